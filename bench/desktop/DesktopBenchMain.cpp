@@ -4,9 +4,9 @@
 // frames they time are drawn with OpenGL as the program's are (Frame.h). Without a display
 // they run offscreen, where only the benchmarks that time no frame run. Without the style
 // every tool bar button would fail on its Universal colours and log while it is measured.
-// The render loop is the basic one unless another is asked for: under the threaded loop the
-// chart canvases draw their glyphs on the render thread with raw fonts made on the
-// user-interface thread, and that crashes the benchmark (the frames are OpenGL either way).
+// The render loop is the threaded one, as the program's (unless another is asked for with
+// QSG_RENDER_LOOP): the frames are drawn on Qt's render thread while the interface thread
+// goes on, so a frame costs what it costs the user.
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/<preset>/bench/vdv_desktop_bench [--benchmark_filter=...]
 
 #include "desktop/kit/WerkPool.h"
@@ -21,7 +21,7 @@ int main(int argc, char** argv)
 {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty())
         qputenv("QT_QPA_PLATFORM", qgetenv("DISPLAY").isEmpty() ? QByteArray("offscreen") : QByteArray("xcb"));
-    if (qgetenv("QSG_RENDER_LOOP").isEmpty()) qputenv("QSG_RENDER_LOOP", "basic");
+    if (qgetenv("QSG_RENDER_LOOP").isEmpty()) qputenv("QSG_RENDER_LOOP", "threaded");
     vdv::testhulp::ProefApplicatie app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -2,7 +2,7 @@
 
 // The frames the desktop benchmarks time are drawn as the program draws them: with OpenGL,
 // in a window on a platform that shows windows (xcb; under Xvfb on Mesa's llvmpipe), on the
-// basic render loop (DesktopBenchMain.cpp says why). Offscreen, Qt Quick draws with its
+// program's threaded render loop (DesktopBenchMain.cpp). Offscreen, Qt Quick draws with its
 // software renderer, whose frames cost something else: a benchmark that times a frame
 // refuses to run there.
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/ci/bench/vdv_desktop_bench

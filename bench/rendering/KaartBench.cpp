@@ -1,6 +1,8 @@
 // The astrocartography map: one frame with all lines of the ten planets at 1280 × 800
-// (flat and Web Mercator, tiles absent so the land outline shows), and one step of the
-// cyclocartography animation (the lines of the next moment, then the frame).
+// (flat and Web Mercator, tiles absent so the land outline shows), and the cyclocartography
+// lines of the next moment drawn into an image with the natal ones (CcgLijnenEnBeeld: the
+// day's share of a step, without the screen; the step as the screen takes it, up to the
+// frame on screen, is the desktop benchmark BM_CcgAnimatieStap).
 #include "core/wereldkaart/TileProjectie.h"
 #include "rendering/WielContext.h"
 #include "rendering/wereldkaart/AstrocartoTekening.h"
@@ -72,7 +74,7 @@ void BM_AstrocartoKaart10Planeten(benchmark::State& state)
 }
 BENCHMARK(BM_AstrocartoKaart10Planeten)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-void BM_CcgAnimatieStap(benchmark::State& state)
+void BM_CcgLijnenEnBeeld(benchmark::State& state)
 {
     const auto radix = Kaart();
     const CcgLijnBerekenaar ccg(Efemeride());
@@ -92,7 +94,7 @@ void BM_CcgAnimatieStap(benchmark::State& state)
         benchmark::DoNotOptimize(doek.constBits());
     }
 }
-BENCHMARK(BM_CcgAnimatieStap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CcgLijnenEnBeeld)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace vdv

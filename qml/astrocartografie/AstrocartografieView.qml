@@ -122,12 +122,21 @@ Item {
                             font.pixelSize: Stijl.tekstGrootte
                         }
                         DatumKiezer {
+                            id: ccgDatum
                             objectName: "ccgDatum"
-                            width: 170
+                            // As wide as the language's longest date, with the field's padding
+                            // and the calendar button.
+                            width: Math.max(170, datumMaat.advanceWidth + ccgDatum.veld.leftPadding
+                                                 + ccgDatum.veld.rightPadding + 48)
                             anchors.verticalCenter: parent.verticalCenter
                             // The engine makes the date a date value; Qt 6.4's qmllint knows no QDate.
                             datum: scherm.vm.ccgDatumGeselecteerd // qmllint disable type
                             onBewerkt: (d) => scherm.vm.ccgDatumGeselecteerd = d
+                        }
+                        TextMetrics {
+                            id: datumMaat
+                            font: ccgDatum.veld.font
+                            text: scherm.vm.ccgBreedsteDatumTekst
                         }
                         Slider {
                             objectName: "ccgSlider"
@@ -282,20 +291,31 @@ Item {
                                         font.pixelSize: Stijl.tekstGrootte
                                         font.weight: Font.DemiBold
                                     }
-                                    Repeater {
-                                        model: scherm.vm.planeetToggles
-                                        CheckBox {
-                                            id: planeet
-                                            required property var modelData
-                                            objectName: "planeet" + index
-                                            required property int index
-                                            width: parent.width
-                                            text: planeet.modelData.naam
-                                            checked: planeet.modelData.zichtbaar
-                                            onToggled: planeet.modelData.zichtbaar = checked
-                                            topPadding: 2
-                                            bottomPadding: 2
-                                            Accessible.name: text
+                                    // Two columns, so the display options below stay in
+                                    // view at 1280 × 800.
+                                    Grid {
+                                        id: planeten
+                                        objectName: "planeten"
+                                        width: parent.width
+                                        columns: 2
+                                        columnSpacing: 2
+                                        Repeater {
+                                            model: scherm.vm.planeetToggles
+                                            CheckBox {
+                                                id: planeet
+                                                required property var modelData
+                                                objectName: "planeet" + index
+                                                required property int index
+                                                width: (planeten.width - planeten.columnSpacing) / 2
+                                                text: planeet.modelData.naam
+                                                font.pixelSize: Stijl.tekstGrootte
+                                                checked: planeet.modelData.zichtbaar
+                                                onToggled: planeet.modelData.zichtbaar = checked
+                                                topPadding: 2
+                                                bottomPadding: 2
+                                                leftPadding: 0
+                                                Accessible.name: text
+                                            }
                                         }
                                     }
                                     Scheiding { width: parent.width }

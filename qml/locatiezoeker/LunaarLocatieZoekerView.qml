@@ -306,151 +306,170 @@ Item {
                                 x: 12
                                 width: ret.width - 24
                                 visible: ret.modelData.isUitgeklapt
-                                height: visible ? plaatsen.implicitHeight + 8 : 0
+                                height: visible ? plaatsenVlak.height + 8 : 0
                                 radius: 3
                                 color: scherm.U.Universal.chromeMediumLowColor
-                                Column {
-                                    id: plaatsen
+                                // Where the panel is narrower than the table (beside the side bar
+                                // of a small window) the table scrolls sideways, its last column
+                                // in reach.
+                                Flickable {
+                                    id: plaatsenVlak
+                                    objectName: "plaatsenVlak"
                                     x: 8
                                     y: 4
                                     width: parent.width - 16
-                                    readonly property real rest: width - scherm.vastBreedte
-                                    readonly property real plaatsBreedte: Math.round(rest * 0.6)
-                                    readonly property real landBreedte: rest - plaatsBreedte
-                                    Row {
-                                        Item { width: scherm.vast[0]; height: 1 }
-                                        KolomLabel { width: scherm.vast[1]; text: scherm.s.KolRang; rechts: true }
-                                        KolomLabel { width: plaatsen.plaatsBreedte; text: scherm.s.KolStad; leftPadding: 4 }
-                                        KolomLabel { width: plaatsen.landBreedte; text: scherm.s.KolLand }
-                                        KolomLabel { width: scherm.vast[2]; text: scherm.s.KolCoordinaten }
-                                        KolomLabel { width: scherm.vast[3]; text: scherm.s.KolInwoners }
-                                        KolomLabel { width: scherm.vast[4]; text: scherm.s.KolScorePos; rechts: true }
-                                        KolomLabel { width: scherm.vast[5]; text: scherm.s.KolScoreNeg; rechts: true }
-                                        KolomLabel { width: scherm.vast[6]; text: scherm.s.KolScore; rechts: true }
-                                        KolomLabel { width: scherm.vast[7]; text: scherm.s.KolRegelTelling; leftPadding: 8 }
+                                    height: plaatsen.implicitHeight + (breder ? 10 : 0)
+                                    readonly property bool breder: contentWidth > width + 0.5
+                                    contentWidth: plaatsen.width
+                                    contentHeight: plaatsen.implicitHeight
+                                    clip: true
+                                    boundsBehavior: Flickable.StopAtBounds
+                                    flickableDirection: Flickable.HorizontalFlick
+                                    interactive: breder
+                                    ScrollBar.horizontal: ScrollBar {
+                                        policy: plaatsenVlak.breder ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
                                     }
-                                    Repeater {
-                                        model: ret.modelData.isUitgeklapt ? ret.modelData.topLocaties : null
-                                        delegate: Column {
-                                            id: plaats
-                                            required property var modelData
-                                            objectName: "plaatsRij"
-                                            width: plaatsen.width
-                                            ItemDelegate {
-                                                objectName: "plaatsKnop"
-                                                width: plaats.width
-                                                padding: 0
-                                                topPadding: 1
-                                                bottomPadding: 1
-                                                onClicked: scherm.vm.klapUitCommand.execute(plaats.modelData)
-                                                Accessible.name: plaats.modelData.stad
-                                                contentItem: Row {
-                                                    Label {
-                                                        width: scherm.vast[0]
-                                                        text: plaats.modelData.isUitgeklapt ? "▼" : "▶"
-                                                        font.pixelSize: Stijl.tabelGrootte
-                                                        opacity: 0.6
-                                                        anchors.verticalCenter: parent.verticalCenter
-                                                    }
-                                                    Label {
-                                                        width: scherm.vast[1]
-                                                        rightPadding: 4
-                                                        horizontalAlignment: Text.AlignRight
-                                                        text: plaats.modelData.rang
-                                                        font.pixelSize: Stijl.kleinGrootte
-                                                        opacity: 0.7
-                                                    }
-                                                    Label {
-                                                        width: plaatsen.plaatsBreedte
-                                                        leftPadding: 4
-                                                        rightPadding: 8
-                                                        text: plaats.modelData.stad
-                                                        elide: Text.ElideRight
-                                                        font.pixelSize: Stijl.kleinGrootte
-                                                    }
-                                                    Label {
-                                                        width: plaatsen.landBreedte
-                                                        rightPadding: 8
-                                                        text: plaats.modelData.land
-                                                        elide: Text.ElideRight
-                                                        font.pixelSize: Stijl.kleinGrootte
-                                                        opacity: 0.8
-                                                    }
-                                                    Label {
-                                                        width: scherm.vast[2]
-                                                        text: plaats.modelData.latLonTekst
-                                                        font.pixelSize: Stijl.kleinGrootte
-                                                        opacity: 0.75
-                                                    }
-                                                    Label {
-                                                        width: scherm.vast[3]
-                                                        text: plaats.modelData.inwonersTekst
-                                                        font.pixelSize: Stijl.kleinGrootte
-                                                        opacity: 0.75
-                                                    }
-                                                    Label {
-                                                        width: scherm.vast[4]
-                                                        rightPadding: 4
-                                                        horizontalAlignment: Text.AlignRight
-                                                        text: plaats.modelData.positieveScoreDisplay
-                                                        color: Stijl.leesbaar("#339933")
-                                                        font.pixelSize: Stijl.kleinGrootte
-                                                    }
-                                                    Label {
-                                                        width: scherm.vast[5]
-                                                        rightPadding: 4
-                                                        horizontalAlignment: Text.AlignRight
-                                                        text: plaats.modelData.negatieveScoreDisplay
-                                                        color: Stijl.leesbaar("#CC3333")
-                                                        font.pixelSize: Stijl.kleinGrootte
-                                                    }
-                                                    Label {
-                                                        width: scherm.vast[6]
-                                                        rightPadding: 4
-                                                        horizontalAlignment: Text.AlignRight
-                                                        text: plaats.modelData.scoreDisplay
-                                                        font.pixelSize: Stijl.kleinGrootte
-                                                        font.weight: Font.DemiBold
-                                                    }
-                                                    Label {
-                                                        width: scherm.vast[7]
-                                                        leftPadding: 8
-                                                        text: plaats.modelData.regelTelling
-                                                        font.pixelSize: Stijl.kleinGrootte
-                                                        opacity: 0.75
+                                    Column {
+                                        id: plaatsen
+                                        width: Math.max(plaatsenVlak.width, scherm.vastBreedte + 240)
+                                        readonly property real rest: width - scherm.vastBreedte
+                                        readonly property real plaatsBreedte: Math.round(rest * 0.6)
+                                        readonly property real landBreedte: rest - plaatsBreedte
+                                        Row {
+                                            Item { width: scherm.vast[0]; height: 1 }
+                                            KolomLabel { width: scherm.vast[1]; text: scherm.s.KolRang; rechts: true }
+                                            KolomLabel { width: plaatsen.plaatsBreedte; text: scherm.s.KolStad; leftPadding: 4 }
+                                            KolomLabel { width: plaatsen.landBreedte; text: scherm.s.KolLand }
+                                            KolomLabel { width: scherm.vast[2]; text: scherm.s.KolCoordinaten }
+                                            KolomLabel { width: scherm.vast[3]; text: scherm.s.KolInwoners }
+                                            KolomLabel { width: scherm.vast[4]; text: scherm.s.KolScorePos; rechts: true }
+                                            KolomLabel { width: scherm.vast[5]; text: scherm.s.KolScoreNeg; rechts: true }
+                                            KolomLabel { width: scherm.vast[6]; text: scherm.s.KolScore; rechts: true }
+                                            KolomLabel { width: scherm.vast[7]; text: scherm.s.KolRegelTelling; leftPadding: 8 }
+                                        }
+                                        Repeater {
+                                            model: ret.modelData.isUitgeklapt ? ret.modelData.topLocaties : null
+                                            delegate: Column {
+                                                id: plaats
+                                                required property var modelData
+                                                objectName: "plaatsRij"
+                                                width: plaatsen.width
+                                                ItemDelegate {
+                                                    objectName: "plaatsKnop"
+                                                    width: plaats.width
+                                                    padding: 0
+                                                    topPadding: 1
+                                                    bottomPadding: 1
+                                                    onClicked: scherm.vm.klapUitCommand.execute(plaats.modelData)
+                                                    Accessible.name: plaats.modelData.stad
+                                                    contentItem: Row {
+                                                        Label {
+                                                            width: scherm.vast[0]
+                                                            text: plaats.modelData.isUitgeklapt ? "▼" : "▶"
+                                                            font.pixelSize: Stijl.tabelGrootte
+                                                            opacity: 0.6
+                                                            anchors.verticalCenter: parent.verticalCenter
+                                                        }
+                                                        Label {
+                                                            width: scherm.vast[1]
+                                                            rightPadding: 4
+                                                            horizontalAlignment: Text.AlignRight
+                                                            text: plaats.modelData.rang
+                                                            font.pixelSize: Stijl.kleinGrootte
+                                                            opacity: 0.7
+                                                        }
+                                                        Label {
+                                                            width: plaatsen.plaatsBreedte
+                                                            leftPadding: 4
+                                                            rightPadding: 8
+                                                            text: plaats.modelData.stad
+                                                            elide: Text.ElideRight
+                                                            font.pixelSize: Stijl.kleinGrootte
+                                                        }
+                                                        Label {
+                                                            width: plaatsen.landBreedte
+                                                            rightPadding: 8
+                                                            text: plaats.modelData.land
+                                                            elide: Text.ElideRight
+                                                            font.pixelSize: Stijl.kleinGrootte
+                                                            opacity: 0.8
+                                                        }
+                                                        Label {
+                                                            width: scherm.vast[2]
+                                                            text: plaats.modelData.latLonTekst
+                                                            font.pixelSize: Stijl.kleinGrootte
+                                                            opacity: 0.75
+                                                        }
+                                                        Label {
+                                                            width: scherm.vast[3]
+                                                            text: plaats.modelData.inwonersTekst
+                                                            font.pixelSize: Stijl.kleinGrootte
+                                                            opacity: 0.75
+                                                        }
+                                                        Label {
+                                                            width: scherm.vast[4]
+                                                            rightPadding: 4
+                                                            horizontalAlignment: Text.AlignRight
+                                                            text: plaats.modelData.positieveScoreDisplay
+                                                            color: Stijl.leesbaar("#339933")
+                                                            font.pixelSize: Stijl.kleinGrootte
+                                                        }
+                                                        Label {
+                                                            width: scherm.vast[5]
+                                                            rightPadding: 4
+                                                            horizontalAlignment: Text.AlignRight
+                                                            text: plaats.modelData.negatieveScoreDisplay
+                                                            color: Stijl.leesbaar("#CC3333")
+                                                            font.pixelSize: Stijl.kleinGrootte
+                                                        }
+                                                        Label {
+                                                            width: scherm.vast[6]
+                                                            rightPadding: 4
+                                                            horizontalAlignment: Text.AlignRight
+                                                            text: plaats.modelData.scoreDisplay
+                                                            font.pixelSize: Stijl.kleinGrootte
+                                                            font.weight: Font.DemiBold
+                                                        }
+                                                        Label {
+                                                            width: scherm.vast[7]
+                                                            leftPadding: 8
+                                                            text: plaats.modelData.regelTelling
+                                                            font.pixelSize: Stijl.kleinGrootte
+                                                            opacity: 0.75
+                                                        }
                                                     }
                                                 }
-                                            }
-                                            Column {
-                                                id: regels
-                                                objectName: "regelsPaneel"
-                                                x: 44
-                                                width: plaats.width - 44
-                                                visible: plaats.modelData.isUitgeklapt
-                                                Repeater {
-                                                    model: plaats.modelData.isUitgeklapt ? plaats.modelData.regels : null
-                                                    delegate: Row {
-                                                        id: regel
-                                                        required property var modelData
-                                                        Label {
-                                                            width: 80
-                                                            text: regel.modelData.id
-                                                            font.pixelSize: Stijl.kleinGrootte
-                                                            font.weight: Font.DemiBold
-                                                            opacity: 0.85
-                                                        }
-                                                        Label {
-                                                            width: regels.width - 128
-                                                            text: regel.modelData.omschrijving
-                                                            wrapMode: Text.Wrap
-                                                            font.pixelSize: Stijl.kleinGrootte
-                                                        }
-                                                        Label {
-                                                            width: 48
-                                                            horizontalAlignment: Text.AlignRight
-                                                            text: regel.modelData.scoreDisplay
-                                                            font.pixelSize: Stijl.kleinGrootte
-                                                            font.weight: Font.DemiBold
+                                                Column {
+                                                    id: regels
+                                                    objectName: "regelsPaneel"
+                                                    x: 44
+                                                    width: plaats.width - 44
+                                                    visible: plaats.modelData.isUitgeklapt
+                                                    Repeater {
+                                                        model: plaats.modelData.isUitgeklapt ? plaats.modelData.regels : null
+                                                        delegate: Row {
+                                                            id: regel
+                                                            required property var modelData
+                                                            Label {
+                                                                width: 80
+                                                                text: regel.modelData.id
+                                                                font.pixelSize: Stijl.kleinGrootte
+                                                                font.weight: Font.DemiBold
+                                                                opacity: 0.85
+                                                            }
+                                                            Label {
+                                                                width: regels.width - 128
+                                                                text: regel.modelData.omschrijving
+                                                                wrapMode: Text.Wrap
+                                                                font.pixelSize: Stijl.kleinGrootte
+                                                            }
+                                                            Label {
+                                                                width: 48
+                                                                horizontalAlignment: Text.AlignRight
+                                                                text: regel.modelData.scoreDisplay
+                                                                font.pixelSize: Stijl.kleinGrootte
+                                                                font.weight: Font.DemiBold
+                                                            }
                                                         }
                                                     }
                                                 }

@@ -19,7 +19,7 @@ int LijnTreffer::ZoekDichtstbijzijndeLijn(std::span<const AstrocartografieLijn> 
 {
     double beste = MaxAfstand * MaxAfstand;
     int resultaat = -1;
-    const auto& offsets = TileProjectie::WrapOffsets(kaart.Zoom);
+    const auto offsets = TileProjectie::WereldKopieen(kaart.Zoom, kaart.CenterLon, w);
     for (std::size_t i = 0; i < lijnen.size(); ++i) {
         for (const auto& seg : lijnen[i].Segmenten) {
             for (std::size_t k = 1; k < seg.size(); ++k) {

@@ -150,11 +150,17 @@ ZichtbareTegelReeks::Iterator& ZichtbareTegelReeks::Iterator::operator++()
     return *this;
 }
 
-const std::vector<int>& TileProjectie::WrapOffsets(int z)
+std::vector<int> TileProjectie::WereldKopieen(int z, double cLon, double w)
 {
-    static const std::vector<int> drie{-1, 0, 1};
-    static const std::vector<int> een{0};
-    return z <= 3 ? drie : een;
+    // Copy k spans [x0 + k·W, x0 + (k + 1)·W] on the screen, x0 the west edge of copy 0.
+    const double wereld = std::ldexp(1.0, z) * TegelGrootte;
+    const double x0 = w * 0.5 - (cLon + 180.0) / 360.0 * wereld;
+    if (!std::isfinite(x0) || !(w > 0.0)) return {0};
+    const auto van = static_cast<int>(std::floor(-x0 / wereld));
+    const auto tot = static_cast<int>(std::ceil((w - x0) / wereld)) - 1;
+    std::vector<int> uit;
+    for (int k = van; k <= tot; ++k) uit.push_back(k);
+    return uit;
 }
 
 LatLon TileProjectie::PixelsDeltaNaarLatLon(int z, KaartProjectie projectie, double dx, double dy, double cLat,

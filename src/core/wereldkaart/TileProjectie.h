@@ -119,8 +119,10 @@ public:
     // several times, once per visible copy of the world.
     static ZichtbareTegelReeks ZichtbareTegels(int z, double cLat, double cLon, double w, double h);
 
-    // The world copies at which vector content is drawn: three up to zoom 3, one beyond.
-    static const std::vector<int>& WrapOffsets(int z);
+    // The copies of the world that a w-wide view around longitude cLon shows (0 the central
+    // one, -1 the copy to its west, ...), west to east: every vector layer (land, lines,
+    // labels) and the click test go over these, so the map goes on across ±180° at any zoom.
+    static std::vector<int> WereldKopieen(int z, double cLon, double w);
 
     // The change of centre (dLat, dLon) that moves the map content by (dx, dy) pixels.
     static LatLon PixelsDeltaNaarLatLon(int z, KaartProjectie projectie, double dx, double dy, double cLat, double cLon,

@@ -11,6 +11,7 @@
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "desktop/astrocartografie/AstrocartoPlaneetToggle.h"
 #include "desktop/astrocartografie/AstrocartografieEducatieContent.h"
+#include "desktop/diensten/ChartStateCache.h"
 #include "desktop/diensten/KaartTijdzoneBron.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/ObjectLijst.h"
@@ -83,6 +84,9 @@ void AstrocartografieViewModel::Open(const SchermOpening& o, SchermGebouwd gebou
         a.Efemeride = o.Diensten.Geef<IEphemerisService>();
         a.Kaart = o.Kaart ? o.Kaart->Kaart() : nullptr;
         if (!a.Kaart) throw ArgumentNullFout("kaart");
+        // The person's name, as the other screens of the chart give it (a chart's label
+        // names its kind: "Natal").
+        a.Naam = o.Cache.ActievePersoonNaam();
         a.Instellingen = o.Instellingen;
         a.Logger = o.Diensten.GeefAlsEr<ISternwaldLogger>();
         a.Zone = KaartTijdzoneBron::Voor(*a.Kaart, KaartTijdzoneBron::Uit(o.Diensten));
@@ -257,6 +261,17 @@ QString AstrocartografieViewModel::CcgDatumTekst() const
     }
 }
 
+QString AstrocartografieViewModel::CcgBreedsteDatumTekst() const
+{
+    // The longest month name of the language, on a two-digit day: the width the field needs.
+    QString breedste;
+    for (int maand = 1; maand <= 12; ++maand) {
+        QString tekst = QTekst(FormatteerDatum(DateTime(2026, maand, 28), "d MMMM yyyy"));
+        if (tekst.size() > breedste.size()) breedste = std::move(tekst);
+    }
+    return breedste;
+}
+
 QString AstrocartografieViewModel::CcgLeeftijdTekst() const
 {
     const double jaren = (ccgDatum_ - Geboorte()).TotalDays() / DagenPerJaar;
@@ -359,8 +374,16 @@ void AstrocartografieViewModel::NaarGeboorteplaats()
 int AstrocartografieViewModel::GeselecteerdeLijnIndex() const
 {
     if (!geselecteerd_ || !zichtbaar_) return -1;
-    const auto it = std::find(zichtbaar_->begin(), zichtbaar_->end(), *geselecteerd_);
+    // The line of the same point and angle in the lines of now: a new computation (another
+    // date, year or source) makes new lines, and the selection stays with its point and angle.
+    const auto it = std::find_if(zichtbaar_->begin(), zichtbaar_->end(),
+                                 [&](const AstrocartografieLijn& l) { return ZelfdeLijn(l, *geselecteerd_); });
     return it == zichtbaar_->end() ? -1 : static_cast<int>(it - zichtbaar_->begin());
+}
+
+bool AstrocartografieViewModel::ZelfdeLijn(const AstrocartografieLijn& a, const AstrocartografieLijn& b) noexcept
+{
+    return a.Punt == b.Punt && a.Type == b.Type;
 }
 
 void AstrocartografieViewModel::SelecteerLijn(int index)
@@ -368,7 +391,9 @@ void AstrocartografieViewModel::SelecteerLijn(int index)
     std::optional<AstrocartografieLijn> nieuw;
     if (zichtbaar_ && index >= 0 && static_cast<std::size_t>(index) < zichtbaar_->size())
         nieuw = (*zichtbaar_)[static_cast<std::size_t>(index)];
-    if (nieuw != geselecteerd_) {
+    const bool zelfde =
+        nieuw.has_value() == geselecteerd_.has_value() && (!nieuw || ZelfdeLijn(*nieuw, *geselecteerd_));
+    if (!zelfde) {
         geselecteerd_ = std::move(nieuw);
         emit geselecteerdeLijnChanged();
     }
@@ -450,11 +475,21 @@ void AstrocartografieViewModel::Herlaad()
             case Modus::Ccg: {
                 const auto nataal = moment(Modus::Nataal);
                 if (!nataal) return nietGevonden(Modus::Nataal);
-                u.Lijnen = Deel(efemeride->BerekenAstrocartografie(*nataal, CcgPunten(), ct));
                 const long long dag = DagSleutel(datum);
                 {
                     const std::lock_guard slot(cache->Slot);
+                    u.Lijnen = cache->NataleLijnen;
+                    u.Parans = cache->NataleParans;
                     if (const auto it = cache->Dagen.find(dag); it != cache->Dagen.end()) u.Ccg = it->second;
+                }
+                // The natal lines and their parans do not move with the date: once per screen.
+                if (!u.Lijnen) {
+                    u.Lijnen = Deel(efemeride->BerekenAstrocartografie(*nataal, CcgPunten(), ct));
+                    u.Parans =
+                        std::make_shared<const std::vector<Paran>>(ParanBerekenaar::BerekenParans(*u.Lijnen, ct));
+                    const std::lock_guard slot(cache->Slot);
+                    cache->NataleLijnen = u.Lijnen;
+                    cache->NataleParans = u.Parans;
                 }
                 if (!u.Ccg) {
                     u.Ccg = Deel(CcgLijnBerekenaar(efemeride).Bereken(*kaart, datum, CcgPunten(), ct));
@@ -476,7 +511,8 @@ void AstrocartografieViewModel::Herlaad()
             }
             if (ct.stop_requested()) throw GeannuleerdFout();
             // Every planet is shown again after a computation: the parans of all its lines.
-            u.Parans = std::make_shared<const std::vector<Paran>>(ParanBerekenaar::BerekenParans(*u.Lijnen, ct));
+            if (!u.Parans)
+                u.Parans = std::make_shared<const std::vector<Paran>>(ParanBerekenaar::BerekenParans(*u.Lijnen, ct));
             return u;
         },
         [this](Uitslag u) { Klaar(std::move(u)); }, [this](std::exception_ptr fout) { Mislukt(fout); });
@@ -544,12 +580,25 @@ void AstrocartografieViewModel::VulToggles(const std::vector<AstrocartografieLij
         return std::find(lijst.begin(), lijst.end(), p) - lijst.begin();
     };
     std::stable_sort(punten.begin(), punten.end(), [&](AstroPoint a, AstroPoint b) { return rang(a) < rang(b); });
+    // The same planets as before (another date or year): the switches stay and are all
+    // turned on again, as after every computation, without new rows for the list.
+    const auto bestaand = toggles_->Als<AstrocartoPlaneetToggle>();
+    if (bestaand.size() == punten.size() &&
+        std::equal(punten.begin(), punten.end(), bestaand.begin(),
+                   [](AstroPoint p, const AstrocartoPlaneetToggle* t) { return t->Punt() == p; })) {
+        vulToggles_ = true;
+        for (auto* toggle : bestaand) toggle->SetZichtbaar(true);
+        vulToggles_ = false;
+        return;
+    }
     const auto oud = toggles_->Items();
     std::vector<AstrocartoPlaneetToggle*> nieuw;
     nieuw.reserve(punten.size());
     for (AstroPoint p : punten) {
         auto* toggle = new AstrocartoPlaneetToggle(p, QTekst(AstroTeksten::PuntNaam(p, Teksten())), true, this);
-        connect(toggle, &AstrocartoPlaneetToggle::zichtbaarChanged, this, [this] { FilterLijnen(); });
+        connect(toggle, &AstrocartoPlaneetToggle::zichtbaarChanged, this, [this] {
+            if (!vulToggles_) FilterLijnen();
+        });
         nieuw.push_back(toggle);
     }
     toggles_->Vervang(nieuw);

@@ -102,6 +102,9 @@ class AstrocartografieViewModel : public vdv::WielViewModel, public IHeeftScherm
 
     // Cyclocartography.
     Q_PROPERTY(QString ccgDatumTekst READ CcgDatumTekst NOTIFY ccgDatumChanged)
+    // The widest date of the date field's form in the language ("28 september 2026"): the
+    // field is made wide enough for every date, so it does not change width as the date moves.
+    Q_PROPERTY(QString ccgBreedsteDatumTekst READ CcgBreedsteDatumTekst NOTIFY tekstenChanged)
     Q_PROPERTY(QString ccgLeeftijdTekst READ CcgLeeftijdTekst NOTIFY ccgDatumChanged)
     Q_PROPERTY(
         QDate ccgDatumGeselecteerd READ CcgDatumGeselecteerd WRITE SetCcgDatumGeselecteerd NOTIFY ccgDatumChanged)
@@ -228,6 +231,7 @@ public:
     const DateTimeOffset& CcgDatum() const noexcept { return ccgDatum_; }
     void SetCcgDatum(const DateTimeOffset& datum);
     QString CcgDatumTekst() const;
+    QString CcgBreedsteDatumTekst() const;
     QString CcgLeeftijdTekst() const;
     QDate CcgDatumGeselecteerd() const;
     void SetCcgDatumGeselecteerd(const QDate& datum);
@@ -308,12 +312,17 @@ private:
         LijnenPtr Lijnen, Overlay, Ccg;
         ParansPtr Parans;
     };
-    // The cyclocartography lines of a day, shared with the workers.
+    // The cyclocartography lines of a day, and the natal lines with their parans that stay
+    // the same whatever the date, shared with the workers.
     struct CcgCache {
         std::mutex Slot;
         std::map<long long, LijnenPtr> Dagen;
+        LijnenPtr NataleLijnen;
+        ParansPtr NataleParans;
     };
 
+    // Two lines are the same line when they belong to the same point and angle.
+    static bool ZelfdeLijn(const AstrocartografieLijn& a, const AstrocartografieLijn& b) noexcept;
     void PlanHerlaad();
     void Klaar(Uitslag u);
     void Mislukt(std::exception_ptr fout);
@@ -357,6 +366,7 @@ private:
     bool speelt_ = false;
     int snelheid_ = 2; // 7 days a second
     bool herlaadBijTonen_ = false;
+    bool vulToggles_ = false; // the switches are set by a computation, not by the user
 
     ObjectLijst* toggles_;
     EducatieNiveaus* educatie_;

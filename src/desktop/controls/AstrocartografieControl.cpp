@@ -64,6 +64,9 @@ AstrocartoMomentopname AstrocartografieControl::Momentopname() const
                          std::string(t.KaartReferentieSteenbokskeerkring()),
                          std::string(t.KaartReferentieNoordpoolcirkel()),
                          std::string(t.KaartReferentieZuidpoolcirkel())};
+    // "AS (Ascendant)": the abbreviation is the name's first word, as the panel shows it.
+    const auto afk = [](std::string_view naam) { return std::string(naam.substr(0, naam.find(' '))); };
+    b.LijntypeAfkortingen = {afk(t.LijnTypeAC()), afk(t.LijnTypeDC()), afk(t.LijnTypeMC()), afk(t.LijnTypeIC())};
     return b;
 }
 

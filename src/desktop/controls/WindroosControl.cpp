@@ -52,6 +52,23 @@ void TekenRichtingDriehoek(IWielTekenVlak& vlak, float x, float y, bool boven, s
     }
 }
 
+// Whether the segment a–b meets the rectangle (l, t)–(r, b): an end inside it, or a crossing
+// of one of its sides.
+bool SnijdtRechthoek(WielPunt a, WielPunt b, float l, float t, float r, float o)
+{
+    const auto binnen = [&](WielPunt p) { return p.X >= l && p.X <= r && p.Y >= t && p.Y <= o; };
+    if (binnen(a) || binnen(b)) return true;
+    const auto kruist = [](WielPunt p, WielPunt q, WielPunt u, WielPunt v) {
+        const auto kant = [](WielPunt x, WielPunt y, WielPunt z) {
+            return (y.X - x.X) * (z.Y - x.Y) - (y.Y - x.Y) * (z.X - x.X);
+        };
+        const float d1 = kant(u, v, p), d2 = kant(u, v, q), d3 = kant(p, q, u), d4 = kant(p, q, v);
+        return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0));
+    };
+    const WielPunt lb{l, t}, rb{r, t}, ro{r, o}, lo{l, o};
+    return kruist(a, b, lb, rb) || kruist(a, b, rb, ro) || kruist(a, b, ro, lo) || kruist(a, b, lo, lb);
+}
+
 } // namespace
 
 WindroosControl::WindroosControl(QQuickItem* ouder) : DiagramControl(ouder)
@@ -71,8 +88,10 @@ void WindroosControl::SetRenderData(WindroosRenderDataPtr data)
 
 float WindroosControl::LabelScheiding(float rl)
 {
-    constexpr float labelHoogte = 26.0f; // a glyph over its altitude line
-    return std::max(8.0f, labelHoogte / rl * 180.0f / std::numbers::pi_v<float>);
+    // A label is its glyph over its altitude line: 26 pixels high and 30 wide, which its
+    // neighbours on the ring keep clear of wherever it stands.
+    constexpr float labelMaat = 30.0f;
+    return std::max(8.0f, labelMaat / rl * 180.0f / std::numbers::pi_v<float>);
 }
 
 WielPunt WindroosControl::AzimutNaarXY(float cx, float cy, float r, double azimut)
@@ -151,9 +170,6 @@ void WindroosControl::Teken(IWielTekenVlak& vlak, float breedte, float hoogte)
     const WielVerf kruis = WielVerf::Streek(K::Kruis, 1.2f);
     vlak.TekenLijn({cx - 6.0f, cy}, {cx + 6.0f, cy}, kruis);
     vlak.TekenLijn({cx, cy - 6.0f}, {cx, cy + 6.0f}, kruis);
-    // Inside the circle, above its east point: the labels stand in the ring outside it.
-    vlak.TekenTekst(t.WindroosHorizon(), cx + rh - 4.0f, cy - 4.0f, TekstUitlijning::Rechts, Letter(8.5f),
-                    Vul(K::HorizonLabel));
 
     // 5. The cardinal axes with the four winds, and the four between them.
     const WielVerf as = WielVerf::Streek(K::Assen, 0.8f);
@@ -168,9 +184,40 @@ void WindroosControl::Teken(IWielTekenVlak& vlak, float breedte, float hoogte)
                         TekstUitlijning::Midden, Letter(10.0f), Vul(K::Tussenwind));
     }
 
+    // The horizon's name inside the circle, above its east point, or where no leader crosses
+    // it: above its west point, or below either (the labels stand in the ring outside it).
+    std::vector<std::pair<WielPunt, WielPunt>> leiders;
+    const auto tekenHorizonNaam = [&] {
+        const std::string naam(t.WindroosHorizon());
+        const float w = vlak.MeetTekst(naam, Letter(8.5f));
+        struct Plek {
+            float X, Y;
+            TekstUitlijning Uitlijning;
+        };
+        const Plek plekken[] = {{cx + rh - 4.0f, cy - 4.0f, TekstUitlijning::Rechts},
+                                {cx - rh + 4.0f, cy - 4.0f, TekstUitlijning::Links},
+                                {cx + rh - 4.0f, cy + 12.0f, TekstUitlijning::Rechts},
+                                {cx - rh + 4.0f, cy + 12.0f, TekstUitlijning::Links}};
+        const Plek* gekozen = &plekken[0];
+        for (const Plek& p : plekken) {
+            const float l = p.Uitlijning == TekstUitlijning::Rechts ? p.X - w : p.X;
+            const bool vrij = std::none_of(leiders.begin(), leiders.end(), [&](const auto& leider) {
+                return SnijdtRechthoek(leider.first, leider.second, l - 1.0f, p.Y - 8.0f, l + w + 1.0f, p.Y + 2.0f);
+            });
+            if (vrij) {
+                gekozen = &p;
+                break;
+            }
+        }
+        vlak.TekenTekst(naam, gekozen->X, gekozen->Y, gekozen->Uitlijning, Letter(8.5f), Vul(K::HorizonLabel));
+    };
+
     // 6. The points, their labels spread eight degrees apart on their ring.
     const auto& punten = renderData_->Azimuten;
-    if (punten.empty()) return;
+    if (punten.empty()) {
+        tekenHorizonNaam();
+        return;
+    }
     std::vector<float> richtingAzimuten;
     richtingAzimuten.reserve(punten.size());
     for (const PuntAzimut& p : punten) richtingAzimuten.push_back(static_cast<float>(p.Azimut));
@@ -191,18 +238,29 @@ void WindroosControl::Teken(IWielTekenVlak& vlak, float breedte, float hoogte)
         const std::uint8_t alpha = verschoven > 3.0 ? 0x82 : 0x46;
         vlak.TekenLijn(plek, label,
                        WielVerf::Streek(WielVerf::MetAlpha(boven ? K::LeiderBoven : K::LeiderOnder, alpha), 0.7f));
+        leiders.emplace_back(plek, label);
         labels_.push_back({p, label});
+    }
+    tekenHorizonNaam();
+    // Each label centred on its place in the ring, on a plate of the ring's colour, so the axes
+    // and the other labels' leaders pass under it: the glyph above, the triangle and the
+    // altitude below it.
+    for (const Label& l : labels_) {
+        WielVerf plaat = Vul(K::LabelPlaat);
+        plaat.AntiAlias = false;
+        vlak.TekenRechthoek({l.Positie.X - 14.0f, l.Positie.Y - 13.0f, l.Positie.X + 18.0f, l.Positie.Y + 12.0f},
+                            plaat);
     }
     for (const Label& l : labels_) {
         const bool boven = l.Punt.Hoogte >= 0.0;
         const std::string symbool = Symbool(l.Punt.Punt);
-        vlak.TekenTekst(symbool, l.Positie.X, l.Positie.Y + 5.0f, TekstUitlijning::Midden,
+        vlak.TekenTekst(symbool, l.Positie.X, l.Positie.Y - 1.0f, TekstUitlijning::Midden,
                         WielFont{.Typeface = letters.TypefaceVoor(symbool), .Grootte = 14.0f},
                         Vul(boven ? K::SymboolBoven : K::SymboolOnder));
         const std::uint32_t kleur = boven ? K::HoogteBoven : K::HoogteOnder;
-        TekenRichtingDriehoek(vlak, l.Positie.X - 8.0f, l.Positie.Y + 11.0f, boven, kleur);
+        TekenRichtingDriehoek(vlak, l.Positie.X - 8.0f, l.Positie.Y + 5.0f, boven, kleur);
         vlak.TekenTekst(FormatteerGetal(std::fabs(l.Punt.Hoogte), "F0") + "\u00B0", l.Positie.X + 3.0f,
-                        l.Positie.Y + 16.0f, TekstUitlijning::Links, Letter(8.0f), Vul(kleur));
+                        l.Positie.Y + 10.0f, TekstUitlijning::Links, Letter(8.0f), Vul(kleur));
     }
 }
 

@@ -5,7 +5,9 @@
 // from the centre given by its altitude: the zenith in the centre, the horizon on the dashed
 // inner circle, the nadir on the outer circle. Points above the horizon lie in the inner disk,
 // points below it in the outer ring. Each point has a label on a ring of spread labels (its
-// glyph, an up or down triangle and its altitude in whole degrees) joined to it by a leader;
+// glyph, an up or down triangle and its altitude in whole degrees, centred on the ring between
+// the horizon and the outer circle, on a plate that the axes and leaders pass under) joined to
+// it by a leader;
 // the pointer over a label shows the point's name, azimuth, direction and altitude.
 //
 // The rose has a dark ground of its own whatever the window's theme; every text colour reads at
@@ -13,7 +15,8 @@
 // label come from the current texts (Windrichtingen, of which the eight winds at even places
 // are drawn; WindroosHorizon). Nothing is drawn without render data; render data without
 // points draws the rose alone. The degree numbers stand just outside the outer circle and the
-// horizon's name just inside the horizon, so that no label of a point can cover them.
+// horizon's name just inside the horizon (at its east point, or another where no leader
+// crosses it), so that no label of a point can cover them.
 
 #include "core/models/chart/PuntAzimut.h"
 #include "core/rendering/WielPunt.h"
@@ -56,6 +59,8 @@ struct WindroosKleuren {
     static constexpr std::uint32_t SymboolOnder = 0xC8BBBBDDu;
     static constexpr std::uint32_t HoogteBoven = 0xDCCCCC88u;
     static constexpr std::uint32_t HoogteOnder = 0xD098A8D0u;
+    // The plate behind a label: the ring below the horizon as it shows on the ground.
+    static constexpr std::uint32_t LabelPlaat = 0xFF19192Cu;
 };
 
 class WindroosControl : public vdv::DiagramControl {
@@ -85,7 +90,8 @@ public:
     // The radius of an altitude: the zenith at the centre, the horizon at rh, the nadir at r.
     static float HoogteNaarStraal(double hoogte, float rh, float r);
     // The least angle between two labels on their ring of radius rl: eight degrees, or more
-    // on a small rose, so a label's glyph and altitude line keep clear of its neighbours'.
+    // on a small rose (30 pixels of the ring), so a label's glyph and altitude line keep
+    // clear of its neighbours'.
     static float LabelScheiding(float rl);
     // The eight-wind name of an azimuth in the given texts (N, NO, O … in Dutch).
     static std::string AzimutRichting(double azimut, const IAppStrings& teksten);

@@ -9,6 +9,7 @@
 #include "localization/relocatie/DiscepoloRegelTeksten.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace vdv {
@@ -29,12 +30,51 @@ RegelBreakdownRij RegelBreakdownRij::Van(const DiscepoloRegel& regel, const IApp
     return r;
 }
 
+namespace {
+
+QList<QVariant> RegelRijen(const LocatieScore& score, const IAppStrings& teksten, LocatieReturnSoort soort)
+{
+    std::vector<RegelBreakdownRij> rijen;
+    rijen.reserve(score.ToegepasteRegels.size());
+    for (const DiscepoloRegel& r : score.ToegepasteRegels) rijen.push_back(RegelBreakdownRij::Van(r, teksten, soort));
+    return WaardeLijst::Van(rijen);
+}
+
+} // namespace
+
+LocatieScoreRijInhoud LocatieScoreRijInhoud::Van(const LocatieScore& score, int rang, LocatieReturnSoort soort,
+                                                 const IAppStrings& teksten)
+{
+    LocatieScoreRijInhoud inhoud;
+    inhoud.Score = score;
+    inhoud.Rang = rang;
+    inhoud.Soort = soort;
+    inhoud.Stad = QTekst(score.Locatie.PlaatsMetRegio());
+    inhoud.LatLon = LocatieScoreRij::FormatLatLon(score.Locatie.Latitude, score.Locatie.Longitude);
+    inhoud.Regels = RegelRijen(score, teksten, soort);
+    inhoud.Teksten = &teksten;
+    return inhoud;
+}
+
 LocatieScoreRij::LocatieScoreRij(const LocatieScore& score, int rang, LocatieReturnSoort soort, QObject* ouder)
     : QObject(ouder), score_(score), rang_(rang), soort_(soort), regels_(new WaardeLijst(this))
 {
     stad_ = QTekst(score.Locatie.PlaatsMetRegio());
     latLon_ = FormatLatLon(score.Locatie.Latitude, score.Locatie.Longitude);
-    for (const DiscepoloRegel& r : score.ToegepasteRegels) {
+    TelRegels();
+}
+
+LocatieScoreRij::LocatieScoreRij(LocatieScoreRijInhoud inhoud, QObject* ouder)
+    : QObject(ouder), score_(std::move(inhoud.Score)), rang_(inhoud.Rang), soort_(inhoud.Soort),
+      stad_(std::move(inhoud.Stad)), latLon_(std::move(inhoud.LatLon)), regels_(new WaardeLijst(this))
+{
+    TelRegels();
+    regels_->Vervang(std::move(inhoud.Regels));
+}
+
+void LocatieScoreRij::TelRegels()
+{
+    for (const DiscepoloRegel& r : score_.ToegepasteRegels) {
         if (r.Score > 0) {
             positief_ += r.Score;
             ++aantalPositief_;
@@ -98,10 +138,7 @@ void LocatieScoreRij::SetIsUitgeklapt(bool uit)
 
 void LocatieScoreRij::VernieuwTeksten(const IAppStrings& teksten)
 {
-    std::vector<RegelBreakdownRij> rijen;
-    rijen.reserve(score_.ToegepasteRegels.size());
-    for (const DiscepoloRegel& r : score_.ToegepasteRegels) rijen.push_back(RegelBreakdownRij::Van(r, teksten, soort_));
-    regels_->Vervang(WaardeLijst::Van(rijen));
+    regels_->Vervang(RegelRijen(score_, teksten, soort_));
     emit tekstenChanged();
 }
 

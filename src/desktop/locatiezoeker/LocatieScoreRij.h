@@ -9,8 +9,10 @@
 #include "core/calculation/LocatieReturnSoort.h"
 #include "core/calculation/LocatieScore.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 namespace vdv {
@@ -36,6 +38,22 @@ public:
     static RegelBreakdownRij Van(const DiscepoloRegel& regel, const IAppStrings& teksten, LocatieReturnSoort soort);
 };
 
+// What a result row shows, made before the row itself, on any thread: the score, its rank,
+// and the texts of its place and rules in one language (`teksten`). The finder builds the
+// contents of its rows on the worker and makes only the rows on the interface thread.
+struct LocatieScoreRijInhoud {
+    LocatieScore Score;
+    int Rang = 0;
+    LocatieReturnSoort Soort = LocatieReturnSoort::Solaar;
+    QString Stad;
+    QString LatLon;
+    QList<QVariant> Regels; // RegelBreakdownRij
+    const IAppStrings* Teksten = nullptr;
+
+    static LocatieScoreRijInhoud Van(const LocatieScore& score, int rang, LocatieReturnSoort soort,
+                                     const IAppStrings& teksten);
+};
+
 class LocatieScoreRij : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -59,6 +77,8 @@ class LocatieScoreRij : public QObject {
 public:
     // `soort`: the return the place was judged for, which its rule lines name.
     LocatieScoreRij(const LocatieScore& score, int rang, LocatieReturnSoort soort, QObject* ouder = nullptr);
+    // A row of contents made beforehand; its texts are those of the contents' language.
+    explicit LocatieScoreRij(LocatieScoreRijInhoud inhoud, QObject* ouder = nullptr);
 
     int Rang() const noexcept { return rang_; }
     QString Stad() const { return stad_; }
@@ -94,6 +114,8 @@ signals:
     void tekstenChanged();
 
 private:
+    void TelRegels();
+
     LocatieScore score_;
     int rang_;
     LocatieReturnSoort soort_;

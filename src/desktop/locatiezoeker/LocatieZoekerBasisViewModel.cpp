@@ -6,6 +6,7 @@
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/time/DateTimeOffset.h"
 #include "desktop/kit/Command.h"
+#include "desktop/kit/ITaakUitvoerder.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/weergave/EducatieRij.h"
 #include "localization/astro/AstroTeksten.h"
@@ -14,6 +15,7 @@
 #include <QObject>
 #include <QVariant>
 #include <algorithm>
+#include <thread>
 #include <utility>
 
 namespace vdv {
@@ -47,6 +49,12 @@ LocatieZoekerBasisViewModel::LocatieZoekerBasisViewModel(Opties o, ITaakUitvoerd
 }
 
 LocatieZoekerBasisViewModel::~LocatieZoekerBasisViewModel() = default;
+
+PlaatsVerdeler LocatieZoekerBasisViewModel::Verdeler(ITaakUitvoerder& uitvoerder)
+{
+    return {[&uitvoerder](std::function<void()> werk) { uitvoerder.Voer(std::move(werk)); },
+            static_cast<int>(std::max(1U, std::thread::hardware_concurrency()))};
+}
 
 void LocatieZoekerBasisViewModel::Dispose(bool disposing)
 {

@@ -19,6 +19,7 @@
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/LocalizedViewModel.h"
+#include "services/locatiezoeker/PlaatsVerdeler.h"
 
 #include <QString>
 #include <QStringList>
@@ -100,6 +101,10 @@ public:
     };
 
     LocatieZoekerBasisViewModel(Opties opties, ITaakUitvoerder& uitvoerder, QObject* ouder = nullptr);
+
+    // The places of a search spread over the threads of `uitvoerder` (the program's pool),
+    // as many as the machine has, the search's own thread included.
+    static PlaatsVerdeler Verdeler(ITaakUitvoerder& uitvoerder);
     ~LocatieZoekerBasisViewModel() override;
 
     using LocalizedViewModel::Dispose;

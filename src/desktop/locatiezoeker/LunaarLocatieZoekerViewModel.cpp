@@ -101,7 +101,7 @@ void LunaarLocatieZoekerViewModel::Open(const SchermOpening& o, SchermGebouwd ge
         if (!geo) geo = std::make_shared<NullGeoService>();
         Argumenten a;
         a.Evaluator = std::make_shared<const LunaarLocatieEvaluator>(o.Diensten.Geef<IEphemerisService>(),
-                                                                     std::move(geo), logger);
+                                                                     std::move(geo), logger, Verdeler(o.Uitvoerder));
         a.Kaart = o.Kaart ? o.Kaart->Kaart() : nullptr;
         a.Naam = o.Cache.ActievePersoonNaam();
         a.Instellingen = o.Instellingen;

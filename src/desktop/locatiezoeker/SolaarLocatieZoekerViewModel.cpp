@@ -56,7 +56,7 @@ void SolaarLocatieZoekerViewModel::Open(const SchermOpening& o, SchermGebouwd ge
         std::shared_ptr<IGeoService> geo = o.Diensten.GeefAlsEr<IGeoService>();
         if (!geo) geo = std::make_shared<NullGeoService>();
         a.Evaluator = std::make_shared<const SolaarLocatieEvaluator>(o.Diensten.Geef<IEphemerisService>(),
-                                                                     std::move(geo), logger);
+                                                                     std::move(geo), logger, Verdeler(o.Uitvoerder));
         a.Kaart = o.Kaart ? o.Kaart->Kaart() : nullptr;
         a.Naam = o.Cache.ActievePersoonNaam();
         a.Instellingen = o.Instellingen;
@@ -122,7 +122,7 @@ void SolaarLocatieZoekerViewModel::StartZoeken()
     Taak().StartMetMeldingen<Uitslag, Stand>(
         [evaluator = evaluator_, kaart = kaart_, jaar = Jaar(), thema = Thema(), huizen = huisSysteem_,
          minInwoners = MinInwoners(), topN = Top(), zodiac = s.ZodiacSysteem, ayanamsa = s.Ayanamsa,
-         offset = s.ZodiacOffset](std::stop_token ct, const std::function<void(Stand)>& meld) {
+         offset = s.ZodiacOffset, teksten = &Teksten()](std::stop_token ct, const std::function<void(Stand)>& meld) {
             Uitslag u;
             BesteLocaties beste(topN);
             int gemeld = -1;
@@ -141,7 +141,12 @@ void SolaarLocatieZoekerViewModel::StartZoeken()
                     beste.Voeg(score);
                 },
                 zodiac, ayanamsa, offset, ct);
-            u.Beste = beste.Scores();
+            u.Rijen.reserve(beste.Scores().size());
+            int rang = 0;
+            for (const LocatieScore& score : beste.Scores()) {
+                if (ct.stop_requested()) throw GeannuleerdFout();
+                u.Rijen.push_back(LocatieScoreRijInhoud::Van(score, ++rang, LocatieReturnSoort::Solaar, *teksten));
+            }
             return u;
         },
         [this](Stand stand) {
@@ -155,15 +160,17 @@ void SolaarLocatieZoekerViewModel::Klaar(Uitslag u)
 {
     if (MeldUitkomstZonderPlaatsen(u.Verloop.Uitkomst, u.Verloop.OntbrekendePunten.Vector())) return;
     std::vector<LocatieScoreRij*> rijen;
-    rijen.reserve(u.Beste.size());
-    int rang = 0;
-    for (const LocatieScore& s : u.Beste) {
-        auto* rij = new LocatieScoreRij(s, ++rang, LocatieReturnSoort::Solaar, this);
-        rij->VernieuwTeksten(Teksten());
+    rijen.reserve(u.Rijen.size());
+    for (LocatieScoreRijInhoud& inhoud : u.Rijen) {
+        // The language switched while the search ran: the rows take the new one.
+        const bool andereTaal = inhoud.Teksten != &Teksten();
+        auto* rij = new LocatieScoreRij(std::move(inhoud), this);
+        if (andereTaal) rij->VernieuwTeksten(Teksten());
         rijen.push_back(rij);
     }
+    const int aantal = static_cast<int>(rijen.size());
     VervangRijen(std::move(rijen));
-    ZetStatus(StatusSoort::Klaar, u.Aantal, static_cast<int>(u.Beste.size()));
+    ZetStatus(StatusSoort::Klaar, u.Aantal, aantal);
     ZetVoortgang(100.0);
 }
 

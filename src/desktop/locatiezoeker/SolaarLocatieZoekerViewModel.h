@@ -17,6 +17,7 @@
 #include "core/enums/HouseSystem.h"
 #include "core/interfaces/ISternwaldLogger.h"
 #include "core/settings/AppSettings.h"
+#include "desktop/locatiezoeker/LocatieScoreRij.h"
 #include "desktop/locatiezoeker/LocatieZoekerBasisViewModel.h"
 #include "desktop/scherm/SchermOpening.h"
 #include "services/locatiezoeker/LocatieEvaluatoren.h"
@@ -90,7 +91,8 @@ private:
     struct Uitslag {
         LocatieZoekVerloop Verloop;
         int Aantal = 0; // the places that got a score
-        std::vector<LocatieScore> Beste;
+        // The rows' contents, made on the worker in the language of the search's start.
+        std::vector<LocatieScoreRijInhoud> Rijen;
     };
     struct Stand {
         int Verwerkt = 0;

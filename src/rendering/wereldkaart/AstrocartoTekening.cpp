@@ -14,6 +14,8 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace vdv {
 
@@ -164,6 +166,13 @@ private:
     std::vector<Label> labels_;
 };
 
+std::string Afk(const AstrocartoMomentopname& b, LijnType type)
+{
+    const auto i = static_cast<std::size_t>(type);
+    if (i < b.LijntypeAfkortingen.size() && !b.LijntypeAfkortingen[i].empty()) return b.LijntypeAfkortingen[i];
+    return AstrocartoTekening::LijntypeAfk(type);
+}
+
 std::string Glyph(const AstrocartoMomentopname& b, AstroPoint punt)
 {
     if (b.Lettertypen) return b.Lettertypen->SymboolVoor(punt);
@@ -233,6 +242,17 @@ void TekenReferentielijnen(QPainter& painter, const AstrocartoMomentopname& b, L
     }
 }
 
+// Half the length of a paran's stroke across a line, in pixels.
+constexpr double ParanStreepje = 7.0;
+
+// The per-channel mean of the two planets' colours, at alpha 0xB4.
+std::uint32_t ParanKleur(const Paran& paran)
+{
+    const auto a = AstrocartoTekening::PlaneetKleur(paran.PuntA), c = AstrocartoTekening::PlaneetKleur(paran.PuntB);
+    const auto kanaal = [&](int shift) { return ((((a >> shift) & 0xFFU) + ((c >> shift) & 0xFFU)) / 2U) << shift; };
+    return 0xB4000000U | kanaal(16) | kanaal(8) | kanaal(0);
+}
+
 const AstrocartografieLijn* GekozenLijn(const AstrocartoMomentopname& b)
 {
     return b.Geselecteerd >= 0 && b.Lijnen && static_cast<std::size_t>(b.Geselecteerd) < b.Lijnen->size()
@@ -240,9 +260,62 @@ const AstrocartografieLijn* GekozenLijn(const AstrocartoMomentopname& b)
                : nullptr;
 }
 
-void TekenParans(QPainter& painter, const AstrocartoMomentopname& b, LabelPlaatser& labels)
+// The longitude at which the line meets the latitude, interpolated between the points of
+// a segment that enclose it; none where the line does not reach it.
+std::optional<double> LengteOpBreedte(const AstrocartografieLijn& lijn, double lat)
+{
+    for (const auto& seg : lijn.Segmenten)
+        for (std::size_t k = 1; k < seg.size(); ++k) {
+            const GeoPunt& a = seg[k - 1];
+            const GeoPunt& c = seg[k];
+            if ((lat < a.Latitude && lat < c.Latitude) || (lat > a.Latitude && lat > c.Latitude)) continue;
+            const double d = c.Latitude - a.Latitude;
+            const double t = std::abs(d) < 1e-12 ? 0.0 : (lat - a.Latitude) / d;
+            return a.Longitude + t * (c.Longitude - a.Longitude);
+        }
+    return std::nullopt;
+}
+
+// Without a selected line every paran is a short stroke across each of its two lines at its
+// latitude, where the two planets are angular together: the latitudes read along the lines,
+// and the map keeps its land and lines instead of a grid of some hundred full-width rules.
+void TekenParanStreepjes(QPainter& painter, const AstrocartoMomentopname& b, const std::vector<int>& offsets)
+{
+    const SnelleProjectie proj(b);
+    const auto lijnVan = [&](AstroPoint punt, LijnType type) -> const AstrocartografieLijn* {
+        for (const auto& l : *b.Lijnen)
+            if (l.Punt == punt && l.Type == type) return &l;
+        return nullptr;
+    };
+    QVector<QLineF> streepjes;
+    for (const auto& paran : *b.Parans) {
+        streepjes.clear();
+        for (const auto& [punt, type] : {std::pair{paran.PuntA, paran.TypeA}, std::pair{paran.PuntB, paran.TypeB}}) {
+            const AstrocartografieLijn* lijn = b.Lijnen ? lijnVan(punt, type) : nullptr;
+            if (lijn == nullptr) continue;
+            const auto lon = LengteOpBreedte(*lijn, paran.Latitude);
+            if (!lon) continue;
+            for (int offset : offsets) {
+                const QPointF q = proj(paran.Latitude, *lon + offset * 360.0);
+                if (q.x() < -ParanStreepje || q.x() > b.Breedte + ParanStreepje || q.y() < 0 || q.y() > b.Hoogte)
+                    continue;
+                streepjes.append(QLineF(q.x() - ParanStreepje, q.y(), q.x() + ParanStreepje, q.y()));
+            }
+        }
+        if (streepjes.isEmpty()) continue;
+        painter.setPen(Pen(ParanKleur(paran), 1.4));
+        painter.drawLines(streepjes);
+    }
+}
+
+void TekenParans(QPainter& painter, const AstrocartoMomentopname& b, LabelPlaatser& labels,
+                 const std::vector<int>& offsets)
 {
     const AstrocartografieLijn* gekozen = GekozenLijn(b);
+    if (gekozen == nullptr) {
+        TekenParanStreepjes(painter, b, offsets);
+        return;
+    }
     const Projector proj{b};
     struct Wachtend {
         std::string Tekst;
@@ -250,20 +323,16 @@ void TekenParans(QPainter& painter, const AstrocartoMomentopname& b, LabelPlaats
     };
     std::vector<Wachtend> wachtend;
     for (const auto& paran : *b.Parans) {
-        if (gekozen && paran.PuntA != gekozen->Punt && paran.PuntB != gekozen->Punt) continue;
-        const auto a = AstrocartoTekening::PlaneetKleur(paran.PuntA), c = AstrocartoTekening::PlaneetKleur(paran.PuntB);
-        const auto kanaal = [&](int shift) {
-            return ((((a >> shift) & 0xFFU) + ((c >> shift) & 0xFFU)) / 2U) << shift;
-        };
-        const std::uint32_t kleur = 0xB4000000U | kanaal(16) | kanaal(8) | kanaal(0);
+        if (paran.PuntA != gekozen->Punt && paran.PuntB != gekozen->Punt) continue;
+        const std::uint32_t kleur = ParanKleur(paran);
         const auto links = proj(paran.Latitude, 0.0);
         if (links.Y < -5.0F || links.Y > b.Hoogte + 5.0F) continue;
         painter.setPen(Pen(kleur, 1.2, 3, 5));
         painter.drawLine(QPointF(0.0, links.Y), QPointF(b.Breedte, links.Y));
-        if (gekozen && !b.Gesleept && links.Y >= 0.0F && links.Y <= b.Hoogte)
-            wachtend.push_back({Glyph(b, paran.PuntA) + AstrocartoTekening::LijntypeAfk(paran.TypeA) + " " +
-                                    Glyph(b, paran.PuntB) + AstrocartoTekening::LijntypeAfk(paran.TypeB),
-                                links.Y - 3.0F});
+        if (!b.Gesleept && links.Y >= 0.0F && links.Y <= b.Hoogte)
+            wachtend.push_back(
+                {Glyph(b, paran.PuntA) + Afk(b, paran.TypeA) + " " + Glyph(b, paran.PuntB) + Afk(b, paran.TypeB),
+                 links.Y - 3.0F});
     }
     // Each label on its latitude, moved right past the reference names and the labels
     // already there; one that reaches the right edge is left out.
@@ -326,7 +395,7 @@ void ZetLijnLabels(const AstrocartoMomentopname& b, const std::vector<int>& offs
                 }
         if (punten.empty()) continue;
         std::stable_sort(punten.begin(), punten.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-        std::string tekst = Glyph(b, lijn.Punt) + " " + AstrocartoTekening::LijntypeAfk(lijn.Type);
+        std::string tekst = Glyph(b, lijn.Punt) + " " + Afk(b, lijn.Type);
         const WielFont font = LabelFont(b.Lettertypen, tekst, 11.0F, true);
         const float breedte = labels.Breedte(tekst, font);
         for (const auto& [afstand, q] : punten) {
@@ -471,8 +540,8 @@ std::vector<AstrocartoLabel> AstrocartoTekening::RenderMetLabels(QPainter& paint
                attributieBreedte, AttributieKleur);
     labels.Reserveer(b.LabelVrij);
     if (b.ReferentieLijnenZichtbaar) TekenReferentielijnen(painter, b, labels);
-    if (b.ParansZichtbaar && b.Parans && !b.Parans->empty()) TekenParans(painter, b, labels);
-    const auto& offsets = TileProjectie::WrapOffsets(b.Zoom);
+    const auto offsets = TileProjectie::WereldKopieen(b.Zoom, b.CenterLon, b.Breedte);
+    if (b.ParansZichtbaar && b.Parans && !b.Parans->empty()) TekenParans(painter, b, labels, offsets);
     if (b.Lijnen) TekenLijnen(painter, b, offsets);
     if (b.OverlayLijnen && !b.OverlayLijnen->empty())
         TekenBijlijnen(painter, b, *b.OverlayLijnen, 0x99U, 1.5, 6, 4, offsets);

@@ -48,6 +48,9 @@ struct AstrocartoMomentopname {
     // Equator, tropics of Cancer and Capricorn, Arctic and Antarctic circles, in the
     // current language.
     std::array<std::string, 5> ReferentieNamen;
+    // The abbreviations of the four angles (AC, DC, MC, IC) in the current language, as the
+    // screen's panel writes them ("AS", "DS", "MC", "FC" in French); empty: LijntypeAfk's.
+    std::array<std::string, 4> LijntypeAfkortingen;
     std::shared_ptr<TileCache> Cache;
     ITegelBron* Bron = nullptr;
     std::function<void()> Herteken;
@@ -68,7 +71,12 @@ struct AstrocartoLabel {
 // Paints the astrocartography map of a snapshot: background, land outline, tiles (Web
 // Mercator only; missing ones are requested and leave the land visible), reference
 // latitudes, parans, the lines, overlay and cyclocartography lines, and then the labels
-// and the tiles' attribution.
+// and the tiles' attribution. Every layer but the reference latitudes is drawn in each copy
+// of the world the view shows, so the map goes on across ±180° at any zoom.
+//
+// Parans: with a line selected, those of its planet as dashed latitudes across the map with
+// their labels; with none, each paran as a short stroke across both of its lines at its
+// latitude (no labels), so that a few hundred of them leave the map legible.
 //
 // Every label stands on a plate of the map's background colour, so it reads the same over
 // sea, land, a tile or a line; the label colours are opaque and reach 4.5:1 on that plate.

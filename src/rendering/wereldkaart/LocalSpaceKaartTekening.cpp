@@ -13,10 +13,12 @@
 #include <QLineF>
 #include <QPen>
 #include <QVector>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace vdv {
@@ -61,13 +63,20 @@ float MeetGlyph(QPainter& painter, std::string_view tekst, float grootte,
     return vlak.MeetTekst(tekst, font);
 }
 
-// The line's point nearest to `doel` among those drawn within the map widened by `marge`,
-// farther than `minimum` pixels from it; none without one.
-std::optional<QPointF> Dichtstbij(const LocalSpaceKaartMomentopname& b, const LocalSpaceLijn& lijn, QPointF doel,
-                                  double marge, double minimumKwadraat, const std::vector<int>& offsets)
+float MeetTekst(QPainter& painter, std::string_view tekst, float grootte)
 {
-    double beste = std::numeric_limits<double>::infinity();
-    std::optional<QPointF> plek;
+    QPainterWielTekenVlak vlak(painter);
+    WielFont font;
+    font.Grootte = grootte;
+    return vlak.MeetTekst(tekst, font);
+}
+
+// The line's points drawn within the map widened by `marge` and farther than `minimum`
+// pixels from `doel`, nearest to `doel` first.
+std::vector<QPointF> NaarDoel(const LocalSpaceKaartMomentopname& b, const LocalSpaceLijn& lijn, QPointF doel,
+                              double marge, double minimumKwadraat, const std::vector<int>& offsets)
+{
+    std::vector<std::pair<double, QPointF>> punten;
     for (const auto& seg : lijn.Segmenten.Vector())
         for (int offset : offsets)
             for (const auto& p : seg.Vector()) {
@@ -75,56 +84,93 @@ std::optional<QPointF> Dichtstbij(const LocalSpaceKaartMomentopname& b, const Lo
                 if (q.x() < -marge || q.x() > b.Breedte + marge || q.y() < -marge || q.y() > b.Hoogte + marge) continue;
                 const double dx = q.x() - doel.x(), dy = q.y() - doel.y();
                 const double d = dx * dx + dy * dy;
-                if (d <= minimumKwadraat) continue;
-                if (d < beste) {
-                    beste = d;
-                    plek = q;
-                }
+                if (d > minimumKwadraat) punten.emplace_back(d, q);
             }
-    return plek;
+    std::stable_sort(punten.begin(), punten.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::vector<QPointF> uit;
+    uit.reserve(punten.size());
+    for (const auto& [d, q] : punten) uit.push_back(q);
+    return uit;
 }
 
-void TekenLabels(QPainter& painter, const LocalSpaceKaartMomentopname& b, const std::vector<int>& offsets)
+// Where the label of a line may stand, best first: around the place (its direction spread
+// from the others', from 60 pixels out, farther where nearer places are taken), or along the
+// line from where it comes nearest to the middle of the map.
+struct LabelPlan {
+    std::size_t Lijn = 0;
+    std::vector<QPointF> Ankers;
+};
+
+std::vector<QRectF> TekenLabels(QPainter& painter, const LocalSpaceKaartMomentopname& b,
+                                const std::vector<int>& offsets)
 {
     const auto& lijnen = b.Lijnen.Vector();
-    std::vector<std::optional<QPointF>> ankers(lijnen.size());
-    const QPointF plaats = Projecteer(b, b.LocatieLat, b.LocatieLon);
-    const bool plaatsInBeeld =
-        b.HeeftLocatie && plaats.x() >= 0 && plaats.x() <= b.Breedte && plaats.y() >= 0 && plaats.y() <= b.Hoogte;
+    // The place in the copy of the world where it shows, if it shows.
+    QPointF plaats = Projecteer(b, b.LocatieLat, b.LocatieLon);
+    bool plaatsInBeeld = false;
+    for (int offset : offsets) {
+        const QPointF p = Projecteer(b, b.LocatieLat, b.LocatieLon + offset * 360.0);
+        if (b.HeeftLocatie && p.x() >= 0 && p.x() <= b.Breedte && p.y() >= 0 && p.y() <= b.Hoogte) {
+            plaats = p;
+            plaatsInBeeld = true;
+            break;
+        }
+    }
+    std::vector<LabelPlan> plannen;
+    std::vector<QRectF> bezet;
     if (plaatsInBeeld) {
+        bezet.emplace_back(plaats.x() - 7.0, plaats.y() - 7.0, 14.0, 14.0); // the marker
         std::vector<float> richtingen;
         std::vector<std::size_t> welke;
         for (std::size_t i = 0; i < lijnen.size(); ++i) {
-            const auto p = Dichtstbij(b, lijnen[i], plaats, 20.0, 4.0, offsets);
-            if (!p) continue;
-            richtingen.push_back(
-                static_cast<float>(std::atan2(p->y() - plaats.y(), p->x() - plaats.x()) * 180.0 / 3.141592653589793));
+            const auto p = NaarDoel(b, lijnen[i], plaats, 20.0, 4.0, offsets);
+            if (p.empty()) continue;
+            richtingen.push_back(static_cast<float>(std::atan2(p.front().y() - plaats.y(), p.front().x() - plaats.x()) *
+                                                    180.0 / 3.141592653589793));
             welke.push_back(i);
         }
         const auto gespreid = SymbolSpreider::Spreid(richtingen, {}, {}, std::nullopt, std::nullopt, 16.0F);
         for (std::size_t k = 0; k < welke.size() && k < gespreid.size(); ++k) {
             const double a = gespreid[k] * 3.141592653589793 / 180.0;
-            ankers[welke[k]] = QPointF(plaats.x() + 60.0 * std::cos(a), plaats.y() + 60.0 * std::sin(a));
+            LabelPlan plan{welke[k], {}};
+            for (double straal = 60.0; straal <= 60.0 + 16.0 * 10; straal += 16.0)
+                plan.Ankers.emplace_back(plaats.x() + straal * std::cos(a), plaats.y() + straal * std::sin(a));
+            plannen.push_back(std::move(plan));
         }
     } else {
         const QPointF midden(b.Breedte * 0.5, b.Hoogte * 0.5);
         for (std::size_t i = 0; i < lijnen.size(); ++i)
-            ankers[i] = Dichtstbij(b, lijnen[i], midden, 0.0, -1.0, offsets);
+            plannen.push_back({i, NaarDoel(b, lijnen[i], midden, 0.0, -1.0, offsets)});
     }
-    for (std::size_t i = 0; i < lijnen.size(); ++i) {
-        if (!ankers[i]) continue;
-        const auto& lijn = lijnen[i];
-        const bool anderGekozen = b.Geselecteerd >= 0 && static_cast<std::size_t>(b.Geselecteerd) != i;
+    // Each label at its first place that stays inside the map and is free of the labels
+    // placed before it (and of the place's marker); one without such a place is left out.
+    std::vector<QRectF> geplaatst;
+    for (const LabelPlan& plan : plannen) {
+        const auto& lijn = lijnen[plan.Lijn];
+        const bool anderGekozen = b.Geselecteerd >= 0 && static_cast<std::size_t>(b.Geselecteerd) != plan.Lijn;
         const std::uint32_t kleur = anderGekozen ? MetAlpha(LocalSpaceKaartTekening::KiesKleur(lijn.Punt), 0xA0U)
                                                  : LocalSpaceKaartTekening::LabelKleur;
         const std::string glyph = b.Lettertypen ? b.Lettertypen->SymboolVoor(lijn.Punt)
                                                 : std::string(NaamVan(lijn.Punt).value_or("?").substr(0, 2));
+        const std::string graden =
+            " " + (b.HeleGraden ? b.HeleGraden(lijn.Azimut) : FormatteerTekst("{0:F0}°", lijn.Azimut));
         const float w = MeetGlyph(painter, glyph, 12.0F, b.Lettertypen);
-        const auto x = static_cast<float>(ankers[i]->x()), y = static_cast<float>(ankers[i]->y());
-        TekenTekst(painter, glyph, x - w / 2, y - 3.0F, 12.0F, kleur, b.Lettertypen, true);
-        const std::string graden = b.HeleGraden ? b.HeleGraden(lijn.Azimut) : FormatteerTekst("{0:F0}°", lijn.Azimut);
-        TekenTekst(painter, " " + graden, x + w / 2, y - 3.0F, 10.0F, kleur, nullptr, false);
+        const float wg = MeetTekst(painter, graden, 10.0F);
+        for (const QPointF& anker : plan.Ankers) {
+            const auto x = static_cast<float>(anker.x()), y = static_cast<float>(anker.y());
+            const QRectF plaat(x - w / 2 - 2.0F, y - 3.0F - 13.0F, w + wg + 4.0F, 17.0F);
+            if (plaat.left() < 0 || plaat.top() < 0 || plaat.right() > b.Breedte || plaat.bottom() > b.Hoogte) continue;
+            if (std::any_of(bezet.begin(), bezet.end(), [&](const QRectF& r) { return r.intersects(plaat); })) continue;
+            // On a plate of the map's background, so the lines under it do not cross the text.
+            painter.fillRect(plaat, QColor::fromRgba(0xD80A1520U));
+            TekenTekst(painter, glyph, x - w / 2, y - 3.0F, 12.0F, kleur, b.Lettertypen, true);
+            TekenTekst(painter, graden, x + w / 2, y - 3.0F, 10.0F, kleur, nullptr, false);
+            bezet.push_back(plaat);
+            geplaatst.push_back(plaat);
+            break;
+        }
     }
+    return geplaatst;
 }
 
 void TekenLijnen(QPainter& painter, const LocalSpaceKaartMomentopname& b, const std::vector<int>& offsets)
@@ -185,7 +231,7 @@ int LocalSpaceKaartTekening::ZoekDichtstbijzijnde(const Lijst<LocalSpaceLijn>& l
 {
     double beste = MaxKlikAfstand * MaxKlikAfstand;
     int gevonden = -1;
-    const auto& offsets = TileProjectie::WrapOffsets(kaart.Zoom);
+    const auto offsets = TileProjectie::WereldKopieen(kaart.Zoom, kaart.CenterLon, w);
     for (std::size_t i = 0; i < lijnen.size(); ++i)
         for (const auto& seg : lijnen[i].Segmenten.Vector())
             for (int offset : offsets) {
@@ -206,7 +252,13 @@ int LocalSpaceKaartTekening::ZoekDichtstbijzijnde(const Lijst<LocalSpaceLijn>& l
 
 void LocalSpaceKaartTekening::Render(QPainter& painter, const LocalSpaceKaartMomentopname& b)
 {
-    if (b.Breedte < 10.0F || b.Hoogte < 10.0F) return;
+    RenderMetLabels(painter, b);
+}
+
+std::vector<QRectF> LocalSpaceKaartTekening::RenderMetLabels(QPainter& painter, const LocalSpaceKaartMomentopname& b)
+{
+    std::vector<QRectF> labels;
+    if (b.Breedte < 10.0F || b.Hoogte < 10.0F) return labels;
     painter.save();
     painter.setClipRect(QRectF(0, 0, b.Breedte, b.Hoogte));
     painter.fillRect(QRectF(0, 0, b.Breedte, b.Hoogte), QColor::fromRgba(Achtergrond));
@@ -219,17 +271,19 @@ void LocalSpaceKaartTekening::Render(QPainter& painter, const LocalSpaceKaartMom
     }
     if (b.Projectie == KaartProjectie::WebMercator)
         TegelLaag::Teken(painter, b.Zoom, b.CenterLat, b.CenterLon, b.Breedte, b.Hoogte, b.Cache, b.Bron, b.Herteken);
-    const auto& offsets = TileProjectie::WrapOffsets(b.Zoom);
+    const auto offsets = TileProjectie::WereldKopieen(b.Zoom, b.CenterLon, b.Breedte);
     if (!b.Lijnen.empty()) {
         TekenLijnen(painter, b, offsets);
-        if (!b.Gesleept) TekenLabels(painter, b, offsets);
+        if (!b.Gesleept) labels = TekenLabels(painter, b, offsets);
     }
     if (b.HeeftLocatie) {
-        const QPointF p = Projecteer(b, b.LocatieLat, b.LocatieLon);
-        if (p.x() >= -10 && p.x() <= b.Breedte + 10 && p.y() >= -10 && p.y() <= b.Hoogte + 10) {
-            painter.setBrush(QColor::fromRgba(0xC8FFFFFFU));
-            painter.setPen(QPen(QColor::fromRgba(0xB4000000U), 1.0));
-            painter.drawEllipse(p, 5.0, 5.0);
+        for (int offset : offsets) {
+            const QPointF p = Projecteer(b, b.LocatieLat, b.LocatieLon + offset * 360.0);
+            if (p.x() >= -10 && p.x() <= b.Breedte + 10 && p.y() >= -10 && p.y() <= b.Hoogte + 10) {
+                painter.setBrush(QColor::fromRgba(0xC8FFFFFFU));
+                painter.setPen(QPen(QColor::fromRgba(0xB4000000U), 1.0));
+                painter.drawEllipse(p, 5.0, 5.0);
+            }
         }
     }
     QPainterWielTekenVlak vlak(painter);
@@ -238,6 +292,7 @@ void LocalSpaceKaartTekening::Render(QPainter& painter, const LocalSpaceKaartMom
     vlak.TekenTekst(Attributie, b.Breedte - 4.0F, b.Hoogte - 4.0F, TekstUitlijning::Rechts, font,
                     WielVerf::Vulling(0xC8A0A0A0U));
     painter.restore();
+    return labels;
 }
 
 } // namespace vdv

@@ -4,7 +4,8 @@
 // point from the place the chart is seen from) over the dark background and the land
 // outline, and in the Web Mercator projection over the tile server's tiles; the active
 // place marked, each line labelled with its point's glyph and azimuth (around the place
-// when it is in view, else where the line comes nearest to the middle of the map), and
+// when it is in view, else where the line comes nearest to the middle of the map; no label
+// over another, and each inside the map), and
 // the selected line drawn wider with the others faded. Drawn from a snapshot on the
 // thread that paints.
 
@@ -16,10 +17,12 @@
 #include "core/wereldkaart/KaartToestand.h"
 
 #include <QPainter>
+#include <QRectF>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vdv {
 
@@ -59,6 +62,9 @@ public:
     static constexpr double MaxKlikAfstand = 8.0;
 
     static void Render(QPainter& painter, const LocalSpaceKaartMomentopname& beeld);
+    // The same frame, handing back where the labels went (their boxes in view coordinates):
+    // inside the map, none over another or over the place's marker.
+    static std::vector<QRectF> RenderMetLabels(QPainter& painter, const LocalSpaceKaartMomentopname& beeld);
 
     static std::uint32_t KiesKleur(AstroPoint punt);
     // The line nearest to (x, y) within 8 pixels (strictly), over every segment and every

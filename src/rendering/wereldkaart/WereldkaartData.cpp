@@ -107,13 +107,7 @@ const std::vector<LandPolygoon>& WereldkaartData::Polygonen()
 
 std::vector<int> WereldkaartData::BepaalZichtbareOffsets(int zoom, double cLon, float breedte)
 {
-    if (zoom > 3) return {0};
-    const double w = std::ldexp(1.0, zoom) * TileProjectie::TegelGrootte;
-    const double x0 = breedte * 0.5 - (cLon + 180.0) / 360.0 * w;
-    if (x0 > 0 && x0 + w < breedte) return {-1, 0, 1};
-    if (x0 > 0) return {-1, 0};
-    if (x0 + w < breedte) return {0, 1};
-    return {0};
+    return TileProjectie::WereldKopieen(zoom, cLon, breedte);
 }
 
 bool WereldkaartData::Overlapt(const LandPolygoon& p, float minLon, float minLat, float maxLon, float maxLat)

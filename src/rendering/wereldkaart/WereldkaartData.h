@@ -39,7 +39,7 @@ public:
 
     static void Teken(QPainter& painter, int zoom, bool webMercator, double cLat, double cLon, float breedte,
                       float hoogte);
-    // The world copies (-1, 0, 1) that show in a map of this width; [0] from zoom 4 on.
+    // The world copies that show in a map of this width (TileProjectie::WereldKopieen).
     static std::vector<int> BepaalZichtbareOffsets(int zoom, double cLon, float breedte);
     // Whether the polygon's box, widened by 5 degrees, can touch the view box (a view box
     // with minLon > maxLon crosses the antimeridian).

@@ -49,6 +49,22 @@ void HuissysteemVervangingBundel::Voeg(const std::string& systeem, const GeoLoca
     ++aantal_;
 }
 
+void HuissysteemVervangingBundel::Neem(const HuissysteemVervangingBundel& ander)
+{
+    if (ander.aantal_ == 0) return;
+    if (aantal_ == 0) {
+        systeem_ = ander.systeem_;
+        reden_ = ander.reden_;
+        eerste_ = ander.eerste_;
+        laagste_ = ander.laagste_;
+        hoogste_ = ander.hoogste_;
+    } else {
+        laagste_ = std::min(laagste_, ander.laagste_);
+        hoogste_ = std::max(hoogste_, ander.hoogste_);
+    }
+    aantal_ += ander.aantal_;
+}
+
 std::optional<std::string> HuissysteemVervangingBundel::Samenvatting() const
 {
     if (aantal_ == 0) return std::nullopt;

@@ -27,6 +27,9 @@ public:
 
     // One place whose house system the library replaced (`systeem` is the system asked for).
     void Voeg(const std::string& systeem, const GeoLocation& plaats, const std::string& reden);
+    // What another bundle counted (the part of a run that another thread did), as if its
+    // places came after those counted here.
+    void Neem(const HuissysteemVervangingBundel& ander);
 
     int Aantal() const noexcept { return aantal_; }
     // "Placidus vervangen voor 12 plaatsen (breedte 66.6000 tot 78.2200, eerste: …):

@@ -11,7 +11,11 @@
 #include "services/locatiezoeker/DiscepoloRegelset.h"
 
 #include <array>
+#include <atomic>
 #include <exception>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,7 +122,7 @@ LocatieZoekVerloop DiscepoloLocatieScorer::Zoek(const Radix& radix, const DateTi
                                                 IGeoService& geo, IEphemerisService& ephemeris,
                                                 ISternwaldLogger& logger, const Voortgang& voortgang,
                                                 const ScoreOntvanger& ontvanger, ZodiacSystem zodiac, Ayanamsa ayanamsa,
-                                                double zodiacOffset, std::stop_token ct)
+                                                double zodiacOffset, std::stop_token ct, const PlaatsVerdeler& verdeler)
 {
     const std::string prefix = soort == 1 ? "[Discepolo][LR]" : "[Discepolo][SR]";
 
@@ -165,14 +169,17 @@ LocatieZoekVerloop DiscepoloLocatieScorer::Zoek(const Radix& radix, const DateTi
         if (const auto samenvatting = vervangen.Samenvatting())
             logger.Waarschuwing(prefix + " Huissysteem " + *samenvatting);
     };
-    int verwerkt = 0;
-    for (const GeoResultaat& stad : steden) {
-        if (ct.stop_requested()) {
-            logger.Info(prefix + " Evaluatie gestopt na " + Getal(verwerkt) + "/" + Getal(totaal) + " steden");
-            meldVervangen();
-            throw GeannuleerdFout();
-        }
-        std::optional<LocatieScore> score;
+    // The places are judged on the threads of `verdeler`, each place on its own; the scores
+    // go to the receiver on this thread in the places' order, as soon as every place before
+    // them is done, so the receiver sees the same sequence whatever the number of threads.
+    const std::size_t n = steden.size();
+    std::vector<std::optional<LocatieScore>> scores(n);
+    const auto gedaan = std::make_unique<std::atomic<bool>[]>(n);
+    std::mutex bundelSlot;
+    const auto werk = [&](std::size_t i) {
+        const GeoResultaat& stad = steden[i];
+        // Each thread bundles its own substitutions; the run's bundle takes them over.
+        HuissysteemVervangingBundel eigen;
         try {
             const HuizenResultaat h = ephemeris.CalculateHouses(moment, GeoLocation{stad.Latitude, stad.Longitude, 0.0},
                                                                 huizenSysteem, zodiac, ayanamsa, zodiacOffset, ct);
@@ -180,19 +187,48 @@ LocatieZoekVerloop DiscepoloLocatieScorer::Zoek(const Radix& radix, const DateTi
                 h.Huizen.Vector(), posities, thema, soort, h.Asc, h.Mc, natal->Asc, natal->Sun, natal->Mc, natal->Moon);
             int som = 0;
             for (const DiscepoloRegel& r : regels) som += r.Score;
-            score = LocatieScore{stad, som, Lijst<DiscepoloRegel>(std::move(regels))};
+            scores[i] = LocatieScore{stad, som, Lijst<DiscepoloRegel>(std::move(regels))};
         } catch (const GeannuleerdFout&) {
             // A stop that surfaces inside one place is the stop, not a failure of that place.
-            logger.Info(prefix + " Evaluatie gestopt na " + Getal(verwerkt) + "/" + Getal(totaal) + " steden");
-            meldVervangen();
             throw;
         } catch (...) {
             logger.Fout(prefix + " Fout bij evaluatie van " + stad.Name, std::current_exception());
         }
-        ++verwerkt;
-        if (voortgang) voortgang(verwerkt, totaal);
-        if (score && ontvanger) ontvanger(*score);
+        if (eigen.Aantal() > 0) {
+            const std::lock_guard slot(bundelSlot);
+            vervangen.Neem(eigen);
+        }
+        gedaan[i].store(true, std::memory_order_release);
+    };
+    std::size_t gemeld = 0;
+    std::size_t doorgegeven = 0;
+    const auto tussendoor = [&](std::size_t klaar) {
+        if (klaar != gemeld) {
+            gemeld = klaar;
+            if (voortgang) voortgang(static_cast<int>(klaar), totaal);
+        }
+        while (doorgegeven < n && gedaan[doorgegeven].load(std::memory_order_acquire)) {
+            if (scores[doorgegeven] && ontvanger) ontvanger(*scores[doorgegeven]);
+            scores[doorgegeven].reset();
+            ++doorgegeven;
+        }
+    };
+    const auto gestopt = [&] {
+        logger.Info(prefix + " Evaluatie gestopt na " + Getal(static_cast<int>(gemeld)) + "/" + Getal(totaal) +
+                    " steden");
+        meldVervangen();
+    };
+    try {
+        verdeler.Voer(n, werk, tussendoor, ct);
+    } catch (const GeannuleerdFout&) {
+        gestopt();
+        throw;
     }
+    if (ct.stop_requested()) {
+        gestopt();
+        throw GeannuleerdFout();
+    }
+    const int verwerkt = static_cast<int>(gemeld);
 
     meldVervangen();
     logger.Info(prefix + " Evaluatie voltooid: " + Getal(verwerkt) + "/" + Getal(totaal) + " steden verwerkt");

@@ -2,9 +2,10 @@
 
 // Judges every candidate place of the places database for one return moment: the return
 // positions and the natal receivers once, then per place its houses and the rule set.
-// Each score goes to the receiver as soon as it exists; nothing is sorted or limited here.
-// Runs on the caller's thread; a stop request ends it with GeannuleerdFout between two
-// places.
+// The places may be judged on several threads (PlaatsVerdeler); each score goes to the
+// receiver on the caller's thread, in the places' order, as soon as the places before it
+// are done; nothing is sorted or limited here. A stop request ends it with GeannuleerdFout
+// between two places, on every thread.
 
 #include "core/base/Lijst.h"
 #include "core/base/Record.h"
@@ -20,6 +21,7 @@
 #include "core/interfaces/ISternwaldLogger.h"
 #include "core/models/entiteiten/Radix.h"
 #include "core/time/DateTimeOffset.h"
+#include "services/locatiezoeker/PlaatsVerdeler.h"
 
 #include <functional>
 #include <optional>
@@ -55,7 +57,8 @@ public:
                                    HouseSystem huizenSysteem, int minInwoners, IGeoService& geo,
                                    IEphemerisService& ephemeris, ISternwaldLogger& logger, const Voortgang& voortgang,
                                    const ScoreOntvanger& ontvanger, ZodiacSystem zodiac, Ayanamsa ayanamsa,
-                                   double zodiacOffset, std::stop_token ct = {});
+                                   double zodiacOffset, std::stop_token ct = {},
+                                   const PlaatsVerdeler& verdeler = PlaatsVerdeler());
 
     // The natal Ascendant, Sun, MC and Moon, or none (with the reason logged); never a
     // made-up 0°. With none, `ontbrekend` (when given) receives the points that could not be

@@ -77,8 +77,9 @@ void BesteLocaties::Voeg(const LocatieScore& score)
 
 SolaarLocatieEvaluator::SolaarLocatieEvaluator(std::shared_ptr<IEphemerisService> ephemeris,
                                                std::shared_ptr<IGeoService> geo,
-                                               std::shared_ptr<ISternwaldLogger> logger)
-    : ephemeris_(std::move(ephemeris)), geo_(std::move(geo)), logger_(OfNull(std::move(logger)))
+                                               std::shared_ptr<ISternwaldLogger> logger, PlaatsVerdeler verdeler)
+    : ephemeris_(std::move(ephemeris)), geo_(std::move(geo)), logger_(OfNull(std::move(logger))),
+      verdeler_(std::move(verdeler))
 {
 }
 
@@ -106,15 +107,16 @@ LocatieZoekVerloop SolaarLocatieEvaluator::Zoek(const Radix& radix, int jaar, So
         return {LocatieZoekUitkomst::GeenReturnGevonden, 0, 0, std::nullopt, {}};
     }
     return DiscepoloLocatieScorer::Zoek(radix, *moment, 0, thema, huizenSysteem, minInwoners, *geo_, *ephemeris_,
-                                        *logger_, voortgang, ontvanger, zodiac, ayanamsa, zodiacOffset, ct);
+                                        *logger_, voortgang, ontvanger, zodiac, ayanamsa, zodiacOffset, ct, verdeler_);
 }
 
 // ---- Lunar ---------------------------------------------------------------------------
 
 LunaarLocatieEvaluator::LunaarLocatieEvaluator(std::shared_ptr<IEphemerisService> ephemeris,
                                                std::shared_ptr<IGeoService> geo,
-                                               std::shared_ptr<ISternwaldLogger> logger)
-    : ephemeris_(std::move(ephemeris)), geo_(std::move(geo)), logger_(OfNull(std::move(logger)))
+                                               std::shared_ptr<ISternwaldLogger> logger, PlaatsVerdeler verdeler)
+    : ephemeris_(std::move(ephemeris)), geo_(std::move(geo)), logger_(OfNull(std::move(logger))),
+      verdeler_(std::move(verdeler))
 {
 }
 
@@ -170,7 +172,7 @@ LunaarZoekVerloop LunaarLocatieEvaluator::ZoekJaar(const Radix& radix, int jaar,
             [&](int verwerkt, int totaal) {
                 if (voortgang) voortgang(k, aantal, verwerkt, totaal);
             },
-            [&](const LocatieScore& s) { beste.Voeg(s); }, zodiac, ayanamsa, zodiacOffset, ct);
+            [&](const LocatieScore& s) { beste.Voeg(s); }, zodiac, ayanamsa, zodiacOffset, ct, verdeler_);
         // The natal points and the places database are the same for every return.
         if (verloop.Uitkomst != LocatieZoekUitkomst::Voltooid)
             return {verloop.Uitkomst, aantal, verloop.OntbrekendePunten};

@@ -2,8 +2,9 @@
 
 // The return-location searches of one year: the solar one finds the solar return of the
 // year and judges every place for it; the lunar one finds every lunar return whose moment
-// falls in the year and keeps the best places of each. Both run on the caller's thread
-// and end with GeannuleerdFout on a stop; a composite chart that cannot be searched
+// falls in the year and keeps the best places of each. Both report and hand on their results
+// on the caller's thread, the places judged on the threads of their PlaatsVerdeler, and end
+// with GeannuleerdFout on a stop; a composite chart that cannot be searched
 // raises LocatieZoekerNietBeschikbaarException.
 
 #include "core/calculation/LunaarReturnResultaat.h"
@@ -25,8 +26,9 @@ std::optional<double> NataleDoelLongitude(const Radix& radix, AstroPoint punt, I
 
 class SolaarLocatieEvaluator {
 public:
+    // The places are judged on the threads of `verdeler` (by default the caller's alone).
     SolaarLocatieEvaluator(std::shared_ptr<IEphemerisService> ephemeris, std::shared_ptr<IGeoService> geo,
-                           std::shared_ptr<ISternwaldLogger> logger);
+                           std::shared_ptr<ISternwaldLogger> logger, PlaatsVerdeler verdeler = {});
 
     // No solar return in the year ends as GeenReturnGevonden without judging a place.
     LocatieZoekVerloop Zoek(const Radix& radix, int jaar, SolaarThema thema, HouseSystem huizenSysteem, int minInwoners,
@@ -38,6 +40,7 @@ private:
     std::shared_ptr<IEphemerisService> ephemeris_;
     std::shared_ptr<IGeoService> geo_;
     std::shared_ptr<ISternwaldLogger> logger_;
+    PlaatsVerdeler verdeler_;
 };
 
 // The end of a lunar search: its outcome, the number of returns in the year and, for
@@ -56,8 +59,9 @@ public:
     using Voortgang = std::function<void(int volgnummer, int aantalReturns, int verwerkt, int totaal)>;
     using ResultaatOntvanger = std::function<void(const LunaarReturnResultaat&)>;
 
+    // The places are judged on the threads of `verdeler` (by default the caller's alone).
     LunaarLocatieEvaluator(std::shared_ptr<IEphemerisService> ephemeris, std::shared_ptr<IGeoService> geo,
-                           std::shared_ptr<ISternwaldLogger> logger);
+                           std::shared_ptr<ISternwaldLogger> logger, PlaatsVerdeler verdeler = {});
 
     // Each return's best `topPerReturn` places, best first (equal totals in the places'
     // order), handed over return by return. A search that cannot judge places (no natal
@@ -75,6 +79,7 @@ private:
     std::shared_ptr<IEphemerisService> ephemeris_;
     std::shared_ptr<IGeoService> geo_;
     std::shared_ptr<ISternwaldLogger> logger_;
+    PlaatsVerdeler verdeler_;
 };
 
 // Keeps the best `grootte` scores, highest total first; an equal total goes after those

@@ -36,6 +36,19 @@ TEST(LijnTrefferTest, DichtstbijzijndeLijnBinnenZesPixels)
     const auto kopie = west.NaarScherm(0.0, 179.0 - 360.0, w, h);
     EXPECT_EQ(LijnTreffer::ZoekDichtstbijzijndeLijn(rand, west, kopie.X + 2.0, kopie.Y, w, h), 0);
 
+    // Across the date line at zoom 6 (16384 px for 360°, 45.51 px a degree): centred on
+    // 179.5° E, a line at 179.5° W lies one degree east, at x = 450 + 45.51 in a 900-wide view,
+    // and one at 179.5° E seen from 179.5° W one degree west, at 450 − 45.51.
+    const double grdPx = 16384.0 / 360.0;
+    KaartToestand naad;
+    naad.ZoomNaarLocatie(10.0, 179.5, 6);
+    const std::vector<AstrocartografieLijn> oost{Meridiaan(AstroPoint::Jupiter, -179.5)};
+    EXPECT_EQ(LijnTreffer::ZoekDichtstbijzijndeLijn(oost, naad, 450.0 + grdPx + 3.0, 300.0, 900, 600), 0);
+    EXPECT_EQ(LijnTreffer::ZoekDichtstbijzijndeLijn(oost, naad, 450.0 + grdPx + 7.0, 300.0, 900, 600), -1);
+    naad.ZoomNaarLocatie(10.0, -179.5, 6);
+    const std::vector<AstrocartografieLijn> westelijk{Meridiaan(AstroPoint::Jupiter, 179.5)};
+    EXPECT_EQ(LijnTreffer::ZoekDichtstbijzijndeLijn(westelijk, naad, 450.0 - grdPx - 3.0, 300.0, 900, 600), 0);
+
     EXPECT_DOUBLE_EQ(LijnTreffer::AfstandPuntTotSegmentKwadraat(3, 4, 0, 0, 0, 0), 25.0);
     EXPECT_DOUBLE_EQ(LijnTreffer::AfstandPuntTotSegmentKwadraat(5, 3, 0, 0, 10, 0), 9.0);
     EXPECT_DOUBLE_EQ(LijnTreffer::AfstandPuntTotSegmentKwadraat(13, 4, 0, 0, 10, 0), 25.0);

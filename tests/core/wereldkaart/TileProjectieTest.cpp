@@ -73,8 +73,6 @@ TEST(TileProjectieTest, ZichtbareTegelsEnWereldkopieen)
     EXPECT_EQ(tegels[4], (ZichtbareTegel{0, 0, 1}));  // column 2
     EXPECT_EQ(tegels[6], (ZichtbareTegel{0, 0, 2}));  // column 4
     EXPECT_EQ(tegels[7], (ZichtbareTegel{0, 1, -1})); // second row begins
-    EXPECT_EQ(TileProjectie::WrapOffsets(3), (std::vector<int>{-1, 0, 1}));
-    EXPECT_EQ(TileProjectie::WrapOffsets(4), (std::vector<int>{0}));
 
     const auto r = TileProjectie::TegelRect(0, 0, 0, 0, 0.0, 0.0, 256, 256);
     EXPECT_FLOAT_EQ(r.Links, 0.0F);
@@ -82,6 +80,37 @@ TEST(TileProjectieTest, ZichtbareTegelsEnWereldkopieen)
     EXPECT_FLOAT_EQ(r.Rechts, 256.0F);
     const auto oost = TileProjectie::TegelRect(0, 0, 0, 1, 0.0, 0.0, 256, 256);
     EXPECT_FLOAT_EQ(oost.Links, 256.0F);
+}
+
+// The copies of the world a view shows: W = 2^z · 256 pixels a world, the west edge of
+// copy 0 at x0 = w/2 − (cLon + 180)/360 · W, copy k over [x0 + kW, x0 + (k+1)W].
+TEST(TileProjectieTest, WereldkopieenVanEenBeeld)
+{
+    struct Geval {
+        int Zoom;
+        double Lon;
+        double Breedte;
+        std::vector<int> Kopieen;
+    };
+    const Geval gevallen[] = {
+        // W 1024, x0 = 800 − 512 = 288: copies -1, 0 and 1 meet 0..1600.
+        {2, 0.0, 1600, {-1, 0, 1}},
+        // x0 = 400 − 330/360 · 1024 = −538.7; copy 1 from 485.3.
+        {2, 150.0, 800, {0, 1}},
+        // x0 = 400 − 30/360 · 1024 = 314.7: copy -1 left of it.
+        {2, -150.0, 800, {-1, 0}},
+        // W 4096, x0 = 2500 − 2048 = 452: a view wider than the world at zoom 4.
+        {4, 0.0, 5000, {-1, 0, 1}},
+        // W 16384, x0 = 450 − 359.5/360 · 16384 = −15911.2; copy 1 from 472.8 < 900.
+        {6, 179.5, 900, {0, 1}},
+        // x0 = 450 − 0.5/360 · 16384 = 427.2: copy -1 fills 0..427.2.
+        {6, -179.5, 900, {-1, 0}},
+        // x0 = 450 − 8192 < 0 and x0 + W > 900: the middle of the world, one copy.
+        {6, 0.0, 900, {0}},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(TileProjectie::WereldKopieen(g.Zoom, g.Lon, g.Breedte), g.Kopieen)
+            << "zoom " << g.Zoom << " lon " << g.Lon << " w " << g.Breedte;
 }
 
 TEST(KaartToestandTest, ZoomEnMiddenBlijvenBinnenHunGrenzen)

@@ -11,7 +11,9 @@
 #include "services/ephemeris/DoorgeefEfemeride.h"
 #include "support/VastleggendeLogger.h"
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
@@ -26,10 +28,12 @@ class AcgEfemeride final : public test::DoorgeefEfemeride {
 public:
     using DoorgeefEfemeride::DoorgeefEfemeride;
     std::atomic<bool> Faal{false};
+    std::atomic<int> Lijnberekeningen{0};
 
     std::vector<AstrocartografieLijn> BerekenAstrocartografie(const DateTimeOffset& t, std::span<const AstroPoint> p,
                                                               std::stop_token ct) override
     {
+        ++Lijnberekeningen;
         if (Faal) throw std::runtime_error("swe_calc: interne motorfout 42");
         return Echt().BerekenAstrocartografie(t, p, ct);
     }
@@ -238,6 +242,72 @@ TEST_F(AstrocartografieViewModelTest, CcgDatumSchuifEnAnimatie)
     EXPECT_EQ(vm->CcgDatum(), geboorte.AddYears(120));
     EXPECT_FALSE(vm->CcgSpeelt());
     EXPECT_EQ(vm->CcgSnelheidOpties().front(), QStringLiteral("0,5 d/s"));
+}
+
+// A selected line stays selected through every new computation (another source, year or
+// date), by its point and angle: the map highlights the same line in the new lines and
+// draws only that planet's parans.
+TEST_F(AstrocartografieViewModelTest, DeKeuzeBlijftNaEenNieuweBerekening)
+{
+    auto vm = Maak();
+    vm->Herlaad();
+    pool_.VoerUitEnLever();
+    const auto venusMc = [&] {
+        const auto& l = *vm->ZichtbareLijnen();
+        const auto it = std::find_if(
+            l.begin(), l.end(), [](const auto& x) { return x.Punt == AstroPoint::Venus && x.Type == LijnType::MC; });
+        return it == l.end() ? -1 : static_cast<int>(it - l.begin());
+    };
+    vm->SelecteerLijn(venusMc());
+    ASSERT_GE(vm->GeselecteerdeLijnIndex(), 0);
+    const auto nieuw = [&](const std::function<void()>& wijzig) {
+        wijzig();
+        vm->Herlaad();
+        pool_.VoerUitEnLever();
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> wijzigingen{
+        {"solar return", [&] { vm->SetBronModus(AstrocartografieBronModus::Solaar); }},
+        {"another year", [&] { vm->SetSolaarJaar(2031); }},
+        {"cyclocartography", [&] { vm->SetBronModus(AstrocartografieBronModus::Ccg); }},
+        {"another date", [&] { vm->SetCcgDatum(vm->CcgDatum().AddDays(40)); }},
+    };
+    for (const auto& [wat, wijzig] : wijzigingen) {
+        SCOPED_TRACE(wat);
+        nieuw(wijzig);
+        const int index = vm->GeselecteerdeLijnIndex();
+        ASSERT_GE(index, 0);
+        EXPECT_EQ(index, venusMc());
+        EXPECT_TRUE(vm->DetailKop().startsWith(QStringLiteral("Venus — "))) << vm->DetailKop().toStdString();
+    }
+    // Selecting the line of the new computation again is no change of the selection.
+    int gewijzigd = 0;
+    QObject::connect(vm.get(), &AstrocartografieViewModel::geselecteerdeLijnChanged, [&] { ++gewijzigd; });
+    vm->SelecteerLijn(venusMc());
+    EXPECT_EQ(gewijzigd, 0);
+}
+
+// In cyclocartography a new date computes only the day's own lines: the natal lines and
+// their parans are those of the first computation, the same lists.
+TEST_F(AstrocartografieViewModelTest, CcgDatumStapRekentAlleenDeLijnenVanDeDag)
+{
+    auto vm = Maak();
+    vm->SetBronModus(AstrocartografieBronModus::Ccg);
+    vm->Herlaad();
+    pool_.VoerUitEnLever();
+    ASSERT_TRUE(vm->CcgLijnen());
+    const LijnenPtr natal = vm->ZichtbareLijnen();
+    const ParansPtr parans = vm->Parans();
+    const LijnenPtr dag = vm->CcgLijnen();
+    const int berekeningen = efemeride_->Lijnberekeningen.load();
+    for (int stap = 1; stap <= 3; ++stap) {
+        vm->SetCcgDatum(vm->CcgDatum().AddDays(1.5 * stap));
+        vm->Herlaad();
+        pool_.VoerUitEnLever();
+    }
+    EXPECT_EQ(efemeride_->Lijnberekeningen.load(), berekeningen);
+    EXPECT_EQ(vm->ZichtbareLijnen(), natal);
+    EXPECT_EQ(vm->Parans(), parans);
+    EXPECT_NE(vm->CcgLijnen(), dag);
 }
 
 } // namespace

@@ -188,7 +188,7 @@ TEST(WindroosControlTest, PointsStandAtTheirAltitudeWithTheirLabelsOnTheirRing)
     EXPECT_NEAR(roos.Labels()[0].Positie.Y, Cy, 0.01f);
     const Opname* zon = TekstOp(opnames, "\u2609");
     ASSERT_NE(zon, nullptr);
-    EXPECT_NEAR(zon->a.Y, Cy + 5.0f, 0.01f);
+    EXPECT_NEAR(zon->a.Y, Cy - 1.0f, 0.01f); // the label centred on its place: the glyph above it
     EXPECT_EQ(zon->uitlijning, TekstUitlijning::Midden);
     // The altitudes in whole degrees without their sign.
     const auto teksten = Teksten(opnames);
@@ -205,9 +205,9 @@ TEST(WindroosControlTest, CloseLabelsArePushedApartWithAStrongerLeader)
     const auto hoek = [](WielPunt p) {
         return std::fmod(std::atan2(p.Y - Cy, p.X - Cx) * 180.0 / 3.14159265358979 + 90.0 + 360.0, 360.0);
     };
-    // On this small rose a label needs 26 pixels of its ring: 13.76 degrees.
-    EXPECT_NEAR(WindroosControl::LabelScheiding(Rl), 13.763f, 1e-3);
-    EXPECT_GE(hoek(roos.Labels()[1].Positie) - hoek(roos.Labels()[0].Positie), 13.763 - 1e-3);
+    // On this small rose a label needs 30 pixels of its ring: 30 / 108.24 rad = 15.880 degrees.
+    EXPECT_NEAR(WindroosControl::LabelScheiding(Rl), 15.880f, 1e-3);
+    EXPECT_GE(hoek(roos.Labels()[1].Positie) - hoek(roos.Labels()[0].Positie), 15.880 - 1e-3);
     EXPECT_NEAR(hoek(roos.Labels()[2].Positie), 250.0, 1e-3);
     // The leaders are the thin lines of 0.7: moved labels at alpha 82 (hex), the one in place at 46.
     std::vector<std::uint8_t> alphas;
@@ -216,11 +216,40 @@ TEST(WindroosControlTest, CloseLabelsArePushedApartWithAStrongerLeader)
     EXPECT_EQ(alphas, (std::vector<std::uint8_t>{0x82, 0x82, 0x46}));
 }
 
-TEST(WindroosControlTest, LabelsKeepEightDegreesOrTwentySixPixelsApart)
+TEST(WindroosControlTest, LabelsKeepEightDegreesOrThirtyPixelsApart)
 {
-    // 26 pixels on a ring of 100 are 14.90 degrees; on a ring of 400 eight degrees are more.
-    EXPECT_NEAR(WindroosControl::LabelScheiding(100.0f), 14.8969f, 1e-3);
+    // 30 pixels on a ring of 100 are 17.19 degrees; on a ring of 400 eight degrees are more.
+    EXPECT_NEAR(WindroosControl::LabelScheiding(100.0f), 17.1887f, 1e-3);
     EXPECT_FLOAT_EQ(WindroosControl::LabelScheiding(400.0f), 8.0f);
+}
+
+// A label stays in the ring between the horizon (92.4) and the outer circle (132) wherever it
+// stands: its glyph (14 px, drawn 1 px above its place) and its altitude (8 px, 10 px below)
+// within 13 px of its place on the ring of 108.24. On a plate that hides the axes under it.
+// The horizon's name leaves its east point for the west when a leader crosses it there.
+TEST(WindroosControlTest, LabelsStayInTheirRingAndTheHorizonNameOffTheLeaders)
+{
+    test::Taal taal("de");
+    WindroosControl roos;
+    // Pluto high in the north, the Moon below the horizon in the south, Mars at azimuth 88 and
+    // altitude 10: at 82.1 from the centre, 2.9 above it, its leader runs to the ring at 108.2
+    // through the name's place above the east point (x up to 88.4, y 2 to 12 above the centre).
+    roos.SetRenderData(Data({{A::Pluto, 0.0, 38.0}, {A::Mars, 88.0, 10.0}, {A::Maan, 180.0, -20.0}}));
+    const auto opnames = Teken(roos);
+    ASSERT_EQ(roos.Labels().size(), 3u);
+    for (const auto& l : roos.Labels()) {
+        const double r = std::hypot(l.Positie.X - Cx, l.Positie.Y - Cy);
+        EXPECT_GE(r - 13.0, Rh) << static_cast<int>(l.Punt.Punt);
+        EXPECT_LE(r + 13.0, R) << static_cast<int>(l.Punt.Punt);
+    }
+    int platen = 0;
+    for (const Opname& o : opnames)
+        if (o.soort == Opname::Rechthoek && o.verf.Kleur == WindroosKleuren::LabelPlaat) ++platen;
+    EXPECT_EQ(platen, 3);
+    const Opname* horizon = TekstOp(opnames, "HORIZONT");
+    ASSERT_NE(horizon, nullptr);
+    EXPECT_NEAR(horizon->a.X, Cx - Rh + 4.0f, 0.01f);
+    EXPECT_EQ(horizon->uitlijning, TekstUitlijning::Links);
 }
 
 TEST(WindroosControlTest, TheTooltipShowsNearALabelAndGoesAwayFromIt)
@@ -282,6 +311,8 @@ TEST(WindroosControlTest, EveryTextReadsAtFourAndAHalfToOneOnItsGround)
         {"between the winds", K::Tussenwind, {grond}},
         {"degree numbers", K::Graadgetal, {grond}},
         {"horizon", K::HorizonLabel, {hemel}},
+        {"label plate", K::SymboolBoven, {K::LabelPlaat}},
+        {"altitude on its plate", K::HoogteOnder, {K::LabelPlaat}},
         {"glyph above", K::SymboolBoven, {ring, hemel}},
         {"glyph below", K::SymboolOnder, {ring, hemel}},
         {"altitude above", K::HoogteBoven, {ring, hemel}},

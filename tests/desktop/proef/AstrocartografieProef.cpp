@@ -8,7 +8,10 @@
 // Scenarios: "radix" (the natal lines, the default); "gekozen" (dragged west, zoomed in
 // twice, Venus' MC line clicked, parans on, two planets off); "mercator"; "vergelijken"
 // (the solar return of 2026 over the natal lines); "ccg" (cyclocartography, the animation
-// run a month forward at 30 days a second); "educatie" (the explanations, the first open).
+// run a month forward at 30 days a second); "educatie" (the explanations, the first open);
+// "parans" (parans on, no line chosen); "datumgrens" (flat, zoom 5 over the date line at
+// 65° N). The chart is that of 1950-03-10 14:20 UT in Amsterdam with VDV_PROEF_KAART=1950,
+// of 1985-07-21 06:05 UT in Paris with VDV_PROEF_KAART=1985.
 // With a picture name the window is saved to it once it has been drawn, and the program ends.
 #include "desktop/astrocartografie/AstrocartoPlaneetToggle.h"
 #include "desktop/astrocartografie/AstrocartografieViewModel.h"
@@ -79,6 +82,15 @@ int main(int argc, char** argv)
     kaart->GeboorteTijdUtc = DateTimeOffset(1990, 6, 21, 12, 0, 0, TimeSpan::Zero());
     kaart->Latitude = 52.37;
     kaart->Longitude = 4.90;
+    if (qgetenv("VDV_PROEF_KAART") == "1950") {
+        kaart->Label = "Amsterdam 1950";
+        kaart->GeboorteTijdUtc = DateTimeOffset(1950, 3, 10, 14, 20, 0, TimeSpan::Zero());
+    } else if (qgetenv("VDV_PROEF_KAART") == "1985") {
+        kaart->Label = "Paris 1985";
+        kaart->GeboorteTijdUtc = DateTimeOffset(1985, 7, 21, 6, 5, 0, TimeSpan::Zero());
+        kaart->Latitude = 48.8566;
+        kaart->Longitude = 2.3522;
+    }
 
     AstrocartografieViewModel::Argumenten a;
     a.Efemeride = diensten.Geef<IEphemerisService>();
@@ -131,6 +143,8 @@ int main(int argc, char** argv)
             toggles[9]->SetZichtbaar(false);
             pool.VoerUitEnLever();
         }
+        if (scenario == QLatin1String("parans")) vm.SetParansZichtbaar(true);
+        if (scenario == QLatin1String("datumgrens")) control->zoomNaarLocatie(65.0, 179.0, 5);
         if (scenario == QLatin1String("ccg")) {
             vm.SetCcgSnelheidIndex(3);
             vm.StartCcg();

@@ -13,6 +13,7 @@
 #include "desktop/localization/WielOmgevingPerTaal.h"
 #include "desktop/shell/Program.h"
 #include "desktop/support/GescriptePrintDialoog.h"
+#include "infrastructure/places/GeoServiceRegistratie.h"
 #include "platform/linux/LinuxPlatformService.h"
 
 #include <filesystem>
@@ -31,15 +32,21 @@ inline std::filesystem::path ProgrammaMap()
 }
 
 // The calculation services of the program (SternwaldKernRegistratie::AddRekendiensten) over
-// the build's resources folder, and its screen services (Program::RegistreerSchermDiensten:
-// the wheel context of each language) with a scripted print dialog in place of the
-// system's. Services registered afterwards replace these. Without a logger in `c` they
-// log nowhere.
+// the build's resources folder, the place search over the places database the build puts
+// there (as the program registers it; none there: a service without places, as the program
+// has then), and its screen services (Program::RegistreerSchermDiensten: the wheel context of
+// each language) with a scripted print dialog in place of the system's. Services registered
+// afterwards replace these, and a place search `c` already has stays. Without a logger in
+// `c` they log nowhere.
 inline ServiceContainer& VoegProgrammaDienstenToe(ServiceContainer& c)
 {
     std::shared_ptr<ISternwaldLogger> geen(&NullSternwaldLogger::Instance(), [](ISternwaldLogger*) {});
     if (!c.IsGeregistreerd<ISternwaldLogger>()) c.RegistreerInstantie<ISternwaldLogger>(geen);
-    SternwaldKernRegistratie::AddRekendiensten(c, (ProgrammaMap() / "resources").string());
+    const auto resources = ProgrammaMap() / "resources";
+    SternwaldKernRegistratie::AddRekendiensten(c, resources.string());
+    if (!c.IsGeregistreerd<IGeoService>())
+        c.RegistreerInstantie<IGeoService>(
+            GeoServiceRegistratie::Maak(resources, GeoServiceRegistratie::VerwachteSha256(), geen));
     Program::RegistreerSchermDiensten(c, geen, false, std::make_shared<GescriptePrintDialoog>());
     return c;
 }

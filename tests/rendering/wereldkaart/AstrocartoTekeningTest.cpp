@@ -8,6 +8,7 @@
 #include "rendering/wereldkaart/WereldkaartData.h"
 
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <set>
@@ -194,6 +195,86 @@ TEST(AstrocartoTekeningTest, LabelsOverlappenNietEnBlijvenInBeeld)
     EXPECT_EQ(venus->Tekst.rfind("Ve", 0), 0U) << venus->Tekst; // no glyph font: the name's first letters
     EXPECT_GE(lijnLabels, 11);
     EXPECT_GE(paranLabels, 8);
+}
+
+// A flat map of 900 × 600 around (lat, lon) at `zoom` with these lines, without reference lines.
+AstrocartoMomentopname Vlak(std::vector<AstrocartografieLijn> lijnen, int zoom, double lat, double lon)
+{
+    AstrocartoMomentopname b;
+    b.Lijnen = std::make_shared<const std::vector<AstrocartografieLijn>>(std::move(lijnen));
+    b.Zoom = zoom;
+    b.Projectie = KaartProjectie::Equirectangular;
+    b.CenterLat = lat;
+    b.CenterLon = lon;
+    b.Breedte = 900;
+    b.Hoogte = 600;
+    b.ReferentieLijnenZichtbaar = false;
+    return b;
+}
+
+// Past the date line at zoom 6 the flat map goes on: centred on 179.5° E, a line at
+// 179.5° W is drawn one degree (16384/360 = 45.51 px) east of the middle, with its label.
+TEST(AstrocartoTekeningTest, LijnenGaanDoorOverDeDatumgrens)
+{
+    const auto b = Vlak({Meridiaan(AstroPoint::Jupiter, LijnType::MC, -179.5)}, 6, 10.0, 179.5);
+    QImage beeld(900, 600, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&beeld);
+    const auto labels = AstrocartoTekening::RenderMetLabels(painter, b);
+    painter.end();
+    // Jupiter's colour is #FFA060: red far above the sea's and the land's.
+    const int x = static_cast<int>(std::lround(450.0 + 16384.0 / 360.0));
+    int rood = 0;
+    for (int dx = -2; dx <= 2; ++dx) rood = std::max(rood, qRed(beeld.pixel(x + dx, 300)));
+    EXPECT_GT(rood, 0xC0);
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                            [](const AstrocartoLabel& l) { return l.Wat == AstrocartoLabel::Soort::Lijn; }));
+}
+
+// Without a selected line a paran is a stroke across each of its two lines at its latitude,
+// not a rule across the map: between the lines the map is what it is without parans, at
+// each line the stroke shows (7 px either side of it).
+TEST(AstrocartoTekeningTest, ParansZonderGekozenLijnAlsStreepjesOpDeLijnen)
+{
+    auto b = Vlak({Meridiaan(AstroPoint::Venus, LijnType::MC, 10.0), Meridiaan(AstroPoint::Mars, LijnType::MC, 50.0)},
+                  2, 30.0, 30.0); // 1024 px for 360°: 2.84 px a degree
+    b.Parans = std::make_shared<const std::vector<Paran>>(
+        std::vector<Paran>{Paran{AstroPoint::Venus, LijnType::MC, AstroPoint::Mars, LijnType::MC, 40.0}});
+    const auto teken = [&](bool parans) {
+        auto c = b;
+        c.ParansZichtbaar = parans;
+        QImage beeld(900, 600, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&beeld);
+        AstrocartoTekening::Render(painter, c);
+        return beeld;
+    };
+    const QImage zonder = teken(false), met = teken(true);
+    const double px = 1024.0 / 360.0;
+    const int y = static_cast<int>(std::lround(300.0 - 10.0 * px)); // 40° N, 10° north of the middle
+    const auto x = [&](double lon) { return static_cast<int>(std::lround(450.0 + (lon - 30.0) * px)); };
+    for (int i = x(15.0); i <= x(45.0); ++i) EXPECT_EQ(met.pixel(i, y), zonder.pixel(i, y)) << "x " << i;
+    for (const double lon : {10.0, 50.0}) {
+        bool anders = false;
+        for (int dx = 3; dx <= 6; ++dx) anders = anders || met.pixel(x(lon) + dx, y) != zonder.pixel(x(lon) + dx, y);
+        EXPECT_TRUE(anders) << "lon " << lon;
+    }
+}
+
+// The labels write the angles as the screen's panel of the language does: the French
+// "Fond du Ciel" is FC, its ascendant AS.
+TEST(AstrocartoTekeningTest, LabelsSchrijvenDeHoekenAlsDeTaal)
+{
+    auto b =
+        Vlak({Meridiaan(AstroPoint::Jupiter, LijnType::IC, 0.0), Meridiaan(AstroPoint::Saturnus, LijnType::AC, 60.0)},
+             2, 0.0, 30.0);
+    b.LijntypeAfkortingen = {"AS", "DS", "MC", "FC"};
+    QImage beeld(900, 600, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&beeld);
+    const auto labels = AstrocartoTekening::RenderMetLabels(painter, b);
+    painter.end();
+    std::set<std::string> teksten;
+    for (const auto& l : labels)
+        if (l.Wat == AstrocartoLabel::Soort::Lijn) teksten.insert(l.Tekst);
+    EXPECT_EQ(teksten, (std::set<std::string>{"Ju FC", "Sa AS"}));
 }
 
 TEST(AstrocartoTekeningTest, ElkeTekstLeesbaarOpZijnPlaat)

@@ -69,7 +69,8 @@ TEST(WereldkaartDataTest, WereldkopieenEnVakkentest)
     // Around 150 at 800: x0 = 400 − 330/360 · 1024 = −538.7; x0 + W = 485.3 < 800.
     EXPECT_EQ(WereldkaartData::BepaalZichtbareOffsets(2, 150.0, 800), (std::vector<int>{0, 1}));
     EXPECT_EQ(WereldkaartData::BepaalZichtbareOffsets(2, -150.0, 800), (std::vector<int>{-1, 0}));
-    EXPECT_EQ(WereldkaartData::BepaalZichtbareOffsets(4, 0.0, 5000), (std::vector<int>{0}));
+    // Beyond zoom 3 as well: W = 4096, x0 = 2500 − 2048 = 452, and the world ends at 4548.
+    EXPECT_EQ(WereldkaartData::BepaalZichtbareOffsets(4, 0.0, 5000), (std::vector<int>{-1, 0, 1}));
 
     LandPolygoon p;
     p.MinLon = -30;

@@ -11,11 +11,15 @@
 #include "services/locatiezoeker/LocatieZoekerOmgeving.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <swephexp.h>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -353,6 +357,104 @@ TEST_F(LocatieZoeker, DeBesteDrieKloppenMetSwetest)
         EXPECT_EQ(gevonden, verwacht);
         EXPECT_EQ(s.TotaalScore, totaal);
     }
+}
+
+// Helpers on threads of their own, as the program's pool gives them: each piece of work a
+// thread, all joined when the pool goes.
+class DradenVoerder {
+public:
+    ~DradenVoerder()
+    {
+        for (auto& d : draden_) d.join();
+    }
+    PlaatsVerdeler Verdeler(int werkers)
+    {
+        return {[this](std::function<void()> werk) {
+                    const std::lock_guard slot(slot_);
+                    draden_.emplace_back(std::move(werk));
+                },
+                werkers};
+    }
+
+private:
+    std::mutex slot_;
+    std::vector<std::thread> draden_;
+};
+
+// The places spread over eight threads give what one thread gives: the same scores in the
+// same order (the ties of equal totals included), the same progress at the end and the same
+// lunar best places; a stop ends every thread before its next place.
+TEST_F(LocatieZoeker, VerdeeldOverDradenHetzelfdeAlsOpEen)
+{
+    // Sixty places around the world, many with equal totals.
+    geo_->Steden.clear();
+    for (int i = 0; i < 60; ++i)
+        geo_->Steden.push_back(
+            Stad(("Plaats " + std::to_string(i)).c_str(), -55.0 + (i * 37) % 120, -175.0 + (i * 53) % 350, 50000 + i));
+    const auto zoek = [&](const PlaatsVerdeler& verdeler, std::vector<LocatieScore>& scores, int& laatste) {
+        return SolaarLocatieEvaluator(ephemeris_, geo_, logger_, verdeler)
+            .Zoek(
+                Geboortekaart(), 2026, SolaarThema::Liefde, HouseSystem::Placidus, 30000,
+                [&](int v, int) { laatste = v; }, [&](const LocatieScore& sc) { scores.push_back(sc); },
+                ZodiacSystem::Tropisch, Ayanamsa::Lahiri, 0.0);
+    };
+    std::vector<LocatieScore> een, acht;
+    int laatsteEen = 0, laatsteAcht = 0;
+    const auto v1 = zoek(PlaatsVerdeler(), een, laatsteEen);
+    DradenVoerder draden;
+    const auto v8 = zoek(draden.Verdeler(8), acht, laatsteAcht);
+    EXPECT_EQ(v1, v8);
+    EXPECT_EQ(laatsteEen, 60);
+    EXPECT_EQ(laatsteAcht, 60);
+    ASSERT_EQ(een.size(), 60U);
+    ASSERT_EQ(acht.size(), een.size());
+    for (std::size_t i = 0; i < een.size(); ++i) {
+        EXPECT_EQ(acht[i].Locatie.Name, een[i].Locatie.Name) << i;
+        EXPECT_EQ(acht[i].TotaalScore, een[i].TotaalScore) << i;
+        EXPECT_TRUE(acht[i].ToegepasteRegels.ZelfdeInhoud(een[i].ToegepasteRegels)) << i;
+    }
+    std::vector<int> totalen;
+    for (const auto& sc : een) totalen.push_back(sc.TotaalScore);
+    std::sort(totalen.begin(), totalen.end());
+    EXPECT_NE(std::adjacent_find(totalen.begin(), totalen.end()), totalen.end()) << "no tie to keep in order";
+
+    // The lunar best five of each return, the same on eight threads.
+    const auto lunair = [&](const PlaatsVerdeler& verdeler) {
+        std::vector<LunaarReturnResultaat> uit;
+        LunaarLocatieEvaluator(ephemeris_, geo_, logger_, verdeler)
+            .ZoekJaar(
+                Geboortekaart(), 2026, SolaarThema::Geen, HouseSystem::Placidus, 30000, 5, nullptr,
+                [&](const LunaarReturnResultaat& r) { uit.push_back(r); }, ZodiacSystem::Tropisch, Ayanamsa::Lahiri,
+                0.0);
+        return uit;
+    };
+    const auto lr1 = lunair(PlaatsVerdeler());
+    const auto lr8 = lunair(draden.Verdeler(8));
+    ASSERT_EQ(lr8.size(), lr1.size());
+    ASSERT_FALSE(lr1.empty());
+    for (std::size_t k = 0; k < lr1.size(); ++k) {
+        ASSERT_EQ(lr8[k].TopLocaties.size(), lr1[k].TopLocaties.size());
+        for (std::size_t i = 0; i < lr1[k].TopLocaties.size(); ++i)
+            EXPECT_EQ(lr8[k].TopLocaties[i].Locatie.Name, lr1[k].TopLocaties[i].Locatie.Name) << k << " " << i;
+    }
+
+    // A stop during the tenth house computation of the places: every thread stops, none
+    // computes a house after the search has ended.
+    std::stop_source stop;
+    ephemeris_->Huizen = 0;
+    ephemeris_->BijHuizen = [&] {
+        if (ephemeris_->Huizen.load() == 11) stop.request_stop(); // call 1 is the natal chart
+    };
+    EXPECT_THROW(SolaarLocatieEvaluator(ephemeris_, geo_, logger_, draden.Verdeler(8))
+                     .Zoek(Geboortekaart(), 2026, SolaarThema::Geen, HouseSystem::Placidus, 30000, nullptr, nullptr,
+                           ZodiacSystem::Tropisch, Ayanamsa::Lahiri, 0.0, stop.get_token()),
+                 GeannuleerdFout);
+    const int naStop = ephemeris_->Huizen.load();
+    EXPECT_LT(naStop, 11 + 8); // at most the places under way on the eight threads
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(ephemeris_->Huizen.load(), naStop);
+    EXPECT_EQ(logger_->Met("INFO", "Evaluatie gestopt na ").size(), 1U);
+    ephemeris_->BijHuizen = nullptr;
 }
 
 TEST(BesteLocaties, HoudtDeBesteEnBijGelijkeStandDeEerste)

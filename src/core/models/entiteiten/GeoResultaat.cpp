@@ -14,6 +14,15 @@ bool GelijkZonderHoofdletters(std::string_view a, std::string_view b)
     return NaarHoofdletters(a) == NaarHoofdletters(b);
 }
 
+// A region code of the database rather than a name ("MMR013D004", "0518"): digits and no
+// lower-case letter. A name with a number keeps its small letters ("Quận 1").
+bool IsCode(std::string_view s)
+{
+    bool cijfer = false;
+    for (const char c : s) cijfer = cijfer || (c >= '0' && c <= '9');
+    return cijfer && NaarHoofdletters(s) == s;
+}
+
 } // namespace
 
 std::string GeoResultaat::ZoekDisplay() const
@@ -25,7 +34,7 @@ std::string GeoResultaat::ZoekDisplay() const
 std::string GeoResultaat::PlaatsMetRegio() const
 {
     std::string tekst = ZoekDisplay();
-    if (!Admin2.has_value() || Trim(*Admin2).empty() || !HeeftLetter(*Admin2)) return tekst;
+    if (!Admin2.has_value() || Trim(*Admin2).empty() || !HeeftLetter(*Admin2) || IsCode(*Admin2)) return tekst;
     if (GelijkZonderHoofdletters(*Admin2, Name)) return tekst;
     if (DisplayCity.has_value() && GelijkZonderHoofdletters(*Admin2, *DisplayCity)) return tekst;
     return tekst + ", " + *Admin2;

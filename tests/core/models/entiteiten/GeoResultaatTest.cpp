@@ -20,8 +20,10 @@ TEST(GeoResultaat, RegionIsShownOnlyWhenItAddsSomething)
     const RegioGeval gevallen[] = {
         {"Den Haag", std::nullopt, "Zuid-Holland", "Den Haag, Zuid-Holland"},
         {"Den Haag", std::nullopt, "Den Haag", "Den Haag"},
-        {"Den Haag", std::nullopt, "DEN HAAG", "Den Haag"}, // ignoring case
-        {"Den Haag", std::nullopt, "0518", "Den Haag"},     // digits only: no letter
+        {"Den Haag", std::nullopt, "DEN HAAG", "Den Haag"},             // ignoring case
+        {"Den Haag", std::nullopt, "0518", "Den Haag"},                 // digits only: no letter
+        {"Yangon", std::nullopt, "MMR013D004", "Yangon"},               // a region code, not a name
+        {"Hô Chi Minh", std::nullopt, "Quận 1", "Hô Chi Minh, Quận 1"}, // a name with a number
         {"Den Haag", std::nullopt, "   ", "Den Haag"},
         {"Den Haag", std::nullopt, "", "Den Haag"},
         {"Den Haag", std::nullopt, std::nullopt, "Den Haag"},

@@ -44,6 +44,35 @@ SchermTest {
         verify(deel(view, "ccgStart").visible)
     }
 
+    // At 1280 × 800 the whole options column is in view without scrolling, in every language,
+    // and no planet's name is cut; the date field shows its whole date.
+    function test_deOptiesPassenEnDeDatumStaatHeel() {
+        for (const taal of ["nl", "en", "de", "fr"]) {
+            TestFabriek.zetTaal(taal)
+            const view = open(AstrocartografieFabriek.scherm(), 1280, 800)
+            werk()
+            const opties = deel(view, "opties")
+            for (const naam of ["referentielijnen", "parans"]) {
+                const vak = deel(view, naam)
+                const p = vak.mapToItem(opties, 0, 0)
+                verify(p.y + vak.height <= opties.height, taal + " " + naam + " onder " + p.y)
+            }
+            for (let i = 0; i < view.vm.planeetToggles.count; ++i) {
+                const planeet = deel(view, "planeet" + i)
+                verify(planeet.contentItem.implicitWidth <= planeet.contentItem.width + 0.5,
+                       taal + " " + planeet.text)
+            }
+            mouseClick(deel(view, "bron3"))
+            const veld = deel(view, "ccgDatum").veld
+            // The widest date of the language, 28 September (or its month) 2026.
+            view.vm.ccgDatumGeselecteerd = new Date(2026, 8, 28)
+            werk()
+            verify(veld.contentWidth <= veld.width - veld.leftPadding - veld.rightPadding,
+                   taal + " " + veld.text + " " + veld.contentWidth + " > " + veld.width)
+        }
+        TestFabriek.zetTaal("nl")
+    }
+
     function test_eenPlaneetUitEnDeUitlegInDeTweedeTab() {
         const view = open(AstrocartografieFabriek.scherm(), 1280, 800)
         werk()
