@@ -58,7 +58,7 @@ std::string Sorteerbaar(DateTime t)
 // A temporary file of its own beside `doel` ("<doel>.tmp", else "<doel>.1.tmp" ...), made
 // empty and for the user alone: an existing file of that name (the user's) is never taken,
 // and the copy written into it is private from its first byte, whatever the umask.
-std::string EigenTmpBeside(const std::string& doel)
+std::string EigenTmpNaast(const std::string& doel)
 {
     for (int poging = 0; poging < 100; ++poging) {
         std::string tmp = doel + (poging == 0 ? std::string() : "." + std::to_string(poging)) + ".tmp";
@@ -471,7 +471,7 @@ void BackupService::ExporteerNaar(std::string_view doelPadTekst, std::stop_token
     if (!fs::exists(live)) throw IoFout("Database niet gevonden: " + live);
     if (ct.stop_requested()) throw GeannuleerdFout();
     // The copy holds every person and the PIN hashes: mode 0600, as the program's own files.
-    const std::string tmp = EigenTmpBeside(doel);
+    const std::string tmp = EigenTmpNaast(doel);
     const TijdelijkeBestanden::Aanmelding aanmelding(tmp);
     KopieerNaarTmp(live, tmp, ct, "WAL/SHM-companion na export");
     if (!LijktDatabase(tmp)) {
