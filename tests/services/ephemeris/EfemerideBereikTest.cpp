@@ -19,8 +19,8 @@ using Bereik = test::EfemerideTest;
 TEST_F(Bereik, AMomentBeyondTheFilesFailsWithTheYearsTheyCover)
 {
     EphemerisService service(test::ProgrammaEphe, logger_);
-    const std::vector<AstroPoint> planeten{AstroPoint::Zon, AstroPoint::Maan, AstroPoint::Mercurius,
-                                           AstroPoint::Venus, AstroPoint::Mars, AstroPoint::Jupiter,
+    const std::vector<AstroPoint> planeten{AstroPoint::Zon,     AstroPoint::Maan, AstroPoint::Mercurius,
+                                           AstroPoint::Venus,   AstroPoint::Mars, AstroPoint::Jupiter,
                                            AstroPoint::Saturnus};
     struct Geval {
         const char* Wat;
