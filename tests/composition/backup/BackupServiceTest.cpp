@@ -13,6 +13,7 @@
 #include "infrastructure/hulp/DbInspectie.h"
 #include "infrastructure/hulp/OudsteGeneratie.h"
 #include "services/backup/HerstelWeigering.h"
+#include "support/DatabaseInhoud.h"
 #include "support/TestPlatform.h"
 #include "support/TijdelijkeMap.h"
 #include "support/VastleggendeLogger.h"
@@ -84,17 +85,6 @@ std::string OudeGeneratie()
 {
     return OudsteGeneratie() + "INSERT INTO PersoonMap (Id, Naam) VALUES (2, 'Familie');"
                                "INSERT INTO Personen (Id, Naam) VALUES (4, 'Oud');";
-}
-
-// A file's bytes, with those of its write-ahead log.
-std::string Inhoud(const std::string& pad)
-{
-    std::string uit;
-    for (const std::string& deel : {pad, pad + "-wal"}) {
-        std::ifstream in(deel, std::ios::binary);
-        uit += std::string(std::istreambuf_iterator<char>(in), {}) + "|";
-    }
-    return uit;
 }
 
 void ZetMtime(const std::string& pad, DateTime utc)
@@ -669,7 +659,7 @@ TEST_F(BackupTest, ARestoreRefusesABackupThatIsNotASoundDatabaseOfTheProgram)
         const auto pad = map / (std::string(g.Naam) + ".db");
         g.Maak(pad, gezond.Pad);
         const auto voor = service.LijstBackups().size();
-        const auto liveVoor = Inhoud(Live());
+        const auto liveVoor = test::DatabaseInhoud(Live());
         try {
             service.HerstelUit(BackupBestand{pad, nu, 0, BackupReden::Handmatig});
             ADD_FAILURE() << "restored";
@@ -681,7 +671,7 @@ TEST_F(BackupTest, ARestoreRefusesABackupThatIsNotASoundDatabaseOfTheProgram)
             EXPECT_EQ(soort->Waarden(), std::vector<std::string>{fs::path(pad).filename().string()});
         }
         // Nothing was touched: the live file to the byte, no safety backup, no temporary copy.
-        EXPECT_TRUE(Inhoud(Live()) == liveVoor) << "the live database changed";
+        EXPECT_TRUE(test::DatabaseInhoud(Live()) == liveVoor) << "the live database changed";
         EXPECT_EQ(Getal(*OpenTest(Live()), "SELECT COUNT(*) FROM Mappen"), 2);
         EXPECT_EQ(service.LijstBackups().size(), voor);
         EXPECT_FALSE(fs::exists(Live() + ".restore.tmp"));

@@ -9,11 +9,13 @@
 #include "desktop/dialogen/BevestigDialogViewModel.h"
 #include "desktop/onderhoud/BackupEnHerstelDialogViewModel.h"
 #include "desktop/shell/HoofdvensterOpbouw.h"
+#include "desktop/support/BackupInDialoog.h"
 #include "desktop/support/GescripteDialogHost.h"
 #include "desktop/support/ProgrammaDiensten.h"
 #include "desktop/support/Taal.h"
 #include "infrastructure/database/SqliteVerbindingsPool.h"
 #include "infrastructure/hulp/DbInspectie.h"
+#include "support/DatabaseInhoud.h"
 #include "support/TijdelijkeMap.h"
 
 #include <QTest>
@@ -28,16 +30,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int Wacht = 30000;
-
-std::string Inhoud(const std::string& pad)
-{
-    std::string uit;
-    for (const std::string& deel : {pad, pad + "-wal"}) {
-        std::ifstream in(deel, std::ios::binary);
-        uit += std::string(std::istreambuf_iterator<char>(in), {}) + "|";
-    }
-    return uit;
-}
 
 TEST(HerstelVreemdSchemaTest, ABackupWithACheckHiddenBetweenCommentsIsRefusedFromTheDialog)
 {
@@ -64,22 +56,11 @@ TEST(HerstelVreemdSchemaTest, ABackupWithACheckHiddenBetweenCommentsIsRefusedFro
     vm->Initialiseer([&](std::exception_ptr fout) { klaar = fout; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return klaar.has_value(); }, Wacht));
 
-    vm->Commando("openBackupDialogCommand")->execute();
-    auto* dialoog = dialogen.Laatste<BackupEnHerstelDialogViewModel>();
+    auto* dialoog = testhulp::KiesBackupInDialoog(*vm, dialogen, vreemd, Wacht);
     ASSERT_NE(dialoog, nullptr);
-    int keuze = -1;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const auto& lijst = dialoog->backups()->Bestanden();
-            for (std::size_t i = 0; i < lijst.size(); ++i)
-                if (lijst[i].Pad == vreemd) keuze = static_cast<int>(i);
-            return keuze >= 0;
-        },
-        Wacht));
     SqliteVerbindingsPool::Gedeeld().LeegAlles();
     const std::string live = opstart.Platform->GetDatabasePath();
-    const auto voor = Inhoud(live);
-    dialoog->backups()->setGekozen(keuze);
+    const auto voor = test::DatabaseInhoud(live);
     dialoog->herstelCommand()->execute();
     auto* vraag = dialogen.Laatste<BevestigDialogViewModel>();
     ASSERT_NE(vraag, nullptr);
@@ -91,7 +72,7 @@ TEST(HerstelVreemdSchemaTest, ABackupWithACheckHiddenBetweenCommentsIsRefusedFro
               "Restore failed\nThe backup vededuvezi_20240101_120000_Handmatig.db is not a database of this program. "
               "Nothing was restored.");
     SqliteVerbindingsPool::Gedeeld().LeegAlles();
-    EXPECT_TRUE(Inhoud(live) == voor) << "the live database changed";
+    EXPECT_TRUE(test::DatabaseInhoud(live) == voor) << "the live database changed";
 
     // The live database goes on as before: the person is there and the next one is saved.
     auto tweede = std::make_shared<Persoon>();
