@@ -51,14 +51,25 @@ FocusScope {
             selectByMouse: true
             placeholderText: Strings.PlaceholderKiesDatum
             Accessible.name: Strings.PlaceholderKiesDatum
+            // The date held when the typing began: a text that ends as no date takes back
+            // what a date on the way to it set ("1-1-1000" on the way to "1-1-10000").
+            property var voorTypen: null
             onTextEdited: {
+                if (voorTypen === null)
+                    voorTypen = root.datum
                 const d = Weergaven.leesDatum(text)
                 if (d !== undefined) {
                     root.datum = d
                     root.bewerkt(d)
+                } else if (root.datum.getTime() !== voorTypen.getTime()) {
+                    root.datum = voorTypen
+                    root.bewerkt(voorTypen)
                 }
             }
-            onEditingFinished: root.toon()
+            onEditingFinished: {
+                voorTypen = null
+                root.toon()
+            }
             background: Rectangle {
                 implicitWidth: 160
                 implicitHeight: 32

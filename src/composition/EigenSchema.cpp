@@ -2,17 +2,21 @@
 
 #include "core/base/Fouten.h"
 #include "core/interfaces/IDbConnectionFactory.h"
+#include "infrastructure/database/OudsteGeneratie.h"
 #include "infrastructure/database/SchemaInitializer.h"
+#include "infrastructure/database/SqliteFout.h"
 #include "infrastructure/database/SqliteKopie.h"
 #include "infrastructure/database/SqliteOpdracht.h"
 #include "infrastructure/database/SqliteVerbinding.h"
 
+#include <array>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <sqlite3.h>
+#include <string_view>
 #include <vector>
 
 namespace vdv {
@@ -62,11 +66,12 @@ private:
 
 struct Beschrijving {
     std::map<std::string, std::set<std::string>> Tabellen; // table -> column names
-    std::map<std::string, std::string> Kolomdefinities;    // "table.column" -> type, null, default, key
-    std::map<std::string, std::string> Beperkingen;        // table -> first CHECK or COLLATE of its own
-    std::set<std::string> Gegenereerd;                     // "table.column" of generated or hidden columns
-    std::map<std::string, std::string> Indexen;            // index -> "table(columns) unique partial"
-    std::set<std::string> VreemdeSleutels;                 // "table.column -> table.column ON DELETE ..."
+    std::map<std::string, std::string> Kolomdefinities;    // "table.column" -> type, null, default, key, collation
+    std::map<std::string, std::string> Tabelopties;        // table -> "STRICT", "WITHOUT ROWID"
+    std::map<std::string, std::map<std::string, int>> Sleutelwoorden; // table -> clause keyword -> count
+    std::set<std::string> Gegenereerd;                                // "table.column" of generated or hidden columns
+    std::map<std::string, std::string> Indexen;                       // index -> "table(columns) unique origin partial"
+    std::map<std::string, std::string> Sleutelvorm;                   // table -> its row ids and foreign keys
     std::vector<std::string> Triggers;
     std::vector<std::string> Views;
     std::vector<std::string> Virtueel; // virtual tables
@@ -88,44 +93,71 @@ std::vector<std::vector<std::string>> Rijen(const IDbVerbinding& c, const std::s
     return uit;
 }
 
-// The first CHECK, COLLATE or WITHOUT ROWID clause in a table's definition (outside quoted
-// texts and names); the program's own tables have none, and each changes what a later save
-// may store, how rows compare or how a new row gets its id.
-std::optional<std::string> EigenBeperking(const std::string& sql)
+// The clauses of a table definition that SQLite keeps in no pragma: a CHECK, a deferrable
+// foreign key and an ON CONFLICT resolution. Each changes what a later save may store or
+// when it fails; the program's own tables have none.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> Clausules{{
+    {"CHECK", "CHECK"},
+    {"DEFERRABLE", "DEFERRABLE"},
+    {"CONFLICT", "ON CONFLICT"},
+}};
+
+// The bare words of a statement, upper-cased, as SQLite's tokenizer splits it: comments
+// ("--" to the end of the line, "/* */") and white space go, a text ('', with '' inside) and
+// a quoted name ("", ``, with the quote doubled inside, or []) is one token that is never a
+// keyword, and a number is no word. CHECK and DEFERRABLE are reserved words that SQLite
+// never takes as a bare name, so such a bare word is that clause; CONFLICT may also be a
+// bare name, which none of the program's tables has, so it errs towards a refusal.
+std::vector<std::string> KaleWoorden(std::string_view sql)
 {
-    std::string woord, vorige;
-    const auto afsluiten = [&]() -> std::optional<std::string> {
-        if (woord.empty()) return std::nullopt;
-        std::string groot;
-        for (const char t : woord) groot.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(t))));
-        woord.clear();
-        if (groot == "CHECK" || groot == "COLLATE") return groot;
-        if (groot == "ROWID" && vorige == "WITHOUT") return std::string("WITHOUT ROWID");
-        vorige = groot;
-        return std::nullopt;
-    };
-    for (std::size_t i = 0; i < sql.size(); ++i) {
-        const char t = sql[i];
-        if (t == '\'' || t == '"' || t == '`' || t == '[') {
-            if (auto w = afsluiten()) return w;
-            const char einde = t == '[' ? ']' : t;
-            for (++i; i < sql.size() && sql[i] != einde; ++i) {
+    const auto woordTeken = [](unsigned char c) { return std::isalnum(c) != 0 || c == '_' || c == '$' || c >= 0x80; };
+    std::vector<std::string> woorden;
+    std::size_t i = 0;
+    const std::size_t n = sql.size();
+    while (i < n) {
+        const auto t = static_cast<unsigned char>(sql[i]);
+        if (t == '-' && i + 1 < n && sql[i + 1] == '-') {
+            while (i < n && sql[i] != '\n') ++i;
+        } else if (t == '/' && i + 1 < n && sql[i + 1] == '*') {
+            const auto einde = sql.find("*/", i + 2);
+            i = einde == std::string_view::npos ? n : einde + 2;
+        } else if (t == '\'' || t == '"' || t == '`') {
+            for (++i; i < n; ++i) {
+                if (static_cast<unsigned char>(sql[i]) != t) continue;
+                if (i + 1 < n && static_cast<unsigned char>(sql[i + 1]) == t) {
+                    ++i;
+                    continue;
+                }
+                break;
             }
-            continue;
+            ++i;
+        } else if (t == '[') {
+            const auto einde = sql.find(']', i + 1);
+            i = einde == std::string_view::npos ? n : einde + 1;
+        } else if (std::isdigit(t) != 0) {
+            while (i < n && (woordTeken(static_cast<unsigned char>(sql[i])) || sql[i] == '.')) ++i;
+        } else if (woordTeken(t) && t != '$') {
+            std::string woord;
+            for (; i < n && woordTeken(static_cast<unsigned char>(sql[i])); ++i)
+                woord.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(sql[i]))));
+            woorden.push_back(std::move(woord));
+        } else {
+            ++i;
         }
-        if (std::isalnum(static_cast<unsigned char>(t)) || t == '_') {
-            woord.push_back(t);
-            continue;
-        }
-        if (auto w = afsluiten()) return w;
     }
-    return afsluiten();
+    return woorden;
 }
 
 Beschrijving Lees(const std::string& pad, SqliteVerbinding::Modus modus = SqliteVerbinding::Modus::LezenSchrijven)
 {
     const auto c = SqliteVerbinding::OpenDirect(pad, modus);
     Beschrijving b;
+    std::map<std::string, std::string> soortVan; // table -> "table", "virtual", "shadow"
+    std::map<std::string, std::string> optiesVan;
+    for (const auto& t : Rijen(*c, "SELECT name, type, wr, strict FROM pragma_table_list WHERE schema = 'main'")) {
+        soortVan[t[0]] = t[1];
+        optiesVan[t[0]] = std::string(t[3] != "0" ? " STRICT" : "") + (t[2] != "0" ? " WITHOUT ROWID" : "");
+    }
     for (const auto& o : Rijen(*c, "SELECT type, name, tbl_name, COALESCE(sql, '') FROM sqlite_master")) {
         const std::string& soort = o[0];
         const std::string& naam = o[1];
@@ -135,10 +167,11 @@ Beschrijving Lees(const std::string& pad, SqliteVerbinding::Modus modus = Sqlite
             b.Views.push_back(naam);
         } else if (soort == "table") {
             if (naam == "sqlite_sequence") continue; // SQLite's own, for AUTOINCREMENT
-            if (o[3].find("VIRTUAL") != std::string::npos && o[3].rfind("CREATE VIRTUAL", 0) == 0) {
+            if (soortVan[naam] != "table") {
                 b.Virtueel.push_back(naam);
                 continue;
             }
+            if (!optiesVan[naam].empty()) b.Tabelopties[naam] = optiesVan[naam].substr(1);
             auto& kolommen = b.Tabellen[naam];
             const auto lijst = Rijen(*c,
                                      "SELECT name, hidden, upper(type), \"notnull\", COALESCE(dflt_value, ''), pk FROM "
@@ -146,38 +179,101 @@ Beschrijving Lees(const std::string& pad, SqliteVerbinding::Modus modus = Sqlite
                                      naam);
             int sleutelkolommen = 0;
             for (const auto& k : lijst) sleutelkolommen += k[5] != "0" ? 1 : 0;
+            std::string vorm;
             for (const auto& k : lijst) {
                 kolommen.insert(k[0]);
-                if (k[1] != "0") b.Gegenereerd.insert(naam + "." + k[0]);
+                if (k[1] != "0") {
+                    b.Gegenereerd.insert(naam + "." + k[0]);
+                    continue;
+                }
+                // SQLite's own reading of the column: its collation and whether its key
+                // takes AUTOINCREMENT.
+                const char* type = nullptr;
+                const char* collatie = nullptr;
+                int nietNull = 0, sleutel = 0, autoOphogen = 0;
+                if (sqlite3_table_column_metadata(c->Handle(), "main", naam.c_str(), k[0].c_str(), &type, &collatie,
+                                                  &nietNull, &sleutel, &autoOphogen) != SQLITE_OK)
+                    SqliteFout::Gooi(c->Handle(), sqlite3_errcode(c->Handle()));
+                std::string groot;
+                for (const char* p = collatie; p != nullptr && *p != '\0'; ++p)
+                    groot.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(*p))));
+                if (autoOphogen != 0) vorm += " AUTOINCREMENT op " + k[0] + ";";
                 // The one INTEGER key column is the row id, never NULL whether it says so or not.
                 const bool rijId = sleutelkolommen == 1 && k[5] != "0" && k[2] == "INTEGER";
                 b.Kolomdefinities[naam + "." + k[0]] =
                     (k[2].empty() ? std::string("zonder type") : k[2]) +
                     (rijId || k[3] != "0" ? " NOT NULL" : " NULL") + (k[4].empty() ? "" : " DEFAULT " + k[4]) +
-                    (k[5] != "0" ? (rijId ? " rij-id-sleutel" : " sleutel " + k[5]) : "");
+                    (k[5] != "0" ? (rijId ? " rij-id-sleutel" : " sleutel " + k[5]) : "") +
+                    (groot.empty() || groot == "BINARY" ? "" : " COLLATE " + groot);
             }
-            if (auto beperking = EigenBeperking(o[3])) b.Beperkingen[naam] = *beperking;
-            for (const auto& f :
-                 Rijen(*c, "SELECT \"table\", \"from\", \"to\", on_delete FROM pragma_foreign_key_list($naam)", naam)) {
-                b.VreemdeSleutels.insert(naam + "." + f[1] + " -> " + f[0] + "." + f[2] + " ON DELETE " + f[3]);
+            for (const auto& woord : KaleWoorden(o[3])) {
+                for (const auto& [sleutelwoord, clausule] : Clausules) {
+                    if (woord == sleutelwoord) ++b.Sleutelwoorden[naam][std::string(clausule)];
+                }
             }
-            for (const auto& i : Rijen(*c, "SELECT name, \"unique\", partial FROM pragma_index_list($naam)", naam)) {
+            for (const auto& f : Rijen(*c,
+                                       "SELECT \"table\", \"from\", COALESCE(\"to\", ''), on_update, on_delete, "
+                                       "\"match\" FROM pragma_foreign_key_list($naam) ORDER BY id, seq",
+                                       naam)) {
+                vorm += " vreemde sleutel " + naam + "." + f[1] + " -> " + f[0] + "." + f[2] + " ON UPDATE " + f[3] +
+                        " ON DELETE " + f[4] + " MATCH " + f[5] + ";";
+            }
+            b.Sleutelvorm[naam] = vorm;
+            for (const auto& i :
+                 Rijen(*c, "SELECT name, \"unique\", origin, partial FROM pragma_index_list($naam)", naam)) {
                 std::string kolommenVanIndex;
-                for (const auto& k : Rijen(*c, "SELECT COALESCE(name, '?') FROM pragma_index_info($naam)", i[0])) {
+                for (const auto& k : Rijen(*c,
+                                           "SELECT COALESCE(name, '?'), \"desc\", upper(coll) FROM "
+                                           "pragma_index_xinfo($naam) WHERE key ORDER BY seqno",
+                                           i[0])) {
                     if (!kolommenVanIndex.empty()) kolommenVanIndex += ",";
-                    kolommenVanIndex += k[0];
+                    kolommenVanIndex +=
+                        k[0] + (k[1] != "0" ? " DESC" : "") + (k[2] != "BINARY" ? " COLLATE " + k[2] : "");
                 }
                 b.Indexen[i[0]] = naam + "(" + kolommenVanIndex + ")" + (i[1] != "0" ? " unique" : "") +
-                                  (i[2] != "0" ? " partial" : "");
+                                  (i[2] != "c" ? " " + i[2] : "") + (i[3] != "0" ? " partial" : "");
             }
         }
     }
     return b;
 }
 
-// The first difference of `b` from the program's schema `eigen`; none when they match.
-std::optional<std::string> Verschil(const Beschrijving& b, const Beschrijving& eigen)
+// The program's own schema in the two forms it makes: a new database, and the oldest
+// generation brought up to date by the migration (whose rebuilt tables lack some foreign
+// keys and whose chart table keeps its plain row id).
+struct EigenVormen {
+    Beschrijving Nieuw;
+    Beschrijving Gemigreerd;
+};
+
+std::string Sleutelverschil(const std::map<std::string, std::string>& gevonden,
+                            const std::map<std::string, std::string>& eigen)
 {
+    for (const auto& [tabel, vorm] : eigen) {
+        const auto g = gevonden.find(tabel);
+        const std::string daar = g == gevonden.end() ? std::string() : g->second;
+        if (daar == vorm) continue;
+        const auto stukken = [](const std::string& v) {
+            std::set<std::string> uit;
+            std::size_t begin = 0;
+            for (std::size_t eind; (eind = v.find(';', begin)) != std::string::npos; begin = eind + 1)
+                uit.insert(v.substr(begin + 1, eind - begin - 1));
+            return uit;
+        };
+        const auto a = stukken(daar), b = stukken(vorm);
+        for (const auto& s : b)
+            if (!a.contains(s)) return "tabel " + tabel + " mist" + (s.starts_with("vreemde") ? " de " : " ") + s;
+        for (const auto& s : a)
+            if (!b.contains(s)) return "tabel " + tabel + " heeft " + s + ", wat Vededuvezi niet kent";
+        return "tabel " + tabel + " heeft zijn sleutels in een andere volgorde";
+    }
+    return {};
+}
+
+// The first difference of `b` from the program's schema; none when they match.
+std::optional<std::string> Verschil(const Beschrijving& b, const EigenVormen& vormen)
+{
+    const Beschrijving& eigen = vormen.Nieuw;
     // The two tables every generation has first: a file without them is something else.
     for (const char* tabel : {"Personen", "Horoscopen"}) {
         if (!b.Tabellen.contains(tabel)) return std::string("tabel ") + tabel + " ontbreekt";
@@ -198,16 +294,25 @@ std::optional<std::string> Verschil(const Beschrijving& b, const Beschrijving& e
             if (!t->second.contains(k)) return "kolom " + tabel + "." + k + " ontbreekt";
         }
     }
+    if (!b.Gegenereerd.empty()) return "kolom " + *b.Gegenereerd.begin() + " is een berekende kolom";
     for (const auto& [kolom, definitie] : eigen.Kolomdefinities) {
         const auto k = b.Kolomdefinities.find(kolom);
         if (k != b.Kolomdefinities.end() && k->second != definitie)
             return "kolom " + kolom + " is " + k->second + " in plaats van " + definitie;
     }
-    for (const auto& [tabel, beperking] : b.Beperkingen) {
-        if (!eigen.Beperkingen.contains(tabel))
-            return "tabel " + tabel + " heeft een " + beperking + "-beperking die Vededuvezi niet kent";
+    for (const auto& [tabel, opties] : b.Tabelopties) {
+        if (!eigen.Tabelopties.contains(tabel))
+            return "tabel " + tabel + " is " + opties + ", wat Vededuvezi niet kent";
     }
-    if (!b.Gegenereerd.empty()) return "kolom " + *b.Gegenereerd.begin() + " is een berekende kolom";
+    for (const auto& [tabel, woorden] : b.Sleutelwoorden) {
+        const auto e = eigen.Sleutelwoorden.find(tabel);
+        for (const auto& [clausule, aantal] : woorden) {
+            const int eigenAantal =
+                e == eigen.Sleutelwoorden.end() || !e->second.contains(clausule) ? 0 : e->second.at(clausule);
+            if (aantal > eigenAantal)
+                return "tabel " + tabel + " heeft een " + clausule + "-beperking die Vededuvezi niet kent";
+        }
+    }
     for (const auto& [index, wat] : b.Indexen) {
         const auto e = eigen.Indexen.find(index);
         if (e == eigen.Indexen.end()) return "index " + index + " bestaat niet in Vededuvezi";
@@ -216,10 +321,18 @@ std::optional<std::string> Verschil(const Beschrijving& b, const Beschrijving& e
     for (const auto& [index, wat] : eigen.Indexen) {
         if (!b.Indexen.contains(index)) return "index " + index + " ontbreekt";
     }
-    for (const auto& f : b.VreemdeSleutels) {
-        if (!eigen.VreemdeSleutels.contains(f)) return "vreemde sleutel " + f + " bestaat niet in Vededuvezi";
-    }
-    return std::nullopt;
+    // The keys as a whole: those of a new database, or those the migration leaves; a file
+    // that has some of each was made by neither.
+    if (b.Sleutelvorm == eigen.Sleutelvorm || b.Sleutelvorm == vormen.Gemigreerd.Sleutelvorm) return std::nullopt;
+    const auto verschilNieuw = Sleutelverschil(b.Sleutelvorm, eigen.Sleutelvorm);
+    const auto verschilOud = Sleutelverschil(b.Sleutelvorm, vormen.Gemigreerd.Sleutelvorm);
+    const auto telVerschillen = [&b](const std::map<std::string, std::string>& vorm) {
+        int n = 0;
+        for (const auto& [tabel, v] : vorm) n += b.Sleutelvorm.contains(tabel) && b.Sleutelvorm.at(tabel) == v ? 0 : 1;
+        return n;
+    };
+    return telVerschillen(vormen.Gemigreerd.Sleutelvorm) < telVerschillen(eigen.Sleutelvorm) ? verschilOud
+                                                                                             : verschilNieuw;
 }
 
 // The start-up's schema steps, in its order, on the file behind `factory`.
@@ -240,16 +353,24 @@ std::optional<std::string> EigenSchema::Afwijking(const std::string& pad)
     // their connections take their "-wal" and "-shm" files away when they close.
     const auto gevonden = Lees(pad, SqliteVerbinding::Modus::LeesAlleen);
     KladMap klad;
-    const std::string leeg = klad / "eigen.db";
+    EigenVormen vormen;
     {
         // A new database, as the start-up makes one.
+        const std::string leeg = klad / "eigen.db";
         SchemaInitializer schema(std::make_shared<VastBestand>(leeg));
         schema.CreateSchemaIfMissing();
         schema.PasWalToePersistent();
+        vormen.Nieuw = Lees(leeg);
     }
-    const auto eigen = Lees(leeg);
+    {
+        // The oldest generation, as a start migrates it.
+        const std::string oud = klad / "oudste.db";
+        SqliteVerbinding::OpenDirect(oud, SqliteVerbinding::Modus::Aanmaken)->Exec(OudsteGeneratie());
+        SchemaStappen(std::make_shared<VastBestand>(oud));
+        vormen.Gemigreerd = Lees(oud);
+    }
 
-    auto verschil = Verschil(gevonden, eigen);
+    auto verschil = Verschil(gevonden, vormen);
     if (!verschil) return std::nullopt;
     // Only a file of an older version (the program stamps the current version only on a
     // complete schema) may be an older generation; triggers, views and tables of their own
@@ -267,7 +388,7 @@ std::optional<std::string> EigenSchema::Afwijking(const std::string& pad)
         } catch (const std::exception& e) {
             return *verschil + "; de migratie van deze oudere versie mislukt: " + e.what();
         }
-        if (auto naMigratie = Verschil(Lees(kopie), eigen)) return *naMigratie + " (na migratie)";
+        if (auto naMigratie = Verschil(Lees(kopie), vormen)) return *naMigratie + " (na migratie)";
         const auto na = SqliteKopie::TelRijen(kopie);
         for (const char* tabel : {"Personen", "Horoscopen", "Logboeknotities"}) {
             const auto v = voor.find(tabel);

@@ -2,19 +2,24 @@
 
 // Whether a database file holds a schema this program made: the one its schema script
 // and start-up create, or an older generation that its migration brings to that one
-// without losing rows. What counts is every object of the file: the tables with their
-// columns (names, types, NULL or not, defaults, keys) and no constraint the program's own
-// tables lack (a CHECK, a COLLATE, WITHOUT ROWID), the indexes with their columns, the
-// foreign keys (a subset of the program's own, since a migrated table cannot gain them),
-// and no trigger or view, which the program never creates and which would run on every
-// later write.
+// without losing rows. What counts is what SQLite itself makes of the file, read from its
+// pragmas and column metadata, never from the text of the definitions: the tables with their columns
+// (names, types, NULL or not, defaults, keys, collations), their options (STRICT, WITHOUT
+// ROWID), the indexes with their columns, order and collations, the foreign keys with
+// their actions, which keys take AUTOINCREMENT, and no trigger, view or virtual table,
+// which the program never creates and which would run on every later write. The clauses
+// SQLite keeps in no pragma (CHECK, DEFERRABLE, ON CONFLICT) are found among the words of
+// the definition as SQLite's tokenizer splits it, comments, texts and quoted names apart;
+// the program's own tables have none.
 //
-// The program's schema is not written down a second time here: it is made on an empty
-// file by the schema initialisation itself. A file of an older schema version (below the
-// current one; the program stamps the current version only on a complete schema) is
-// judged the way a start would treat it: a scratch copy is migrated, and must then match
-// and keep its persons, charts and notes. Scratch files live in a private temporary folder that goes with the
-// check.
+// The program's schema is not written down a second time here: it is made on empty
+// scratch files by the schema initialisation itself, in its two forms: a new database,
+// and the oldest generation brought up to date by the migration (whose rebuilt tables
+// lack foreign keys a migration cannot add). The keys of a file must be those of one form
+// whole. A file of an older schema version (below the current one; the program stamps
+// the current version only on a complete schema) is judged the way a start would treat
+// it: a scratch copy is migrated, and must then match and keep its persons, charts and
+// notes. Scratch files live in a private temporary folder that goes with the check.
 
 #include <optional>
 #include <string>

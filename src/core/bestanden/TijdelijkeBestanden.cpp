@@ -91,10 +91,14 @@ std::vector<fs::path> TijdelijkeBestanden::RuimOp()
     while (std::getline(in, regel)) {
         if (regel.empty() || regel.front() != '/' || !regel.ends_with(".tmp")) continue;
         if (t.Actief.contains(regel)) continue;
-        struct stat st {};
-        if (::lstat(regel.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        std::error_code ec;
-        if (fs::remove(regel, ec)) weg.emplace_back(regel);
+        // The file and what SQLite may have kept beside it while it wrote a copy there.
+        for (const char* deel : {"", "-journal", "-wal", "-shm"}) {
+            const std::string pad = regel + deel;
+            struct stat st {};
+            if (::lstat(pad.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+            std::error_code ec;
+            if (fs::remove(pad, ec)) weg.emplace_back(pad);
+        }
     }
     in.close();
     Schrijf(slot);

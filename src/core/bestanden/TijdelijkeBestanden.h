@@ -4,8 +4,9 @@
 // report: "<file>.tmp", renamed over the file once it is whole). While one is being
 // written its path stands in a list in the user's data folder; a process killed midway
 // leaves it listed, and the next start removes it (RuimOp). Only what stands in the list
-// is ever removed, and only a regular file whose name ends in ".tmp": nothing of the
-// user's is taken on a guess.
+// is ever removed, and only a regular file whose name ends in ".tmp", with the "-journal",
+// "-wal" and "-shm" a database written there may have beside it: nothing of the user's is
+// taken on a guess.
 //
 // The list is one path a line, replaced atomically at every change. Without a list (none
 // set, as in most tests) the registration does nothing.

@@ -219,6 +219,7 @@ QString AstrocartografieViewModel::StatusTekst() const
     }
     case StatusSoort::Fout:
     case StatusSoort::ParansFout:
+        if (statusFout_) return statusFout_->Tekst();
         // "The chart of this moment could not be computed. The log file holds the details."
         return QTekst(t.TijdAnimatieBerekenMislukt());
     default:
@@ -565,7 +566,12 @@ void AstrocartografieViewModel::Mislukt(std::exception_ptr fout)
     emit lijnenChanged();
     emit paransChanged();
     emit geselecteerdeLijnChanged();
-    ZetStatus(punten.empty() ? StatusSoort::Fout : StatusSoort::PuntenOntbreken, std::move(punten));
+    const bool zonderPunten = punten.empty();
+    ZetStatus(zonderPunten ? StatusSoort::Fout : StatusSoort::PuntenOntbreken, std::move(punten));
+    if (zonderPunten && FoutTekst::HeeftSoort(fout)) {
+        statusFout_ = FoutTekst::Van(fout);
+        emit statusTekstChanged();
+    }
 }
 
 void AstrocartografieViewModel::VulToggles(const std::vector<AstrocartografieLijn>& lijnen)
@@ -649,7 +655,12 @@ void AstrocartografieViewModel::FilterLijnen()
 
 void AstrocartografieViewModel::ZetStatus(StatusSoort soort, std::vector<AstroPoint> punten)
 {
-    if (soort == status_ && punten == statusPunten_) return;
+    const bool hadSoort = statusFout_.has_value();
+    statusFout_.reset();
+    if (soort == status_ && punten == statusPunten_) {
+        if (hadSoort) emit statusTekstChanged();
+        return;
+    }
     status_ = soort;
     statusPunten_ = std::move(punten);
     emit statusTekstChanged();

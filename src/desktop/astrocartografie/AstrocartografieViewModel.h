@@ -360,6 +360,7 @@ private:
     bool paransZichtbaar_ = false;
     StatusSoort status_ = StatusSoort::Geen;
     std::vector<AstroPoint> statusPunten_;
+    std::optional<FoutTekst> statusFout_; // a failure of a kind the user can meet
     DateTimeOffset ccgDatum_;
     double slider_ = 0.0;
     bool syncBezig_ = false;

@@ -682,6 +682,7 @@ void RulershipBaseViewModel::SlaHuidigeInstellingenOpAlsPreset()
 
 void RulershipBaseViewModel::VoegPersoonlijkePresetToe(const QString& naam, HeersersInstellingen instellingen)
 {
+    if (!PastInNaamVeld(naam)) return;
     const std::string n = StdTekst(naam);
     stappen_.Voer([dienst = instellingen_, n,
                    instellingen](std::stop_token ct) { dienst->BewaarAangepastPreset(n, instellingen, ct); },
@@ -700,6 +701,15 @@ void RulershipBaseViewModel::VoegPersoonlijkePresetToe(const QString& naam, Heer
                   });
 }
 
+bool RulershipBaseViewModel::PastInNaamVeld(const QString& naam) const
+{
+    // The name field takes no more; a longer name reaches here only past it, and is not saved.
+    if (naam.toUcs4().size() <= TekstInvoerDialogViewModel::MaxTekens) return true;
+    logger_->Waarschuwing("[Heersers] Presetnaam van " + std::to_string(naam.toUcs4().size()) +
+                          " tekens geweigerd: hooguit " + std::to_string(TekstInvoerDialogViewModel::MaxTekens));
+    return false;
+}
+
 void RulershipBaseViewModel::HernoemPersoonlijkePreset(const QString& naam)
 {
     if (!dialogen_) return;
@@ -714,7 +724,7 @@ void RulershipBaseViewModel::HernoemPersoonlijkePreset(const QString& naam)
 void RulershipBaseViewModel::HernoemPersoonlijkePresetNaar(const QString& oud, const QString& nieuw)
 {
     const QString naam = nieuw.trimmed();
-    if (naam.isEmpty() || naam == oud) return;
+    if (naam.isEmpty() || naam == oud || !PastInNaamVeld(naam)) return;
     const std::string o = StdTekst(oud);
     const std::string n = StdTekst(naam);
     // A second preset of one name could no longer be told apart.

@@ -310,6 +310,9 @@ public:
     // Stores the preset (in place of one with the same name) and shows it.
     void VoegPersoonlijkePresetToe(const QString& naam, HeersersInstellingen instellingen);
     void HernoemPersoonlijkePresetNaar(const QString& oud, const QString& nieuw);
+    // Whether a preset name fits the name field (at most its number of characters); a
+    // longer one is logged and refused.
+    bool PastInNaamVeld(const QString& naam) const;
     void VerwijderPersoonlijkePresetZonderVragen(const QString& naam);
     void NavigeerNaar(const QString& scherm);
     QString BouwKopieerTekst() const;

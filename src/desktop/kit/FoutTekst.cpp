@@ -1,5 +1,6 @@
 #include "desktop/kit/FoutTekst.h"
 
+#include "core/calculation/EfemerideBereikFout.h"
 #include "core/calculation/OntbrekendePuntenFout.h"
 #include "core/format/Formatteer.h"
 #include "desktop/kit/QtTekst.h"
@@ -11,6 +12,7 @@
 #include "services/settings/InstellingenOpslaanFout.h"
 #include "services/settings/InstellingenTeGrootFout.h"
 
+#include <charconv>
 #include <optional>
 
 namespace vdv {
@@ -72,6 +74,15 @@ FoutTekst::Lid SchermLid(SchermFoutSoort soort)
     return &IAppStrings::FoutZieLogboek;
 }
 
+// A year in astronomical numbering as the language writes it: 5399, or 5401 BC for -5400.
+std::string Jaartal(const IAppStrings& t, const std::string& astronomisch)
+{
+    int jaar = 0;
+    const auto [einde, fout] = std::from_chars(astronomisch.data(), astronomisch.data() + astronomisch.size(), jaar);
+    if (fout != std::errc() || einde != astronomisch.data() + astronomisch.size() || jaar > 0) return astronomisch;
+    return FormatteerTekst(Cultuur::Huidig(), t.JaarVoorChristus(), std::to_string(1 - jaar));
+}
+
 // The kind's text of a failure, or nothing for a failure without a kind.
 std::optional<FoutTekst> SoortTekst(const std::exception_ptr& fout)
 {
@@ -84,6 +95,13 @@ std::optional<FoutTekst> SoortTekst(const std::exception_ptr& fout)
             std::string namen;
             for (AstroPoint p : punten) namen += (namen.empty() ? "" : ", ") + AstroTeksten::PuntNaam(p, t);
             return FormatteerTekst(Cultuur::Huidig(), t.TijdAnimatiePuntenOntbreken(), namen);
+        });
+    } catch (const EfemerideBereikFout& e) {
+        const std::vector<std::string> jaren = e.Waarden();
+        return FoutTekst([jaren](const IAppStrings& t) {
+            std::vector<std::string> teksten;
+            for (const auto& jaar : jaren) teksten.push_back(Jaartal(t, jaar));
+            return Vul(t, &IAppStrings::FoutBuitenEfemerideBereik, teksten);
         });
     } catch (const HerstelGeweigerdFout& e) {
         return FoutTekst(HerstelLid(e.GeefSoort()), e.Waarden());

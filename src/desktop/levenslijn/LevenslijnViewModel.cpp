@@ -348,6 +348,7 @@ void LevenslijnViewModel::Mislukt(std::exception_ptr fout)
     } catch (...) {
     }
     logger_->Fout("[Levenslijn] Berekening mislukt", fout);
+    if (FoutTekst::HeeftSoort(fout)) statusFout_ = FoutTekst::Van(fout);
     ZetStatus(StatusSoort::Mislukt);
 }
 
@@ -429,8 +430,12 @@ void LevenslijnViewModel::ZetStatus(StatusSoort soort, int aantal)
 {
     status_ = soort;
     statusAantal_ = aantal;
+    if (soort != StatusSoort::Mislukt) statusFout_.reset();
     // A failure shows in the error line alone; the status line is then empty.
-    ZetFoutmelding(IsFoutSoort(soort) ? std::optional<QString>(Tekst(soort)) : std::nullopt);
+    if (soort == StatusSoort::Mislukt && statusFout_)
+        ZetFoutmelding(*statusFout_);
+    else
+        ZetFoutmelding(IsFoutSoort(soort) ? std::optional<QString>(Tekst(soort)) : std::nullopt);
     emit statusTekstChanged();
 }
 

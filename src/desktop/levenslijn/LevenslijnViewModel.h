@@ -290,6 +290,8 @@ private:
     std::vector<LevenslijnMijlpaal> laatste_;
     std::vector<AstroPoint> ontbrekend_;
     StatusSoort status_ = StatusSoort::Geen;
+    // The text of a failed run of a kind the user can meet, shown in place of the general one.
+    std::optional<FoutTekst> statusFout_;
     int statusAantal_ = 0;
     bool heeftGeschat_ = false;
     bool heeftMeerdere_ = false;

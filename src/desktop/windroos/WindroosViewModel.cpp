@@ -155,6 +155,7 @@ void WindroosViewModel::Laad(std::function<void(std::exception_ptr)> klaar)
             } catch (const OntbrekendePuntenFout& ontbrekend) {
                 storing.Ontbrekend.assign(ontbrekend.Punten().begin(), ontbrekend.Punten().end());
             } catch (...) {
+                if (FoutTekst::HeeftSoort(fout)) storing.Soort = FoutTekst::Van(fout);
             }
             storing_ = std::move(storing);
             // No rose of an earlier run stands under the failure.
@@ -172,6 +173,10 @@ void WindroosViewModel::ToonStoring()
         return;
     }
     const IAppStrings& t = Teksten();
+    if (storing_->Soort) {
+        ZetFoutmelding(*storing_->Soort);
+        return;
+    }
     if (storing_->Ontbrekend.empty()) {
         ZetFoutmelding(QTekst(t.WindroosBerekenMislukt()));
         return;

@@ -117,6 +117,7 @@ private:
     // What went wrong in the last run, kept so a language switch writes it anew.
     struct Storing {
         std::vector<AstroPoint> Ontbrekend; // empty: another failure
+        std::optional<FoutTekst> Soort;     // the text of a failure of a kind the user can meet
     };
 
     void VulEducatieIn();

@@ -21,6 +21,10 @@ void SqliteKopie::OnlineKopie(const std::string& bron, const std::string& doel, 
     const auto van = SqliteVerbinding::OpenDirect(bron, SqliteVerbinding::Modus::LeesAlleen);
     {
         const auto naar = SqliteVerbinding::OpenDirect(doel, SqliteVerbinding::Modus::Aanmaken);
+        // Without a rollback journal: a copy that stops midway is of no use whatever it
+        // holds (every caller writes a fresh file and discards a failed one), and a process
+        // killed during the copy leaves no "-journal" beside it.
+        naar->Exec("PRAGMA journal_mode=OFF;");
         sqlite3_backup* b = sqlite3_backup_init(naar->Handle(), "main", van->Handle(), "main");
         if (b == nullptr) SqliteFout::Gooi(naar->Handle(), sqlite3_errcode(naar->Handle()));
         const int stap = sqlite3_backup_step(b, -1);

@@ -18,7 +18,9 @@ public:
 
     // Copies database "main" of `bron` (opened read-only) into `doel` (created when
     // missing, replaced page by page when present) in one pass, then flushes `doel` to
-    // disk. The caller removes the destination's -wal/-shm companions when it wants to.
+    // disk. The destination is written without a rollback journal, so it is only ever a
+    // fresh file of the caller's that a failed copy throws away; nothing is made beside it.
+    // The caller removes the destination's -wal/-shm companions when it wants to.
     // SqliteFout on failure; GeannuleerdFout when `ct` is cancelled before the copy.
     static void OnlineKopie(const std::string& bron, const std::string& doel, std::stop_token ct = {});
 

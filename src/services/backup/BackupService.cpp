@@ -55,6 +55,32 @@ std::string Sorteerbaar(DateTime t)
     return buf;
 }
 
+// A temporary file of its own beside `doel` ("<doel>.tmp", else "<doel>.1.tmp" ...), made
+// empty and for the user alone: an existing file of that name (the user's) is never taken,
+// and the copy written into it is private from its first byte, whatever the umask.
+std::string EigenTmpNaast(const std::string& doel)
+{
+    for (int poging = 0; poging < 100; ++poging) {
+        std::string tmp = doel + (poging == 0 ? std::string() : "." + std::to_string(poging)) + ".tmp";
+        const int fd =
+            ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, PriveOpslag::BestandModus);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            throw IoFout("Tijdelijk exportbestand kon niet worden gemaakt: " + tmp + " (" + std::strerror(errno) + ")");
+        }
+        const int rc = ::fchmod(fd, PriveOpslag::BestandModus);
+        const int fout = errno;
+        ::close(fd);
+        if (rc != 0) {
+            ::unlink(tmp.c_str());
+            throw IoFout("Tijdelijk exportbestand kon niet privé worden gemaakt: " + tmp + " (" + std::strerror(fout) +
+                         ")");
+        }
+        return tmp;
+    }
+    throw IoFout("Geen vrije naam voor het tijdelijke exportbestand naast " + doel);
+}
+
 std::optional<DateTime> ParseStempel(std::string_view s)
 {
     if (s.size() != 15 || s[8] != '_') return std::nullopt;
@@ -443,8 +469,9 @@ void BackupService::ExporteerNaar(std::string_view doelPadTekst, std::stop_token
     const auto slot = NeemSlot(ct);
     const std::string live = platform_->GetDatabasePath();
     if (!fs::exists(live)) throw IoFout("Database niet gevonden: " + live);
-    const std::string tmp = doel + ".tmp";
     if (ct.stop_requested()) throw GeannuleerdFout();
+    // The copy holds every person and the PIN hashes: mode 0600, as the program's own files.
+    const std::string tmp = EigenTmpNaast(doel);
     const TijdelijkeBestanden::Aanmelding aanmelding(tmp);
     KopieerNaarTmp(live, tmp, ct, "WAL/SHM-companion na export");
     if (!LijktDatabase(tmp)) {

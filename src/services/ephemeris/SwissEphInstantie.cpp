@@ -1,9 +1,11 @@
 #include "services/ephemeris/SwissEphInstantie.h"
 
 #include "core/base/Fouten.h"
+#include "core/calculation/EfemerideBereikFout.h"
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <swephexp.h>
 #include <vector>
 
@@ -54,6 +56,46 @@ std::vector<std::string> Mappen(std::string_view pad)
     return mappen;
 }
 
+// The first year of the planet or Moon file `naam` ("sepl_48.se1": 4800, "seplm54.se1":
+// -5400) when it is one of `soort` ("sepl", "semo").
+std::optional<int> BeginJaar(std::string_view naam, std::string_view soort)
+{
+    if (!naam.starts_with(soort) || !naam.ends_with(".se1") || naam.size() != soort.size() + 7) return std::nullopt;
+    const char teken = naam[soort.size()];
+    const std::string_view cijfers = naam.substr(soort.size() + 1, 2);
+    if ((teken != '_' && teken != 'm') || !std::isdigit(static_cast<unsigned char>(cijfers[0])) ||
+        !std::isdigit(static_cast<unsigned char>(cijfers[1])))
+        return std::nullopt;
+    const int eeuwen = (cijfers[0] - '0') * 10 + (cijfers[1] - '0');
+    return (teken == 'm' ? -100 : 100) * eeuwen;
+}
+
+// The years that both the planet and the Moon files in the folders cover.
+std::optional<SwissEphInstantie::Bereik> BereikVan(const std::vector<std::string>& mappen)
+{
+    constexpr int JarenPerBestand = 600;
+    std::optional<int> eerste[2], einde[2];
+    const std::string_view soorten[2] = {"sepl", "semo"};
+    for (const auto& map : mappen) {
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(map, ec)) {
+            const std::string naam = e.path().filename().string();
+            for (int i = 0; i < 2; ++i) {
+                if (const auto begin = BeginJaar(naam, soorten[i])) {
+                    eerste[i] = std::min(eerste[i].value_or(*begin), *begin);
+                    einde[i] = std::max(einde[i].value_or(*begin + JarenPerBestand), *begin + JarenPerBestand);
+                }
+            }
+        }
+    }
+    if (!eerste[0] || !eerste[1]) return std::nullopt;
+    const int van = std::max(*eerste[0], *eerste[1]);
+    const int tot = std::min(*einde[0], *einde[1]);
+    if (tot <= van) return std::nullopt;
+    const auto jd = [](int jaar) { return swe_julday(jaar, 1, 1, 0.0, jaar < 1583 ? SE_JUL_CAL : SE_GREG_CAL); };
+    return SwissEphInstantie::Bereik{van, tot - 1, jd(van), jd(tot)};
+}
+
 // Asteroid files live in a subfolder per thousand numbers ("ast0/se00433s.se1",
 // "ast136/s136199s.se1"); the library looks there first.
 std::string AsteroideSubmap(std::string_view naam)
@@ -84,8 +126,23 @@ std::string AsteroideSubmap(std::string_view naam)
 SwissEphInstantie::SwissEphInstantie(std::string pad,
                                      std::optional<SwissEphFactory::DiagnostischeBestandsProvider> provider,
                                      std::shared_ptr<OntbrekendeAsteroiden> ontbrekend)
-    : pad_(std::move(pad)), provider_(std::move(provider)), ontbrekend_(std::move(ontbrekend))
+    : pad_(std::move(pad)), provider_(std::move(provider)), ontbrekend_(std::move(ontbrekend)),
+      bereik_(BereikVan(Mappen(pad_)))
 {
+}
+
+void SwissEphInstantie::WeigerBuitenBereik(double jd) const
+{
+    if (!bereik_ || (jd >= bereik_->BeginJd + 1.0 && jd < bereik_->EindJd - 1.0)) return;
+    int jaar = 0, maand = 0, dag = 0;
+    double uur = 0.0;
+    swe_revjul(jd, jd < 2299160.5 ? SE_JUL_CAL : SE_GREG_CAL, &jaar, &maand, &dag, &uur);
+    throw EfemerideBereikFout(
+        EfemerideWeigering::BuitenBereik,
+        "Buiten het bereik van de efemeridebestanden: JD " + std::to_string(jd) + " (jaar " + std::to_string(jaar) +
+            "); de bestanden beslaan de jaren " + std::to_string(bereik_->EersteJaar) + " tot en met " +
+            std::to_string(bereik_->LaatsteJaar),
+        {std::to_string(jaar), std::to_string(bereik_->EersteJaar), std::to_string(bereik_->LaatsteJaar)});
 }
 
 SwissEphInstantie::~SwissEphInstantie() = default;

@@ -67,6 +67,22 @@ public:
     // Reports every file that an error text of the library says it did not find.
     void MeldOntbrekendeBestanden(std::string_view foutTekst) const;
 
+    // The years the planet and Moon files of the path cover (astronomical numbering, the
+    // last one included), read from their names ("seplm54.se1" begins 5401 BC, "sepl_48.se1"
+    // ends with 5399; each file holds 600 years); none without such files.
+    struct Bereik {
+        int EersteJaar;
+        int LaatsteJaar;
+        double BeginJd; // 1 January of the first year, 0h UT
+        double EindJd;  // 1 January after the last year, 0h UT
+    };
+    const std::optional<Bereik>& Bestandsbereik() const noexcept { return bereik_; }
+    // After the library refused `jd`: throws EfemerideBereikFout when the moment lies
+    // outside the files' years (or within a day of their edge, where the library's own
+    // boundary in its time scale falls); otherwise returns, and the caller goes on with the
+    // refusal as before.
+    void WeigerBuitenBereik(double jd) const;
+
     // The memory of missing asteroid files, or null.
     OntbrekendeAsteroiden* Ontbrekend() const noexcept { return ontbrekend_.get(); }
 
@@ -96,6 +112,7 @@ private:
     std::string pad_;
     std::optional<SwissEphFactory::DiagnostischeBestandsProvider> provider_;
     std::shared_ptr<OntbrekendeAsteroiden> ontbrekend_;
+    std::optional<Bereik> bereik_;
     int siderischeModus_ = -1;
     std::atomic<std::thread::id> draad_{};
 };

@@ -38,6 +38,16 @@ std::size_t Utf8Tekens(const std::string& tekst)
     return n;
 }
 
+// Refuses a preset name longer than the name dialogs let a user type, for a new preset
+// and a renamed one alike.
+void ControleerPresetNaam(const std::string& naam)
+{
+    if (Utf8Tekens(naam) > MaxPresetNaamTekens) {
+        throw ArgumentFout("De naam van een preset is hooguit " + std::to_string(MaxPresetNaamTekens) + " tekens.",
+                           "naam");
+    }
+}
+
 void Synchroniseer(const fs::path& pad, int vlaggen)
 {
     const int fd = ::open(pad.c_str(), vlaggen | O_CLOEXEC);
@@ -379,10 +389,7 @@ void AppSettingsService::VervangSchermHeersers(std::string_view scherm, Heersers
 void AppSettingsService::BewaarAangepastPreset(const std::string& naam, HeersersInstellingen instellingen,
                                                std::stop_token ct)
 {
-    if (Utf8Tekens(naam) > MaxPresetNaamTekens) {
-        throw ArgumentFout("De naam van een preset is hooguit " + std::to_string(MaxPresetNaamTekens) + " tekens.",
-                           "naam");
-    }
+    ControleerPresetNaam(naam);
     const DateTime nu = DateTime::UtcNow();
     WerkBij(
         [naam, instellingen = std::move(instellingen), nu](AppSettings& s) {
@@ -421,6 +428,7 @@ void AppSettingsService::WerkAangepastPresetBij(const std::string& naam, Heerser
 
 void AppSettingsService::HernoemAangepastPreset(const std::string& oud, const std::string& nieuw, std::stop_token ct)
 {
+    ControleerPresetNaam(nieuw);
     const DateTime nu = DateTime::UtcNow();
     WerkBijAlsNodig(
         [oud, nieuw, nu](AppSettings& s) {

@@ -79,7 +79,7 @@ public:
     void VervangSchermHeersers(std::string_view scherm, HeersersInstellingen instellingen, std::stop_token ct = {});
 
     // Adds a named preset to the main rulership settings, or replaces the first with
-    // that name in its place.
+    // that name in its place. ArgumentFout for a name of more than 60 characters.
     void BewaarAangepastPreset(const std::string& naam, HeersersInstellingen instellingen, std::stop_token ct = {});
     // Replaces the settings of the first preset with that name; nothing when there is none.
     void WerkAangepastPresetBij(const std::string& naam, HeersersInstellingen instellingen, std::stop_token ct = {});
@@ -87,7 +87,7 @@ public:
     void VerwijderAangepastPreset(const std::string& naam, std::stop_token ct = {});
     // Gives the first preset named `oud` the name `nieuw` and stamps it changed; nothing when
     // there is none, or when `nieuw` is taken already (two presets of one name could no
-    // longer be told apart).
+    // longer be told apart). ArgumentFout for a new name of more than 60 characters.
     void HernoemAangepastPreset(const std::string& oud, const std::string& nieuw, std::stop_token ct = {});
 
     void ZetVoorSchrijfHaak(VoorSchrijfHaakType haak);

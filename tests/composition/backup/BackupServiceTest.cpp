@@ -4,6 +4,7 @@
 
 #include "composition/SqliteDatabaseBestanden.h"
 #include "core/base/Fouten.h"
+#include "core/bestanden/TijdelijkeBestanden.h"
 #include "infrastructure/database/DatabaseWijzigingTracker.h"
 #include "infrastructure/database/SchemaInitializer.h"
 #include "infrastructure/database/SqliteConnectionFactory.h"
@@ -12,15 +13,22 @@
 #include "infrastructure/hulp/DbInspectie.h"
 #include "infrastructure/hulp/OudsteGeneratie.h"
 #include "services/backup/HerstelWeigering.h"
+#include "support/DatabaseInhoud.h"
 #include "support/TestPlatform.h"
 #include "support/TijdelijkeMap.h"
 #include "support/VastleggendeLogger.h"
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <set>
+#include <sys/inotify.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utime.h>
 
 namespace vdv {
@@ -233,6 +241,100 @@ TEST_F(BackupTest, ExportRefusesTheLiveDatabaseAndItsCompanions)
     EXPECT_FALSE(fs::exists(Live() + "-journal"));
     open.reset();
     EXPECT_EQ(Getal(*OpenTest(Live()), "SELECT COUNT(*) FROM Mappen WHERE Naam = 'alleen in de log'"), 1);
+}
+
+// The names of the files in a folder.
+std::set<std::string> Namen(const fs::path& map)
+{
+    std::set<std::string> uit;
+    for (const auto& e : fs::directory_iterator(map)) uit.insert(e.path().filename().string());
+    return uit;
+}
+
+// The mode bits of a file.
+unsigned Modus(const fs::path& pad)
+{
+    struct stat st {};
+    EXPECT_EQ(::stat(pad.c_str(), &st), 0) << pad;
+    return st.st_mode & 07777;
+}
+
+// The process's umask for one scope.
+struct Umask {
+    mode_t vorig;
+    explicit Umask(mode_t m) : vorig(::umask(m)) {}
+    ~Umask() { ::umask(vorig); }
+};
+
+// The exported copy holds every person and the PIN hashes: it is for the user alone under
+// the usual umask, a new file as a replaced one; a file of the user's that happens to bear
+// the temporary name is left as it is, and no journal is ever made beside the copy.
+TEST_F(BackupTest, AnExportedCopyIsForTheUserAloneAndMakesNoJournal)
+{
+    const Umask umask(022);
+    const fs::path uit = map / "uit";
+    fs::create_directories(uit);
+    const auto doel = uit / "export.db";
+    std::ofstream(uit / "export.db.tmp") << "van de gebruiker";
+    std::ofstream(doel) << "een oudere export";
+    fs::permissions(doel,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    const int waker = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(waker, 0);
+    ASSERT_GE(::inotify_add_watch(waker, uit.c_str(), IN_CREATE), 0);
+    service.ExporteerNaar(doel.string());
+    std::vector<std::string> gemaakt;
+    alignas(inotify_event) char buffer[8192];
+    for (ssize_t n; (n = ::read(waker, buffer, sizeof buffer)) > 0;) {
+        for (char* p = buffer; p < buffer + n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(p);
+            if (e->len > 0) gemaakt.emplace_back(e->name);
+            p += sizeof(inotify_event) + e->len;
+        }
+    }
+    ::close(waker);
+    EXPECT_EQ(gemaakt, std::vector<std::string>{"export.db.1.tmp"});
+    EXPECT_EQ(Modus(doel), 0600u);
+    EXPECT_EQ(Tekst(*OpenTest(doel), "SELECT Naam FROM Mappen"), "eerste");
+    std::ifstream gebruiker(uit / "export.db.tmp");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(gebruiker), {}), "van de gebruiker");
+    EXPECT_EQ(Namen(uit), (std::set<std::string>{"export.db", "export.db.tmp"}));
+}
+
+// An export killed halfway (by the file size limit, as the copy grows past it) leaves no
+// journal in the user's folder, and the next start takes away the temporary copy it left.
+TEST_F(BackupTest, AnExportKilledHalfwayLeavesNothingAfterTheNextStart)
+{
+    OpenTest(Live())->Exec("CREATE TABLE Ballast (A); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                           "WHERE i < 400) INSERT INTO Ballast SELECT hex(randomblob(500)) FROM n;");
+    const fs::path uit = map / "uit";
+    fs::create_directories(uit);
+    std::ofstream(uit / "brief.txt") << "van de gebruiker";
+    const auto lijst = map.Pad() / "data" / "tijdelijke-bestanden.lijst";
+    struct Lijst {
+        explicit Lijst(const fs::path& pad) { TijdelijkeBestanden::ZetLijst(pad); }
+        ~Lijst() { TijdelijkeBestanden::ZetLijst({}); }
+    } aan(lijst);
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        const rlimit geenKern{0, 0};
+        ::setrlimit(RLIMIT_CORE, &geenKern);
+        const rlimit grens{64 * 1024, 64 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &grens);
+        try {
+            service.ExporteerNaar((uit / "export.db").string());
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the copy was not stopped halfway";
+    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    EXPECT_EQ(Namen(uit), (std::set<std::string>{"brief.txt", "export.db.tmp"}));
+    TijdelijkeBestanden::RuimOp();
+    EXPECT_EQ(Namen(uit), std::set<std::string>{"brief.txt"});
 }
 
 TEST_F(BackupTest, ExportIntegrityAndAdoption)
@@ -470,6 +572,73 @@ TEST_F(BackupTest, ARestoreRefusesABackupThatIsNotASoundDatabaseOfTheProgram)
                                  "'\"Latitude\" REAL', '\"Latitude\" TEXT') WHERE name = 'Horoscopen';");
          },
          "(kolom Horoscopen.Latitude is TEXT NOT NULL in plaats van REAL NOT NULL)"},
+        // Clauses hidden between comments that hold an apostrophe, as a reader of the text
+        // that skips quotes but not comments would miss them.
+        {"a check between two comments",
+         [](const std::string& pad, const std::string& goed) {
+             fs::copy_file(goed, pad);
+             OpenTest(pad)->Exec("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, "
+                                 "'AUTOINCREMENT,', 'AUTOINCREMENT /* Anne''s */ CHECK (Id <= 25) -- isn''t it\n,') "
+                                 "WHERE name = 'Personen';");
+         },
+         "(tabel Personen heeft een CHECK-beperking die Vededuvezi niet kent)"},
+        {"a collation between two comments",
+         [](const std::string& pad, const std::string& goed) {
+             fs::copy_file(goed, pad);
+             OpenTest(pad)->Exec("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, "
+                                 "'\"Voornaam\" TEXT NOT NULL', '\"Voornaam\" TEXT /* Anne''s */ COLLATE NOCASE "
+                                 "/* '' */ NOT NULL') WHERE name = 'Personen';");
+         },
+         "(kolom Personen.Voornaam is TEXT NOT NULL DEFAULT '' COLLATE NOCASE in plaats van TEXT NOT NULL DEFAULT '')"},
+        {"a collation on an index",
+         [](const std::string& pad, const std::string& goed) {
+             fs::copy_file(goed, pad);
+             OpenTest(pad)->Exec("DROP INDEX IX_Horoscopen_Type; CREATE INDEX IX_Horoscopen_Type ON Horoscopen (Type "
+                                 "/* ' */ COLLATE NOCASE /* ' */);");
+         },
+         "(index IX_Horoscopen_Type is Horoscopen(Type COLLATE NOCASE) in plaats van Horoscopen(Type))"},
+        {"a strict table",
+         [](const std::string& pad, const std::string& goed) {
+             fs::copy_file(goed, pad);
+             OpenTest(pad)->Exec("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = sql || ' STRICT' "
+                                 "WHERE name = 'Mappen';");
+         },
+         "(tabel Mappen is STRICT, wat Vededuvezi niet kent)"},
+        // Deleting a folder would leave its persons behind.
+        {"a missing foreign key",
+         [](const std::string& pad, const std::string& goed) {
+             fs::copy_file(goed, pad);
+             OpenTest(pad)->Exec("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, ',' || "
+                                 "char(10) || '    CONSTRAINT \"FK_Personen_Mappen_MapId\" FOREIGN KEY (\"MapId\") "
+                                 "REFERENCES \"Mappen\" (\"Id\") ON DELETE CASCADE', '') WHERE name = 'Personen';");
+         },
+         "(tabel Personen mist de vreemde sleutel Personen.MapId -> Mappen.Id ON UPDATE NO ACTION ON DELETE CASCADE "
+         "MATCH NONE)"},
+        // A deleted chart's id would be given to the next one, and what refers to it with it.
+        {"a missing autoincrement",
+         [](const std::string& pad, const std::string& goed) {
+             fs::copy_file(goed, pad);
+             OpenTest(pad)->Exec("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, "
+                                 "'PRIMARY KEY AUTOINCREMENT', 'PRIMARY KEY') WHERE name = 'Horoscopen';");
+         },
+         "(tabel Horoscopen mist AUTOINCREMENT op Id)"},
+        {"a deferrable foreign key",
+         [](const std::string& pad, const std::string& goed) {
+             fs::copy_file(goed, pad);
+             OpenTest(pad)->Exec("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, "
+                                 "'ON DELETE CASCADE', 'ON DELETE CASCADE DEFERRABLE INITIALLY DEFERRED') WHERE name = "
+                                 "'Horoscopen';");
+         },
+         "(tabel Horoscopen heeft een DEFERRABLE-beperking die Vededuvezi niet kent)"},
+        // A new person with a taken id would silently replace the one that has it.
+        {"a conflict clause that replaces",
+         [](const std::string& pad, const std::string& goed) {
+             fs::copy_file(goed, pad);
+             OpenTest(pad)->Exec("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, "
+                                 "'PRIMARY KEY AUTOINCREMENT', 'PRIMARY KEY ON CONFLICT REPLACE AUTOINCREMENT') WHERE "
+                                 "name = 'Personen';");
+         },
+         "(tabel Personen heeft een ON CONFLICT-beperking die Vededuvezi niet kent)"},
         {"an older version with a check of its own",
          [](const std::string& pad, const std::string&) {
              OpenTest(pad)->Exec(OudeGeneratie() + "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = "
@@ -490,6 +659,7 @@ TEST_F(BackupTest, ARestoreRefusesABackupThatIsNotASoundDatabaseOfTheProgram)
         const auto pad = map / (std::string(g.Naam) + ".db");
         g.Maak(pad, gezond.Pad);
         const auto voor = service.LijstBackups().size();
+        const auto liveVoor = test::DatabaseInhoud(Live());
         try {
             service.HerstelUit(BackupBestand{pad, nu, 0, BackupReden::Handmatig});
             ADD_FAILURE() << "restored";
@@ -500,7 +670,8 @@ TEST_F(BackupTest, ARestoreRefusesABackupThatIsNotASoundDatabaseOfTheProgram)
             EXPECT_EQ(soort->GeefSoort(), g.Soort);
             EXPECT_EQ(soort->Waarden(), std::vector<std::string>{fs::path(pad).filename().string()});
         }
-        // Nothing was touched: the live rows, no safety backup, no temporary copy.
+        // Nothing was touched: the live file to the byte, no safety backup, no temporary copy.
+        EXPECT_TRUE(test::DatabaseInhoud(Live()) == liveVoor) << "the live database changed";
         EXPECT_EQ(Getal(*OpenTest(Live()), "SELECT COUNT(*) FROM Mappen"), 2);
         EXPECT_EQ(service.LijstBackups().size(), voor);
         EXPECT_FALSE(fs::exists(Live() + ".restore.tmp"));

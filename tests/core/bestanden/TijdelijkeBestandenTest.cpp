@@ -51,7 +51,13 @@ TEST_F(TijdelijkeBestandenTest, TheNextStartRemovesWhatAStoppedProcessLeftListed
     const auto eigen = map / "notities.txt";
     const auto doel = map / "doel.tmp";
     const auto link = map / "link.tmp";
-    for (const auto& pad : {pdf, csv, eigen, doel}) std::ofstream(pad) << "inhoud";
+    // What SQLite keeps beside a copy it writes goes with the listed file; beside a file
+    // of the user's it stays.
+    const auto journaal = map / "export.db.tmp-journal";
+    const auto kopie = map / "kopie.db.tmp";
+    const auto eigenJournaal = map / "notities.txt-journal";
+    for (const auto& pad : {pdf, csv, eigen, doel, journaal, kopie, eigenJournaal}) std::ofstream(pad) << "inhoud";
+    std::ofstream(kopie + "-wal") << "inhoud";
     fs::create_symlink(doel, link);
     fs::create_directories(lijst.parent_path());
     std::ofstream(lijst) << pdf << "\n"
@@ -59,13 +65,15 @@ TEST_F(TijdelijkeBestandenTest, TheNextStartRemovesWhatAStoppedProcessLeftListed
                          << alWeg << "\n"
                          << eigen << "\n"
                          << link << "\n"
+                         << kopie << "\n"
                          << "relatief.tmp\n";
     {
         std::ofstream(map / "relatief.tmp") << "inhoud";
     }
 
     const auto weg = TijdelijkeBestanden::RuimOp();
-    EXPECT_EQ(weg, (std::vector<fs::path>{pdf, csv}));
+    EXPECT_EQ(weg, (std::vector<fs::path>{pdf, csv, journaal, kopie, fs::path(kopie + "-wal")}));
+    EXPECT_TRUE(fs::exists(eigenJournaal));
     EXPECT_FALSE(fs::exists(pdf));
     EXPECT_FALSE(fs::exists(csv));
     EXPECT_TRUE(fs::exists(eigen));

@@ -345,6 +345,35 @@ TEST_F(HeerschapViewModelTest, SavingUnderAnExistingNameReplacesItAndRenamingToI
     EXPECT_EQ(vm->PersoonlijkePresetsLijst()->Als<QString>(), (std::vector<QString>{QStringLiteral("Lilly")}));
 }
 
+// A name longer than the name field takes (60 characters) is neither shown nor saved, for a
+// renamed preset as for a new one; 60 characters outside the basic plane are a name.
+TEST_F(HeerschapViewModelTest, APresetNameLongerThanTheNameFieldIsRefused)
+{
+    const std::vector<PuntPositie> posities{{A::Zon, 100}, {A::Ascendant, 10}};
+    auto vm = Scherm(posities, Gelijk(10));
+    const QString zestig = QString::fromUtf8(std::string(58, 'a') + "\U0001D4D0\U0001D4D1");
+    ASSERT_EQ(zestig.toUcs4().size(), 60);
+    vm->VoegPersoonlijkePresetToe(QStringLiteral("Lilly"), HeersersInstellingen{});
+    Rust();
+    const auto namen = [&] {
+        std::vector<std::string> uit;
+        for (const auto& p : omgeving_.Instellingen->Huidig()->Heersers->AangepastePresets->Vector())
+            uit.push_back(p.Naam.value_or("?"));
+        return uit;
+    };
+    for (const QString& teLang : {zestig + QStringLiteral("x"), QString(5'000'000, QLatin1Char('x'))}) {
+        vm->HernoemPersoonlijkePresetNaar(QStringLiteral("Lilly"), teLang);
+        vm->VoegPersoonlijkePresetToe(teLang, HeersersInstellingen{});
+        Rust();
+        EXPECT_EQ(vm->PersoonlijkePresetsLijst()->Als<QString>(), (std::vector<QString>{QStringLiteral("Lilly")}));
+        EXPECT_EQ(namen(), (std::vector<std::string>{"Lilly"}));
+    }
+    vm->HernoemPersoonlijkePresetNaar(QStringLiteral("Lilly"), zestig);
+    Rust();
+    EXPECT_EQ(vm->PersoonlijkePresetsLijst()->Als<QString>(), (std::vector<QString>{zestig}));
+    EXPECT_EQ(namen(), (std::vector<std::string>{zestig.toStdString()}));
+}
+
 // Equal houses from 20° Pisces: the 1st is Pisces (Jupiter, at 10° Sagittarius in the 9th,
 // 20° Scorpio to 20° Sagittarius, and moving backwards), the 11th Capricorn (Saturn, missing
 // from the chart), the 6th Leo (the Sun, at 10° Leo in the 5th).

@@ -3,6 +3,7 @@
 // after a switch; the failure itself goes to the log with the screen's tag.
 #include "desktop/kit/FoutTekst.h"
 
+#include "core/calculation/EfemerideBereikFout.h"
 #include "core/calculation/OntbrekendePuntenFout.h"
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/SchermFout.h"
@@ -103,6 +104,14 @@ std::vector<Geval> Gevallen()
                                             "Onbekende tijdzone 'Mars/Olympus' intern", {"Mars/Olympus"})),
          "De horoscoop kon niet worden opgeslagen: de tijdzone “Mars/Olympus” is onbekend.",
          "The chart could not be saved: the time zone “Mars/Olympus” is unknown."},
+        // The years in astronomical numbering: -5400 is 5401 BC.
+        {"a year beyond the ephemeris files",
+         std::make_exception_ptr(
+             EfemerideBereikFout(EfemerideWeigering::BuitenBereik, "intern JD 5373483.5", {"9999", "-5400", "5399"})),
+         "De planeetstanden voor het jaar 9999 zijn niet te berekenen: de efemeridebestanden beslaan de jaren 5401 "
+         "v.Chr. tot en met 5399.",
+         "The planetary positions for the year 9999 cannot be computed: the ephemeris files cover the years 5401 BC to "
+         "5399."},
         {"a failure without a kind", std::make_exception_ptr(IoFout("schijf kwijt")),
          "Er ging iets mis. Het logbestand bevat de details.", "Something went wrong. The log file holds the details."},
         {"no failure at all", nullptr, "Er ging iets mis. Het logbestand bevat de details.",

@@ -11,6 +11,7 @@
 #include "desktop/personen/MapGroep.h"
 #include "desktop/personen/PersonenLijstViewModel.h"
 #include "desktop/shell/HoofdvensterOpbouw.h"
+#include "desktop/support/BackupInDialoog.h"
 #include "desktop/support/GescripteDialogHost.h"
 #include "desktop/support/ProgrammaDiensten.h"
 #include "desktop/support/Taal.h"
@@ -52,19 +53,8 @@ TEST(HerstelOudeVersieTest, ABackupOfTheOldestGenerationRestoredFromTheDialogIsU
     vm->Initialiseer([&](std::exception_ptr fout) { klaar = fout; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return klaar.has_value(); }, Wacht));
 
-    vm->Commando("openBackupDialogCommand")->execute();
-    auto* dialoog = dialogen.Laatste<BackupEnHerstelDialogViewModel>();
+    auto* dialoog = testhulp::KiesBackupInDialoog(*vm, dialogen, oud, Wacht);
     ASSERT_NE(dialoog, nullptr);
-    int keuze = -1;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const auto& lijst = dialoog->backups()->Bestanden();
-            for (std::size_t i = 0; i < lijst.size(); ++i)
-                if (lijst[i].Pad == oud) keuze = static_cast<int>(i);
-            return keuze >= 0;
-        },
-        Wacht));
-    dialoog->backups()->setGekozen(keuze);
     dialoog->herstelCommand()->execute();
     auto* vraag = dialogen.Laatste<BevestigDialogViewModel>();
     ASSERT_NE(vraag, nullptr);

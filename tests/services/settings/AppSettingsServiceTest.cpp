@@ -422,6 +422,17 @@ TEST_F(SettingsTest, APresetIsRenamedOnlyToANameNotTaken)
     EXPECT_TRUE(presets[0].Instellingen->RefranatieStrict);
     EXPECT_TRUE(presets[0].GewijzigdOp.has_value());
     EXPECT_FALSE(presets[1].GewijzigdOp.has_value());
+    // A new name is bounded as a new preset's is: 60 characters (three of two bytes) pass,
+    // 61 and a very long one are refused and nothing is written.
+    const std::string zestig = std::string(57, 'r') + "éèë";
+    const std::string voor = Lees(Bestand());
+    for (const std::string& teLang : {zestig + "x", std::string(5'000'000, 'x')}) {
+        EXPECT_THROW(s.HernoemAangepastPreset("C", teLang), ArgumentFout) << teLang.size();
+        EXPECT_EQ(namen(), (std::vector<std::string>{"C", "B"}));
+        EXPECT_TRUE(Lees(Bestand()) == voor) << "the settings file changed";
+    }
+    s.HernoemAangepastPreset("B", zestig);
+    EXPECT_EQ(namen(), (std::vector<std::string>{"C", zestig}));
 }
 
 TEST_F(SettingsTest, WritesFromManyThreadsLoseNothingAndTheFileHoldsTheLastState)

@@ -122,6 +122,32 @@ TestCase {
         compare(kiezer.datum.getDate(), 3)
     }
 
+    // A year past 9999 is no date: what the typing on the way to it took for a date (the
+    // year 1000 of "1-1-1000") does not stay; the picker holds the date from before the
+    // typing and tells it, and the field is marked.
+    function test_datumKiezer_aYearTooLongIsNotItsBeginning_data() {
+        return [
+            { tag: "1-1-10000", tekst: "1-1-10000" },
+            { tag: "31-12-99999", tekst: "31-12-99999" },
+            { tag: "1.1.20260", tekst: "1.1.20260" },
+            { tag: "2000-1-1 with a letter", tekst: "1-1-2000x" }
+        ]
+    }
+
+    function test_datumKiezer_aYearTooLongIsNotItsBeginning(rij) {
+        const kiezer = createTemporaryObject(datumKiezer, test, { datum: new Date(1990, 5, 21) })
+        const veld = findChild(kiezer, "datumVeld")
+        const bewerkt = createTemporaryObject(spion, test, { target: kiezer, signalName: "bewerkt" })
+        typ(veld, rij.tekst)
+        verify(!kiezer.geldig)
+        compare(kiezer.datum.getFullYear(), 1990)
+        compare(kiezer.datum.getMonth(), 5)
+        compare(kiezer.datum.getDate(), 21)
+        verify(bewerkt.count > 0, "a date on the way was told")
+        compare(bewerkt.signalArguments[bewerkt.count - 1][0].getFullYear(), 1990)
+        compare(bewerkt.signalArguments[bewerkt.count - 1][0].getDate(), 21)
+    }
+
     function test_datumKiezer_monthGridPicksADay() {
         const kiezer = createTemporaryObject(datumKiezer, test, { datum: new Date(1990, 5, 21) })
         const bewerkt = createTemporaryObject(spion, test, { target: kiezer, signalName: "bewerkt" })
