@@ -257,7 +257,7 @@ Item {
                     // last tab clear of the page's scroll bar.
                     TabBalk {
                         id: tabBalk
-                        objectName: "tabs"
+                        objectName: "archetypenTabs"
                         Layout.fillWidth: true
                         Layout.rightMargin: 12
                         currentIndex: scherm.vm.actieveTabIndex

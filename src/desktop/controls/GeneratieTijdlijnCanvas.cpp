@@ -59,11 +59,11 @@ void TekenMarker(IWielTekenVlak& vlak, std::uint32_t kleur, float x, float yb, d
     }
 }
 
-std::string LabelTekst(const std::string& voorvoegsel, int eerste, int laatste)
+std::string LabelTekst(int eerste, int laatste)
 {
     std::string tekst = "~" + std::to_string(eerste);
     if (laatste != eerste) tekst += "\u2013" + std::to_string(laatste);
-    return voorvoegsel.empty() ? tekst : voorvoegsel + " " + tekst;
+    return tekst;
 }
 
 } // namespace
@@ -73,36 +73,31 @@ std::vector<GeneratieTijdlijnCanvas::AgeLabel> GeneratieTijdlijnCanvas::Labels(I
 {
     // Markers whose labels would touch share one label, "~19–21" (a retrograde planet passes
     // a point two or three times within a year or two), centred between the first and the
-    // last of them. A label with a name before its age stands alone.
+    // last of them.
     struct Groep {
         float EersteX, LaatsteX;
         int Eerste, Laatste;
-        std::string Voorvoegsel;
         float Half;
     };
     const WielFont font{.Grootte = LabelGrootte};
-    const auto half = [&](const Groep& g) {
-        return vlak.MeetTekst(LabelTekst(g.Voorvoegsel, g.Eerste, g.Laatste), font) / 2.0f;
-    };
+    const auto half = [&](int eerste, int laatste) { return vlak.MeetTekst(LabelTekst(eerste, laatste), font) / 2.0f; };
     std::vector<Groep> groepen;
     for (const Marker& m : markers) {
-        Groep eigen{m.X, m.X, m.Leeftijd, m.Leeftijd, m.Voorvoegsel, 0.0f};
-        eigen.Half = half(eigen);
+        const float eigenHalf = half(m.Leeftijd, m.Leeftijd);
         if (!groepen.empty()) {
             Groep& vorig = groepen.back();
             const float vorigTot = (vorig.EersteX + vorig.LaatsteX) / 2.0f + vorig.Half;
-            if (vorig.Voorvoegsel.empty() && eigen.Voorvoegsel.empty() && m.X - eigen.Half < vorigTot + 3.0f) {
+            if (m.X - eigenHalf < vorigTot + 3.0f) {
                 vorig.LaatsteX = m.X;
                 vorig.Laatste = m.Leeftijd;
-                vorig.Half = half(vorig);
+                vorig.Half = half(vorig.Eerste, vorig.Laatste);
                 continue;
             }
         }
-        groepen.push_back(eigen);
+        groepen.push_back({m.X, m.X, m.Leeftijd, m.Leeftijd, eigenHalf});
     }
     std::vector<AgeLabel> uit;
-    for (const Groep& g : groepen)
-        uit.push_back({LabelTekst(g.Voorvoegsel, g.Eerste, g.Laatste), (g.EersteX + g.LaatsteX) / 2.0f});
+    for (const Groep& g : groepen) uit.push_back({LabelTekst(g.Eerste, g.Laatste), (g.EersteX + g.LaatsteX) / 2.0f});
     return uit;
 }
 
@@ -199,23 +194,24 @@ void GeneratieTijdlijnCanvas::Teken(IWielTekenVlak& vlak, float breedte, float)
         vlak.TekenRechthoek({labelKolom, yb, labelKolom + t, yb + 10.0f},
                             WielVerf::Vulling(WielVerf::MetAlpha(kleur, 64)));
         if (geboorte) {
-            // With the Saturn-return labels on, Saturn's returns are named and counted.
+            // With the Saturn-return labels on, Saturn's returns are named and counted on a
+            // line of their own above the ages.
             const bool returnsBenoemd = toonSaturnReturnInfo_ && laag.Planeet == AstroPoint::Saturnus;
+            const WielFont labelFont{.Grootte = LabelGrootte};
+            const WielVerf labelVerf = WielVerf::Vulling(WielVerf::MetAlpha(kleur, 160));
             std::vector<Marker> markers;
             int returns = 0;
             for (const KwartCyclusMoment& m : laag.KwartCyclusMomenten) {
                 const double a = Leeftijd(m.Datum, *geboorte);
                 if (a < 0.0 || a > SpanJaren) continue;
                 TekenMarker(vlak, kleur, xVan(a), yb, m.GraadOffset);
-                const bool isReturn = static_cast<int>(std::nearbyint(m.GraadOffset)) == 0;
-                markers.push_back({xVan(a), static_cast<int>(std::trunc(a)),
-                                   returnsBenoemd && isReturn ? std::string(teksten.EvolutionairReturnLabel()) + " " +
-                                                                    std::to_string(++returns)
-                                                              : std::string()});
+                markers.push_back({xVan(a), static_cast<int>(std::trunc(a))});
+                if (returnsBenoemd && static_cast<int>(std::nearbyint(m.GraadOffset)) == 0)
+                    vlak.TekenTekst(std::string(teksten.EvolutionairReturnLabel()) + " " + std::to_string(++returns),
+                                    xVan(a), yb - 11.0f, TekstUitlijning::Midden, labelFont, labelVerf);
             }
             for (const AgeLabel& l : Labels(vlak, markers))
-                vlak.TekenTekst(l.Tekst, l.X, yb - 2.0f, TekstUitlijning::Midden, WielFont{.Grootte = LabelGrootte},
-                                WielVerf::Vulling(WielVerf::MetAlpha(kleur, 160)));
+                vlak.TekenTekst(l.Tekst, l.X, yb - 2.0f, TekstUitlijning::Midden, labelFont, labelVerf);
         }
         const double stap = CyclusJaren(laag.Planeet) / 4.0;
         for (double jaar = 0.0; jaar <= SpanJaren; jaar += stap)

@@ -5,7 +5,7 @@
 // that falls in the span (a circle for a return, a square for the squares, a diamond for the
 // opposition, a triangle for the trines, all filled, without outline) with the age above it
 // (markers whose ages would touch share one label, "~19–21"; with `toonSaturnReturnInfo`
-// Saturn's returns read "Return 1 ~29" …), an age scale under the track every quarter of
+// Saturn's returns are named above it, "Return 1", "Return 2" …), an age scale under the track every quarter of
 // the cycle, and a dashed red line at the reference date. Nothing without layers or when the
 // track would be narrower than 40 pixels; no markers without a birth.
 
@@ -35,11 +35,10 @@ public:
     static constexpr std::uint32_t ReferentieArgb = 0xD0E53935u;
     static constexpr float LabelGrootte = 7.5f;
 
-    // A marker of a row: its x, the age in whole years and, for a named return, the name.
+    // A marker of a row: its x and the age in whole years.
     struct Marker {
         float X;
         int Leeftijd;
-        std::string Voorvoegsel;
     };
     struct AgeLabel {
         std::string Tekst;

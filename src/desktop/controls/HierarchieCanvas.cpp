@@ -87,7 +87,7 @@ std::map<const K*, WielPunt> Indeling(const Lijst<std::shared_ptr<K>>& wortels, 
 template <class K>
 QSizeF Maat(const Lijst<std::shared_ptr<K>>& wortels, float minimumSlot, float niveau, const Rand& rand)
 {
-    if (wortels.empty()) return {};
+    if (wortels.empty()) return {0.0, 0.0};
     int bladeren = 0;
     int diepte = 0;
     for (const auto& w : wortels) {
@@ -96,6 +96,14 @@ QSizeF Maat(const Lijst<std::shared_ptr<K>>& wortels, float minimumSlot, float n
     }
     return {minimumSlot * static_cast<float>(bladeren) + 2.0f * rand.Zijkant,
             rand.Boven + niveau * static_cast<float>(diepte) + rand.Onder};
+}
+
+// The smallest slot of a leaf in the planet tree: 30, and in the evolutionary lens, whose
+// discs are larger (up to 20 for a leaf, 28 for Pluto on top), 48 so that neighbours do not
+// overlap.
+float PlaneetSlot(bool evolutionair)
+{
+    return evolutionair ? 48.0f : 30.0f;
 }
 
 // Pluto and the nodes carry the pulse ring of the evolutionary lens.
@@ -137,11 +145,11 @@ HierarchieCanvas::HierarchieCanvas(QQuickItem* ouder) : DiagramControl(ouder)
 
 QSizeF HierarchieCanvas::InhoudMaat() const
 {
-    if (!data_) return {};
+    if (!data_) return {0.0, 0.0};
     const Rand rand = RandVan(modus_, lens_ == Evolutionair);
-    if (modus_ == 0) return Maat(data_->Wortels, 30.0f, 85.0f, rand);
+    if (modus_ == 0) return Maat(data_->Wortels, PlaneetSlot(lens_ == Evolutionair), 85.0f, rand);
     if (modus_ == 1) return Maat(data_->HuisWortels, 38.0f, 75.0f, rand);
-    return {};
+    return {0.0, 0.0};
 }
 
 void HierarchieCanvas::SetData(HierarchieDataPtr data)
@@ -231,7 +239,7 @@ void HierarchieCanvas::TekenPlaneten(IWielTekenVlak& vlak, float breedte, float 
     const auto& wortels = data_->Wortels;
     if (wortels.empty()) return TekenLeeg(vlak, breedte, hoogte);
     const bool evolutionair = lens_ == Evolutionair;
-    const auto posities = Indeling(wortels, breedte, 30.0f, 85.0f, RandVan(0, evolutionair));
+    const auto posities = Indeling(wortels, breedte, PlaneetSlot(evolutionair), 85.0f, RandVan(0, evolutionair));
     const ToegankelijkheidsInstellingen palet = Palet(kleurenblind_, hoogContrast_);
     // The evolutionary lens fills each disc with the point's colour at half strength, and
     // rings Pluto and the nodes with a dashed ring seven pixels out in a stronger shade.

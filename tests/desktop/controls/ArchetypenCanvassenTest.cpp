@@ -16,6 +16,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <tuple>
 
 namespace vdv {
 namespace {
@@ -129,6 +130,7 @@ TEST(ArchetypenCanvassenTest, TheGenerationalTimeLinePlacesEachQuarterAtItsAge)
     canvas.SetLagen(test::Gedeeld(std::vector<GeneratieLaag>{saturnus}));
     canvas.SetGeboorteDatum(QtMoment(geboorte));
     canvas.SetReferentieDatum(QtMoment(na(36.0)));
+    canvas.SetToonSaturnReturnInfo(false); // the return's age alone
     test::OpnameTekenVlak vlak;
     canvas.Teken(vlak, 472.0f, 220.0f);
     const auto cirkels = vlak.Van(Opname::Cirkel);
@@ -213,8 +215,8 @@ TEST(ArchetypenCanvassenTest, TheGenerationalTimeLineGroupsTouchingAgesAndFillsT
     EXPECT_EQ(rijen, 8u);
 }
 
-// Saturn's returns at 29.46 and 58.91 years: with the Saturn-return labels on they read
-// "Return 1 ~29" and "Return 2 ~58" in the language shown; off, only the ages.
+// Saturn's returns at 29.46 and 58.91 years: with the Saturn-return labels on they are
+// named "Return 1" and "Return 2" in the language shown, over their ages; off, only the ages.
 TEST(ArchetypenCanvassenTest, TheSaturnReturnLabelsFollowTheirSetting)
 {
     const Taal taal("de");
@@ -230,14 +232,22 @@ TEST(ArchetypenCanvassenTest, TheSaturnReturnLabelsFollowTheirSetting)
     EXPECT_TRUE(canvas.ToonSaturnReturnInfo());
     test::OpnameTekenVlak aan;
     canvas.Teken(aan, 472.0f, 220.0f);
-    EXPECT_EQ(aan.Teksten("R\u00FCckkehr 1 ~29").size(), 1u);
-    EXPECT_EQ(aan.Teksten("R\u00FCckkehr 2 ~58").size(), 1u);
+    for (const auto& [naam, leeftijd, x] : {std::tuple{"R\u00FCckkehr 1", "~29", 64.0f + 4.0f * 29.4571f},
+                                            std::tuple{"R\u00FCckkehr 2", "~58", 64.0f + 4.0f * 58.9142f}}) {
+        const auto benoemd = aan.Teksten(naam);
+        ASSERT_EQ(benoemd.size(), 1u) << naam;
+        const auto onder = aan.Teksten(leeftijd);
+        ASSERT_EQ(onder.size(), 1u) << leeftijd;
+        EXPECT_NEAR(benoemd[0].a.X, x, 1e-2);
+        EXPECT_LT(benoemd[0].a.Y, onder[0].a.Y - benoemd[0].grootte); // a line above the age
+    }
     canvas.SetToonSaturnReturnInfo(false);
     test::OpnameTekenVlak uit;
     canvas.Teken(uit, 472.0f, 220.0f);
     EXPECT_EQ(uit.Teksten("~29").size(), 1u);
     EXPECT_EQ(uit.Teksten("~58").size(), 1u);
-    EXPECT_TRUE(uit.Teksten("R\u00FCckkehr 1 ~29").empty());
+    EXPECT_TRUE(uit.Teksten("R\u00FCckkehr 1").empty());
+    EXPECT_TRUE(uit.Teksten("R\u00FCckkehr 2").empty());
 }
 
 // The pair names stand whole: in Dutch "Saturnus–Neptunus" (17 characters, 76.5 pixels at

@@ -91,7 +91,8 @@ TEST(HierarchieCanvasTest, TheEvolutionaryLensFillsTheDiscsAndRingsPlutoAndTheNo
 // Drawn at the size it asks for, the whole tree lies on the canvas: every disc with its
 // outer ring and every label, at the sides, the top and the bottom, in and outside the
 // evolutionary lens. Twelve leaves under Pluto two levels deep need 12 slots of 30 and
-// the rings' room at both sides.
+// the rings' room at both sides; in the evolutionary lens the larger discs of neighbouring
+// leaves (Pluto 20, the node 15) do not overlap.
 TEST(HierarchieCanvasTest, DrawnAtItsOwnSizeTheWholeTreeFits)
 {
     std::vector<std::shared_ptr<TekenheerserKnoop>> bladeren;
@@ -118,6 +119,13 @@ TEST(HierarchieCanvasTest, DrawnAtItsOwnSizeTheWholeTreeFits)
                 EXPECT_LE(o.a.Y + 0.3f * o.grootte, h) << o.tekst; // the baseline and the descent
             }
         }
+        if (lens != HierarchieCanvas::Evolutionair) continue;
+        std::vector<Opname> onder;
+        for (const Opname& c : vlak.Van(Opname::Cirkel))
+            if (!c.verf.Lijnt() && c.a.Y == vlak.Van(Opname::Cirkel).back().a.Y) onder.push_back(c);
+        ASSERT_EQ(onder.size(), 12u);
+        for (std::size_t i = 1; i < onder.size(); ++i)
+            EXPECT_GE(onder[i].a.X - onder[i - 1].a.X, onder[i].straal + onder[i - 1].straal) << i;
     }
     // Without data nothing is asked for.
     canvas.SetData(nullptr);

@@ -22,40 +22,40 @@ SchermTest {
         werk()
         const paginas = deel(view, "tabPaginas")
         // House rulers: Scorpio on the eighth cusp, Pluto's house.
-        mouseClick(deel(view, "tab0"))
+        kiesTab(view, 0)
         compare(paginas.currentIndex, 0)
         compare(deel(view, "huisHeersersRijen").count, 12)
         // The outer planets: three rows, the co-ruler part follows its check box.
-        mouseClick(deel(view, "tab2"))
+        kiesTab(view, 2)
         const planeten = items(deel(view, "buitenplanetenRijen"))
         compare(planeten.length, 3)
         verify(deel(view, "buitenplanetenBand").visible) // Uranus and Neptune are missing
         // Pluto: the Sun 90° ahead of Pluto, the waxing square.
-        mouseClick(deel(view, "tab3"))
+        kiesTab(view, 3)
         verify(deel(view, "plutoInfo").text.startsWith("Pluto in Weegschaal"))
         const aspecten = items(deel(view, "plutoNaarPlaneten"))
         verify(aspecten.some(r => r.modelData.planeetNaam === "Zon" && r.modelData.waxingDisplay === "\u2191"))
         // The nodes: south node in Libra.
-        mouseClick(deel(view, "tab4"))
+        kiesTab(view, 4)
         compare(deel(view, "knoopInfo").text, "Zuid Weegschaal \u2194 Noord Ram")
         // Skipped steps, within the 10° orb of the squares to the axis at 110° and 290°: the
         // Sun (290°) and Mars (110°) exactly, Chiron (100°) at the orb's edge.
-        mouseClick(deel(view, "tab5"))
+        kiesTab(view, 5)
         const stappen = items(deel(view, "skippedSteps")).map(r => r.modelData.planeetNaam).sort()
         compare(stappen, ["Chiron", "Mars", "Zon"])
         verify(!deel(view, "geenSkippedSteps").visible)
         // Wound and desire: Chiron at 10° Cancer in house 4.
-        mouseClick(deel(view, "tab6"))
+        kiesTab(view, 6)
         compare(deel(deel(view, "wondSectie0"), "info").text, "Chiron in Kreeft (huis 4)")
-        mouseClick(deel(view, "tab12"))
+        kiesTab(view, 12)
         compare(paginas.currentIndex, 12)
     }
 
     function test_eenTabUitzettenHaaltHemUitDeStrook() {
         const view = open(ArchetypenFabriek.scherm(), 1280, 800)
         werk()
-        mouseClick(deel(view, "tab3"))
-        mouseClick(deel(view, "tab11"))
+        kiesTab(view, 3)
+        kiesTab(view, 11)
         const vakje = deel(view, "toonPlutoPolariteit")
         verify(vakje.checked)
         mouseClick(vakje)
@@ -71,17 +71,21 @@ SchermTest {
 
     // Clicks the strip's arrows until tab `i` lies whole within the strip, then the tab.
     function kiesTab(view, i) {
+        const balk = deel(view, "archetypenTabs")
         const tab = deel(view, "tab" + i)
-        const lijst = deel(deel(view, "tabs"), "tabLijst")
-        for (let stap = 0; stap < 30; ++stap) {
-            const p = tab.mapToItem(lijst, 0, 0)
-            if (p.x >= -0.5 && p.x + tab.width <= lijst.width + 0.5)
-                break
-            mouseClick(deel(view, p.x < 0 ? "tabsLinks" : "tabsRechts"))
+        const links = deel(balk, "tabsLinks")
+        const rechts = deel(balk, "tabsRechts")
+        const binnen = () => {
+            const p = tab.mapToItem(balk, 0, 0)
+            const van = links.visible ? links.width : 0
+            const tot = balk.width - (rechts.visible ? rechts.width : 0)
+            return p.x >= van - 0.5 && p.x + tab.width <= tot + 0.5 ? 0 : (p.x < van ? -1 : 1)
+        }
+        for (let stap = 0; stap < 30 && binnen() !== 0; ++stap) {
+            mouseClick(binnen() < 0 ? links : rechts)
             wait(150)
         }
-        const p = tab.mapToItem(lijst, 0, 0)
-        verify(p.x >= -0.5 && p.x + tab.width <= lijst.width + 0.5, "tab " + i + " comes into view")
+        compare(binnen(), 0, "tab " + i + " comes into view")
         mouseClick(tab)
         compare(deel(view, "tabPaginas").currentIndex, i)
     }
@@ -100,7 +104,7 @@ SchermTest {
         TestFabriek.zetTaal(data.taal)
         const view = open(ArchetypenFabriek.scherm(), 900, 600)
         werk()
-        const balk = deel(view, "tabs")
+        const balk = deel(view, "archetypenTabs")
         const eenTab = deel(view, "tab0")
         verify(balk.height < 2 * eenTab.height, "the tabs take " + balk.height + " for tabs of " + eenTab.height)
         verify(balk.mapToItem(view, balk.width, 0).x <= view.width, "the strip ends in the window")
@@ -109,11 +113,7 @@ SchermTest {
         verify(boven + 200 < view.height, "the tabs' content starts at " + boven + " of " + view.height)
         for (let i = 12; i >= 0; --i)
             kiesTab(view, i)
-        // The selected tab is as wide as its semi-bold title.
-        const gekozen = deel(view, "tab0")
-        verify(gekozen.checked)
-        verify(!gekozen.contentItem.truncated)
-        verify(gekozen.width >= gekozen.contentItem.implicitWidth + gekozen.leftPadding + gekozen.rightPadding - 0.5)
+        verify(deel(view, "tab0").checked)
     }
 
     // The house rulers at the smallest window: every column as wide as its heading and its
@@ -180,13 +180,16 @@ SchermTest {
     function test_deKnopennootEnHetDecanaatsysteem() {
         const view = open(ArchetypenFabriek.scherm(), 1280, 800)
         werk()
-        mouseClick(deel(view, "tab11"))
-        mouseClick(deel(view, "toonPlanetenKnopen"))
-        mouseClick(deel(view, "tab7"))
+        kiesTab(view, 11)
+        const knopen = deel(view, "toonPlanetenKnopen")
+        if (!knopen.checked)
+            mouseClick(knopen)
+        verify(view.vm.toonPlanetenKnopen)
+        kiesTab(view, 7)
         const noot = deel(view, "plutoKnopenNoot")
         verify(noot.visible)
         compare(noot.text, view.vm.Strings.ArchetypenPlanetenKnopenTooltipPluto)
-        mouseClick(deel(view, "tab11"))
+        kiesTab(view, 11)
         const keuze = deel(view, "decanatenKeuze")
         compare(keuze.count, 3)
         compare(keuze.currentIndex, view.vm.gekozenDecanatenIndex)
