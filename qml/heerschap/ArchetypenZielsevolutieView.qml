@@ -16,6 +16,40 @@ Item {
     objectName: "archetypenView"
     required property ArchetypenZielsevolutieViewModel vm
 
+    // The point and aspect columns of Pluto's aspects: as wide as the widest name of both lists
+    // (at least 90), made again whenever the rows change.
+    property int aspectVersie: 0
+    readonly property var aspectBreedtes: {
+        void aspectVersie
+        const uit = [90, 90]
+        for (const lijst of [vm.plutoAspectenNaarKnopen, vm.plutoAspectenNaarPlaneten]) {
+            void lijst.count
+            for (let i = 0; i < lijst.count; ++i) {
+                const r = lijst.at(i)
+                uit[0] = Math.max(uit[0], Math.ceil(aspectMaat.advanceWidth(r.planeetNaam)) + 6)
+                uit[1] = Math.max(uit[1], Math.ceil(aspectMaat.advanceWidth(r.aspectNaam)) + 6)
+            }
+        }
+        return uit
+    }
+    FontMetrics { id: aspectMaat; font.pixelSize: Stijl.kleinGrootte }
+
+    // The thirteen tabs, their texts and whether each is shown.
+    readonly property var tabs: [
+        { tekst: vm.Strings.ArchetypenTabHuisheersers, getoond: true },
+        { tekst: vm.Strings.ArchetypenTabHierarchie, getoond: true },
+        { tekst: vm.Strings.ArchetypenTabBuitenplaneten, getoond: true },
+        { tekst: vm.Strings.ArchetypenTabPlutoPolariteit, getoond: vm.toonPlutoPolariteitTab },
+        { tekst: vm.Strings.ArchetypenTabMaansknoopAs, getoond: vm.toonMaansknoopAsTab },
+        { tekst: vm.Strings.ArchetypenTabSkippedSteps, getoond: vm.toonSkippedStepsTab },
+        { tekst: vm.Strings.ArchetypenTabWondVerlangen, getoond: vm.toonWondVerlangenTab },
+        { tekst: vm.Strings.ArchetypenTabPlanetenKnopen, getoond: vm.toonPlanetenKnopen },
+        { tekst: vm.Strings.ArchetypenTabGenerationeleLagen, getoond: vm.toonGenerationeleLagenTab },
+        { tekst: vm.Strings.ArchetypenTabZudoziWereldcycli, getoond: vm.toonZudoziWereldcycliTab },
+        { tekst: vm.Strings.ArchetypenTabStromingsgeschiedenis, getoond: true },
+        { tekst: "\u2699", getoond: true },
+        { tekst: vm.Strings.ArchetypenTabEducatie, getoond: true } ]
+
     component Kop: Label {
         font.pixelSize: Stijl.kleinGrootte
         font.weight: Font.DemiBold
@@ -218,34 +252,27 @@ Item {
                     SplitView.minimumWidth: 320
                     spacing: 0
 
-                    // The right margin keeps the last tab clear of the page's scroll bar.
-                    Flow {
-                        objectName: "tabs"
+                    // One scrolling row of tabs; a tab switched off keeps its place in the
+                    // row at no width, so every tab keeps its index. The right margin keeps the
+                    // last tab clear of the page's scroll bar.
+                    TabBalk {
+                        id: tabBalk
+                        objectName: "archetypenTabs"
                         Layout.fillWidth: true
                         Layout.rightMargin: 12
+                        currentIndex: scherm.vm.actieveTabIndex
+                        onCurrentIndexChanged: if (currentIndex >= 0) scherm.vm.actieveTabIndex = currentIndex
+                        // The model is a count, so a language switch or a switched tab changes
+                        // the tabs' texts and widths without making them anew.
                         Repeater {
-                            model: [ { tekst: scherm.vm.Strings.ArchetypenTabHuisheersers, getoond: true },
-                                     { tekst: scherm.vm.Strings.ArchetypenTabHierarchie, getoond: true },
-                                     { tekst: scherm.vm.Strings.ArchetypenTabBuitenplaneten, getoond: true },
-                                     { tekst: scherm.vm.Strings.ArchetypenTabPlutoPolariteit, getoond: scherm.vm.toonPlutoPolariteitTab },
-                                     { tekst: scherm.vm.Strings.ArchetypenTabMaansknoopAs, getoond: scherm.vm.toonMaansknoopAsTab },
-                                     { tekst: scherm.vm.Strings.ArchetypenTabSkippedSteps, getoond: scherm.vm.toonSkippedStepsTab },
-                                     { tekst: scherm.vm.Strings.ArchetypenTabWondVerlangen, getoond: scherm.vm.toonWondVerlangenTab },
-                                     { tekst: scherm.vm.Strings.ArchetypenTabPlanetenKnopen, getoond: scherm.vm.toonPlanetenKnopen },
-                                     { tekst: scherm.vm.Strings.ArchetypenTabGenerationeleLagen, getoond: scherm.vm.toonGenerationeleLagenTab },
-                                     { tekst: scherm.vm.Strings.ArchetypenTabZudoziWereldcycli, getoond: scherm.vm.toonZudoziWereldcycliTab },
-                                     { tekst: scherm.vm.Strings.ArchetypenTabStromingsgeschiedenis, getoond: true },
-                                     { tekst: "\u2699", getoond: true },
-                                     { tekst: scherm.vm.Strings.ArchetypenTabEducatie, getoond: true } ]
+                            model: 13
                             delegate: TabKnop {
-                                required property var modelData
                                 required property int index
+                                readonly property var tab: scherm.tabs[index]
                                 objectName: "tab" + index
-                                text: modelData.tekst
-                                autoExclusive: false
-                                visible: modelData.getoond
-                                checked: scherm.vm.actieveTabIndex === index
-                                onClicked: scherm.vm.actieveTabIndex = index
+                                text: tab.tekst
+                                visible: tab.getoond
+                                width: visible ? implicitWidth : 0
                                 Accessible.name: index === 11 ? scherm.vm.Strings.HeersersSchermInstellingen : text
                             }
                         }
@@ -263,16 +290,45 @@ Item {
                             TabPagina {
                                 pagina: Component {
                                     ColumnLayout {
+                                        id: huisTab
                                         spacing: 0
+                                        // Each column as wide as its heading or its widest cell in
+                                        // the language shown, and a gap; made again whenever rows
+                                        // are drawn anew (new rows, another language).
+                                        property int rijenVersie: 0
+                                        readonly property var breedtes: {
+                                            const lijst = scherm.vm.huisHeersersEvolutionair
+                                            void rijenVersie
+                                            const koppen = [scherm.vm.Strings.KolHuis, scherm.vm.Strings.KolTeken, scherm.vm.Strings.KolHeerser,
+                                                            scherm.vm.Strings.KolPositie, scherm.vm.Strings.KolInHuis]
+                                            const uit = koppen.map(k => kopMaat.advanceWidth(k))
+                                            for (let i = 0; i < lijst.count; ++i) {
+                                                const r = lijst.at(i)
+                                                uit[0] = Math.max(uit[0], celMaat.advanceWidth(r.huis))
+                                                uit[1] = Math.max(uit[1], celMaat.advanceWidth(r.teken))
+                                                uit[2] = Math.max(uit[2], naamMaat.advanceWidth(r.modernNaam))
+                                                uit[3] = Math.max(uit[3], celMaat.advanceWidth(r.heerserPositie))
+                                                uit[4] = Math.max(uit[4], celMaat.advanceWidth(r.heerserInHuis))
+                                            }
+                                            return uit.map(w => Math.ceil(w) + 16)
+                                        }
+                                        FontMetrics { id: kopMaat; font.pixelSize: Stijl.kleinGrootte; font.weight: Font.DemiBold }
+                                        FontMetrics { id: celMaat; font.pixelSize: Stijl.tekstGrootte }
+                                        FontMetrics { id: naamMaat; font.pixelSize: Stijl.tekstGrootte; font.weight: Font.Medium }
                                         Row {
                                             objectName: "huisKop"
                                             Layout.leftMargin: 12
                                             Layout.topMargin: 6
-                                            Kop { width: 52; text: scherm.vm.Strings.KolHuis }
-                                            Kop { width: 64; text: scherm.vm.Strings.KolTeken }
-                                            Kop { width: 130; text: scherm.vm.Strings.KolHeerser }
-                                            Kop { width: 130; text: scherm.vm.Strings.KolPositie }
-                                            Kop { width: 80; text: scherm.vm.Strings.KolInHuis }
+                                            Repeater {
+                                                model: [scherm.vm.Strings.KolHuis, scherm.vm.Strings.KolTeken, scherm.vm.Strings.KolHeerser,
+                                                        scherm.vm.Strings.KolPositie, scherm.vm.Strings.KolInHuis]
+                                                delegate: Kop {
+                                                    required property string modelData
+                                                    required property int index
+                                                    width: huisTab.breedtes[index]
+                                                    text: modelData
+                                                }
+                                            }
                                         }
                                         ListView {
                                             id: huisLijst
@@ -289,24 +345,33 @@ Item {
                                                 width: huisLijst.width - 24
                                                 topPadding: 2
                                                 bottomPadding: 4
+                                                Component.onCompleted: ++huisTab.rijenVersie
                                                 Row {
                                                     height: 20
-                                                    Label { width: 52; text: huisRij.modelData.huis; font.pixelSize: Stijl.tekstGrootte }
-                                                    Label { width: 64; text: huisRij.modelData.teken; font.pixelSize: Stijl.tekstGrootte }
+                                                    Label { width: huisTab.breedtes[0]; text: huisRij.modelData.huis; font.pixelSize: Stijl.tekstGrootte }
+                                                    Label { width: huisTab.breedtes[1]; text: huisRij.modelData.teken; font.pixelSize: Stijl.tekstGrootte }
                                                     Label {
                                                         objectName: "heerser"
-                                                        width: 130
+                                                        width: huisTab.breedtes[2]
                                                         text: huisRij.modelData.modernNaam
                                                         font.pixelSize: Stijl.tekstGrootte
                                                         font.weight: Font.Medium
-                                                        elide: Text.ElideRight
                                                     }
-                                                    Label { width: 130; text: huisRij.modelData.heerserPositie; font.pixelSize: Stijl.tekstGrootte; opacity: 0.8 }
-                                                    Label { width: 80; text: huisRij.modelData.heerserInHuis; font.pixelSize: Stijl.tekstGrootte; opacity: 0.8 }
+                                                    Label { width: huisTab.breedtes[3]; text: huisRij.modelData.heerserPositie; font.pixelSize: Stijl.tekstGrootte; opacity: 0.8 }
+                                                    Label {
+                                                        objectName: "inHuis"
+                                                        width: huisTab.breedtes[4]
+                                                        text: huisRij.modelData.heerserInHuis
+                                                        font.pixelSize: Stijl.tekstGrootte
+                                                        opacity: 0.8
+                                                    }
                                                 }
+                                                // Under the row, from the second column to the list's
+                                                // right edge.
                                                 Duiding {
-                                                    width: huisRij.width - 52
-                                                    x: 52
+                                                    objectName: "huisDuiding"
+                                                    x: huisTab.breedtes[0]
+                                                    width: huisRij.width - x
                                                     text: huisRij.modelData.interpretatie
                                                     font.italic: true
                                                     opacity: 0.75
@@ -640,6 +705,16 @@ Item {
                                         Pagina {
                                             Layout.fillWidth: true
                                             Layout.fillHeight: true
+                                            Label {
+                                                objectName: "plutoKnopenNoot"
+                                                width: parent.width
+                                                bottomPadding: 8
+                                                text: scherm.vm.Strings.ArchetypenPlanetenKnopenTooltipPluto
+                                                font.pixelSize: Stijl.tabelGrootte
+                                                font.italic: true
+                                                opacity: 0.6
+                                                wrapMode: Text.WordWrap
+                                            }
                                             Repeater {
                                                 objectName: "planetenKnopen"
                                                 model: scherm.vm.planetenKnopen
@@ -694,67 +769,14 @@ Item {
                                                 lagen: scherm.vm.generationeleLagenBron
                                                 referentieDatum: scherm.vm.referentieMoment
                                                 geboorteDatum: scherm.vm.geboorteDatum
+                                                toonSaturnReturnInfo: scherm.vm.toonSaturnReturnInfo
                                                 schaalKleur: scherm.U.Universal.baseMediumHighColor
                                                 omgeving: scherm.vm.wielOmgeving
                                             }
-                                            Repeater {
-                                                objectName: "generationeleLagen"
-                                                model: scherm.vm.generationeleLagen
-                                                delegate: Column {
-                                                    id: laag
-                                                    required property var modelData
-                                                    width: parent ? parent.width : 0
-                                                    spacing: 2
-                                                    bottomPadding: 6
-                                                    Row {
-                                                        spacing: 10
-                                                        Label { text: laag.modelData.planeetNaam; font.pixelSize: 13; font.weight: Font.Medium }
-                                                        ProgressBar {
-                                                            anchors.verticalCenter: parent.verticalCenter
-                                                            width: 120
-                                                            from: 0
-                                                            to: 1
-                                                            value: laag.modelData.voltooideCyclusFractie
-                                                        }
-                                                        Tekst {
-                                                            anchors.verticalCenter: parent.verticalCenter
-                                                            visible: laag.modelData.volgendeReturnDisplay.length > 0
-                                                            text: scherm.vm.Strings.ArchetypenLabelVolgendeReturn + " " + laag.modelData.volgendeReturnDisplay
-                                                            opacity: 0.7
-                                                        }
-                                                    }
-                                                    Tekst {
-                                                        objectName: "volgendeAspect"
-                                                        visible: laag.modelData.heeftVolgendeAspect
-                                                        text: laag.modelData.volgendeAspectDisplay
-                                                        font.weight: Font.Medium
-                                                    }
-                                                    Flow {
-                                                        width: laag.width
-                                                        spacing: 12
-                                                        Repeater {
-                                                            model: laag.modelData.kwartCyclusItems
-                                                            delegate: Row {
-                                                                id: kwart
-                                                                required property var modelData
-                                                                spacing: 4
-                                                                Tekst {
-                                                                    text: kwart.modelData.kwartTypeDisplay + (kwart.modelData.isReturn ? " " + kwart.modelData.returnNummer : "")
-                                                                    font.weight: kwart.modelData.isReturn ? Font.DemiBold : Font.Normal
-                                                                    font.pixelSize: Stijl.tabelGrootte
-                                                                }
-                                                                Tekst { text: kwart.modelData.datumDisplay; font.pixelSize: Stijl.tabelGrootte; opacity: 0.6 }
-                                                                Tekst { text: kwart.modelData.leeftijdDisplay; font.pixelSize: Stijl.tabelGrootte; opacity: 0.6 }
-                                                            }
-                                                        }
-                                                    }
-                                                    Lijn { width: laag.width }
-                                                }
-                                            }
+                                            // The Pluto milestones, between the drawing and the layers.
                                             Titel {
                                                 visible: scherm.vm.toonPlutoReturnProxies
                                                 text: scherm.vm.Strings.ArchetypenLabelPlutoProxies
-                                                topPadding: 6
                                             }
                                             Notitie {
                                                 objectName: "geenPlutoProxies"
@@ -772,10 +794,89 @@ Item {
                                                     Row {
                                                         spacing: 8
                                                         Label { width: 110; text: proxy.modelData.soortNaam; font.pixelSize: Stijl.kleinGrootte; font.weight: Font.Medium }
-                                                        Tekst { width: 90; text: proxy.modelData.datumDisplay; opacity: 0.7 }
+                                                        Tekst { objectName: "proxyDatum"; width: 90; text: proxy.modelData.datumDisplay; opacity: 0.7 }
                                                         Tekst { width: 50; text: proxy.modelData.leeftijdDisplay; opacity: 0.7 }
                                                     }
                                                     Duiding { width: proxy.width; text: proxy.modelData.interpretatie; font.pixelSize: Stijl.tabelGrootte; opacity: 0.75 }
+                                                }
+                                            }
+                                            Lijn { width: parent.width; visible: scherm.vm.toonPlutoReturnProxies }
+                                            Repeater {
+                                                objectName: "generationeleLagen"
+                                                model: scherm.vm.generationeleLagen
+                                                delegate: Column {
+                                                    id: laag
+                                                    required property var modelData
+                                                    width: parent ? parent.width : 0
+                                                    spacing: 2
+                                                    bottomPadding: 6
+                                                    Flow {
+                                                        width: laag.width
+                                                        spacing: 10
+                                                        Label { text: laag.modelData.planeetNaam; font.pixelSize: 13; font.weight: Font.Medium }
+                                                        Tekst {
+                                                            objectName: "cyclusFractie"
+                                                            topPadding: 2
+                                                            text: scherm.vm.Strings.ArchetypenLabelCyclus + " "
+                                                                  + laag.modelData.voltooideCyclusDisplay
+                                                            opacity: 0.85
+                                                        }
+                                                        Tekst {
+                                                            topPadding: 2
+                                                            visible: laag.modelData.volgendeReturnDisplay.length > 0
+                                                            text: scherm.vm.Strings.ArchetypenLabelVolgendeReturn + " " + laag.modelData.volgendeReturnDisplay
+                                                            opacity: 0.7
+                                                        }
+                                                    }
+                                                    Tekst {
+                                                        objectName: "volgendeAspect"
+                                                        width: laag.width
+                                                        visible: laag.modelData.heeftVolgendeAspect
+                                                        text: laag.modelData.volgendeAspectDisplay
+                                                        font.weight: Font.Medium
+                                                    }
+                                                    Flow {
+                                                        width: laag.width
+                                                        spacing: 12
+                                                        Repeater {
+                                                            model: laag.modelData.kwartCyclusItems
+                                                            delegate: Row {
+                                                                id: kwart
+                                                                required property var modelData
+                                                                spacing: 4
+                                                                Tekst {
+                                                                    text: kwart.modelData.kwartTypeDisplay + " \u2014 " + kwart.modelData.datumDisplay
+                                                                    font.pixelSize: Stijl.tabelGrootte
+                                                                    opacity: 0.65
+                                                                }
+                                                                Tekst {
+                                                                    visible: text.length > 0
+                                                                    text: kwart.modelData.leeftijdDisplay
+                                                                    font.pixelSize: Stijl.tabelGrootte
+                                                                    opacity: 0.45
+                                                                }
+                                                                // The returns of the planet, counted from the first.
+                                                                Rectangle {
+                                                                    objectName: "returnBadge"
+                                                                    visible: kwart.modelData.isReturn
+                                                                    anchors.verticalCenter: parent.verticalCenter
+                                                                    width: badgeTekst.implicitWidth + 6
+                                                                    height: badgeTekst.implicitHeight + 2
+                                                                    radius: 2
+                                                                    color: Stijl.accentLicht1
+                                                                    Label {
+                                                                        id: badgeTekst
+                                                                        anchors.centerIn: parent
+                                                                        text: scherm.vm.Strings.EvolutionairReturnLabel + " " + kwart.modelData.returnNummer
+                                                                        font.pixelSize: 9
+                                                                        font.weight: Font.Medium
+                                                                        color: "#FFFFFF"
+                                                                    }
+                                                                }
+                                                            }
+                                                        }
+                                                    }
+                                                    Lijn { width: laag.width }
                                                 }
                                             }
                                         }
@@ -805,7 +906,9 @@ Item {
                                                 visible: scherm.vm.zudoziCycli.count > 0
                                                 cycli: scherm.vm.zudoziCycliData
                                                 referentieDatum: scherm.vm.referentieMoment
-                                                horizonJaren: 20
+                                                // The span of the list below, so that every moment
+                                                // listed has its mark and none is drawn unlisted.
+                                                horizonJaren: 2 * scherm.vm.zudoziHorizonJaren
                                                 labelKleur: scherm.U.Universal.baseMediumHighColor
                                                 omgeving: scherm.vm.wielOmgeving
                                             }
@@ -950,6 +1053,38 @@ Item {
                                             waarde: scherm.vm.plutoVierkantKnopenOrb; onGewijzigd: (w) => scherm.vm.plutoVierkantKnopenOrb = w }
                                         Lijn { width: parent.width }
                                         RulershipOpties { vm: scherm.vm; metTooltips: false }
+                                        Column {
+                                            objectName: "decanatenBlok"
+                                            spacing: 4
+                                            Row {
+                                                spacing: 4
+                                                Label {
+                                                    anchors.verticalCenter: parent.verticalCenter
+                                                    text: scherm.vm.Strings.HeersersDecanatenSysteem
+                                                    font.pixelSize: Stijl.kleinGrootte
+                                                    opacity: 0.7
+                                                }
+                                                Label {
+                                                    objectName: "decanatenUitleg"
+                                                    anchors.verticalCenter: parent.verticalCenter
+                                                    text: "\u24D8"
+                                                    font.pixelSize: Stijl.tabelGrootte
+                                                    opacity: 0.5
+                                                    ToolTip.visible: decanUitlegHover.hovered
+                                                    ToolTip.text: scherm.vm.Strings.HeersersDecanatenUitleg
+                                                    HoverHandler { id: decanUitlegHover }
+                                                }
+                                            }
+                                            KeuzeLijst {
+                                                objectName: "decanatenKeuze"
+                                                implicitWidth: 240
+                                                font.pixelSize: Stijl.kleinGrootte
+                                                model: scherm.vm.decanatenSystemen
+                                                gekozen: scherm.vm.gekozenDecanatenIndex
+                                                onActivated: (i) => scherm.vm.gekozenDecanatenIndex = i
+                                                Accessible.name: scherm.vm.Strings.HeersersDecanatenSysteem
+                                            }
+                                        }
                                     }
                                 }
                             }
@@ -977,8 +1112,9 @@ Item {
         required property var modelData
         property bool metRichting: false
         spacing: 6
-        Label { width: 90; text: aspect.modelData.planeetNaam; font.pixelSize: Stijl.kleinGrootte; elide: Text.ElideRight }
-        Label { width: 90; text: aspect.modelData.aspectNaam; font.pixelSize: Stijl.kleinGrootte; elide: Text.ElideRight }
+        Component.onCompleted: ++scherm.aspectVersie
+        Label { width: scherm.aspectBreedtes[0]; text: aspect.modelData.planeetNaam; font.pixelSize: Stijl.kleinGrootte }
+        Label { objectName: "aspectNaam"; width: scherm.aspectBreedtes[1]; text: aspect.modelData.aspectNaam; font.pixelSize: Stijl.kleinGrootte }
         Label { width: 44; text: aspect.modelData.orbDisplay; font.pixelSize: Stijl.tabelGrootte; opacity: 0.6 }
         Label { width: 16; text: aspect.modelData.ingaandDisplay; font.pixelSize: Stijl.tabelGrootte; opacity: 0.6 }
         Label {
@@ -1004,8 +1140,7 @@ Item {
         bottomPadding: 6
         Label {
             width: stap.width
-            text: stap.modelData.planeetNaam + " " + scherm.vm.Strings.VoorzetselInTeken + " " + stap.modelData.tekenNaam
-                  + " (" + stap.modelData.huisDisplay + ")"
+            text: stap.modelData.planeetNaam + " " + stap.modelData.inTekenDisplay + " (" + stap.modelData.huisDisplay + ")"
             font.pixelSize: 13
             font.weight: Font.Medium
             wrapMode: Text.WordWrap

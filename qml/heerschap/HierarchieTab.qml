@@ -12,6 +12,17 @@ ColumnLayout {
     required property RulershipBaseViewModel vm
     spacing: 0
 
+    // The panel's view of a tree: the tree fills it, and where the tree needs more room than
+    // the panel has (many points, a deep chain, a narrow window) it keeps that size and scrolls.
+    component BoomScroll: Flickable {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.minimumHeight: 260
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.horizontal: ScrollBar {}
+    }
     component Kop: Label {
         font.pixelSize: Stijl.kleinGrootte
         font.weight: Font.DemiBold
@@ -36,18 +47,24 @@ ColumnLayout {
                 anchors.margins: 1
                 spacing: 0
                 Kop { Layout.margins: 6; text: tab.vm.Strings.HeersersTekenheerserHierarchie }
-                HierarchieCanvas {
-                    objectName: "tekenheerserBoom"
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    Layout.minimumHeight: 260
-                    modus: 0
-                    voorgrond: tab.U.Universal.foreground
-                    kleurenblindModus: tab.vm.kleurenblindModus
-                    hoogContrast: tab.vm.hoogContrast
-                    lens: tab.vm.lens
-                    data: tab.vm.hierarchieData
-                    omgeving: tab.vm.wielOmgeving
+                BoomScroll {
+                    id: tekenheerserScroll
+                    objectName: "tekenheerserScroll"
+                    contentWidth: tekenheerserBoom.width
+                    contentHeight: tekenheerserBoom.height
+                    HierarchieCanvas {
+                        id: tekenheerserBoom
+                        objectName: "tekenheerserBoom"
+                        width: Math.max(tekenheerserScroll.width, inhoudBreedte)
+                        height: Math.max(tekenheerserScroll.height, inhoudHoogte)
+                        modus: 0
+                        voorgrond: tab.U.Universal.foreground
+                        kleurenblindModus: tab.vm.kleurenblindModus
+                        hoogContrast: tab.vm.hoogContrast
+                        lens: tab.vm.lens
+                        data: tab.vm.hierarchieData
+                        omgeving: tab.vm.wielOmgeving
+                    }
                 }
             }
         }
@@ -89,19 +106,25 @@ ColumnLayout {
                         Accessible.name: tab.vm.Strings.TooltipHuisHeatMap
                     }
                 }
-                HierarchieCanvas {
-                    objectName: "huizenBoom"
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    Layout.minimumHeight: 260
-                    modus: 1
-                    voorgrond: tab.U.Universal.foreground
-                    kleurenblindModus: tab.vm.kleurenblindModus
-                    hoogContrast: tab.vm.hoogContrast
-                    data: tab.vm.hierarchieData
-                    heatMapModus: tab.vm.heatMapModusIndex
-                    huisIntensiteiten: tab.vm.huisIntensiteiten
-                    omgeving: tab.vm.wielOmgeving
+                BoomScroll {
+                    id: huizenScroll
+                    objectName: "huizenScroll"
+                    contentWidth: huizenBoom.width
+                    contentHeight: huizenBoom.height
+                    HierarchieCanvas {
+                        id: huizenBoom
+                        objectName: "huizenBoom"
+                        width: Math.max(huizenScroll.width, inhoudBreedte)
+                        height: Math.max(huizenScroll.height, inhoudHoogte)
+                        modus: 1
+                        voorgrond: tab.U.Universal.foreground
+                        kleurenblindModus: tab.vm.kleurenblindModus
+                        hoogContrast: tab.vm.hoogContrast
+                        data: tab.vm.hierarchieData
+                        heatMapModus: tab.vm.heatMapModusIndex
+                        huisIntensiteiten: tab.vm.huisIntensiteiten
+                        omgeving: tab.vm.wielOmgeving
+                    }
                 }
             }
         }

@@ -40,15 +40,28 @@ TabBar {
             // wider or narrower (the window, the language, the tabs' texts) brings it into
             // view again, and a row that fits again starts at its first tab (the range may
             // have moved it while the row was still being laid out).
+            // After the arrows, the wheel or a drag moved the row, a change of its measured length
+            // (the list view measures tabs as they come into view) leaves it where the user put
+            // it; a new current tab or a new width brings the current tab back.
+            property bool handmatig: false
             function toonHuidig() {
                 if (!balk.looptOver) contentX = originX
                 else if (currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Contain)
             }
-            onWidthChanged: toonHuidig()
-            onContentWidthChanged: toonHuidig()
+            onCurrentIndexChanged: handmatig = false
+            onMovementStarted: handmatig = true
+            onWidthChanged: {
+                handmatig = false
+                toonHuidig()
+            }
+            onContentWidthChanged: if (!handmatig || !balk.looptOver) toonHuidig()
+            // Within the row's own extent, which need not start at 0: a list view whose first
+            // tabs change width after they are laid out (their texts arrive, a tab is hidden)
+            // moves its origin instead of the tabs after them.
             function schuif(stap) {
-                const maxX = Math.max(0, contentWidth - width)
-                contentX = Math.min(maxX, Math.max(0, contentX + stap))
+                handmatig = true
+                const maxX = originX + Math.max(0, contentWidth - width)
+                contentX = Math.min(maxX, Math.max(originX, contentX + stap))
             }
             WheelHandler {
                 acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad

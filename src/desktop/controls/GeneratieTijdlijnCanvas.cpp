@@ -21,7 +21,20 @@ double Leeftijd(const DateTime& moment, const DateTime& geboorte)
            365.2425;
 }
 
-void TekenMarker(IWielTekenVlak& vlak, std::uint32_t kleur, int leeftijd, float x, float yb, double graden)
+// A filled triangle, apex up, from (x, top) to the base from x - half to x + half at `onder`,
+// laid down as rows of one pixel (the surface has no polygons), without an outline.
+void VulDriehoek(IWielTekenVlak& vlak, float x, float top, float onder, float half, std::uint32_t kleur)
+{
+    const WielVerf rij = WielVerf::Streek(kleur, 1.0f);
+    const int rijen = static_cast<int>(std::lround(onder - top));
+    for (int i = 0; i < rijen; ++i) {
+        const float diepte = static_cast<float>(i) + 0.5f;
+        const float breed = half * diepte / static_cast<float>(rijen);
+        vlak.TekenLijn({x - breed, top + diepte}, {x + breed, top + diepte}, rij);
+    }
+}
+
+void TekenMarker(IWielTekenVlak& vlak, std::uint32_t kleur, float x, float yb, double graden)
 {
     const std::uint32_t vul = WielVerf::MetAlpha(kleur, 208);
     const float cy = yb + 5.0f;
@@ -40,20 +53,53 @@ void TekenMarker(IWielTekenVlak& vlak, std::uint32_t kleur, int leeftijd, float 
         vlak.TekenRechthoek({-2.83f, -2.83f, 2.83f, 2.83f}, WielVerf::Vulling(vul));
         vlak.HerstelStaat();
         break;
-    default: {
-        const WielVerf lijn = WielVerf::Streek(vul, 1.5f);
-        const WielPunt top{x, cy - 4.0f}, rechts{x + 4.0f, cy + 4.0f}, links{x - 4.0f, cy + 4.0f};
-        vlak.TekenLijn(top, rechts, lijn);
-        vlak.TekenLijn(rechts, links, lijn);
-        vlak.TekenLijn(links, top, lijn);
+    default:
+        VulDriehoek(vlak, x, cy - 4.0f, cy + 4.0f, 4.0f, vul);
         break;
     }
-    }
-    vlak.TekenTekst("~" + std::to_string(leeftijd), x, yb - 2.0f, TekstUitlijning::Midden, WielFont{.Grootte = 7.5f},
-                    WielVerf::Vulling(WielVerf::MetAlpha(kleur, 160)));
+}
+
+std::string LabelTekst(int eerste, int laatste)
+{
+    std::string tekst = "~" + std::to_string(eerste);
+    if (laatste != eerste) tekst += "\u2013" + std::to_string(laatste);
+    return tekst;
 }
 
 } // namespace
+
+std::vector<GeneratieTijdlijnCanvas::AgeLabel> GeneratieTijdlijnCanvas::Labels(IWielTekenVlak& vlak,
+                                                                               const std::vector<Marker>& markers)
+{
+    // Markers whose labels would touch share one label, "~19–21" (a retrograde planet passes
+    // a point two or three times within a year or two), centred between the first and the
+    // last of them.
+    struct Groep {
+        float EersteX, LaatsteX;
+        int Eerste, Laatste;
+        float Half;
+    };
+    const WielFont font{.Grootte = LabelGrootte};
+    const auto half = [&](int eerste, int laatste) { return vlak.MeetTekst(LabelTekst(eerste, laatste), font) / 2.0f; };
+    std::vector<Groep> groepen;
+    for (const Marker& m : markers) {
+        const float eigenHalf = half(m.Leeftijd, m.Leeftijd);
+        if (!groepen.empty()) {
+            Groep& vorig = groepen.back();
+            const float vorigTot = (vorig.EersteX + vorig.LaatsteX) / 2.0f + vorig.Half;
+            if (m.X - eigenHalf < vorigTot + 3.0f) {
+                vorig.LaatsteX = m.X;
+                vorig.Laatste = m.Leeftijd;
+                vorig.Half = half(vorig.Eerste, vorig.Laatste);
+                continue;
+            }
+        }
+        groepen.push_back({m.X, m.X, m.Leeftijd, m.Leeftijd, eigenHalf});
+    }
+    std::vector<AgeLabel> uit;
+    for (const Groep& g : groepen) uit.push_back({LabelTekst(g.Eerste, g.Laatste), (g.EersteX + g.LaatsteX) / 2.0f});
+    return uit;
+}
 
 GeneratieTijdlijnCanvas::GeneratieTijdlijnCanvas(QQuickItem* ouder) : DiagramControl(ouder) {}
 
@@ -116,6 +162,13 @@ void GeneratieTijdlijnCanvas::SetGeboorteDatum(const QDateTime& moment)
     Gewijzigd();
 }
 
+void GeneratieTijdlijnCanvas::SetToonSaturnReturnInfo(bool aan)
+{
+    if (aan == toonSaturnReturnInfo_) return;
+    toonSaturnReturnInfo_ = aan;
+    Gewijzigd();
+}
+
 void GeneratieTijdlijnCanvas::SetSchaalKleur(const QColor& kleur)
 {
     if (kleur == schaal_) return;
@@ -140,12 +193,26 @@ void GeneratieTijdlijnCanvas::Teken(IWielTekenVlak& vlak, float breedte, float)
                         WielFont{.Grootte = 10.0f}, WielVerf::Vulling(kleur));
         vlak.TekenRechthoek({labelKolom, yb, labelKolom + t, yb + 10.0f},
                             WielVerf::Vulling(WielVerf::MetAlpha(kleur, 64)));
-        if (geboorte)
+        if (geboorte) {
+            // With the Saturn-return labels on, Saturn's returns are named and counted on a
+            // line of their own above the ages.
+            const bool returnsBenoemd = toonSaturnReturnInfo_ && laag.Planeet == AstroPoint::Saturnus;
+            const WielFont labelFont{.Grootte = LabelGrootte};
+            const WielVerf labelVerf = WielVerf::Vulling(WielVerf::MetAlpha(kleur, 160));
+            std::vector<Marker> markers;
+            int returns = 0;
             for (const KwartCyclusMoment& m : laag.KwartCyclusMomenten) {
                 const double a = Leeftijd(m.Datum, *geboorte);
                 if (a < 0.0 || a > SpanJaren) continue;
-                TekenMarker(vlak, kleur, static_cast<int>(std::trunc(a)), xVan(a), yb, m.GraadOffset);
+                TekenMarker(vlak, kleur, xVan(a), yb, m.GraadOffset);
+                markers.push_back({xVan(a), static_cast<int>(std::trunc(a))});
+                if (returnsBenoemd && static_cast<int>(std::nearbyint(m.GraadOffset)) == 0)
+                    vlak.TekenTekst(std::string(teksten.EvolutionairReturnLabel()) + " " + std::to_string(++returns),
+                                    xVan(a), yb - 11.0f, TekstUitlijning::Midden, labelFont, labelVerf);
             }
+            for (const AgeLabel& l : Labels(vlak, markers))
+                vlak.TekenTekst(l.Tekst, l.X, yb - 2.0f, TekstUitlijning::Midden, labelFont, labelVerf);
+        }
         const double stap = CyclusJaren(laag.Planeet) / 4.0;
         for (double jaar = 0.0; jaar <= SpanJaren; jaar += stap)
             vlak.TekenTekst(jaar < 1.0 ? std::string("0") : FormatteerGetal(jaar, "F0"), xVan(jaar), yb + 20.0f,

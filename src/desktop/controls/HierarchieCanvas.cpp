@@ -29,29 +29,87 @@ template <class K> int Bladeren(const K& knoop)
     return n;
 }
 
+template <class K> int Diepte(const K& knoop)
+{
+    int d = 0;
+    for (const auto& kind : knoop.Kinderen) d = std::max(d, 1 + Diepte(*kind));
+    return d;
+}
+
+// The room around the tree for what is drawn beyond the centres of its outer nodes: the
+// largest disc with its rings at the sides and the top, and the degree label at the bottom.
+struct Rand {
+    float Zijkant;
+    float Boven;
+    float Onder;
+};
+
+Rand RandVan(int modus, bool evolutionair)
+{
+    // Planets: a pulse ring at 28 + 7, else a loop ring at 20 + 4 or a peregrine ring at
+    // 20 + 5; below, the label's baseline 10 + 8 · 0.35 under the disc and its descent.
+    // Houses: discs of 16, no label.
+    if (modus == 1) return {20.0f, HierarchieCanvas::Boven, 20.0f};
+    const float buiten = evolutionair ? 36.0f : 26.0f;
+    return {buiten, std::max(HierarchieCanvas::Boven, buiten + 4.0f), (evolutionair ? 28.0f : 20.0f) + 18.0f};
+}
+
 // Centres by node, children placed from their parent's x in list order.
 template <class K>
-void Plaats(const K& knoop, int diepte, float& x, float slot, float niveau, std::map<const K*, WielPunt>& posities)
+void Plaats(const K& knoop, int diepte, float& x, float boven, float slot, float niveau,
+            std::map<const K*, WielPunt>& posities)
 {
     const int bladeren = Bladeren(knoop);
-    posities[&knoop] = {x + static_cast<float>(bladeren) * slot / 2.0f,
-                        HierarchieCanvas::Boven + static_cast<float>(diepte) * niveau};
+    posities[&knoop] = {x + static_cast<float>(bladeren) * slot / 2.0f, boven + static_cast<float>(diepte) * niveau};
     float kindX = x;
-    for (const auto& kind : knoop.Kinderen) Plaats(*kind, diepte + 1, kindX, slot, niveau, posities);
+    for (const auto& kind : knoop.Kinderen) Plaats(*kind, diepte + 1, kindX, boven, slot, niveau, posities);
     x += static_cast<float>(bladeren) * slot;
 }
 
+// Equal slots for the leaves across the width less the room at both sides, at least
+// `minimumSlot` each; a tree that needs more runs past the right edge (the layout gives the
+// canvas its `inhoudBreedte` and scrolls it).
 template <class K>
 std::map<const K*, WielPunt> Indeling(const Lijst<std::shared_ptr<K>>& wortels, float breedte, float minimumSlot,
-                                      float niveau)
+                                      float niveau, const Rand& rand)
 {
     int totaal = 0;
     for (const auto& w : wortels) totaal += Bladeren(*w);
-    const float slot = std::max(breedte / static_cast<float>(std::max(totaal, 1)), minimumSlot);
-    float x = std::max(0.0f, (breedte - slot * static_cast<float>(totaal)) / 2.0f);
+    const float binnen = breedte - 2.0f * rand.Zijkant;
+    const float slot = std::max(binnen / static_cast<float>(std::max(totaal, 1)), minimumSlot);
+    float x = rand.Zijkant + std::max(0.0f, (binnen - slot * static_cast<float>(totaal)) / 2.0f);
     std::map<const K*, WielPunt> posities;
-    for (const auto& w : wortels) Plaats(*w, 0, x, slot, niveau, posities);
+    for (const auto& w : wortels) Plaats(*w, 0, x, rand.Boven, slot, niveau, posities);
     return posities;
+}
+
+// The width and height the tree needs at its smallest slots, with its room around it.
+template <class K>
+QSizeF Maat(const Lijst<std::shared_ptr<K>>& wortels, float minimumSlot, float niveau, const Rand& rand)
+{
+    if (wortels.empty()) return {0.0, 0.0};
+    int bladeren = 0;
+    int diepte = 0;
+    for (const auto& w : wortels) {
+        bladeren += Bladeren(*w);
+        diepte = std::max(diepte, Diepte(*w));
+    }
+    return {minimumSlot * static_cast<float>(bladeren) + 2.0f * rand.Zijkant,
+            rand.Boven + niveau * static_cast<float>(diepte) + rand.Onder};
+}
+
+// The smallest slot of a leaf in the planet tree: 30, and in the evolutionary lens, whose
+// discs are larger (up to 20 for a leaf, 28 for Pluto on top), 48 so that neighbours do not
+// overlap.
+float PlaneetSlot(bool evolutionair)
+{
+    return evolutionair ? 48.0f : 30.0f;
+}
+
+// Pluto and the nodes carry the pulse ring of the evolutionary lens.
+bool IsEvolutionairPuls(AstroPoint punt)
+{
+    return punt == AstroPoint::Pluto || punt == AstroPoint::Knoop || punt == AstroPoint::Zuidknoop;
 }
 
 // The arc joining two roots of one loop, above them (a quadratic curve, drawn in pieces).
@@ -83,6 +141,15 @@ void TekenLeeg(IWielTekenVlak& vlak, float breedte, float hoogte)
 HierarchieCanvas::HierarchieCanvas(QQuickItem* ouder) : DiagramControl(ouder)
 {
     connect(this, &HierarchieCanvas::gewijzigd, this, [this] { update(); });
+}
+
+QSizeF HierarchieCanvas::InhoudMaat() const
+{
+    if (!data_) return {0.0, 0.0};
+    const Rand rand = RandVan(modus_, lens_ == Evolutionair);
+    if (modus_ == 0) return Maat(data_->Wortels, PlaneetSlot(lens_ == Evolutionair), 85.0f, rand);
+    if (modus_ == 1) return Maat(data_->HuisWortels, 38.0f, 75.0f, rand);
+    return {0.0, 0.0};
 }
 
 void HierarchieCanvas::SetData(HierarchieDataPtr data)
@@ -171,8 +238,21 @@ void HierarchieCanvas::TekenPlaneten(IWielTekenVlak& vlak, float breedte, float 
 {
     const auto& wortels = data_->Wortels;
     if (wortels.empty()) return TekenLeeg(vlak, breedte, hoogte);
-    const auto posities = Indeling(wortels, breedte, 30.0f, 85.0f);
-    const bool evolutionair = lens_ == 5;
+    const bool evolutionair = lens_ == Evolutionair;
+    const auto posities = Indeling(wortels, breedte, PlaneetSlot(evolutionair), 85.0f, RandVan(0, evolutionair));
+    const ToegankelijkheidsInstellingen palet = Palet(kleurenblind_, hoogContrast_);
+    // The evolutionary lens fills each disc with the point's colour at half strength, and
+    // rings Pluto and the nodes with a dashed ring seven pixels out in a stronger shade.
+    const auto vulling = [&](const TekenheerserKnoop& k, WielPunt p, float r) {
+        const std::uint32_t kleur = ChartRenderer::ParseKleur(ToegankelijkheidsPalet::PlaneetKleur(k.Punt, palet));
+        vlak.TekenCirkel(p, r, WielVerf::Vulling(WielVerf::MetAlpha(kleur, 0x80)));
+    };
+    const auto puls = [&](const TekenheerserKnoop& k, WielPunt p, float r) {
+        static constexpr float pulsStreepjes[] = {5.0f, 3.0f};
+        const std::uint32_t kleur = ChartRenderer::ParseKleur(ToegankelijkheidsPalet::PlaneetKleur(k.Punt, palet));
+        vlak.TekenBoog({p.X - r - 7.0f, p.Y - r - 7.0f, p.X + r + 7.0f, p.Y + r + 7.0f}, 0.0f, 360.0f,
+                       WielVerf::Streek(WielVerf::MetAlpha(kleur, 0xB0), 1.8f), pulsStreepjes);
+    };
     const auto straal = [evolutionair](const TekenheerserKnoop& k) {
         const bool eind = k.IsEindpunt;
         if (!evolutionair) return eind ? 20.0f : 14.0f;
@@ -215,6 +295,10 @@ void HierarchieCanvas::TekenPlaneten(IWielTekenVlak& vlak, float breedte, float 
         const float r = straal(k);
         const std::string glyph = letters.SymboolVoor(k.Punt);
         if (!k.IsEindpunt) {
+            if (evolutionair) {
+                vulling(k, p, r);
+                if (IsEvolutionairPuls(k.Punt)) puls(k, p, r);
+            }
             vlak.TekenCirkel(
                 p, r, WielVerf::Streek(k.IsPeregrien ? peregrienKleur : knoopRingKleur, k.IsPeregrien ? 1.4f : 1.2f));
             vlak.TekenTekst(glyph, p.X, p.Y + 0.35f * 12.0f, TekstUitlijning::Midden,
@@ -225,8 +309,10 @@ void HierarchieCanvas::TekenPlaneten(IWielTekenVlak& vlak, float breedte, float 
         } else {
             const bool inLus = k.LusGroep > 0 && perLus[k.LusGroep] >= 2;
             const std::uint32_t ring = inLus ? lusKleur : lijnKleur;
+            if (evolutionair) vulling(k, p, r);
             vlak.TekenCirkel(p, r, WielVerf::Streek(ring, 1.8f));
             if (inLus) vlak.TekenCirkel(p, r + 4.0f, WielVerf::Streek(ring, 1.8f));
+            if (evolutionair && IsEvolutionairPuls(k.Punt)) puls(k, p, r);
             if (k.IsPeregrien) {
                 // A dashed ring, drawn as an arc of dashes.
                 vlak.TekenBoog({p.X - r - 5.0f, p.Y - r - 5.0f, p.X + r + 5.0f, p.Y + r + 5.0f}, 0.0f, 360.0f,
@@ -247,7 +333,8 @@ void HierarchieCanvas::TekenPlaneten(IWielTekenVlak& vlak, float breedte, float 
         for (std::size_t j = i + 1; j < wortels.size(); ++j) {
             if (wortels[i]->LusGroep <= 0 || wortels[i]->LusGroep != wortels[j]->LusGroep) continue;
             const float r = std::max(straal(*wortels[i]), straal(*wortels[j]));
-            TekenBoog(vlak, lijn, posities.at(wortels[i].get()), posities.at(wortels[j].get()), r, Boven - r);
+            TekenBoog(vlak, lijn, posities.at(wortels[i].get()), posities.at(wortels[j].get()), r,
+                      posities.at(wortels[i].get()).Y - r);
         }
 }
 
@@ -255,7 +342,7 @@ void HierarchieCanvas::TekenHuizen(IWielTekenVlak& vlak, float breedte, float ho
 {
     const auto& wortels = data_->HuisWortels;
     if (wortels.empty()) return TekenLeeg(vlak, breedte, hoogte);
-    const auto posities = Indeling(wortels, breedte, 38.0f, 75.0f);
+    const auto posities = Indeling(wortels, breedte, 38.0f, 75.0f, RandVan(1, false));
     const std::uint32_t lijnKleur = voorgrond_.rgba();
     const std::uint32_t knoopGlyphKleur = WielVerf::MetAlpha(lijnKleur, 0xD8);
     const WielVerf lijn = WielVerf::Streek(lijnKleur, 1.2f);

@@ -6,12 +6,15 @@
 // in the house mode (1) every house hangs under the house its ruler stands in, the houses
 // filled by their intensity when a heat map is chosen. Leaves get equal slots across the
 // width (at least 30 pixels for planets, 38 for houses); a tree that does not fit runs past
-// the edge. Without data it draws nothing; with empty trees a dash.
+// the edge; `inhoudBreedte` and `inhoudHoogte` say how large the canvas must be for the whole
+// tree, room for the outer discs' rings and labels included, so a layout can scroll it.
+// Without data it draws nothing; with empty trees a dash.
 
 #include "desktop/controls/DiagramControl.h"
 #include "desktop/controls/HeerschapWaarden.h"
 
 #include <QColor>
+#include <QSizeF>
 
 namespace vdv {
 
@@ -34,9 +37,13 @@ class HierarchieCanvas : public vdv::DiagramControl {
     // 3 tritanopia (another value is none), and high contrast.
     Q_PROPERTY(int kleurenblindModus READ KleurenblindModusWaarde WRITE SetKleurenblindModus NOTIFY gewijzigd)
     Q_PROPERTY(bool hoogContrast READ HoogContrast WRITE SetHoogContrast NOTIFY gewijzigd)
+    // The size the whole tree needs; 0 without data or trees.
+    Q_PROPERTY(qreal inhoudBreedte READ InhoudBreedte NOTIFY gewijzigd)
+    Q_PROPERTY(qreal inhoudHoogte READ InhoudHoogte NOTIFY gewijzigd)
 
 public:
     static constexpr float Boven = 28.0f;
+    static constexpr int Evolutionair = 5;
 
     explicit HierarchieCanvas(QQuickItem* ouder = nullptr);
 
@@ -56,6 +63,10 @@ public:
     void SetKleurenblindModus(int modus);
     bool HoogContrast() const noexcept { return hoogContrast_; }
     void SetHoogContrast(bool aan);
+
+    QSizeF InhoudMaat() const;
+    qreal InhoudBreedte() const { return InhoudMaat().width(); }
+    qreal InhoudHoogte() const { return InhoudMaat().height(); }
 
     void Teken(IWielTekenVlak& vlak, float breedte, float hoogte) override;
 

@@ -99,9 +99,11 @@ void PlutoPolariteitCanvas::SetVoorgrond(const QColor& kleur)
 void PlutoPolariteitCanvas::Teken(IWielTekenVlak& vlak, float breedte, float hoogte)
 {
     if (!heeft_) return;
+    // Centred, the circle as large as leaves room for the sign glyphs around it (centred 6
+    // outside it, 12 high) and a margin.
     const float cx = breedte / 2.0f;
-    const float cy = 0.4f * hoogte;
-    const float r = std::min({cx, cy, hoogte - cy}) - 30.0f;
+    const float cy = hoogte / 2.0f;
+    const float r = std::min(cx, cy) - RandRuimte;
     if (r < 40.0f) return;
     const auto& letters = *Context()->Lettertypen;
     const std::uint32_t voorgrond = voorgrond_.rgba();

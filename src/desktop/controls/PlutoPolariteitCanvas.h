@@ -33,6 +33,8 @@ class PlutoPolariteitCanvas : public vdv::DiagramControl {
 public:
     static constexpr std::uint32_t AsArgb = 0xC09E359Eu;
     static constexpr std::uint32_t PolariteitArgb = 0xFF9E359Eu;
+    // The room between the circle and the nearest edge of the control.
+    static constexpr float RandRuimte = 24.0f;
 
     explicit PlutoPolariteitCanvas(QQuickItem* ouder = nullptr);
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // The world cycles of up to seven outer-planet pairs in a window of `horizonJaren` around the
-// reference date: one row per pair with its two planets, an axis, a highlight in the middle
+// reference date: one row per pair with its two planets (a label column as wide as the widest
+// pair of names, 80 to two fifths of the width, a longer name shortened), an axis, a highlight in the middle
 // while the pair is within 4° of its phase, and a marker at each moment of its time line (a
 // filled circle for the conjunction, a square for the squares, a ring for the opposition, a
 // triangle for the trines), and a dashed line at the reference date in the middle. Nothing

@@ -95,6 +95,7 @@ GeneratieLaagDisplayRij::GeneratieLaagDisplayRij(QString planeetNaam, GeneratieL
     : PlaneetNaam(std::move(planeetNaam)), Bron(std::move(bron))
 {
     if (Bron.VolgendeReturn) VolgendeReturnDisplay = ZoneDatum(zone, *Bron.VolgendeReturn);
+    VoltooideCyclusDisplay = QTekst(FormatteerTekst("{0:P0}", Bron.VoltooideCyclusFractie));
 
     KwartCyclusItems.reserve(static_cast<qsizetype>(Bron.KwartCyclusMomenten.size()));
     int returns = 0;

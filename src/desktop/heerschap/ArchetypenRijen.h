@@ -120,6 +120,9 @@ class SkippedStepDisplayRij {
     QML_VALUE_TYPE(skippedStepDisplayRij)
     Q_PROPERTY(QString planeetNaam MEMBER PlaneetNaam CONSTANT)
     Q_PROPERTY(QString tekenNaam MEMBER TekenNaam CONSTANT)
+    // The sign with the preposition the language puts before it: "in Schorpioen", "im Skorpion",
+    // "in den Zwillingen", "en Scorpion".
+    Q_PROPERTY(QString inTekenDisplay MEMBER InTekenDisplay CONSTANT)
     Q_PROPERTY(int huis MEMBER Huis CONSTANT)
     Q_PROPERTY(bool huisOnbekend MEMBER HuisOnbekend CONSTANT)
     Q_PROPERTY(QString huisDisplay MEMBER HuisDisplay CONSTANT)
@@ -128,6 +131,7 @@ class SkippedStepDisplayRij {
 public:
     QString PlaneetNaam;
     QString TekenNaam;
+    QString InTekenDisplay;
     int Huis = 0;
     bool HuisOnbekend = false;
     QString HuisDisplay;
@@ -248,6 +252,8 @@ class GeneratieLaagDisplayRij {
     QML_VALUE_TYPE(generatieLaagDisplayRij)
     Q_PROPERTY(QString planeetNaam MEMBER PlaneetNaam CONSTANT)
     Q_PROPERTY(double voltooideCyclusFractie READ VoltooideCyclusFractie CONSTANT)
+    // The fraction as a whole percentage in the language's own form ("45%", "45 %").
+    Q_PROPERTY(QString voltooideCyclusDisplay MEMBER VoltooideCyclusDisplay CONSTANT)
     Q_PROPERTY(QString volgendeReturnDisplay MEMBER VolgendeReturnDisplay CONSTANT)
     // kwartCyclusDisplayRij values, by date.
     Q_PROPERTY(QVariantList kwartCyclusItems MEMBER KwartCyclusItems CONSTANT)
@@ -269,6 +275,7 @@ public:
     QString PlaneetNaam;
     GeneratieLaag Bron;
     QString VolgendeReturnDisplay;
+    QString VoltooideCyclusDisplay;
     QVariantList KwartCyclusItems;
     QString VolgendeAspectDisplay;
 

@@ -610,6 +610,7 @@ void ArchetypenZielsevolutieViewModel::ToonKnoopAs(const Lezing& l)
             SkippedStepDisplayRij r;
             r.PlaneetNaam = naam(planeet);
             r.TekenNaam = QTekst(AstroTeksten::TekenNaam(tk, t));
+            r.InTekenDisplay = QTekst(AstroTeksten::InTeken(tk, t));
             r.Huis = huis;
             r.HuisOnbekend = cusps.empty();
             r.HuisDisplay =
@@ -722,7 +723,7 @@ void ArchetypenZielsevolutieViewModel::StartLagen(const EvolutionaireInstellinge
                 for (std::size_t i = 0; i < u.Proxies->size(); ++i) {
                     const PlutoReturnProxy& p = (*u.Proxies)[i];
                     rijen.push_back(QVariant::fromValue(PlutoProxyDisplayRij{
-                        FaseNaam(p.Soort, false, t), QTekst(DatumOpmaak::Datum(p.Datum)),
+                        FaseNaam(p.Soort, false, t), QTekst(DatumOpmaak::Datum(zone.WandklokVanUtc(p.Datum))),
                         QStringLiteral("~") + QString::number(static_cast<int>(std::trunc(p.LeeftijdJaren))) +
                             QStringLiteral("j"),
                         QTekst(u.ProxyDuidingen[i])}));
@@ -763,6 +764,7 @@ void ArchetypenZielsevolutieViewModel::StartZudozi(const EvolutionaireInstelling
         },
         [this](Uitkomst u) {
             const IAppStrings& t = Teksten();
+            const KaartTijdzone zone = Zone();
             QList<QVariant> rijen;
             for (std::size_t i = 0; i < u.Cycli.size(); ++i) {
                 const WereldcyclusPaar& p = u.Cycli[i];
@@ -775,7 +777,7 @@ void ArchetypenZielsevolutieViewModel::StartZudozi(const EvolutionaireInstelling
                 if (p.Tijdlijn)
                     for (const WereldcyclusAspect& m : *p.Tijdlijn)
                         r.Tijdlijn.push_back(QVariant::fromValue(ZudoziAspectMomentDisplayRij{
-                            QTekst(DatumOpmaak::Datum(m.Datum)), FaseNaam(m.Fase, true, t)}));
+                            QTekst(DatumOpmaak::Datum(zone.WandklokVanUtc(m.Datum))), FaseNaam(m.Fase, true, t)}));
                 rijen.push_back(QVariant::fromValue(r));
             }
             zudozi_->Vervang(std::move(rijen));

@@ -150,6 +150,8 @@ class ArchetypenZielsevolutieViewModel : public vdv::RulershipBaseViewModel {
                    optiesEvolutionairChanged)
     Q_PROPERTY(bool toonSaturnReturnInfo READ ToonSaturnReturnInfo WRITE SetToonSaturnReturnInfo NOTIFY
                    optiesEvolutionairChanged)
+    // The years before and after the reference date within which the world cycles are dated.
+    Q_PROPERTY(int zudoziHorizonJaren READ ZudoziHorizonJaren NOTIFY optiesEvolutionairChanged)
     Q_PROPERTY(bool gebruikModerneKnoopHeersers READ GebruikModerneKnoopHeersers WRITE SetGebruikModerneKnoopHeersers
                    NOTIFY optiesEvolutionairChanged)
     Q_PROPERTY(bool toonKlassiekeCoHeersers READ ToonKlassiekeCoHeersers WRITE SetToonKlassiekeCoHeersers NOTIFY
@@ -306,6 +308,7 @@ public:
     void SetToonPlutoReturnProxies(bool aan);
     bool ToonSaturnReturnInfo() const noexcept { return opties_.ToonSaturnReturnInfo; }
     void SetToonSaturnReturnInfo(bool aan);
+    int ZudoziHorizonJaren() const noexcept { return opties_.ZudoziHorizonJaren; }
     bool GebruikModerneKnoopHeersers() const noexcept { return opties_.GebruikModerneKnoopHeersers; }
     void SetGebruikModerneKnoopHeersers(bool aan);
     bool ToonKlassiekeCoHeersers() const noexcept { return toonCoHeersers_; }

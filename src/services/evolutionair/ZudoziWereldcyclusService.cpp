@@ -246,10 +246,22 @@ ZudoziWereldcyclusService::BerekenTijdlijn(AstroPoint planeetA, AstroPoint plane
         }
     }
 
-    // In date order; of more than twelve, the twelve earliest.
+    // Of more than twelve, the twelve nearest the moment (before and after it alike; of two
+    // equally near, the earlier), then in date order.
+    const auto afstand = [&nu](const WereldcyclusAspect& w) {
+        return std::fabs((DateTimeOffset(w.Datum, TimeSpan::Zero()) - nu).TotalDays());
+    };
+    if (gevonden.size() > MaxTijdlijn) {
+        std::stable_sort(gevonden.begin(), gevonden.end(),
+                         [&afstand](const WereldcyclusAspect& x, const WereldcyclusAspect& y) {
+                             const double ax = afstand(x);
+                             const double ay = afstand(y);
+                             return ax != ay ? ax < ay : x.Datum < y.Datum;
+                         });
+        gevonden.resize(MaxTijdlijn);
+    }
     std::stable_sort(gevonden.begin(), gevonden.end(),
                      [](const WereldcyclusAspect& x, const WereldcyclusAspect& y) { return x.Datum < y.Datum; });
-    if (gevonden.size() > MaxTijdlijn) gevonden.resize(MaxTijdlijn);
     return gevonden;
 }
 

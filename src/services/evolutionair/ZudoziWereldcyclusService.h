@@ -12,7 +12,8 @@
 // passage can lie between two samples), and every passage is bisected on library
 // positions to under a minute. A retrograde loop that passes the angle three times gives
 // three moments; moments less than 30 days apart count once. Of more than twelve moments
-// the twelve earliest are kept, in date order.
+// the twelve nearest the moment are kept, those before it and those after it alike, in
+// date order.
 //
 // Without an ephemeris service every pair has an empty timeline. A failing search (a stop
 // included) is logged as a warning ("[Zudozi] ...") and ends that direction of that phase; the

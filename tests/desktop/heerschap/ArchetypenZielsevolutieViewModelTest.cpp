@@ -5,6 +5,7 @@
 // recalculation waits: the layers of the new reference date still arrive.
 #include "desktop/heerschap/ArchetypenZielsevolutieViewModel.h"
 
+#include "core/format/DatumOpmaak.h"
 #include "core/settings/AppSettings.h"
 #include "desktop/diensten/ChartStateCache.h"
 #include "desktop/heerschap/ArchetypenRijen.h"
@@ -233,6 +234,40 @@ TEST_F(ArchetypenZielsevolutieViewModelTest, SwitchingThePlanetaryNodesOffLeaves
     EXPECT_FALSE(vm->IsBezigZudozi());
     vm->Dispose();
     knopen->Sluit();
+}
+
+// Born 21 July 1985 at 06:05 UT in Paris, Pluto at 211.9470° (swetest); transiting Pluto
+// first reaches its waxing square, 301.9470°, on 6 April 2024 at 23:55:26 UT (swetest),
+// 7 April at 01:55 in Paris. The milestone and the quarter in Pluto's layer row both give
+// the date in the chart's zone, and the world-cycle moments are dated the same way.
+TEST_F(ArchetypenZielsevolutieViewModelTest, TheMilestonesAndTheLayerRowsDateInTheChartsZone)
+{
+    radix_->GeboorteTijdUtc = DateTimeOffset(1985, 7, 21, 8, 5, 0, TimeSpan::FromHours(2));
+    radix_->TijdzoneId = "Europe/Paris";
+    radix_->Latitude = 48.8566;
+    radix_->Longitude = 2.3522;
+    AppSettings s;
+    const auto ephemeris = std::make_shared<EphemerisService>("/usr/share/libswe/ephe");
+    const auto kaart = ChartAssembler{ephemeris, std::make_shared<AspectEngine>()}.Build(
+        *radix_, s, AspectConfiguratieBouwer::Bouw(s));
+    auto vm = Scherm(kaart.ActievePosities.Vector(), kaart.Huizen.Vector(), ephemeris);
+    Rust();
+    ASSERT_FALSE(vm->heeftFoutmelding()) << vm->foutmelding().toStdString();
+    const QString zevenApril = QString::fromStdString(DatumOpmaak::Datum(DateTime(2024, 4, 7, 0, 0, 0)));
+    const auto proxies = vm->PlutoProxiesLijst()->Als<PlutoProxyDisplayRij>();
+    ASSERT_FALSE(proxies.empty());
+    EXPECT_EQ(proxies[0].DatumDisplay, zevenApril);
+    bool inLaag = false;
+    for (const auto& laag : vm->GenerationeleLagenLijst()->Als<GeneratieLaagDisplayRij>())
+        for (const QVariant& k : laag.KwartCyclusItems) {
+            const auto kwart = k.value<KwartCyclusDisplayRij>();
+            if (kwart.Datum.Year() == 2024 && kwart.Datum.Month() == 4 && std::lround(kwart.GraadOffset) == 90) {
+                EXPECT_EQ(kwart.DatumDisplay, zevenApril) << laag.PlaneetNaam.toStdString();
+                inLaag = true;
+            }
+        }
+    EXPECT_TRUE(inLaag);
+    vm->Dispose();
 }
 
 // ---- The generational rows ---------------------------------------------------------------

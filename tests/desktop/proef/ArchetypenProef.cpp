@@ -1,8 +1,9 @@
 // A small program that shows the archetypes and soul-evolution screen of a real chart (21
-// June 1990 in Amsterdam, 12:00 UT, Placidus) on the ephemeris, with the planetary nodes
-// switched on, for looking at the screen under Xvfb.
+// June 1990 in Amsterdam, 12:00 UT, Placidus; or 10 March 1950 14:20 UT in Amsterdam, or 21
+// July 1985 06:05 UT in Paris) on the ephemeris, with the planetary nodes switched on, for
+// looking at the screen under Xvfb.
 //
-//   vdv_archetypen_proef [nl|en|de|fr] [picture.png] [tab] [width] [height]
+//   vdv_archetypen_proef [nl|en|de|fr] [picture.png] [tab] [width] [height] [1990|1950|1985]
 //
 // The tab is 0 to 12. With a picture name the window is saved to it once the screen's
 // work has come back and it has been drawn, and the program ends.
@@ -66,9 +67,22 @@ int main(int argc, char** argv)
 
     testhulp::KaartOmgeving omgeving;
     auto radix = omgeving.Kaart("Anna de Vries");
-    radix->GeboorteTijdUtc = DateTimeOffset(1990, 6, 21, 12, 0, 0, TimeSpan::Zero());
-    radix->Latitude = 52.37;
-    radix->Longitude = 4.90;
+    const QString welke = args.size() > 6 ? args[6] : QStringLiteral("1990");
+    if (welke == QStringLiteral("1950")) {
+        radix->GeboorteTijdUtc = DateTimeOffset(1950, 3, 10, 15, 20, 0, TimeSpan::FromHours(1));
+        radix->Latitude = 52.37;
+        radix->Longitude = 4.90;
+    } else if (welke == QStringLiteral("1985")) {
+        radix->GeboorteTijdUtc = DateTimeOffset(1985, 7, 21, 8, 5, 0, TimeSpan::FromHours(2));
+        radix->TijdzoneId = "Europe/Paris";
+        radix->Plaatsnaam = "Paris, France";
+        radix->Latitude = 48.8566;
+        radix->Longitude = 2.3522;
+    } else {
+        radix->GeboorteTijdUtc = DateTimeOffset(1990, 6, 21, 12, 0, 0, TimeSpan::Zero());
+        radix->Latitude = 52.37;
+        radix->Longitude = 4.90;
+    }
     AppSettings s;
     const auto efemeride = diensten.Geef<IEphemerisService>();
     ChartAssembler& assembler = *diensten.Geef<ChartAssembler>();

@@ -268,25 +268,27 @@ TEST_F(Cycli, SaturnusPlutoConjunctieVan2053MetZijnLus)
     EXPECT_LT(UrenTussen(conjuncties[1], Utc(2054, 2, 2, 6, 55, 59)), 1.0);
 }
 
-TEST_F(Cycli, HoogstensTwaalfDeVroegsteEerst)
+TEST_F(Cycli, AtMostTwelveTheNearestBeforeAndAfterTheMoment)
 {
-    // Jupiter and Pluto over 40 years either side of 2000 (1960-01-01 07:12 to 2040):
-    // far more than twelve passages; the twelve earliest remain (swetest).
+    // Jupiter and Pluto within 20 years either side of 2026-12-30 12:00 UT pass their
+    // angles 26 times (swetest); the twelve nearest run from 9.75 years before to 9.24
+    // years after, the opposition of 2026-07-20 among them; the next nearest (2016-11-24,
+    // 10.1 years before) is left out.
     struct Moment {
         DateTimeOffset Datum;
         F Fase;
     };
     const Moment verwacht[] = {
-        {Utc(1962, 5, 4, 9, 11, 58), F::Oppositie},         {Utc(1962, 8, 18, 22, 42, 53), F::Oppositie},
-        {Utc(1963, 1, 16, 3, 58, 53), F::Oppositie},        {Utc(1965, 6, 21, 19, 48, 5), F::NeergaandVierkant},
-        {Utc(1968, 10, 13, 5, 10, 53), F::Conjunctie},      {Utc(1972, 2, 15, 12, 45, 38), F::OpgaandVierkant},
-        {Utc(1972, 7, 25, 22, 43, 45), F::OpgaandVierkant}, {Utc(1972, 10, 18, 13, 30, 40), F::OpgaandVierkant},
-        {Utc(1975, 4, 18, 8, 19, 41), F::Oppositie},        {Utc(1978, 6, 22, 22, 58, 35), F::NeergaandVierkant},
-        {Utc(1981, 11, 2, 8, 26, 38), F::Conjunctie},       {Utc(1985, 2, 27, 9, 15, 26), F::OpgaandVierkant},
+        {Utc(2017, 3, 30, 18, 19, 30), F::NeergaandVierkant}, {Utc(2017, 8, 4, 18, 47, 34), F::NeergaandVierkant},
+        {Utc(2020, 4, 5, 2, 43, 50), F::Conjunctie},          {Utc(2020, 6, 30, 5, 47, 43), F::Conjunctie},
+        {Utc(2020, 11, 12, 21, 37, 59), F::Conjunctie},       {Utc(2023, 5, 18, 1, 9, 59), F::OpgaandVierkant},
+        {Utc(2026, 7, 20, 14, 44, 41), F::Oppositie},         {Utc(2029, 11, 1, 0, 43, 13), F::NeergaandVierkant},
+        {Utc(2033, 2, 4, 21, 48, 40), F::Conjunctie},         {Utc(2035, 8, 5, 14, 45, 34), F::OpgaandVierkant},
+        {Utc(2035, 10, 25, 9, 18, 55), F::OpgaandVierkant},   {Utc(2036, 3, 28, 19, 22, 47), F::OpgaandVierkant},
     };
-    const DateTimeOffset moment = Utc(2000, 1, 1);
+    const DateTimeOffset moment = Utc(2026, 12, 30, 12);
     const ZudoziWereldcyclusService s(logger_, efemeride_);
-    const auto paren = s.Bereken(Posities(moment, {A::Jupiter, A::Pluto}), moment, 40);
+    const auto paren = s.Bereken(Posities(moment, {A::Jupiter, A::Pluto}), moment, 20);
     ASSERT_EQ(paren.size(), 1u);
     const auto& t = *paren[0].Tijdlijn;
     ASSERT_EQ(t.size(), std::size(verwacht));
