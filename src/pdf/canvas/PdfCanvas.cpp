@@ -373,17 +373,25 @@ PdfCanvas& PdfCanvas::ShowText(std::string_view text)
     return *this;
 }
 
+namespace {
+
+// A glyph identifier as four hexadecimal digits.
+void AppendGlyph(std::string& buffer, std::uint16_t glyph)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    buffer.push_back(kHex[(glyph >> 12) & 0xF]);
+    buffer.push_back(kHex[(glyph >> 8) & 0xF]);
+    buffer.push_back(kHex[(glyph >> 4) & 0xF]);
+    buffer.push_back(kHex[glyph & 0xF]);
+}
+
+} // namespace
+
 PdfCanvas& PdfCanvas::ShowGlyphs(std::span<const std::uint16_t> glyphs)
 {
     Painted("Tj");
-    static constexpr char kHex[] = "0123456789ABCDEF";
     buffer_.push_back('<');
-    for (const std::uint16_t glyph : glyphs) {
-        buffer_.push_back(kHex[(glyph >> 12) & 0xF]);
-        buffer_.push_back(kHex[(glyph >> 8) & 0xF]);
-        buffer_.push_back(kHex[(glyph >> 4) & 0xF]);
-        buffer_.push_back(kHex[glyph & 0xF]);
-    }
+    for (const std::uint16_t glyph : glyphs) AppendGlyph(buffer_, glyph);
     buffer_ += "> Tj\n";
     return *this;
 }
@@ -404,7 +412,6 @@ PdfCanvas& PdfCanvas::ShowPositionedGlyphs(std::span<const PositionedGlyph> glyp
             if (!std::isfinite(value)) Numbers("ShowPositionedGlyphs", {value}); // refuses it
     }
     Painted("TJ");
-    static constexpr char kHex[] = "0123456789ABCDEF";
     char number[400];
     // A TJ number n moves the pen by -n/1000 of the size: before each glyph its own offset and
     // what the previous glyph's advance differs from its width.
@@ -434,10 +441,7 @@ PdfCanvas& PdfCanvas::ShowPositionedGlyphs(std::span<const PositionedGlyph> glyp
         if (!first) buffer_.push_back(' ');
         first = false;
         buffer_.push_back('<');
-        buffer_.push_back(kHex[(g.Glyph >> 12) & 0xF]);
-        buffer_.push_back(kHex[(g.Glyph >> 8) & 0xF]);
-        buffer_.push_back(kHex[(g.Glyph >> 4) & 0xF]);
-        buffer_.push_back(kHex[g.Glyph & 0xF]);
+        AppendGlyph(buffer_, g.Glyph);
         buffer_.push_back('>');
         pending = g.XOffset + g.Width - g.Advance;
     }
