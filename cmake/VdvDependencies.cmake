@@ -7,6 +7,9 @@ find_package(ZLIB REQUIRED)
 find_package(nlohmann_json 3.10 REQUIRED)
 pkg_check_modules(SWE REQUIRED IMPORTED_TARGET swe)
 pkg_check_modules(UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)
+# The PDF writer shapes its text (HarfBuzz) and orders it by direction (FriBidi).
+pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
+pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
 
 # date/tz over the system IANA database in /usr/share/zoneinfo (USE_OS_TZDB).
 find_package(date REQUIRED CONFIG)

@@ -31,6 +31,25 @@ if(VDV_HEEFT_GZ)
   add_link_options("$<$<CONFIG:Debug,RelWithDebInfo>:-gz>")
 endif()
 
+# Links at a time (Ninja): a sanitized debug link of a program that holds the whole desktop
+# library takes a few GiB, and as many links as cores ran a machine out of memory. One link
+# per 6 GiB of memory with the sanitizers, per 2 GiB without, at least one; VDV_LINK_JOBS
+# sets it by hand.
+if(CMAKE_GENERATOR MATCHES "Ninja")
+  cmake_host_system_information(RESULT vdv_geheugen_mib QUERY TOTAL_PHYSICAL_MEMORY)
+  if(VDV_SANITIZE)
+    math(EXPR vdv_links "${vdv_geheugen_mib} / 6144")
+  else()
+    math(EXPR vdv_links "${vdv_geheugen_mib} / 2048")
+  endif()
+  if(vdv_links LESS 1)
+    set(vdv_links 1)
+  endif()
+  set(VDV_LINK_JOBS "${vdv_links}" CACHE STRING "Links that run at once (Ninja)")
+  set_property(GLOBAL APPEND PROPERTY JOB_POOLS "vdv_link=${VDV_LINK_JOBS}")
+  set(CMAKE_JOB_POOL_LINK vdv_link)
+endif()
+
 add_library(vdv_sanitizers INTERFACE)
 if(VDV_SANITIZE)
   target_compile_options(vdv_sanitizers INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

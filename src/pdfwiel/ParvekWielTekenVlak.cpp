@@ -2,6 +2,7 @@
 
 #include "pdf/core/Utf8.h"
 #include "pdf/fonts/Standard14Metrics.h"
+#include "pdf/text/LineLayout.h"
 
 #include <cmath>
 #include <cstdio>
@@ -259,33 +260,31 @@ pdf::EmbeddedFontHandle* FontVoor(const std::vector<pdf::EmbeddedFontHandle*>& h
 
 } // namespace
 
-float ParvekWielTekenVlak::MeetTekstMetHandles(std::string_view tekst,
-                                               const std::vector<pdf::EmbeddedFontHandle*>& handles, float grootte)
+ParvekWielTekenVlak::Regel ParvekWielTekenVlak::Verdeel(std::string_view tekst,
+                                                        const std::vector<pdf::EmbeddedFontHandle*>& handles,
+                                                        ParvekWielTekenVlak* melden)
 {
-    double totaal = 0;
-    pdf::EmbeddedFontHandle* open = nullptr;
-    std::size_t runStart = 0;
-    const auto sluit = [&](std::size_t eind) {
-        if (open) totaal += open->Embedder().MeasureText(tekst.substr(runStart, eind - runStart), grootte);
-        open = nullptr;
-    };
+    Regel regel;
     for (std::size_t i = 0; i < tekst.size();) {
-        const std::size_t begin = i;
         const char32_t codePunt = VolgendCodePunt(tekst, i);
         std::uint16_t glyph = 0;
         auto* handle = FontVoor(handles, codePunt, glyph);
         if (!handle) {
-            sluit(begin);
+            if (melden) melden->MeldOntbrekendeGlyph(codePunt);
             continue;
         }
-        if (open && open != handle) sluit(begin);
-        if (!open) {
-            open = handle;
-            runStart = begin;
-        }
+        regel.Tekens.push_back(codePunt);
+        regel.Fonts.push_back(handle);
     }
-    sluit(tekst.size());
-    return static_cast<float>(totaal);
+    return regel;
+}
+
+float ParvekWielTekenVlak::MeetTekstMetHandles(std::string_view tekst,
+                                               const std::vector<pdf::EmbeddedFontHandle*>& handles, float grootte)
+{
+    const Regel regel = Verdeel(tekst, handles, nullptr);
+    return static_cast<float>(pdf::LineLayout::Width(pdf::LineLayout::LayOut(regel.Tekens, regel.Fonts)) / 1000.0 *
+                              grootte);
 }
 
 void ParvekWielTekenVlak::MeldOntbrekendeGlyph(char32_t codePunt)
@@ -319,49 +318,21 @@ void ParvekWielTekenVlak::TekenTekst(std::string_view tekst, float x, float y, T
     }
     const auto handles = BepaalFallbackHandles(KiesPrimaireHandle(font.Typeface));
     const float grootte = font.Grootte;
-    const float breedte = MeetTekstMetHandles(tekst, handles, grootte);
+    const Regel regel = Verdeel(tekst, handles, this);
+    const auto runs = pdf::LineLayout::LayOut(regel.Tekens, regel.Fonts);
+    const auto breedte = static_cast<float>(pdf::LineLayout::Width(runs) / 1000.0 * grootte);
     const float x0 = uitlijning == TekstUitlijning::Midden ? x - breedte / 2 : x;
     double a, b, c, d;
     HuidigeTekstMatrixRotatie(a, b, c, d);
     ZetFillVerf(verf);
-
+    // Each run starts where the ones before it end along the turned baseline, as the drawing
+    // coordinates place it.
     float opgeteld = 0;
-    pdf::EmbeddedFontHandle* open = nullptr;
-    std::size_t runStart = 0;
-    float runX = 0;
-    std::vector<std::uint16_t> glyphs;
-    const auto flush = [&](std::size_t eind) {
-        if (!open || glyphs.empty()) {
-            open = nullptr;
-            glyphs.clear();
-            return;
-        }
-        const PdfPunt p = NaarPdfCoordinaten(x0 + runX, y);
-        canvas_.BeginText().SetEmbeddedFont(open->ResourceName(), grootte).SetTextMatrix(a, b, c, d, p.X, p.Y);
-        canvas_.ShowGlyphs(glyphs).EndText();
-        opgeteld += static_cast<float>(open->Embedder().MeasureText(tekst.substr(runStart, eind - runStart), grootte));
-        open = nullptr;
-        glyphs.clear();
-    };
-    for (std::size_t i = 0; i < tekst.size();) {
-        const std::size_t begin = i;
-        const char32_t codePunt = VolgendCodePunt(tekst, i);
-        std::uint16_t glyph = 0;
-        auto* handle = FontVoor(handles, codePunt, glyph);
-        if (!handle) {
-            MeldOntbrekendeGlyph(codePunt);
-            flush(begin);
-            continue;
-        }
-        if (open && open != handle) flush(begin);
-        if (!open) {
-            open = handle;
-            runStart = begin;
-            runX = opgeteld;
-        }
-        glyphs.push_back(glyph);
+    for (const auto& run : runs) {
+        const PdfPunt p = NaarPdfCoordinaten(x0 + opgeteld, y);
+        pdf::LineLayout::Draw(canvas_, {run}, grootte, p.X, p.Y, a, b, c, d);
+        opgeteld += static_cast<float>(run.Width / 1000.0 * grootte);
     }
-    flush(tekst.size());
     canvas_.SetFillAlpha(1);
 }
 

@@ -11,9 +11,9 @@
 // width and cap it needs and afterwards puts alpha back to 1 and clears a dash it set.
 //
 // Text goes out in the embedded glyph fonts by glyph id (runs of one font form one text
-// object); a character that none of them has is left out and reported through the surface's
-// reporter, once per code point (the program's reporter by default, so once per run). With no
-// embedded font at all, text is written in the standard font Helvetica.
+// object), laid out by pdf::LineLayout (an Arabic or Hebrew name joined and right to left); a character that none of
+// them has is left out and reported through the surface's reporter, once per code point (the program's reporter by
+// default, so once per run). With no embedded font at all, text is written in the standard font Helvetica.
 
 #include "core/interfaces/ISternwaldLogger.h"
 #include "core/rendering/IWielTekenVlak.h"
@@ -94,6 +94,14 @@ private:
     pdf::EmbeddedFontHandle* KiesPrimaireHandle(const std::shared_ptr<const WielTypeface>& typeface) const;
     std::vector<pdf::EmbeddedFontHandle*> BepaalFallbackHandles(pdf::EmbeddedFontHandle* primair) const;
     void HuidigeTekstMatrixRotatie(double& a, double& b, double& c, double& d) const;
+    struct Regel {
+        std::u32string Tekens;
+        std::vector<pdf::EmbeddedFontHandle*> Fonts;
+    };
+    // The code points that a handle has, each with the first handle that has it; the others
+    // go to `melden`'s reporter when it is given.
+    static Regel Verdeel(std::string_view tekst, const std::vector<pdf::EmbeddedFontHandle*>& handles,
+                         ParvekWielTekenVlak* melden);
     static float MeetTekstMetHandles(std::string_view tekst, const std::vector<pdf::EmbeddedFontHandle*>& handles,
                                      float grootte);
     void MeldOntbrekendeGlyph(char32_t codePunt);

@@ -121,12 +121,11 @@ TEST(ParvekWielTekenVlakFontsTest, ACharacterNoFontHasIsLeftOutReportedOnceAndTa
     p.vlak.TekenTekst("A\u0378B", 100, 0, TekstUitlijning::Midden, font, WielVerf::Vulling(0xFF000000));
     p.vlak.TekenTekst("\u0378", 100, 0, TekstUitlijning::Midden, font, WielVerf::Vulling(0xFF000000));
     const auto objecten = TekstObjecten(p.Inhoud());
-    ASSERT_EQ(objecten.size(), 2u);
-    // Centred on 13.70: from 100 − 6.85, plus the X offset; 'B' starts where 'A' ends.
+    // Centred on 13.70: from 100 − 6.85, plus the X offset; 'B' follows 'A' in the same run,
+    // as if the missing character were not there.
+    ASSERT_EQ(objecten.size(), 1u);
     EXPECT_NEAR(objecten[0].x, 45 + 100 - 6.85, 1e-4);
-    EXPECT_EQ(objecten[0].glyphs, "0024");
-    EXPECT_NEAR(objecten[1].x, 45 + 100 - 6.85 + 6.84, 1e-4);
-    EXPECT_EQ(objecten[1].glyphs, "0025");
+    EXPECT_EQ(objecten[0].glyphs, "00240025");
     // Another page with the same reporter does not report it again; one with a reporter of
     // its own does.
     Pagina nogEens(melder);
@@ -140,6 +139,34 @@ TEST(ParvekWielTekenVlakFontsTest, ACharacterNoFontHasIsLeftOutReportedOnceAndTa
     Pagina ander(std::make_shared<OntbrekendeGlyphMelder>(anderLogger));
     ander.vlak.TekenTekst("\u0378", 0, 0, TekstUitlijning::Links, font, WielVerf::Vulling(0xFF000000));
     EXPECT_EQ(anderLogger->Lijnen(), std::vector<std::string>{bericht});
+}
+
+// محمد on the wheel: the joined forms of Unicode's presentation-form charts (dal final U+FEAA,
+// meem medial U+FEE4, hah medial U+FEA4, meem initial U+FEE3 from left to right), whose
+// DejaVu Sans advances (fontTools: 1075, 1184, 1322, 1097 of 2048) make 2285 thousandths, so
+// 22.85 at 10 points; centred on 100 it starts at 100 − 11.425. Turned by 90° the run runs
+// down the page from the same start.
+TEST(ParvekWielTekenVlakFontsTest, AnArabicNameIsJoinedAndDrawnFromTheRight)
+{
+    Pagina p;
+    const WielFont font{nullptr, 10};
+    EXPECT_NEAR(p.vlak.MeetTekst("محمد", font), 22.85f, 1e-4);
+    p.vlak.TekenTekst("محمد", 100, 0, TekstUitlijning::Midden, font, WielVerf::Vulling(0xFF000000));
+    p.vlak.BewaarStaat();
+    p.vlak.RoteerGraden(90);
+    p.vlak.TekenTekst("محمد", 0, 0, TekstUitlijning::Links, font, WielVerf::Vulling(0xFF000000));
+    p.vlak.HerstelStaat();
+    auto& dejaVu = p.fonts.DejaVu->Embedder();
+    char glyphs[20];
+    std::snprintf(glyphs, sizeof glyphs, "%04X%04X%04X%04X", dejaVu.GetGlyphId(0xFEAA), dejaVu.GetGlyphId(0xFEE4),
+                  dejaVu.GetGlyphId(0xFEA4), dejaVu.GetGlyphId(0xFEE3));
+    const auto objecten = TekstObjecten(p.Inhoud());
+    ASSERT_EQ(objecten.size(), 2u);
+    EXPECT_EQ(objecten[0].glyphs, glyphs);
+    EXPECT_NEAR(objecten[0].x, 45 + 100 - 11.425, 1e-4);
+    EXPECT_EQ(objecten[1].glyphs, glyphs);
+    EXPECT_NEAR(objecten[1].x, 45, 1e-4);
+    EXPECT_NEAR(objecten[1].y, 842 - 100, 1e-4);
 }
 
 TEST(ParvekWielTekenVlakFontsTest, FontsThatCannotBeEmbeddedAreLeftOut)

@@ -42,6 +42,23 @@ void ParvekPdfSecties::EnkeleRij(const std::string& tekst, float breedte, bool z
     Pag().Top = Pag().TekenTabelRij({tekst}, {breedte}, zebra, Pag().Top);
 }
 
+void ParvekPdfSecties::AfgebrokenRij(TabelSchrijver& tabel, const std::vector<std::string>& cellen,
+                                     const std::vector<float>& breedtes, bool zebra)
+{
+    std::vector<std::vector<std::string>> regels;
+    std::size_t hoogte = 1;
+    for (std::size_t i = 0; i < cellen.size(); ++i) {
+        const float breedte = i < breedtes.size() ? breedtes[i] : P::Breedte;
+        regels.push_back(Pag().Tekst().AfbreekRegels(cellen[i], breedte - 4, 9));
+        hoogte = std::max(hoogte, regels.back().size());
+    }
+    for (std::size_t r = 0; r < hoogte; ++r) {
+        std::vector<std::string> rij;
+        for (const auto& cel : regels) rij.push_back(r < cel.size() ? cel[r] : std::string());
+        tabel.Rij(rij, breedtes, zebra);
+    }
+}
+
 void ParvekPdfSecties::Composiet(const R::ComposietSectie& s)
 {
     const auto lijst = [](std::size_t n) { return n == 0 ? 0.0f : static_cast<float>(n) * P::RijHoogte + 19; };
@@ -123,10 +140,12 @@ void ParvekPdfSecties::Levenslijn(const R::LevenslijnSectie& s)
     }
     if (!legenda.empty()) Pag().Top += 4;
 
-    // The columns are as wide as their longest text (the date, age and type in full, the
-    // theme up to 150 points); the label takes the rest of the 505. A theme or label that is
-    // wider wraps onto rows of its own under it, on the same band, so no text runs into the
-    // next column or off the page.
+    // The date and the age print whole, as wide as their longest text; so do the type and the
+    // theme (up to 150 points) while the label keeps 100 of the 505. Where it would not, the
+    // type and the theme share what the label leaves: each its own width where that fits, the
+    // rest split evenly. The label takes what remains. The type, theme and label wrap onto rows
+    // of their own under them, on the same band, so no text runs into the next column or off
+    // the page.
     RapportTekst& tekst = Pag().Tekst();
     const auto breedste = [&](std::string_view kop, auto veld) {
         double b = tekst.Meet(kop, 9, RapportTekst::Rol::Vet);
@@ -135,9 +154,16 @@ void ParvekPdfSecties::Levenslijn(const R::LevenslijnSectie& s)
     };
     const float datum = breedste(t_.KolDatum(), [](const R::LevenslijnRegel& r) { return r.Datum; });
     const float leeftijd = breedste(t_.KolLeeftijd(), [](const R::LevenslijnRegel& r) { return r.LeeftijdStr; });
-    const float type = breedste(t_.KolType(), [](const R::LevenslijnRegel& r) { return r.Type; });
-    const float thema = std::min(150.0f, breedste(t_.KolThema(), [](const R::LevenslijnRegel& r) { return r.Thema; }));
-    const float label = std::max(100.0f, P::Breedte - datum - leeftijd - type - thema);
+    float type = breedste(t_.KolType(), [](const R::LevenslijnRegel& r) { return r.Type; });
+    float thema = std::min(150.0f, breedste(t_.KolThema(), [](const R::LevenslijnRegel& r) { return r.Thema; }));
+    const float voorTypeEnThema = std::max(0.0f, P::Breedte - datum - leeftijd - 100);
+    if (type + thema > voorTypeEnThema) {
+        float& smalste = type < thema ? type : thema;
+        float& ruimste = type < thema ? thema : type;
+        smalste = std::min(smalste, voorTypeEnThema / 2);
+        ruimste = voorTypeEnThema - smalste;
+    }
+    const float label = P::Breedte - datum - leeftijd - type - thema;
     const std::vector<float> breedtes{datum, leeftijd, type, thema, label};
     TabelSchrijver tabel(Pag(), {{t_.KolDatum(), "", datum},
                                  {t_.KolLeeftijd(), "", leeftijd},
@@ -146,14 +172,7 @@ void ParvekPdfSecties::Levenslijn(const R::LevenslijnSectie& s)
                                  {t_.KolLabel(), "", label}});
     bool zebra = false;
     for (const R::LevenslijnRegel& r : s.Rijen) {
-        const std::vector<std::string> themaRegels = tekst.AfbreekRegels(r.Thema, thema - 4, 9);
-        const std::vector<std::string> labelRegels = tekst.AfbreekRegels(r.Label, label - 4, 9);
-        const auto deel = [](const std::vector<std::string>& regels, std::size_t i) {
-            return i < regels.size() ? regels[i] : std::string();
-        };
-        tabel.Rij({r.Datum, r.LeeftijdStr, r.Type, deel(themaRegels, 0), deel(labelRegels, 0)});
-        for (std::size_t i = 1; i < std::max(themaRegels.size(), labelRegels.size()); ++i)
-            tabel.Rij({"", "", "", deel(themaRegels, i), deel(labelRegels, i)}, breedtes, zebra);
+        AfgebrokenRij(tabel, {r.Datum, r.LeeftijdStr, r.Type, r.Thema, r.Label}, breedtes, zebra);
         zebra = !zebra;
     }
 }
@@ -184,14 +203,16 @@ void ParvekPdfSecties::Heerschap(const R::HeerschapSectie& s)
         TabelSchrijver regels = TabelSchrijver::ZonderKop(Pag());
         for (const R::ReceptieRegel& r : s.Wederzijds) {
             regels.Rij({r.PaarLabel, r.TypeLabel}, {200, 100}, zebra++ % 2 == 1);
-            for (const std::string& component : r.ComponentRegels) regels.Rij({"", component}, {20, 480}, false);
+            for (const std::string& component : r.ComponentRegels)
+                AfgebrokenRij(regels, {"", component}, {20, 485}, false);
         }
     }
     if (!s.Eenzijdig.empty()) {
         opbouw_.H2(t_.HeerschapEenzijdigeRecepties());
         TabelSchrijver regels = TabelSchrijver::ZonderKop(Pag());
         for (const R::ReceptieRegel& r : s.Eenzijdig)
-            for (const std::string& component : r.ComponentRegels) regels.Rij({component}, {500}, zebra++ % 2 == 1);
+            for (const std::string& component : r.ComponentRegels)
+                AfgebrokenRij(regels, {component}, {505}, zebra++ % 2 == 1);
     }
 }
 
@@ -269,7 +290,11 @@ void ParvekPdfSecties::AspectPatronen(const R::AspectPatronenSectie& s)
     opbouw_.BeginSectie(RapportOpbouw::Tabel(s.Rijen.size()));
     opbouw_.H2(Kop(t_.MenuAspectpatronen(), s.Naam));
     TabelSchrijver tabel(Pag(), {{t_.LabelPatroonNaam(), "", 170}, {t_.LabelBetrokkenPunten(), "", 335}});
-    for (const R::PatroonRegel& r : s.Rijen) tabel.Rij({r.Naam, r.PuntenTekst});
+    bool zebra = false;
+    for (const R::PatroonRegel& r : s.Rijen) {
+        AfgebrokenRij(tabel, {r.Naam, r.PuntenTekst}, {170, 335}, zebra);
+        zebra = !zebra;
+    }
 }
 
 } // namespace vdv

@@ -40,6 +40,10 @@ private:
     RapportPagina& Pag() { return opbouw_.Pagina(); }
     // One row of a single text outside a table, unshaded, with the page-break rule of rows.
     void EnkeleRij(const std::string& tekst, float breedte, bool zebra = false);
+    // One row whose cells wrap within their columns (less 4 points of gap): the lines after a
+    // cell's first go on rows of their own under it, on the same band and shading.
+    void AfgebrokenRij(TabelSchrijver& tabel, const std::vector<std::string>& cellen,
+                       const std::vector<float>& breedtes, bool zebra);
 
     RapportOpbouw& opbouw_;
     const IAppStrings& t_;

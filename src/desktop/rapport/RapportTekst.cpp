@@ -8,6 +8,7 @@
 #include "embedded/NotoSansSymbols2.h"
 #include "embedded/SternwaldAstro.h"
 #include "pdf/fonts/Standard14Metrics.h"
+#include "pdf/text/LineLayout.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -175,6 +176,36 @@ const pdf::PdfFontResourcePtr& RapportTekst::Standaard(Rol rol) const
     return helvetica_;
 }
 
+RapportTekst::Verdeling RapportTekst::Verdeel(std::string_view tekst, Rol rol, bool melden)
+{
+    Verdeling verdeling;
+    std::size_t i = 0;
+    while (i < tekst.size()) {
+        const std::size_t begin = i;
+        const Stap stap = Lees(tekst, i);
+        if (!stap.CodePunt) {
+            if (!melden) continue;
+            if (stap.Surrogaat != 0)
+                logger_.Waarschuwing("[ParvekPdf] Losse surrogaat U+" + Hex(stap.Surrogaat) +
+                                     " overgeslagen (misvormde UTF-16)");
+            else
+                logger_.Waarschuwing("[ParvekPdf] Ongeldige UTF-8 op byte " + std::to_string(begin) + " overgeslagen");
+            continue;
+        }
+        const auto [handle, glyph] = KiesHandle(*stap.CodePunt, rol);
+        if (!handle) {
+            if (!melden) continue;
+            logger_.Waarschuwing("[ParvekPdf] Geen glyph voor U+" + Hex(static_cast<unsigned>(*stap.CodePunt)) +
+                                 " in de embedded fonts \u2014 teken weggelaten uit de PDF");
+            if (ontbrekend_) ontbrekend_->Voeg(*stap.CodePunt);
+            continue;
+        }
+        verdeling.Tekens.push_back(*stap.CodePunt);
+        verdeling.Fonts.push_back(handle);
+    }
+    return verdeling;
+}
+
 void RapportTekst::Teken(pdf::PdfCanvas& canvas, std::string_view tekst, std::optional<PdfKleur> kleur, double x,
                          double y, double grootte, Rol rol, double alpha)
 {
@@ -188,69 +219,19 @@ void RapportTekst::Teken(pdf::PdfCanvas& canvas, std::string_view tekst, std::op
         canvas.EndText();
         return;
     }
-    double pen = x;
-    pdf::EmbeddedFontHandle* run = nullptr;
-    std::size_t runBegin = 0;
-    std::vector<std::uint16_t> glyphs;
-    const auto flush = [&](std::size_t eind) {
-        if (run && !glyphs.empty()) {
-            // An installed font taken in on this page, or a font first drawn here.
-            document_.AddPageFont(canvas.Page(), *run);
-            canvas.BeginText()
-                .SetEmbeddedFont(run->ResourceName(), grootte)
-                .SetTextMatrix(1, 0, schuin, 1, pen, y)
-                .ShowGlyphs(glyphs)
-                .EndText();
-            pen += run->Embedder().MeasureText(tekst.substr(runBegin, eind - runBegin), grootte);
-        }
-        glyphs.clear();
-        run = nullptr;
-    };
-    std::size_t i = 0;
-    while (i < tekst.size()) {
-        const std::size_t begin = i;
-        const Stap stap = Lees(tekst, i);
-        if (!stap.CodePunt) {
-            if (stap.Surrogaat != 0)
-                logger_.Waarschuwing("[ParvekPdf] Losse surrogaat U+" + Hex(stap.Surrogaat) +
-                                     " overgeslagen (misvormde UTF-16)");
-            else
-                logger_.Waarschuwing("[ParvekPdf] Ongeldige UTF-8 op byte " + std::to_string(begin) + " overgeslagen");
-            flush(begin);
-            continue;
-        }
-        const auto [handle, glyph] = KiesHandle(*stap.CodePunt, rol);
-        if (!handle) {
-            logger_.Waarschuwing("[ParvekPdf] Geen glyph voor U+" + Hex(static_cast<unsigned>(*stap.CodePunt)) +
-                                 " in de embedded fonts \u2014 teken weggelaten uit de PDF");
-            if (ontbrekend_) ontbrekend_->Voeg(*stap.CodePunt);
-            flush(begin);
-            continue;
-        }
-        if (run != handle) {
-            flush(begin);
-            run = handle;
-            runBegin = begin;
-        }
-        glyphs.push_back(static_cast<std::uint16_t>(glyph));
-    }
-    flush(tekst.size());
+    const Verdeling verdeling = Verdeel(tekst, rol, true);
+    const auto runs = pdf::LineLayout::LayOut(verdeling.Tekens, verdeling.Fonts);
+    // An installed font taken in on this page, or a font first drawn here.
+    for (const auto& run : runs) document_.AddPageFont(canvas.Page(), *run.Font);
+    pdf::LineLayout::Draw(canvas, runs, grootte, x, y, 1, 0, schuin, 1);
 }
 
 double RapportTekst::Meet(std::string_view tekst, double grootte, Rol rol)
 {
     if (tekst.empty()) return 0;
     if (!HeeftEmbeddedFont()) return pdf::Standard14Metrics::MeasureText(Standaard(rol)->Font(), tekst, grootte);
-    double breedte = 0;
-    std::size_t i = 0;
-    while (i < tekst.size()) {
-        const std::size_t begin = i;
-        const Stap stap = Lees(tekst, i);
-        if (!stap.CodePunt) continue;
-        const auto [handle, glyph] = KiesHandle(*stap.CodePunt, rol);
-        if (handle) breedte += handle->Embedder().MeasureText(tekst.substr(begin, i - begin), grootte);
-    }
-    return breedte;
+    const Verdeling verdeling = Verdeel(tekst, rol, false);
+    return pdf::LineLayout::Width(pdf::LineLayout::LayOut(verdeling.Tekens, verdeling.Fonts)) / 1000.0 * grootte;
 }
 
 std::vector<std::string> RapportTekst::AfbreekRegels(std::string_view tekst, double maximaleBreedte, double grootte,

@@ -19,7 +19,10 @@
 // astrological font and Noto. Only a character that none of the program's fonts has is
 // looked up among the fonts installed on the system (Bronnen::Reserve: through fontconfig),
 // and the installed font that has it is embedded as a subset too ("王芳" in a name). Runs of
-// one font are one text object. A character that no font has, and ill-formed UTF-8 (also a
+// one font are one text object. A line is laid out by pdf::LineLayout: Arabic and Hebrew
+// are joined by their font and drawn right to left, also within a Latin line, in the order of
+// the bidirectional algorithm, and the glyphs' text stays in reading order for a reader that
+// extracts it. A character that no font has, and ill-formed UTF-8 (also a
 // lone surrogate written as UTF-8), are logged and left out, taking no room; the characters
 // left out are also handed to the document's OntbrekendeTekens, when one is given, so that
 // the screen can say which could not be printed.
@@ -103,6 +106,13 @@ private:
     const pdf::PdfFontResourcePtr& Standaard(Rol rol) const;
 
     std::pair<pdf::EmbeddedFontHandle*, int> KiesReserve(char32_t codePunt);
+    // The code points of a text that a font has, each with that font; what is left out is
+    // logged (and handed to OntbrekendeTekens) when `melden`.
+    struct Verdeling {
+        std::u32string Tekens;
+        std::vector<pdf::EmbeddedFontHandle*> Fonts;
+    };
+    Verdeling Verdeel(std::string_view tekst, Rol rol, bool melden);
 
     pdf::PdfDocument& document_;
     ISternwaldLogger& logger_;

@@ -7,6 +7,7 @@
 #include "pdf/core/Utf8.h"
 #include "pdf/fonts/WinAnsiEncoding.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <numbers>
@@ -372,18 +373,83 @@ PdfCanvas& PdfCanvas::ShowText(std::string_view text)
     return *this;
 }
 
+namespace {
+
+// A glyph identifier as four hexadecimal digits.
+void AppendGlyph(std::string& buffer, std::uint16_t glyph)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    buffer.push_back(kHex[(glyph >> 12) & 0xF]);
+    buffer.push_back(kHex[(glyph >> 8) & 0xF]);
+    buffer.push_back(kHex[(glyph >> 4) & 0xF]);
+    buffer.push_back(kHex[glyph & 0xF]);
+}
+
+} // namespace
+
 PdfCanvas& PdfCanvas::ShowGlyphs(std::span<const std::uint16_t> glyphs)
 {
     Painted("Tj");
-    static constexpr char kHex[] = "0123456789ABCDEF";
     buffer_.push_back('<');
-    for (const std::uint16_t glyph : glyphs) {
-        buffer_.push_back(kHex[(glyph >> 12) & 0xF]);
-        buffer_.push_back(kHex[(glyph >> 8) & 0xF]);
-        buffer_.push_back(kHex[(glyph >> 4) & 0xF]);
-        buffer_.push_back(kHex[glyph & 0xF]);
-    }
+    for (const std::uint16_t glyph : glyphs) AppendGlyph(buffer_, glyph);
     buffer_ += "> Tj\n";
+    return *this;
+}
+
+PdfCanvas& PdfCanvas::ShowPositionedGlyphs(std::span<const PositionedGlyph> glyphs)
+{
+    const bool plain = std::all_of(glyphs.begin(), glyphs.end(), [](const PositionedGlyph& g) {
+        return g.Advance == g.Width && g.XOffset == 0 && g.YOffset == 0;
+    });
+    if (plain) {
+        std::vector<std::uint16_t> ids;
+        ids.reserve(glyphs.size());
+        for (const auto& g : glyphs) ids.push_back(g.Glyph);
+        return ShowGlyphs(ids);
+    }
+    for (const auto& g : glyphs) {
+        for (const double value : {g.Width, g.Advance, g.XOffset, g.YOffset})
+            if (!std::isfinite(value)) Numbers("ShowPositionedGlyphs", {value}); // refuses it
+    }
+    Painted("TJ");
+    char number[400];
+    // A TJ number n moves the pen by -n/1000 of the size: before each glyph its own offset and
+    // what the previous glyph's advance differs from its width.
+    double pending = 0;
+    double rise = 0;
+    bool open = false;
+    bool first = true;
+    for (const auto& g : glyphs) {
+        if (g.YOffset != rise) {
+            if (open) buffer_ += "] TJ\n";
+            open = false;
+            rise = g.YOffset;
+            Numbers("ShowPositionedGlyphs", {rise / 1000.0 * currentFontSize_});
+            Operator("Ts");
+        }
+        if (!open) {
+            buffer_.push_back('[');
+            open = true;
+            first = true;
+        }
+        const double move = pending - g.XOffset;
+        if (move != 0) {
+            if (!first) buffer_.push_back(' ');
+            buffer_.append(number, FormatReal(move, number));
+            first = false;
+        }
+        if (!first) buffer_.push_back(' ');
+        first = false;
+        buffer_.push_back('<');
+        AppendGlyph(buffer_, g.Glyph);
+        buffer_.push_back('>');
+        pending = g.XOffset + g.Width - g.Advance;
+    }
+    if (open) buffer_ += "] TJ\n";
+    if (rise != 0) {
+        Numbers("ShowPositionedGlyphs", {0});
+        Operator("Ts");
+    }
     return *this;
 }
 

@@ -17,6 +17,7 @@
 #include "pdf/core/PdfBytes.h"
 #include "pdf/document/PdfPage.h"
 #include "pdf/fonts/PdfFontResource.h"
+#include "pdf/fonts/PositionedGlyph.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -80,6 +81,10 @@ public:
     PdfCanvas& ShowText(std::string_view text);
     // Two-byte glyph identifiers of an embedded font (Identity-H).
     PdfCanvas& ShowGlyphs(std::span<const std::uint16_t> glyphs);
+    // Shaped glyphs of an embedded font at the size of the current font: one Tj when every
+    // glyph sits where its width puts it, else a TJ whose numbers move each glyph by its offset
+    // and advance, with the text rise (Ts) for a glyph raised or lowered (put back to 0 after).
+    PdfCanvas& ShowPositionedGlyphs(std::span<const PositionedGlyph> glyphs);
     PdfCanvas& DrawXObject(std::string_view resourceName);
 
     // Marked content for a tagged document: "/tag <</MCID n>> BDC" … "EMC", and content

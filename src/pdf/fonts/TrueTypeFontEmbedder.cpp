@@ -8,6 +8,7 @@
 #include "pdf/core/PdfReal.h"
 #include "pdf/core/Utf8.h"
 #include "pdf/fonts/GlyphSet.h"
+#include "pdf/fonts/GlyphShaper.h"
 #include "pdf/fonts/SubsetTag.h"
 #include "pdf/fonts/cff/CffFont.h"
 #include "pdf/fonts/cff/CffSubsetter.h"
@@ -27,6 +28,7 @@
 #include <cmath>
 #include <cstdio>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -48,6 +50,11 @@ struct TrueTypeFontEmbedder::Impl {
     // Every code point looked up so far, in the order of the first lookup, and an index.
     std::vector<std::pair<char32_t, std::uint16_t>> GlyphCacheEntries;
     std::unordered_map<char32_t, std::uint16_t> GlyphCache;
+    // The glyphs that shaping drew with the characters each stands for, in the order of first
+    // use; the first text a glyph was drawn for is the one it keeps.
+    std::vector<std::pair<std::uint16_t, std::u32string>> ShapedTexts;
+    std::unordered_set<std::uint16_t> ShapedGlyphs;
+    std::unique_ptr<GlyphShaper> Shaper; // made at the first shaping
     bool EmbedsWholeFont = false;
 
     // Font units to thousandths of an em, rounded to the nearest integer (ties to even).
@@ -132,6 +139,55 @@ double TrueTypeFontEmbedder::MeasureText(std::string_view text, double fontSize)
         sum += GetAdvanceWidth(GetGlyphId(codePoint));
     }
     return static_cast<double>(sum) / 1000.0 * fontSize;
+}
+
+std::vector<PositionedGlyph> TrueTypeFontEmbedder::Shape(std::u32string_view context, std::size_t begin,
+                                                         std::size_t length, bool rightToLeft)
+{
+    Impl& f = *impl_;
+    if (begin > context.size() || length > context.size() - begin)
+        throw ArgumentOutOfRangeError("The run lies outside its text.", "length");
+    if (!f.Shaper) f.Shaper = std::make_unique<GlyphShaper>(f.FontData->data(), f.FontData->size(), f.Head.UnitsPerEm);
+    const std::vector<GlyphShaper::Glyph> shaped = f.Shaper->Shape(context, begin, length, rightToLeft);
+
+    // The characters of a cluster run from its index to the next larger index of the run.
+    std::vector<std::size_t> starts;
+    starts.reserve(shaped.size() + 1);
+    for (const auto& g : shaped) starts.push_back(g.Cluster);
+    starts.push_back(begin + length);
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+    // Only the first glyph of a cluster in logical order carries its text: the leftmost of a
+    // left-to-right run, the rightmost of a right-to-left one.
+    std::unordered_set<std::size_t> given;
+    std::vector<bool> carries(shaped.size(), false);
+    for (std::size_t k = 0; k < shaped.size(); ++k) {
+        const std::size_t i = rightToLeft ? shaped.size() - 1 - k : k;
+        carries[i] = given.insert(shaped[i].Cluster).second;
+    }
+
+    std::vector<PositionedGlyph> glyphs;
+    glyphs.reserve(shaped.size());
+    for (std::size_t i = 0; i < shaped.size(); ++i) {
+        const auto& g = shaped[i];
+        f.UsedGlyphs.Add(g.Id);
+        if (carries[i] && !f.ShapedGlyphs.contains(g.Id)) {
+            const std::size_t end = *std::upper_bound(starts.begin(), starts.end(), g.Cluster);
+            f.ShapedGlyphs.insert(g.Id);
+            // A reader puts the characters of a right-to-left word back in reading order by
+            // turning the word around, those of one glyph included (it spreads them over the
+            // glyph from left to right): a ligature drawn right to left holds them in the order
+            // they stand, so that the turn gives them back as written.
+            std::u32string characters(context.substr(g.Cluster, end - g.Cluster));
+            if (rightToLeft) std::reverse(characters.begin(), characters.end());
+            f.ShapedTexts.emplace_back(g.Id, std::move(characters));
+        }
+        // In thousandths rounded as the widths are, so a glyph that the shaper leaves at its
+        // own advance sits where a plain Tj puts it.
+        glyphs.push_back({g.Id, static_cast<double>(GetAdvanceWidth(g.Id)), f.Scale(g.Advance), f.Scale(g.XOffset),
+                          f.Scale(g.YOffset)});
+    }
+    return glyphs;
 }
 
 int TrueTypeFontEmbedder::GetAdvanceWidth(int glyph) const
@@ -245,8 +301,17 @@ void AppendHex4(std::string& out, unsigned value)
 PdfStreamPtr TrueTypeFontEmbedder::BuildToUnicodeStream()
 {
     const Impl& f = *impl_;
-    auto entries = f.GlyphCacheEntries;
-    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    // Each glyph looked up by code point, then each glyph only shaping drew (a joined form, a
+    // ligature) with its characters.
+    std::vector<std::pair<std::uint16_t, std::u32string>> entries;
+    std::unordered_set<std::uint16_t> looked;
+    for (const auto& [codePoint, glyph] : f.GlyphCacheEntries) {
+        entries.emplace_back(glyph, std::u32string(1, codePoint));
+        looked.insert(glyph);
+    }
+    for (const auto& [glyph, text] : f.ShapedTexts)
+        if (!looked.contains(glyph)) entries.emplace_back(glyph, text);
+    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::string cmap = "/CIDInit /ProcSet findresource begin\n"
                        "12 dict begin\n"
                        "begincmap\n"
@@ -260,16 +325,18 @@ PdfStreamPtr TrueTypeFontEmbedder::BuildToUnicodeStream()
         const std::size_t end = std::min(entries.size(), start + 100);
         cmap += std::to_string(end - start) + " beginbfchar\n";
         for (std::size_t i = start; i < end; ++i) {
-            const auto [codePoint, glyph] = entries[i];
+            const auto& [glyph, text] = entries[i];
             cmap += '<';
             AppendHex4(cmap, glyph);
             cmap += "> <";
-            if (codePoint < 0x10000) {
-                AppendHex4(cmap, codePoint);
-            } else {
-                const char32_t v = codePoint - 0x10000;
-                AppendHex4(cmap, 0xD800 + (v >> 10));
-                AppendHex4(cmap, 0xDC00 + (v & 0x3FF));
+            for (const char32_t codePoint : text) {
+                if (codePoint < 0x10000) {
+                    AppendHex4(cmap, codePoint);
+                } else {
+                    const char32_t v = codePoint - 0x10000;
+                    AppendHex4(cmap, 0xD800 + (v >> 10));
+                    AppendHex4(cmap, 0xDC00 + (v & 0x3FF));
+                }
             }
             cmap += ">\n";
         }

@@ -14,10 +14,12 @@
 #include "pdf/core/PdfDictionary.h"
 #include "pdf/core/PdfIndirectReference.h"
 #include "pdf/core/PdfStream.h"
+#include "pdf/fonts/PositionedGlyph.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vdv::pdf {
 
@@ -39,6 +41,14 @@ public:
     // The advance width of a UTF-8 text at the size, in the units of the size; every code
     // point is looked up as by GetGlyphId. Ill-formed UTF-8 is an argument error naming "s".
     double MeasureText(std::string_view text, double fontSize);
+    // The glyphs of context[begin, begin + length), one direction, shaped by the font's own
+    // tables (joined and ligated forms, marks placed), in visual order left to right; the code
+    // points around the run count for the joining of its ends. Every glyph enters the subset,
+    // and the ToUnicode map gives each the characters it stands for (a ligature all of
+    // them; in a right-to-left run in the order they stand, right to left, as a reader that
+    // turns the run around expects), so that a reader gets the text back in logical order.
+    std::vector<PositionedGlyph> Shape(std::u32string_view context, std::size_t begin, std::size_t length,
+                                       bool rightToLeft);
     // Thousandths of an em.
     int GetAdvanceWidth(int glyph) const;
     std::string GetBaseFontName() const;

@@ -108,6 +108,41 @@ TEST(ParvekPdfExportServiceTest, TheFullReportOfARealChartReadsBackAsWritten)
         fs::copy_file(bestand, fs::path(bewaar) / "kaartrapport.pdf", fs::copy_options::overwrite_existing);
 }
 
+// An Arabic and a Hebrew person name in the chart report and in the transits document: what
+// a reader extracts is the name in reading order (not its letters reversed), in the header
+// and in the transits' meta row.
+TEST(ParvekPdfExportServiceTest, ArabicAndHebrewNamesReadBackInOrderFromBothDocuments)
+{
+    test::Taal engels{"en"};
+    const struct {
+        const char* naam;
+        const char* kort;
+    } gevallen[] = {{"محمد عبد الله", "ar"}, {"שרה כהן", "he"}};
+    for (const auto& [naam, kort] : gevallen) {
+        SCOPED_TRACE(naam);
+        TempFolder map;
+        Kaart kaart;
+        kaart.g.PersoonNaam = naam;
+        const fs::path rapport =
+            map.Write("rapport.pdf", ParvekPdfExportService::GenereerBytes(kaart.g, Alles(), 23.441960, std::nullopt,
+                                                                           0.0, Omgeving()));
+        TransitsExportOpties o;
+        o.PeriodeLabel = "2025";
+        const std::vector<TransitsExportSectie> secties{TransitsExportSectie::Aspecten{Lijst<TransitRij>()}};
+        const fs::path transits = map.Write(
+            "transits.pdf", ParvekPdfExportService::GenereerGecombineerdeBytes(kaart.g, secties, o, Omgeving()));
+        for (const fs::path& bestand : {rapport, transits}) {
+            const auto check = QpdfCheck(bestand);
+            EXPECT_EQ(check.ExitCode, 0) << check.Output;
+            const std::string tekst = PdfToText(bestand);
+            EXPECT_NE(tekst.find(naam), std::string::npos) << bestand << "\n" << tekst;
+            if (const char* bewaar = std::getenv("VDV_RAPPORT_PDF"))
+                fs::copy_file(bestand, fs::path(bewaar) / (std::string(kort) + "-" + bestand.filename().string()),
+                              fs::copy_options::overwrite_existing);
+        }
+    }
+}
+
 TEST(ParvekPdfExportServiceTest, WithNothingChosenTheReportIsTheHeaderAlone)
 {
     TempFolder map;

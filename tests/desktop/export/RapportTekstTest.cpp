@@ -98,6 +98,40 @@ TEST(RapportTekstTest, NamesAndGlyphsComeBackOutOfTheFileWithoutQuestionMarks)
     EXPECT_NE(fonts.find("+DejaVuSans-Bold"), std::string::npos) << fonts;
 }
 
+// محمد in the joined forms of Unicode's presentation-form charts (meem initial U+FEE3, hah
+// medial U+FEA4, meem medial U+FEE4, dal final U+FEAA), whose DejaVu Sans advances fontTools
+// gives as 1097, 1322, 1184 and 1075 of 2048 units (536 + 646 + 578 + 525 = 2285 thousandths;
+// bold 619 + 721 + 670 + 578 = 2588); שרה is three letters that do not join (653 + 564 + 708 =
+// 1925). Drawn from the right: the dal's glyph first in the content, the first meem's last.
+TEST(RapportTekstTest, ArabicAndHebrewNamesAreJoinedDrawnFromTheRightAndReadBackInOrder)
+{
+    TempFolder map;
+    Proefdocument d;
+    auto& t = d.tekst;
+    EXPECT_NEAR(t.Meet("محمد", 10), 22.85, 1e-9);
+    EXPECT_NEAR(t.Meet("محمد", 10, RapportTekst::Rol::Vet), 25.88, 1e-9);
+    EXPECT_NEAR(t.Meet("שרה", 10), 19.25, 1e-9);
+
+    t.Teken(d.canvas, "محمد", std::nullopt, 50, 700, 12);
+    t.Teken(d.canvas, "שרה כהן", std::nullopt, 50, 660, 12, RapportTekst::Rol::Vet);
+    t.Teken(d.canvas, "Name: فاطمة علي", std::nullopt, 50, 620, 12);
+    const auto bestand = d.Bewaar(map);
+    // Looked up after the save: a glyph looked up by its presentation-form code point would
+    // take that code point into the ToUnicode map.
+    auto& dejaVu = t.DejaVu()->Embedder();
+    char verwacht[40];
+    std::snprintf(verwacht, sizeof verwacht, "<%04X%04X%04X%04X> Tj", dejaVu.GetGlyphId(0xFEAA),
+                  dejaVu.GetGlyphId(0xFEE4), dejaVu.GetGlyphId(0xFEA4), dejaVu.GetGlyphId(0xFEE3));
+    ASSERT_TRUE(d.pagina->Content());
+    const std::string inhoud = pdf::test::Text(*d.pagina->Content());
+    EXPECT_NE(inhoud.find(verwacht), std::string::npos) << inhoud;
+
+    const std::string tekst = PdfToText(bestand);
+    for (const char* stuk : {"محمد", "שרה כהן", "Name:", "فاطمة علي"})
+        EXPECT_NE(tekst.find(stuk), std::string::npos) << stuk << " in\n" << tekst;
+    EXPECT_TRUE(d.Waarschuwingen().empty());
+}
+
 TEST(RapportTekstTest, ACharacterNoFontHasIsLeftOutAndLogged)
 {
     TempFolder map;

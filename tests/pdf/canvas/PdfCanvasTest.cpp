@@ -118,6 +118,32 @@ TEST(PdfCanvasTest, NonFiniteOperandsAreRefusedBeforeAnythingIsWritten)
     EXPECT_FALSE(page.UsesGraphicsStates);
 }
 
+// A TJ number n moves the next glyph by -n/1000 of the size. At size 10: glyph 1 (width 500)
+// advances 450, so 50 is taken back before glyph 2; glyph 2 stands 20 to the right and 100
+// lower (rise -1 point), so the number before it is 50 - 20 = 30; glyph 3 follows glyph 2's
+// advance of 600 from its pen (not from where its offset put it): 20 + 600 - 600 = 20, at
+// rise 0 again.
+TEST(PdfCanvasTest, PositionedGlyphsMoveByTheirOffsetsAndAdvances)
+{
+    const auto content = [](std::initializer_list<PositionedGlyph> glyphs) {
+        PdfPage page(PdfRectangle::A4);
+        PdfCanvas canvas(page);
+        canvas.BeginText().SetEmbeddedFont("TT1", 10);
+        canvas.ShowPositionedGlyphs(std::vector<PositionedGlyph>(glyphs)).EndText();
+        return test::Text(canvas.Finish());
+    };
+    EXPECT_EQ(content({{1, 500, 450, 0, 0}, {2, 600, 600, 20, -100}, {3, 700, 700, 0, 0}}),
+              "BT\n/TT1 10 Tf\n[<0001>] TJ\n-1 Ts\n[30 <0002>] TJ\n0 Ts\n[20 <0003>] TJ\nET\n");
+    // Glyphs that sit where their widths put them are one plain Tj.
+    EXPECT_EQ(content({{1, 500, 500, 0, 0}, {2, 600, 600, 0, 0}}), "BT\n/TT1 10 Tf\n<00010002> Tj\nET\n");
+    EXPECT_EQ(content({{1, 500, 520, 0, 0}, {2, 600, 600, 0, 0}}), "BT\n/TT1 10 Tf\n[<0001> -20 <0002>] TJ\nET\n");
+    PdfPage page(PdfRectangle::A4);
+    PdfCanvas canvas(page);
+    const PositionedGlyph bad[] = {{1, 500, std::numeric_limits<double>::infinity(), 0, 0}};
+    EXPECT_THROW(canvas.ShowPositionedGlyphs(bad), ArgumentError);
+    EXPECT_EQ(test::Text(canvas.Finish()), "");
+}
+
 TEST(PdfCanvasTest, FinishHandsTheStandardFontsAndTheContentToThePage)
 {
     PdfPage page(PdfRectangle::A4);
