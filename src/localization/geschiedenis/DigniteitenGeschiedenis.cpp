@@ -39,7 +39,7 @@ constexpr OnderbouwingTekst kOnderbouwingenNl[] = {
      "Niet elke auteur telt deze bonus mee, en de heer van het planeetuur hangt af van de berekende zonsopkomst en "
      "-ondergang. Met de bonus kan de almuten verschuiven naar een planeet die verder weinig waardigheid heeft."},
     {"Modern 7-punts Almuten (experimenteel)", "21e eeuw", "Moderne traditionele praktijk; experimenteel",
-     "Breidt de vijf klassieke significatoren (Ascendant, Zon, Maan, Deel van Fortuin en prenatale syzygie) uit met "
+     "Breidt de vijf klassieke significatoren (Ascendant, Zon, Maan, Gelukspunt en prenatale syzygie) uit met "
      "onder meer het Medium Coeli, zodat ook de maatschappelijke as meeweegt.",
      "Geen klassieke bron gebruikt deze set. Meer punten maken de uitkomst gemiddelder en minder scherp; de set dient "
      "als vergelijking, niet als vervanging."},

@@ -54,7 +54,7 @@ constexpr OnderbouwingTekst kOnderbouwingenNl[] = {
     {"Hellenistische lots-set voor ZR (nog niet beschikbaar)",
      "2e eeuw (Valens); de lots van Hermes bij Paulus Alexandrinus (4e eeuw)",
      "Valens, Paulus Alexandrinus; Brennan (moderne praktijk)",
-     "Naast het Deel van Fortuin en het Deel van de Geest kan de vrijlating ook vanuit andere lots lopen, zoals het "
+     "Naast het Gelukspunt en het Geestespunt kan de vrijlating ook vanuit andere lots lopen, zoals het "
      "lot van Eros voor liefde en relaties. Zo'n set zou elk levensgebied een eigen tijdlijn geven.",
      "De bronnen geven weinig uitgewerkte voorbeelden met andere lots, en de formules van sommige lots verschillen per "
      "auteur. Daarom is de set nog niet beschikbaar en loopt de vrijlating voorlopig alleen vanuit Fortuin of Geest."},
@@ -243,7 +243,7 @@ constexpr OnderbouwingTekst kOnderbouwingenFr[] = {
     {"Jeu de lots hellénistiques pour la ZR (pas encore disponible)",
      "IIe siècle (Valens)\u00A0; les lots d'Hermès chez Paulus Alexandrinus (IVe siècle)",
      "Valens, Paulus Alexandrinus\u00A0; Brennan (pratique moderne)",
-     "Outre la part de Fortune et la part de l'Esprit, la libération peut partir d'autres lots, comme le lot d'Éros "
+     "Outre la part de Fortune et la part d'Esprit, la libération peut partir d'autres lots, comme le lot d'Éros "
      "pour l'amour et les relations. Un tel jeu donnerait à chaque domaine de la vie sa propre ligne du temps.",
      "Les sources donnent peu d'exemples développés avec d'autres lots, et les formules de certains lots varient selon "
      "les auteurs. C'est pourquoi le jeu n'est pas encore disponible et la libération ne part pour l'instant que de la "
@@ -268,8 +268,8 @@ const StromingsgeschiedenisTekst& Tijdsheren(std::size_t taal)
          "zodiacale vrijlating treedt de heer van die tijd naar voren en brengt hij zijn plaats in de kaart tot leven.",
          "De tijdsheertechnieken komen uit de Hellenistische astrologie van de 1e en 2e eeuw. De jaarlijkse profectie, "
          "die elk levensjaar één teken verder telt, staat al bij Dorotheus, die ook de tripliciteitsheren over de drie "
-         "delen van het leven verdeelde. Valens beschreef in zijn Anthologies de zodiacale vrijlating vanuit het Deel "
-         "van Fortuin en het Deel van de Geest, met de loosing of the bond, en de decennialen; Ptolemaeus gaf de zeven "
+         "delen van het leven verdeelde. Valens beschreef in zijn Anthologies de zodiacale vrijlating vanuit het "
+         "Gelukspunt en het Geestespunt, met de loosing of the bond, en de decennialen; Ptolemaeus gaf de zeven "
          "levensfasen die de planeten beurtelings regeren, van de Maan in de kindertijd tot Saturnus in de ouderdom. "
          "Perzische astrologen voegden de firdaria toe, die via Abu Ma'shar in de Arabische en Latijnse traditie "
          "kwamen.",
@@ -324,7 +324,7 @@ const StromingsgeschiedenisTekst& Tijdsheren(std::size_t taal)
          "Les techniques des maîtres du temps viennent de l'astrologie hellénistique des Ier et IIe siècles. La "
          "profection annuelle, qui avance d'un signe à chaque année de vie, se trouve déjà chez Dorothée, qui "
          "répartissait aussi les maîtres des triplicités sur les trois parties de la vie. Dans ses Anthologies, Valens "
-         "décrivit la libération zodiacale à partir de la part de Fortune et de la part de l'Esprit, avec le loosing "
+         "décrivit la libération zodiacale à partir de la part de Fortune et de la part d'Esprit, avec le loosing "
          "of the bond, ainsi que les décennies\u00A0; Ptolémée donna les sept âges de la vie que les planètes "
          "gouvernent tour à tour, de la Lune dans l'enfance à Saturne dans la vieillesse. Les astrologues persans y "
          "ajoutèrent les firdaria, qui entrèrent dans la tradition arabe et latine par Abu Ma'shar.",

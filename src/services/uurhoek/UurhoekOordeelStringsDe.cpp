@@ -676,7 +676,7 @@ std::string UurhoekOordeelStringsDe::WederzijdseReceptieRegel(ReceptieType type,
 
 std::string UurhoekOordeelStringsDe::TimingRegel(const TimingIndicatie& indicatie, double graden) const
 {
-    return Plak({"Timing: ", F1(graden), "° bis zur Perfektion — ", TimingTekst(indicatie), "."});
+    return Plak({"Zeitbestimmung: ", F1(graden), "° bis zur Perfektion — ", TimingTekst(indicatie), "."});
 }
 
 std::string UurhoekOordeelStringsDe::TimingTekst(const TimingIndicatie& indicatie) const

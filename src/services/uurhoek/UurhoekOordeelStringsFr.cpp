@@ -699,7 +699,7 @@ std::string UurhoekOordeelStringsFr::WederzijdseReceptieRegel(ReceptieType type,
 
 std::string UurhoekOordeelStringsFr::TimingRegel(const TimingIndicatie& indicatie, double graden) const
 {
-    return Plak({"Timing\u00A0: ", F1(graden), "° jusqu'à la perfection — ", TimingTekst(indicatie), "."});
+    return Plak({"Datation\u00A0: ", F1(graden), "° jusqu'à la perfection — ", TimingTekst(indicatie), "."});
 }
 
 std::string UurhoekOordeelStringsFr::TimingTekst(const TimingIndicatie& indicatie) const

@@ -957,7 +957,7 @@ std::string UurhoekOordeelStringsNl::LotNaam(ArabischLotSoort soort) const
     case ArabischLotSoort::Vrienden:
         return "Vriendenpunt";
     case ArabischLotSoort::Geest:
-        return "Geestpunt (Pars Spiritus)";
+        return "Geestespunt (Pars Spiritus)";
     case ArabischLotSoort::HuwelijkManDavuvi:
         return "Huwelijkslot man (Valens II.38)";
     case ArabischLotSoort::LiefdeAlBiruni:
