@@ -1,6 +1,7 @@
 #include "desktop/heerschap/DigniteitenViewModel.h"
 
 #include "core/calculation/EssentieleDigniteiten.h"
+#include "core/format/DatumOpmaak.h"
 #include "core/format/Formatteer.h"
 #include "core/interfaces/IEphemerisService.h"
 #include "core/models/chart/PuntPositieExtensions.h"
@@ -359,7 +360,7 @@ struct RijBouwer {
                                                                      : syzygy->SignificatorBron;
         return QTekst(FormatteerTekst(Cultuur::Huidig(), t.PreNatalSyzygyRegelFormaat(),
                                       GraadNotatie::FormatteerGraadInTeken(syzygy->SignificatorLongitude), soort,
-                                      FormatteerDatum(syzygy->Tijdstip, "d MMM yyyy"), bron));
+                                      FormatteerDatum(syzygy->Tijdstip, DatumOpmaak::VoluitPatroon(Cultuur::Huidig(), true)), bron));
     }
 };
 

@@ -4,6 +4,7 @@
 // the current culture, and the message of a failure.
 
 #include "core/format/Formatteer.h"
+#include "core/format/DatumOpmaak.h"
 #include "core/time/DateTime.h"
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/QtTekst.h"
@@ -21,7 +22,7 @@ inline constexpr double DagenPerJaar = 365.2422;
 
 inline QString Datumtekst(const QDate& d)
 {
-    return QTekst(FormatteerDatum(DateTime(d.year(), d.month(), d.day()), "d MMMM yyyy"));
+    return QTekst(DatumOpmaak::Voluit(DateTime(d.year(), d.month(), d.day())));
 }
 
 inline QString Getal(double w, std::string_view formaat)
