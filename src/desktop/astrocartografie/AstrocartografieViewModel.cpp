@@ -259,7 +259,7 @@ QString AstrocartografieViewModel::CcgDatumTekst() const
     try {
         return QTekst(DatumOpmaak::Voluit(zone_.NaarKaartTijd(ccgDatum_).Wandklok));
     } catch (const std::exception&) {
-        return QTekst(DatumOpmaak::Voluit(ccgDatum_.ToUniversalTime()));
+        return QTekst(FormatteerDatum(ccgDatum_.ToUniversalTime(), DatumOpmaak::VoluitPatroon(Cultuur::Huidig())));
     }
 }
 
