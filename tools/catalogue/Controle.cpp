@@ -315,7 +315,8 @@ ControleUitslag Controleer(const Catalogus& catalogus, const Referentie& referen
                 } else if (v) {
                     // A fixed text keeps its own wording and punctuation, but quotes as the language does.
                     for (const auto& f : TypografieFouten(tekst, taal, true))
-                        if (f.find("straight single quote") != std::string::npos) u.Fouten.push_back({plaats, wie + ": " + f});
+                        if (f.find("straight single quote") != std::string::npos)
+                            u.Fouten.push_back({plaats, wie + ": " + f});
                 } else {
                     for (const auto& f : TypografieFouten(tekst, taal, drieStippen))
                         u.Fouten.push_back({plaats, wie + ": " + f});

@@ -233,10 +233,12 @@ QString AstrocartografieViewModel::GebruiktMomentTekst() const
     if (!gebruiktMoment_) return {};
     try {
         const auto& c = Cultuur::Huidig();
-        return QTekst(KaartTijdzone::FormatteerKaartTijd(zone_.NaarKaartTijd(*gebruiktMoment_), DatumOpmaak::VoluitPatroon(c) + " HH:mm",
-                                                         "HH:mm", "  •  ", " ", &c));
+        return QTekst(KaartTijdzone::FormatteerKaartTijd(zone_.NaarKaartTijd(*gebruiktMoment_),
+                                                         DatumOpmaak::VoluitPatroon(c) + " HH:mm", "HH:mm", "  •  ",
+                                                         " ", &c));
     } catch (const std::exception&) {
-        return QTekst(FormatteerDatum(gebruiktMoment_->ToUniversalTime(), DatumOpmaak::VoluitPatroon(Cultuur::Huidig()) + " HH:mm")) +
+        return QTekst(FormatteerDatum(gebruiktMoment_->ToUniversalTime(),
+                                      DatumOpmaak::VoluitPatroon(Cultuur::Huidig()) + " HH:mm")) +
                QStringLiteral(" UTC");
     }
 }

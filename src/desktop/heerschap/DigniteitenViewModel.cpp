@@ -358,9 +358,10 @@ struct RijBouwer {
         const std::string bron = syzygy->SignificatorBron == "Maan"  ? AstroTeksten::PuntNaam(AstroPoint::Maan, t)
                                  : syzygy->SignificatorBron == "Zon" ? AstroTeksten::PuntNaam(AstroPoint::Zon, t)
                                                                      : syzygy->SignificatorBron;
-        return QTekst(FormatteerTekst(Cultuur::Huidig(), t.PreNatalSyzygyRegelFormaat(),
-                                      GraadNotatie::FormatteerGraadInTeken(syzygy->SignificatorLongitude), soort,
-                                      FormatteerDatum(syzygy->Tijdstip, DatumOpmaak::VoluitPatroon(Cultuur::Huidig(), true)), bron));
+        return QTekst(FormatteerTekst(
+            Cultuur::Huidig(), t.PreNatalSyzygyRegelFormaat(),
+            GraadNotatie::FormatteerGraadInTeken(syzygy->SignificatorLongitude), soort,
+            FormatteerDatum(syzygy->Tijdstip, DatumOpmaak::VoluitPatroon(Cultuur::Huidig(), true)), bron));
     }
 };
 

@@ -483,8 +483,8 @@ void NieuweHoroscoopViewModel::ZetFoutmelding(std::optional<QString> tekst)
 QString NieuweHoroscoopViewModel::MomentTekst(const DateTimeOffset& moment) const
 {
     const auto& c = Cultuur::Huidig();
-    return QTekst(KaartTijdzone::FormatteerKaartTijd(Zone().NaarKaartTijd(moment), DatumOpmaak::VoluitPatroon(c) + " HH:mm:ss", "HH:mm:ss",
-                                                     "  •  ", " ", &c));
+    return QTekst(KaartTijdzone::FormatteerKaartTijd(
+        Zone().NaarKaartTijd(moment), DatumOpmaak::VoluitPatroon(c) + " HH:mm:ss", "HH:mm:ss", "  •  ", " ", &c));
 }
 
 QString NieuweHoroscoopViewModel::FormatGraden(double lon)

@@ -786,8 +786,9 @@ QString UurhoekAnalyseViewModel::DatumTijdPlaats() const
     try {
         const KaartTijd tijd =
             KaartTijdzone::KaartTijdVanRadix(*kaart_, tijdzones_ ? tijdzones_ : KaartTijdzoneBron::Tijdzones());
-        QString uit = QTekst(KaartTijdzone::FormatteerKaartTijd(tijd, DatumOpmaak::VoluitPatroon(Cultuur::Huidig()) + " HH:mm", "HH:mm", "  \u2022  ", " ",
-                                                                &Cultuur::Huidig()));
+        QString uit =
+            QTekst(KaartTijdzone::FormatteerKaartTijd(tijd, DatumOpmaak::VoluitPatroon(Cultuur::Huidig()) + " HH:mm",
+                                                      "HH:mm", "  \u2022  ", " ", &Cultuur::Huidig()));
         if (!kaart_->Plaatsnaam.empty())
             uit += QStringLiteral(" — ") +
                    QTekst(PlaatsLabelLokalisatie::Vertaal(kaart_->Plaatsnaam, kaart_->Latitude, kaart_->Longitude));

@@ -1,7 +1,7 @@
 #include "desktop/weergave/InvoerTekst.h"
 
-#include "core/format/Formatteer.h"
 #include "core/format/DatumOpmaak.h"
+#include "core/format/Formatteer.h"
 #include "core/time/DateTime.h"
 #include "desktop/kit/QtTekst.h"
 

@@ -35,7 +35,8 @@ constexpr OnderbouwingTekst kOnderbouwingenNl[] = {
      "Kreeft en Leeuw symmetrisch opgebouwd. Moderne heersers doorbreken die symmetrie en maken de ketens langer en "
      "minder scherp."},
     {"Pluto-polariteit (Jeffrey Wolf Green)", "1985", "Jeffrey Wolf Green",
-     "Het punt tegenover Pluto, in het tegenoverliggende teken en huis, toont volgens Jeffrey Wolf Green de richting waarin de "
+     "Het punt tegenover Pluto, in het tegenoverliggende teken en huis, toont volgens Jeffrey Wolf Green de richting "
+     "waarin de "
      "ziel wil groeien, terwijl Pluto zelf de verlangens en patronen uit het verleden aangeeft. Met de maansknopen en "
      "hun heersers vormt dit de kern van de evolutionaire duiding.",
      "De methode berust op een leer van reïncarnatie die niet te toetsen is en niet in de klassieke bronnen voorkomt. "
@@ -87,12 +88,14 @@ constexpr OnderbouwingTekst kOnderbouwingenEn[] = {
      "The classical rulerships know only the seven visible planets, and the scheme of domiciles is built symmetrically "
      "out from Cancer and Leo. Modern rulers break that symmetry and make the chains longer and less sharp."},
     {"Pluto polarity (Jeffrey Wolf Green)", "1985", "Jeffrey Wolf Green",
-     "The point opposite Pluto, in the opposite sign and house, shows according to Jeffrey Wolf Green the direction in which "
+     "The point opposite Pluto, in the opposite sign and house, shows according to Jeffrey Wolf Green the direction in "
+     "which "
      "the soul wants to grow, while Pluto itself marks the desires and patterns of the past. With the lunar nodes and "
      "their rulers it forms the core of the evolutionary reading.",
      "The method rests on a doctrine of reincarnation that cannot be tested and does not occur in the classical "
      "sources. Read without that world view, the polarity point can be taken as a psychological theme."},
-    {"Skipped Steps (Forrest)", "Late 20th century; worked out in 2008 (Yesterday's Sky)", "Jeffrey Wolf Green and Forrest",
+    {"Skipped Steps (Forrest)", "Late 20th century; worked out in 2008 (Yesterday's Sky)",
+     "Jeffrey Wolf Green and Forrest",
      "In this reading a planet square the nodal axis stands for a step of development that was skipped before and now "
      "asks for attention. The option marks such planets within the orb set.",
      "The idea is modern and depends on the orb chosen and on the true or mean node; a small shift makes a planet a "
@@ -142,7 +145,8 @@ constexpr OnderbouwingTekst kOnderbouwingenDe[] = {
      "Krebs und Löwe aus symmetrisch aufgebaut. Moderne Herrscher brechen diese Symmetrie und machen die Ketten länger "
      "und unschärfer."},
     {"Pluto-Polarität (Jeffrey Wolf Green)", "1985", "Jeffrey Wolf Green",
-     "Der Punkt gegenüber Pluto, im gegenüberliegenden Zeichen und Haus, zeigt nach Jeffrey Wolf Green die Richtung, in die "
+     "Der Punkt gegenüber Pluto, im gegenüberliegenden Zeichen und Haus, zeigt nach Jeffrey Wolf Green die Richtung, "
+     "in die "
      "die Seele wachsen will, während Pluto selbst die Wünsche und Muster der Vergangenheit anzeigt. Zusammen mit den "
      "Mondknoten und ihren Herrschern bildet er den Kern der evolutionären Deutung.",
      "Die Methode beruht auf einer Lehre der Reinkarnation, die sich nicht prüfen lässt und in den klassischen Quellen "
@@ -203,12 +207,14 @@ constexpr OnderbouwingTekst kOnderbouwingenFr[] = {
      "construit symétriquement à partir du Cancer et du Lion. Les maîtres modernes rompent cette symétrie et rendent "
      "les chaînes plus longues et moins nettes."},
     {"Polarité de Pluton (Jeffrey Wolf Green)", "1985", "Jeffrey Wolf Green",
-     "Le point opposé à Pluton, dans le signe et la maison opposés, montre selon Jeffrey Wolf Green la direction dans laquelle "
+     "Le point opposé à Pluton, dans le signe et la maison opposés, montre selon Jeffrey Wolf Green la direction dans "
+     "laquelle "
      "l'âme veut grandir, tandis que Pluton lui-même indique les désirs et les schémas du passé. Avec les nœuds "
      "lunaires et leurs maîtres, il forme le cœur de la lecture évolutive.",
      "La méthode repose sur une doctrine de la réincarnation qui ne peut être vérifiée et n'apparaît pas dans les "
      "sources classiques. Sans cette vision du monde, le point de polarité peut se lire comme un thème psychologique."},
-    {"Skipped Steps (Forrest)", "Fin du XXe siècle\u00A0; développé en 2008 (Yesterday's Sky)", "Jeffrey Wolf Green et Forrest",
+    {"Skipped Steps (Forrest)", "Fin du XXe siècle\u00A0; développé en 2008 (Yesterday's Sky)",
+     "Jeffrey Wolf Green et Forrest",
      "Dans cette lecture, une planète en carré à l'axe des nœuds lunaires représente une étape de développement sautée "
      "auparavant et qui demande maintenant de l'attention. L'option signale ces planètes dans l'orbe choisi.",
      "La notion est moderne et dépend de l'orbe choisi et du nœud vrai ou moyen\u00A0; un léger décalage fait d'une "
@@ -242,7 +248,8 @@ const StromingsgeschiedenisTekst& Archetypen(std::size_t taal)
          "een persoonlijk leven terugkeren.",
          "Deze stroming ontstond in de 20e eeuw uit de ontmoeting van astrologie en psychologie. Rudhyar bracht vanaf "
          "de jaren 1930 het denken van Carl Gustav Jung en een humanistisch mensbeeld in de astrologie en las de "
-         "horoscoop als een beeld van mogelijkheden in plaats van een lot. Jeffrey Wolf Green ontwikkelde in de jaren 1970 de "
+         "horoscoop als een beeld van mogelijkheden in plaats van een lot. Jeffrey Wolf Green ontwikkelde in de jaren "
+         "1970 de "
          "evolutionaire astrologie rond Pluto, zijn polariteitspunt en de maansknopen en publiceerde haar in 1985; "
          "Forrest werkte de knopen, de skipped steps en de planeetknopen verder uit. Tarnas legde de cycli van de "
          "buitenplaneten naast de cultuurgeschiedenis en gaf de archetypische astrologie haar vorm.",
@@ -265,7 +272,8 @@ const StromingsgeschiedenisTekst& Archetypen(std::size_t taal)
          "the nodes, the skipped steps and the planetary nodes further. Tarnas set the cycles of the outer planets "
          "beside cultural history and gave archetypal astrology its shape.",
          kBronnenEn,
-         "Jeffrey Wolf Green and Forrest passed on their approach in schools of their own, and since the 1990s evolutionary "
+         "Jeffrey Wolf Green and Forrest passed on their approach in schools of their own, and since the 1990s "
+         "evolutionary "
          "astrology has been a recognisable school with its own conferences and literature. The archetypal astrology "
          "of Tarnas found its way to psychologists and cultural historians. At the same time the revival of "
          "Hellenistic astrology brought criticism: traditional astrologers point out that the outer planets have no "
@@ -285,7 +293,8 @@ const StromingsgeschiedenisTekst& Archetypen(std::size_t taal)
          "Tarnas stellte die Zyklen der äußeren Planeten neben die Kulturgeschichte und gab der archetypischen "
          "Astrologie ihre Gestalt.",
          kBronnenDe,
-         "Jeffrey Wolf Green und Forrest gaben ihren Ansatz in eigenen Ausbildungen weiter, und seit den 1990er-Jahren ist die "
+         "Jeffrey Wolf Green und Forrest gaben ihren Ansatz in eigenen Ausbildungen weiter, und seit den 1990er-Jahren "
+         "ist die "
          "evolutionäre Astrologie eine erkennbare Strömung mit eigenen Konferenzen und eigener Literatur. Die "
          "archetypische Astrologie von Tarnas fand Eingang bei Psychologen und Kulturhistorikern. Zugleich brachte die "
          "Wiederbelebung der hellenistischen Astrologie Kritik: Traditionelle Astrologen weisen darauf hin, dass die "
@@ -299,8 +308,10 @@ const StromingsgeschiedenisTekst& Archetypen(std::size_t taal)
          "reviennent dans les mythes, dans l'histoire et dans une vie singulière.",
          "Ce courant est né au XXe siècle de la rencontre de l'astrologie et de la psychologie. À partir des années "
          "1930, Rudhyar fit entrer dans l'astrologie la pensée de Carl Gustav Jung et une vision humaniste de la "
-         "personne, et lut le thème comme une image de potentialités plutôt que de destin. Dans les années 1970, Rure "
-         "Diziz développa l'astrologie évolutive autour de Pluton, de son point de polarité et des nœuds lunaires, et "
+         "personne, et lut le thème comme une image de potentialités plutôt que de destin. Dans les années 1970, "
+         "Jeffrey "
+         "Wolf Green développa l'astrologie évolutive autour de Pluton, de son point de polarité et des nœuds "
+         "lunaires, et "
          "la publia en 1985\u00A0; Forrest approfondit les nœuds, les skipped steps et les nœuds planétaires. Tarnas "
          "mit les cycles des planètes transsaturniennes en regard de l'histoire culturelle et donna sa forme à "
          "l'astrologie archétypale.",

@@ -225,8 +225,8 @@ const StromingsgeschiedenisTekst& Digniteiten(std::size_t taal)
          "punt of over de hele horoscoop. Accidentele waardigheden, zoals huispositie, snelheid en afstand tot de Zon, "
          "vullen het beeld aan.",
          "Domicilies, verhogingen, tripliciteiten, termen en gezichten staan al bij de Hellenistische auteurs van de "
-         "1e en 2e eeuw en hebben Mesopotamische wortels: de verhogingen gaan terug op de Babylonische 'geheime "
-         "plaatsen' van de planeten. Dorotheus gaf de tripliciteitsheren voor dag en nacht, Ptolemaeus ordende het "
+         "1e en 2e eeuw en hebben Mesopotamische wortels: de verhogingen gaan terug op de Babylonische “geheime "
+         "plaatsen” van de planeten. Dorotheus gaf de tripliciteitsheren voor dag en nacht, Ptolemaeus ordende het "
          "stelsel in de Tetrabiblos en stelde een eigen reeks termen voor. Astrologen in Bagdad en later in Spanje "
          "maakten er een rekenmethode van: zij kenden elke waardigheid punten toe en bepaalden zo de almuten, een "
          "techniek die Ibn Ezra in de 12e eeuw uitvoerig beschreef.",
@@ -243,7 +243,7 @@ const StromingsgeschiedenisTekst& Digniteiten(std::size_t taal)
          "whole chart. Accidental dignities, such as house position, speed and distance from the Sun, complete the "
          "picture.",
          "Domiciles, exaltations, triplicities, terms and faces are already found in the Hellenistic authors of the "
-         "1st and 2nd centuries and have Mesopotamian roots: the exaltations go back to the Babylonian 'secret places' "
+         "1st and 2nd centuries and have Mesopotamian roots: the exaltations go back to the Babylonian “secret places” "
          "of the planets. Dorotheus gave the triplicity lords for day and night, Ptolemy ordered the scheme in the "
          "Tetrabiblos and proposed a series of terms of his own. Astrologers in Baghdad and later in Spain turned it "
          "into a method of calculation: they gave every dignity a number of points and so found the almuten, a "

@@ -124,7 +124,8 @@ std::string TransitSamenvattingOpmaak::TijdTekst(DateTime moment, DagBucket groe
 {
     const bool dagInKop = groep == DagBucket::Vandaag || groep == DagBucket::Morgen || groep == DagBucket::Overmorgen ||
                           (groep == DagBucket::Komende && groepering == DagGroepering::PerKalenderdag);
-    return FormatteerDatum(moment, dagInKop ? std::string("HH:mm") : DatumOpmaak::WeekdagDagMaandPatroon(Cultuur::Huidig(), true) + " HH:mm");
+    return FormatteerDatum(moment, dagInKop ? std::string("HH:mm")
+                                            : DatumOpmaak::WeekdagDagMaandPatroon(Cultuur::Huidig(), true) + " HH:mm");
 }
 
 std::string TransitSamenvattingOpmaak::ZonderAstroGlyphs(std::string_view tekst)

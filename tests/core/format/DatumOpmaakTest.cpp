@@ -3,6 +3,7 @@
 // month's name, German with the full stop after the day.
 
 #include "core/format/DatumOpmaak.h"
+
 #include "core/format/Formatteer.h"
 
 #include <gtest/gtest.h>

@@ -89,7 +89,8 @@ TEST(HeersersEducatieContentTest, TheArchetypesScreenShowsItsTopicsInEveryLangua
         {"nl", "Pluto-polariteit — Jeffrey Wolf Greens evolutionaire kern", "Wat is evolutionaire astrologie?"},
         {"en", "Pluto polarity — Jeffrey Wolf Green's evolutionary core", "What is evolutionary astrology?"},
         {"de", "Pluto-Polarität — der evolutionäre Kern bei Jeffrey Wolf Green", "Was ist evolutionäre Astrologie?"},
-        {"fr", "Polarité de Pluton — le cœur évolutif selon Jeffrey Wolf Green", "Qu'est-ce que l'astrologie évolutive\u00a0?"},
+        {"fr", "Polarité de Pluton — le cœur évolutif selon Jeffrey Wolf Green",
+         "Qu'est-ce que l'astrologie évolutive\u00a0?"},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.Taal);

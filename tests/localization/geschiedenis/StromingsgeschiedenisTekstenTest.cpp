@@ -199,9 +199,8 @@ TEST(StromingsgeschiedenisTeksten, AstrologersCarryTheirHistoricalNames)
         const char* naam;
     };
     const Auteur auteurs[] = {
-        {"Heerschap", "nl", 0, "Ptolemaeus"}, {"Heerschap", "en", 0, "Ptolemy"},
-        {"Heerschap", "de", 0, "Ptolemäus"},  {"Heerschap", "fr", 0, "Ptolémée"},
-        {"Tijdsheren", "nl", 0, "Valens"},    {"Tijdsheren", "de", 2, "Dorotheos"},
+        {"Heerschap", "nl", 0, "Ptolemaeus"}, {"Heerschap", "en", 0, "Ptolemy"}, {"Heerschap", "de", 0, "Ptolemäus"},
+        {"Heerschap", "fr", 0, "Ptolémée"},   {"Tijdsheren", "nl", 0, "Valens"}, {"Tijdsheren", "de", 2, "Dorotheos"},
         {"Tijdsheren", "fr", 2, "Dorothée"},
     };
     for (const auto& a : auteurs) {

@@ -1,7 +1,7 @@
 #include "desktop/invoer/soorten/ProgressieSoort.h"
 
-#include "desktop/invoer/soorten/SoortHulp.h"
 #include "core/format/DatumOpmaak.h"
+#include "desktop/invoer/soorten/SoortHulp.h"
 #include "localization/astro/AstroTeksten.h"
 
 namespace vdv {

@@ -3,8 +3,8 @@
 // The small conversions the rules of the chart kinds share: texts of dates and numbers in
 // the current culture, and the message of a failure.
 
-#include "core/format/Formatteer.h"
 #include "core/format/DatumOpmaak.h"
+#include "core/format/Formatteer.h"
 #include "core/time/DateTime.h"
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/QtTekst.h"

@@ -99,15 +99,18 @@ SchermTest {
                 mouseClick(deel(view, niveau))
             const lijst = deel(view, "sectieLijst")
             lijst.positionViewAtEnd()
-            const rij = deel(view, "beeldverantwoording")
+            tryVerify(() => lijst.itemAtIndex(lijst.count - 1) !== null, 2000, niveau)
+            const laatste = lijst.itemAtIndex(lijst.count - 1)
+            const rij = deel(laatste, "beeldverantwoording")
             tryVerify(() => rij.visible && rij.height > 0, 2000, niveau)
+            lijst.positionViewAtEnd()
+            waitForRendering(lijst)
             const knop = deel(rij, "educatieKnop")
             compare(knop.Accessible.name, "Beeldverantwoording")
             const kop = knop.mapToItem(lijst, 0, 0)
-            verify(kop.y >= 0 && kop.y + knop.height <= lijst.height, niveau + ": the credits row in view")
-            const laatste = lijst.itemAtIndex(lijst.count - 1)
-            if (laatste)
-                verify(laatste.mapToItem(lijst, 0, 0).y < kop.y, niveau + ": below the last section")
+            verify(kop.y >= 0 && kop.y + knop.height <= lijst.height,
+                   niveau + ": the credits row in view at " + kop.y + " of " + lijst.height)
+            verify(deel(laatste, "educatieKnop").mapToItem(lijst, 0, 0).y < kop.y, niveau + ": below the last section")
 
             mouseClick(knop)
             verify(rij.rij.isGeopend)
@@ -131,8 +134,15 @@ SchermTest {
     // At 900 × 600 the sections keep most of the height: the bars above the list take less
     // than half of it, also with the longest era names.
     function test_geschiedenisLaatBijKleinVensterRuimteVoorDeTekst() {
-        const view = open(NaslagFabriek.geschiedenis(), 900, 600)
-        const lijst = deel(view, "sectieLijst")
-        verify(lijst.height >= 360, "the list is " + lijst.height + " high")
+        for (const taal of ["fr", "de", "nl"]) {
+            TestFabriek.zetTaal(taal)
+            const view = open(NaslagFabriek.geschiedenis(), 900, 600)
+            const lijst = deel(view, "sectieLijst")
+            verify(lijst.height >= 360, taal + ": the list is " + lijst.height + " high")
+            // Every era stays reachable: the bar scrolls where it is too wide.
+            const rol = deel(view, "tijdperkRol")
+            verify(rol.contentWidth <= rol.width || rol.ScrollBar.horizontal.visible, taal)
+        }
+        TestFabriek.zetTaal("nl")
     }
 }
