@@ -1,7 +1,6 @@
 // The education texts, as the screens' content classes read them from the compiled
 // data/educatie, follow the rules of every shown text: the typography of their language and
-// the term list of the catalogue, as the glossary and the history do; so do the tradition
-// histories of the rulership screens, which are written in the program's own tables.
+// the term list of the catalogue, as the glossary and the history do.
 
 #include "Controle.h"
 #include "Termen.h"
@@ -32,7 +31,6 @@
 #include "desktop/transits/TransitsEducatieContent.h"
 #include "desktop/uurhoek/UurhoekEducatieContent.h"
 #include "desktop/windroos/WindroosEducatieContent.h"
-#include "localization/geschiedenis/StromingsgeschiedenisTeksten.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -206,36 +204,6 @@ TEST(EducatieTeksten, VolgenTypografieEnTermenlijstVanHunTaal)
             for (const std::string& f : Fouten(secties, taal))
                 ADD_FAILURE() << inhoud.Naam << " (" << taal << ") " << f;
         }
-}
-
-// Every text of the four tradition histories, each field under its own name.
-std::vector<std::pair<std::string, std::string>> GeschiedenisVelden(const StromingsgeschiedenisData& d)
-{
-    std::vector<std::pair<std::string, std::string>> uit = {
-        {"introduction", d.KorteIntroductie}, {"origin", d.OorsprongTekst}, {"evolution", d.EvolutieTekst}};
-    for (const auto& b : d.Bronnen) {
-        uit.emplace_back("source " + b.Titel, b.Titel + " " + b.Auteur + " " + b.Jaartal);
-        uit.emplace_back("source text " + b.Titel, b.KorteOmschrijving);
-    }
-    for (const auto& o : d.Onderbouwingen) {
-        uit.emplace_back("option " + o.ToggleNaam, o.ToggleNaam + " " + o.WanneerToegevoegd + " " + o.DoorWie);
-        uit.emplace_back("rationale " + o.ToggleNaam, o.Rationale);
-        uit.emplace_back("counter-argument " + o.ToggleNaam, o.Tegenargument);
-    }
-    for (const auto& c : d.CrossReferences) uit.emplace_back("cross-reference " + c.DoelScherm, c.Tekst);
-    return uit;
-}
-
-TEST(EducatieTeksten, StromingsgeschiedenissenVolgenTypografieEnTermenlijst)
-{
-    for (const char* onderwerp : {"Heerschap", "Digniteiten", "Tijdsheren", "Archetypen"})
-        for (const char* taal : kTalen)
-            for (const auto& [veld, tekst] :
-                 GeschiedenisVelden(StromingsgeschiedenisTeksten::VoorOnderwerp(onderwerp, taal))) {
-                EXPECT_FALSE(tekst.empty()) << onderwerp << " " << taal << " " << veld;
-                for (const std::string& f : naslag::TekstFouten(tekst, taal, Termen(), false))
-                    ADD_FAILURE() << "tradition history " << onderwerp << " (" << taal << ") " << veld << ": " << f;
-            }
 }
 
 } // namespace

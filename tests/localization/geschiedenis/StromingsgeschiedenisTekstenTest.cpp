@@ -6,6 +6,7 @@
 #include "localization/geschiedenis/StromingsgeschiedenisTeksten.h"
 
 #include "Catalogus.h"
+#include "Termen.h"
 #include "localization/LocalizationService.h"
 
 #include <gtest/gtest.h>
@@ -176,6 +177,23 @@ TEST(StromingsgeschiedenisTeksten, EveryLanguageHasItsOwnProseAndTypography)
             EXPECT_EQ(teksten.size(), 4u) << v.onderwerp << " " << veld << ": " << perTaal[0][i].second;
         }
     }
+}
+
+// The histories use the terms of the term list of the catalogue, as every other text the
+// program shows: one spelling per concept and language.
+TEST(StromingsgeschiedenisTeksten, FollowTheTermList)
+{
+    const catalogus::Termenlijst termen =
+        catalogus::LeesTermen(VDV_SOURCE_DIR "/src/localization/catalogue/referentie/termen.tsv");
+    ASSERT_TRUE(termen.Fouten.empty());
+    ASSERT_FALSE(termen.Regels.empty());
+    for (const auto& v : Vormen())
+        for (const char* taal : kTalen)
+            for (const auto& [veld, tekst] : Teksten(StromingsgeschiedenisTeksten::VoorOnderwerp(v.onderwerp, taal)))
+                for (const auto& f : catalogus::TermFouten(termen, tekst, taal))
+                    ADD_FAILURE() << v.onderwerp << " " << taal << " " << veld << ": " << f << "\n" << tekst;
+    // The check reads these texts: a forbidden spelling in one of them is found.
+    EXPECT_FALSE(catalogus::TermFouten(termen, "Het Deel van Fortuin", "nl").empty());
 }
 
 // The astrologers carry their historical names, as the glossary and the history call them:
