@@ -167,7 +167,7 @@ ColumnLayout {
         Repeater {
             // The buttons stay when the active preset changes: the model holds only the texts.
             model: [ { nummer: 1, tekst: frame.vm.Strings.PresetKlassiek, tip: "" },
-                     { nummer: 2, tekst: "Vazud", tip: "" },
+                     { nummer: 2, tekst: "Lilly", tip: "" },
                      { nummer: 3, tekst: "Brennan", tip: "" },
                      { nummer: 4, tekst: frame.vm.Strings.PresetModern, tip: frame.vm.Strings.PresetModernTooltip },
                      { nummer: 5, tekst: frame.vm.Strings.PresetIndiaas, tip: frame.vm.Strings.PresetIndiaasTooltip },

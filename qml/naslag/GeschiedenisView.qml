@@ -5,12 +5,13 @@ import QtQuick.Layouts
 import Vededuvezi
 import QtQuick.Controls.Universal as U
 
-// The history of astrology: back button and title band, the level switch (astrologer or
-// beginner), the search box with its clear button, one button per era, and the sections as
-// expandable rows, the first of each era under the era's heading, an open section with its
-// drawing and caption above its text once the drawing has come, and after the sections the
-// credits of the drawings; or, when the search finds nothing, a line that says so. The view
-// follows the view model's two scroll requests.
+// The history of astrology: back button and title band, one row with the level switch
+// (astrologer or beginner) and the search box with its clear button, one row of era buttons that
+// scrolls sideways where it is too wide, and the sections as expandable rows, the first of each
+// era under the era's heading, an open section with its drawing and caption above its text once
+// the drawing has come, and under the last section the credits of the drawings; or, when the
+// search finds nothing, a line that says so. The view follows the view model's two scroll
+// requests.
 Item {
     id: scherm
     objectName: "geschiedenisView"
@@ -32,10 +33,13 @@ Item {
             commando: scherm.vm.terugCommand
         }
 
+        // The level switch and the search box share one row, and the eras stand in one row
+        // that scrolls sideways where it is too wide: the sections keep the height.
         RowLayout {
+            Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
-            Layout.topMargin: 10
+            Layout.topMargin: 8
             Layout.bottomMargin: 4
             spacing: 12
             RadioButton {
@@ -54,18 +58,10 @@ Item {
                 Accessible.name: text
                 onToggled: if (checked) scherm.vm.toonBeginner = true
             }
-        }
-
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.leftMargin: 16
-            Layout.rightMargin: 16
-            Layout.topMargin: 6
-            Layout.bottomMargin: 4
-            spacing: 6
             TextField {
                 objectName: "zoekVeld"
                 Layout.fillWidth: true
+                Layout.minimumWidth: 160
                 text: scherm.vm.zoekterm
                 placeholderText: scherm.s.GeschiedenisZoekenPlaceholder
                 Accessible.name: scherm.s.GeschiedenisZoekenPlaceholder
@@ -83,29 +79,42 @@ Item {
             }
         }
 
-        Flow {
-            objectName: "tijdperkBalk"
+        Flickable {
+            id: tijdperkRol
+            objectName: "tijdperkRol"
+            readonly property bool teBreed: contentWidth > width
             Layout.fillWidth: true
             Layout.leftMargin: 14
             Layout.rightMargin: 14
             Layout.topMargin: 2
             Layout.bottomMargin: 6
-            spacing: 4
-            Repeater {
-                model: scherm.vm.tijdperken
-                delegate: Button {
-                    id: tijdperkKnop
-                    required property var modelData
-                    required property int index
-                    objectName: "tijdperk" + index
-                    text: modelData.tekst
-                    enabled: modelData.beschikbaar
-                    horizontalPadding: 8
-                    topPadding: 3
-                    bottomPadding: 3
-                    font.pixelSize: Stijl.tekstGrootte
-                    Accessible.name: text
-                    onClicked: scherm.vm.springNaarTijdperkCommand.execute(tijdperkKnop.modelData.tekst)
+            Layout.preferredHeight: tijdperkBalk.implicitHeight + (teBreed ? 12 : 0)
+            contentWidth: tijdperkBalk.implicitWidth
+            contentHeight: tijdperkBalk.implicitHeight
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            ScrollBar.horizontal: ScrollBar { policy: tijdperkRol.teBreed ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
+            Row {
+                id: tijdperkBalk
+                objectName: "tijdperkBalk"
+                spacing: 4
+                Repeater {
+                    model: scherm.vm.tijdperken
+                    delegate: Button {
+                        id: tijdperkKnop
+                        required property var modelData
+                        required property int index
+                        objectName: "tijdperk" + index
+                        text: modelData.tekst
+                        enabled: modelData.beschikbaar
+                        horizontalPadding: 8
+                        topPadding: 3
+                        bottomPadding: 3
+                        font.pixelSize: Stijl.tekstGrootte
+                        Accessible.name: text
+                        onClicked: scherm.vm.springNaarTijdperkCommand.execute(tijdperkKnop.modelData.tekst)
+                    }
                 }
             }
         }
@@ -138,10 +147,14 @@ Item {
                 boundsBehavior: Flickable.StopAtBounds
                 model: scherm.vm.zichtbareItems
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                // The credits of the drawings close the list, under the last section: a list
+                // footer cannot be made from this file's bound components.
                 delegate: Column {
                     id: sectie
                     required property var modelData
+                    required property int index
                     readonly property GeschiedenisItem item: modelData
+                    readonly property bool isLaatste: index === sectieLijst.count - 1
                     width: ListView.view.width - 12
                     bottomPadding: 4
                     spacing: 0
@@ -194,16 +207,12 @@ Item {
                             }
                         }
                     }
-                }
-                footer: Item {
-                    width: sectieLijst.width - 12
-                    height: verantwoording.implicitHeight + 12
+                    Item { width: 1; height: 12; visible: sectie.isLaatste }
                     EducatiePaneel {
-                        id: verantwoording
                         objectName: "beeldverantwoording"
-                        y: 12
-                        width: parent.width
-                        rij: scherm.vm.beeldverantwoording
+                        visible: sectie.isLaatste
+                        width: sectie.width
+                        rij: sectie.isLaatste ? scherm.vm.beeldverantwoording : null
                     }
                 }
             }

@@ -26,7 +26,7 @@ protected:
 TEST_F(AstroTekstenTest, PointNamesFollowTheirMembersAndTheTrueNodesAreToldApart)
 {
     EXPECT_EQ(AstroTeksten::PuntNaam(AstroPoint::NachtPars), "Geestespunt");
-    EXPECT_EQ(AstroTeksten::PuntNaam(AstroPoint::ParsSpiritus), "Geestpunt");
+    EXPECT_EQ(AstroTeksten::PuntNaam(AstroPoint::ParsSpiritus), "Geestespunt");
     EXPECT_EQ(AstroTeksten::PuntNaam(AstroPoint::Knoop), "Noordknoop");
     EXPECT_EQ(AstroTeksten::PuntWeergaveNaam(AstroPoint::Knoop), "Noordknoop");
     EXPECT_EQ(AstroTeksten::PuntWeergaveNaam(AstroPoint::NoordknoopWaar), "Noordknoop (waar)");

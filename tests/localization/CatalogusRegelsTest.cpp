@@ -3,6 +3,7 @@
 
 #include "Catalogus.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -138,6 +139,38 @@ TEST(CatalogusRegels, PunctuationInsideTimesPlaceholdersAndAddressesIsNoSentence
     // Nor is a "u" joined to a digit or a hyphen: an hour unit, a prefix.
     EXPECT_TRUE(TypografieFouten("Sterrentijd 18u42m, 12u; U-boten", "nl", false).empty());
     EXPECT_FALSE(TypografieFouten("Om 12 u precies", "nl", false).empty());
+}
+
+// Straight single quotes quote nothing: each language has its own marks. An apostrophe inside
+// or at the end of a word, a Dutch elision, a year and the minutes of arc are no quotation.
+TEST(CatalogusRegels, AStraightSingleQuoteAsAQuotationMarkIsAFault)
+{
+    struct Geval {
+        const char* taal;
+        const char* tekst;
+        bool fout;
+    };
+    const Geval gevallen[] = {
+        {"nl", "Gebruik 'Composiet herstellen' om hem op te bouwen.", true},
+        {"en", "Saved as '{0}'", true},
+        {"de", "Schema '{0}' löschen?", true},
+        {"fr", "Que signifie 'rétrograde'\u00A0?", true},
+        {"en", "The option ('Sorting') below", true},
+        {"nl", "Gebruik “Composiet herstellen” om hem op te bouwen.", false},
+        {"de", "Schema „{0}“ löschen?", false},
+        {"fr", "Que signifie «\u00A0rétrograde\u00A0»\u00A0?", false},
+        {"nl", "Zo'n planeet staat 's nachts in 't zuiden, Tarnas' analyse", false},
+        {"en", "Lilly's table and the Magi's gifts; the 'Xs", false},
+        {"nl", "Tussen 8°30' en 17°30' van de Zon, de jaren '90 en 'n kans", false},
+        {"fr", "l'Ascendant et d'autres maîtres", false},
+    };
+    for (const auto& g : gevallen) {
+        const auto fouten = TypografieFouten(g.tekst, g.taal, false);
+        const bool gevonden = std::any_of(fouten.begin(), fouten.end(), [](const std::string& f) {
+            return f.find("straight single quote") != std::string::npos;
+        });
+        EXPECT_EQ(gevonden, g.fout) << g.taal << ": " << g.tekst;
+    }
 }
 
 TEST(CatalogusRegels, ANameUsedElsewhereMustStandForAMember)

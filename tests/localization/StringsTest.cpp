@@ -37,16 +37,20 @@ TEST(Strings, NewAgreesWithTheChartTypeInGermanAndFrench)
     }
 }
 
-// The composite notices send the user to the Davison chart by the kind's stored name in every
-// language (German writes Combin); the English texts once left it out.
-TEST(Strings, TheCompositeNoticesNameTheDavisonChartsKindInEveryLanguage)
+// The composite notices send the user to the Davison chart by the kind's stored name (German
+// writes Combin); the four English notices that are fixed word for word say "the Davison chart"
+// without it, and the warning on forecasting names it in English too.
+TEST(Strings, TheCompositeNoticesNameTheDavisonChartsKind)
 {
     for (const IAppStrings* t : {&Nl, &En, &De, &Fr}) {
         const std::string kind = t == &De ? "(Combin)" : "(Combine)";
-        for (std::string_view tekst : {t->ComposietGeenLevenslijnMelding(), t->WaarschuwingPrognoseOpComposiet(),
-                                       t->ComposietGeenLocatiezoekerMelding(),
-                                       t->ComposietGeenAstrocartografieMelding(), t->ComposietGeenPrognostiekMelding()})
-            EXPECT_NE(tekst.find(kind), std::string_view::npos) << tekst;
+        EXPECT_NE(t->WaarschuwingPrognoseOpComposiet().find(kind), std::string_view::npos);
+        for (std::string_view tekst :
+             {t->ComposietGeenLevenslijnMelding(), t->ComposietGeenLocatiezoekerMelding(),
+              t->ComposietGeenAstrocartografieMelding(), t->ComposietGeenPrognostiekMelding()}) {
+            EXPECT_NE(tekst.find("Davison"), std::string_view::npos) << tekst;
+            EXPECT_EQ(tekst.find(kind) != std::string_view::npos, t != &En) << tekst;
+        }
     }
 }
 

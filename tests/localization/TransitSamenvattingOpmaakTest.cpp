@@ -67,7 +67,7 @@ TEST_F(TransitSamenvattingOpmaakTest, EventLinesJoinGlyphsNamesAndWords)
     huis.NaarHuis = 7;
     const HuisIngresGebeurtenisItem h(moment, TransitCategorie::Persoonlijk, huis);
     EXPECT_EQ(TransitSamenvattingOpmaak::RijTekst(&h),
-              " Geestpunt " + FormatteerTekst(T().SamenvattingOpCuspGeboortehuis(), 7));
+              " Geestespunt " + FormatteerTekst(T().SamenvattingOpCuspGeboortehuis(), 7));
     EXPECT_EQ(TransitSamenvattingOpmaak::RijTekst(nullptr), "");
 
     LocalizationService::Instance().SetLanguage("en");

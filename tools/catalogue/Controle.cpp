@@ -60,6 +60,33 @@ std::string Lijst(const std::vector<std::string>& v)
     return s.empty() ? "none" : s;
 }
 
+// Whether a straight single quote opens a quotation: after the start, a space or an opening
+// bracket and before a non-blank, with a straight quote later on the same line that follows a
+// non-blank and is not followed by a letter. Dutch elisions ("'s nachts", "'t", "'n") and
+// years ("'90") open nothing.
+bool RechtEnkelAanhalingsteken(const std::u32string& t, const std::vector<bool>& inPh)
+{
+    // Letters and digits, with those beyond ASCII up to the punctuation block (not the no-break
+    // space, « or », which follow a closing quote).
+    const auto letter = [](char32_t c) {
+        return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') ||
+               (c >= 0xC0 && c < 0x2000 && c != 0xD7 && c != 0xF7);
+    };
+    const auto blank = [](char32_t c) { return c == U' ' || c == U'\n' || c == kNbsp; };
+    for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+        if (t[i] != U'\'' || inPh[i]) continue;
+        if (i > 0 && !blank(t[i - 1]) && t[i - 1] != U'(' && t[i - 1] != U'[') continue;
+        if (blank(t[i + 1]) || (t[i + 1] >= U'0' && t[i + 1] <= U'9')) continue;
+        const bool elisie = (t[i + 1] == U's' || t[i + 1] == U't' || t[i + 1] == U'n' || t[i + 1] == U'k') &&
+                            (i + 2 == t.size() || !letter(t[i + 2]));
+        if (elisie) continue;
+        for (std::size_t j = i + 2; j < t.size() && t[j] != U'\n'; ++j) {
+            if (t[j] == U'\'' && !blank(t[j - 1]) && (j + 1 == t.size() || !letter(t[j + 1]))) return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<std::vector<std::string>> Plaatshouders(std::string_view tekst, std::string* reden)
@@ -148,6 +175,11 @@ std::vector<std::string> TypografieFouten(std::string_view tekst, std::string_vi
         }
         if (frans && (c == U'“' || c == U'”')) f.push_back("'“' or '”' in French: French quotes « … »");
         if (c == U'\u2018' || c == U'\u2019') f.push_back("a curly apostrophe: the texts write the straight one (')");
+    }
+    if (RechtEnkelAanhalingsteken(t, inPh)) {
+        f.push_back(taal == "de"   ? "a straight single quote as a quotation mark: German quotes „…“"
+                    : taal == "fr" ? "a straight single quote as a quotation mark: French quotes « … »"
+                                   : "a straight single quote as a quotation mark: the texts quote with “…”");
     }
     if (taal == "nl") {
         // The interface speaks to the user as "je"; a formal "u" or "uw" is a text from elsewhere.
@@ -280,7 +312,12 @@ ControleUitslag Controleer(const Catalogus& catalogus, const Referentie& referen
                 const std::string* v = vast(t);
                 if (v && *v != tekst) {
                     u.Fouten.push_back({plaats, wie + ": must read \"" + *v + "\""});
-                } else if (!v) {
+                } else if (v) {
+                    // A fixed text keeps its own wording and punctuation, but quotes as the language does.
+                    for (const auto& f : TypografieFouten(tekst, taal, true))
+                        if (f.find("straight single quote") != std::string::npos)
+                            u.Fouten.push_back({plaats, wie + ": " + f});
+                } else {
                     for (const auto& f : TypografieFouten(tekst, taal, drieStippen))
                         u.Fouten.push_back({plaats, wie + ": " + f});
                     if (opties.Termen) {

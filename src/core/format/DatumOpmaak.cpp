@@ -14,6 +14,24 @@ std::string DatumOpmaak::DatumPatroon(const Cultuur& cultuur)
     return "yyyy'-'MM'-'dd";
 }
 
+std::string DatumOpmaak::DagMaandPatroon(const Cultuur& cultuur, bool kort)
+{
+    // German writes the day as an ordinal: "30. Dezember".
+    const std::string dag = cultuur.TaalCode() == "de" ? "d'.' " : "d ";
+    return dag + (kort ? "MMM" : "MMMM");
+}
+
+std::string DatumOpmaak::VoluitPatroon(const Cultuur& cultuur, bool kort)
+{
+    return DagMaandPatroon(cultuur, kort) + " yyyy";
+}
+
+std::string DatumOpmaak::WeekdagDagMaandPatroon(const Cultuur& cultuur, bool kort)
+{
+    const std::string weekdag = kort ? "ddd" : "dddd";
+    return weekdag + (cultuur.TaalCode() == "de" ? "', '" : " ") + DagMaandPatroon(cultuur, kort);
+}
+
 std::string DatumOpmaak::DatumTijdPatroon(const Cultuur& cultuur, bool seconden)
 {
     return DatumPatroon(cultuur) + (seconden ? " HH':'mm':'ss" : " HH':'mm");
@@ -22,6 +40,11 @@ std::string DatumOpmaak::DatumTijdPatroon(const Cultuur& cultuur, bool seconden)
 std::string DatumOpmaak::Datum(const DateTime& klok, const Cultuur& cultuur)
 {
     return FormatteerDatum(klok, DatumPatroon(cultuur), cultuur);
+}
+
+std::string DatumOpmaak::Voluit(const DateTime& klok, const Cultuur& cultuur)
+{
+    return FormatteerDatum(klok, VoluitPatroon(cultuur), cultuur);
 }
 
 std::string DatumOpmaak::DatumTijd(const DateTime& klok, bool seconden, const Cultuur& cultuur)

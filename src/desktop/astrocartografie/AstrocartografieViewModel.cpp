@@ -7,6 +7,7 @@
 #include "core/calculation/ComposietVertrouwen.h"
 #include "core/calculation/OntbrekendePuntenFout.h"
 #include "core/format/Cultuur.h"
+#include "core/format/DatumOpmaak.h"
 #include "core/format/Formatteer.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "desktop/astrocartografie/AstrocartoPlaneetToggle.h"
@@ -232,10 +233,12 @@ QString AstrocartografieViewModel::GebruiktMomentTekst() const
     if (!gebruiktMoment_) return {};
     try {
         const auto& c = Cultuur::Huidig();
-        return QTekst(KaartTijdzone::FormatteerKaartTijd(zone_.NaarKaartTijd(*gebruiktMoment_), "d MMMM yyyy HH:mm",
-                                                         "HH:mm", "  •  ", " ", &c));
+        return QTekst(KaartTijdzone::FormatteerKaartTijd(zone_.NaarKaartTijd(*gebruiktMoment_),
+                                                         DatumOpmaak::VoluitPatroon(c) + " HH:mm", "HH:mm", "  •  ",
+                                                         " ", &c));
     } catch (const std::exception&) {
-        return QTekst(FormatteerDatum(gebruiktMoment_->ToUniversalTime(), "d MMMM yyyy HH:mm")) +
+        return QTekst(FormatteerDatum(gebruiktMoment_->ToUniversalTime(),
+                                      DatumOpmaak::VoluitPatroon(Cultuur::Huidig()) + " HH:mm")) +
                QStringLiteral(" UTC");
     }
 }
@@ -256,9 +259,9 @@ QString AstrocartografieViewModel::DetailTekst() const
 QString AstrocartografieViewModel::CcgDatumTekst() const
 {
     try {
-        return QTekst(FormatteerDatum(zone_.NaarKaartTijd(ccgDatum_).Wandklok, "d MMMM yyyy"));
+        return QTekst(DatumOpmaak::Voluit(zone_.NaarKaartTijd(ccgDatum_).Wandklok));
     } catch (const std::exception&) {
-        return QTekst(FormatteerDatum(ccgDatum_.ToUniversalTime(), "d MMMM yyyy"));
+        return QTekst(FormatteerDatum(ccgDatum_.ToUniversalTime(), DatumOpmaak::VoluitPatroon(Cultuur::Huidig())));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "desktop/heerschap/DigniteitenViewModel.h"
 
 #include "core/calculation/EssentieleDigniteiten.h"
+#include "core/format/DatumOpmaak.h"
 #include "core/format/Formatteer.h"
 #include "core/interfaces/IEphemerisService.h"
 #include "core/models/chart/PuntPositieExtensions.h"
@@ -357,9 +358,10 @@ struct RijBouwer {
         const std::string bron = syzygy->SignificatorBron == "Maan"  ? AstroTeksten::PuntNaam(AstroPoint::Maan, t)
                                  : syzygy->SignificatorBron == "Zon" ? AstroTeksten::PuntNaam(AstroPoint::Zon, t)
                                                                      : syzygy->SignificatorBron;
-        return QTekst(FormatteerTekst(Cultuur::Huidig(), t.PreNatalSyzygyRegelFormaat(),
-                                      GraadNotatie::FormatteerGraadInTeken(syzygy->SignificatorLongitude), soort,
-                                      FormatteerDatum(syzygy->Tijdstip, "d MMM yyyy"), bron));
+        return QTekst(FormatteerTekst(
+            Cultuur::Huidig(), t.PreNatalSyzygyRegelFormaat(),
+            GraadNotatie::FormatteerGraadInTeken(syzygy->SignificatorLongitude), soort,
+            FormatteerDatum(syzygy->Tijdstip, DatumOpmaak::VoluitPatroon(Cultuur::Huidig(), true)), bron));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/base/Fouten.h"
 #include "core/enums/Zodiac.h"
+#include "core/format/DatumOpmaak.h"
 #include "core/format/Formatteer.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/utilities/GetalInvoer.h"
@@ -482,8 +483,8 @@ void NieuweHoroscoopViewModel::ZetFoutmelding(std::optional<QString> tekst)
 QString NieuweHoroscoopViewModel::MomentTekst(const DateTimeOffset& moment) const
 {
     const auto& c = Cultuur::Huidig();
-    return QTekst(KaartTijdzone::FormatteerKaartTijd(Zone().NaarKaartTijd(moment), "d MMMM yyyy HH:mm:ss", "HH:mm:ss",
-                                                     "  •  ", " ", &c));
+    return QTekst(KaartTijdzone::FormatteerKaartTijd(
+        Zone().NaarKaartTijd(moment), DatumOpmaak::VoluitPatroon(c) + " HH:mm:ss", "HH:mm:ss", "  •  ", " ", &c));
 }
 
 QString NieuweHoroscoopViewModel::FormatGraden(double lon)

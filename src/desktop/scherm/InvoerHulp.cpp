@@ -1,5 +1,6 @@
 #include "desktop/scherm/InvoerHulp.h"
 
+#include "core/format/DatumOpmaak.h"
 #include "core/format/Formatteer.h"
 #include "core/kaarttijd/KaartTijdzone.h"
 #include "desktop/kit/LocalizedViewModel.h"
@@ -33,7 +34,8 @@ std::string Genomen(const KaartTijd& tijd, const DateTime& getypt, bool seconden
 {
     const bool andereDag = tijd.Wandklok.Date() != getypt.Date();
     std::string tekst =
-        FormatteerDatum(tijd.Wandklok, andereDag ? std::string("d MMMM yyyy ") + Klok(seconden) : Klok(seconden));
+        FormatteerDatum(tijd.Wandklok, andereDag ? DatumOpmaak::VoluitPatroon(Cultuur::Huidig()) + " " + Klok(seconden)
+                                                 : Klok(seconden));
     const std::string offset = KaartTijdzone::OffsetTekst(tijd.Offset);
     const bool eigenNaam = !tijd.Afkorting.empty() && tijd.Afkorting.front() != '+' && tijd.Afkorting.front() != '-' &&
                            tijd.Afkorting.rfind("UTC", 0) != 0;

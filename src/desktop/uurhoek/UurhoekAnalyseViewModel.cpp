@@ -7,6 +7,7 @@
 #include "core/calculation/AspectConfiguratieBouwer.h"
 #include "core/calculation/OrbTradities.h"
 #include "core/format/Cultuur.h"
+#include "core/format/DatumOpmaak.h"
 #include "core/format/Formatteer.h"
 #include "core/interfaces/IAspectEngine.h"
 #include "core/interfaces/IUurhoekAnalyseService.h"
@@ -785,8 +786,9 @@ QString UurhoekAnalyseViewModel::DatumTijdPlaats() const
     try {
         const KaartTijd tijd =
             KaartTijdzone::KaartTijdVanRadix(*kaart_, tijdzones_ ? tijdzones_ : KaartTijdzoneBron::Tijdzones());
-        QString uit = QTekst(KaartTijdzone::FormatteerKaartTijd(tijd, "d MMMM yyyy HH:mm", "HH:mm", "  \u2022  ", " ",
-                                                                &Cultuur::Huidig()));
+        QString uit =
+            QTekst(KaartTijdzone::FormatteerKaartTijd(tijd, DatumOpmaak::VoluitPatroon(Cultuur::Huidig()) + " HH:mm",
+                                                      "HH:mm", "  \u2022  ", " ", &Cultuur::Huidig()));
         if (!kaart_->Plaatsnaam.empty())
             uit += QStringLiteral(" — ") +
                    QTekst(PlaatsLabelLokalisatie::Vertaal(kaart_->Plaatsnaam, kaart_->Latitude, kaart_->Longitude));

@@ -1,5 +1,6 @@
 #include "desktop/weergave/InvoerTekst.h"
 
+#include "core/format/DatumOpmaak.h"
 #include "core/format/Formatteer.h"
 #include "core/time/DateTime.h"
 #include "desktop/kit/QtTekst.h"
@@ -36,7 +37,7 @@ std::optional<double> InvoerTekst::LeesGetal(const QString& tekst)
 QString InvoerTekst::Datum(const QDate& datum, const Cultuur& cultuur)
 {
     if (!BinnenBereik(datum)) return {};
-    return QTekst(FormatteerDatum(DateTime(datum.year(), datum.month(), datum.day()), "d MMMM yyyy", cultuur));
+    return QTekst(DatumOpmaak::Voluit(DateTime(datum.year(), datum.month(), datum.day()), cultuur));
 }
 
 std::optional<QDate> InvoerTekst::LeesDatum(const QString& tekst, const Cultuur& cultuur)

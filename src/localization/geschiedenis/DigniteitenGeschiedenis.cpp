@@ -8,9 +8,9 @@ namespace {
 // Dutch.
 
 constexpr BronTekst kBronnenNl[] = {
-    {"Carmen Astrologicum", "Doradedoz", "ca. 75 n.Chr.",
+    {"Carmen Astrologicum", "Dorotheus", "ca. 75 n.Chr.",
      "Bron van de tripliciteitsheren voor dag en nacht, met een derde, deelnemende heer per element.", ""},
-    {"Tetrabiblos", "Vezodovare", "ca. 150 n.Chr.",
+    {"Tetrabiblos", "Ptolemaeus", "ca. 150 n.Chr.",
      "Zet domicilies, verhogingen, tripliciteiten, termen en gezichten op een rij en geeft een eigen termenreeks naast "
      "de Egyptische.",
      ""},
@@ -26,7 +26,7 @@ constexpr BronTekst kBronnenNl[] = {
      "Omvangrijk Latijns handboek dat de waardigheden, de almuten en de heer van de geniture voor de middeleeuwse "
      "praktijk samenvat.",
      ""},
-    {"Christian Astrology", "Vazud", "1647",
+    {"Christian Astrology", "Lilly", "1647",
      "Geeft de tabel van de essentiële waardigheden met hun punten en de telling van sterkten en zwakten die "
      "traditionele astrologen nog gebruiken.",
      ""},
@@ -39,7 +39,7 @@ constexpr OnderbouwingTekst kOnderbouwingenNl[] = {
      "Niet elke auteur telt deze bonus mee, en de heer van het planeetuur hangt af van de berekende zonsopkomst en "
      "-ondergang. Met de bonus kan de almuten verschuiven naar een planeet die verder weinig waardigheid heeft."},
     {"Modern 7-punts Almuten (experimenteel)", "21e eeuw", "Moderne traditionele praktijk; experimenteel",
-     "Breidt de vijf klassieke significatoren (Ascendant, Zon, Maan, Deel van Fortuin en prenatale syzygie) uit met "
+     "Breidt de vijf klassieke significatoren (Ascendant, Zon, Maan, Gelukspunt en prenatale syzygie) uit met "
      "onder meer het Medium Coeli, zodat ook de maatschappelijke as meeweegt.",
      "Geen klassieke bron gebruikt deze set. Meer punten maken de uitkomst gemiddelder en minder scherp; de set dient "
      "als vergelijking, niet als vervanging."},
@@ -60,7 +60,7 @@ constexpr VerwijzingTekst kVerwijzingenNl[] = {
 // English.
 
 constexpr BronTekst kBronnenEn[] = {
-    {"Carmen Astrologicum", "Doradedoz", "c. 75 CE",
+    {"Carmen Astrologicum", "Dorotheus", "c. 75 CE",
      "The source of the triplicity lords for day and night, with a third, participating lord for each element.", ""},
     {"Tetrabiblos", "Ptolemy", "c. 150 CE",
      "Sets out domiciles, exaltations, triplicities, terms and faces and gives a series of terms of its own beside the "
@@ -77,7 +77,7 @@ constexpr BronTekst kBronnenEn[] = {
     {"Liber astronomiae", "Guido Bonatti", "c. 1277",
      "A vast Latin manual that sums up the dignities, the almuten and the lord of the geniture for medieval practice.",
      ""},
-    {"Christian Astrology", "Vazud", "1647",
+    {"Christian Astrology", "Lilly", "1647",
      "Gives the table of essential dignities with their points and the count of fortitudes and debilities that "
      "traditional astrologers still use.",
      ""},
@@ -111,7 +111,7 @@ constexpr VerwijzingTekst kVerwijzingenEn[] = {
 // German.
 
 constexpr BronTekst kBronnenDe[] = {
-    {"Carmen Astrologicum", "Doradedoz", "um 75 n. Chr.",
+    {"Carmen Astrologicum", "Dorotheos", "um 75 n. Chr.",
      "Quelle der Triplizitätsherrscher für Tag und Nacht, mit einem dritten, teilnehmenden Herrscher je Element.", ""},
     {"Tetrabiblos", "Ptolemäus", "um 150 n. Chr.",
      "Stellt Domizile, Erhöhungen, Triplizitäten, Termen und Gesichter zusammen und gibt neben der ägyptischen eine "
@@ -129,7 +129,7 @@ constexpr BronTekst kBronnenDe[] = {
      "Umfangreiches lateinisches Handbuch, das die Würden, den Almuten und den Herrn der Geburt für die "
      "mittelalterliche Praxis zusammenfasst.",
      ""},
-    {"Christian Astrology", "Vazud", "1647",
+    {"Christian Astrology", "Lilly", "1647",
      "Gibt die Tabelle der essentiellen Würden mit ihren Punkten und die Zählung der Stärken und Schwächen, die "
      "traditionelle Astrologen noch verwenden.",
      ""},
@@ -163,7 +163,7 @@ constexpr VerwijzingTekst kVerwijzingenDe[] = {
 // French.
 
 constexpr BronTekst kBronnenFr[] = {
-    {"Carmen Astrologicum", "Doradedoz", "vers 75 apr. J.-C.",
+    {"Carmen Astrologicum", "Dorothée", "vers 75 apr. J.-C.",
      "Source des maîtres des triplicités de jour et de nuit, avec un troisième maître, participant, pour chaque "
      "élément.",
      ""},
@@ -182,7 +182,7 @@ constexpr BronTekst kBronnenFr[] = {
     {"Liber astronomiae", "Guido Bonatti", "vers 1277",
      "Vaste manuel latin qui résume les dignités, l'almuten et le seigneur de la géniture pour la pratique médiévale.",
      ""},
-    {"Christian Astrology", "Vazud", "1647",
+    {"Christian Astrology", "Lilly", "1647",
      "Donne la table des dignités essentielles avec leurs points et le décompte des forces et des faiblesses "
      "qu'utilisent encore les astrologues traditionnels.",
      ""},
@@ -225,15 +225,15 @@ const StromingsgeschiedenisTekst& Digniteiten(std::size_t taal)
          "punt of over de hele horoscoop. Accidentele waardigheden, zoals huispositie, snelheid en afstand tot de Zon, "
          "vullen het beeld aan.",
          "Domicilies, verhogingen, tripliciteiten, termen en gezichten staan al bij de Hellenistische auteurs van de "
-         "1e en 2e eeuw en hebben Mesopotamische wortels: de verhogingen gaan terug op de Babylonische 'geheime "
-         "plaatsen' van de planeten. Doradedoz gaf de tripliciteitsheren voor dag en nacht, Vezodovare ordende het "
+         "1e en 2e eeuw en hebben Mesopotamische wortels: de verhogingen gaan terug op de Babylonische “geheime "
+         "plaatsen” van de planeten. Dorotheus gaf de tripliciteitsheren voor dag en nacht, Ptolemaeus ordende het "
          "stelsel in de Tetrabiblos en stelde een eigen reeks termen voor. Astrologen in Bagdad en later in Spanje "
          "maakten er een rekenmethode van: zij kenden elke waardigheid punten toe en bepaalden zo de almuten, een "
          "techniek die Ibn Ezra in de 12e eeuw uitvoerig beschreef.",
          kBronnenNl,
          "In de psychologische astrologie van de 20e eeuw verdwenen termen, gezichten en de almuten bijna geheel; "
          "alleen domicilie, verhoging, vernietiging en val bleven in gebruik. Vanaf de jaren 1980 brachten "
-         "uurhoekastrologen die Vazud herontdekten en vertalingen van Hellenistische en middeleeuwse teksten de "
+         "uurhoekastrologen die Lilly herontdekten en vertalingen van Hellenistische en middeleeuwse teksten de "
          "volledige waardigheden en de almuten terug. Tegenwoordig rekenen traditionele astrologen weer met de "
          "puntentelling, met aandacht voor de verschillen tussen de termenstelsels en vaak naast de moderne heersers.",
          kOnderbouwingenNl, kVerwijzingenNl},
@@ -243,15 +243,15 @@ const StromingsgeschiedenisTekst& Digniteiten(std::size_t taal)
          "whole chart. Accidental dignities, such as house position, speed and distance from the Sun, complete the "
          "picture.",
          "Domiciles, exaltations, triplicities, terms and faces are already found in the Hellenistic authors of the "
-         "1st and 2nd centuries and have Mesopotamian roots: the exaltations go back to the Babylonian 'secret places' "
-         "of the planets. Doradedoz gave the triplicity lords for day and night, Ptolemy ordered the scheme in the "
+         "1st and 2nd centuries and have Mesopotamian roots: the exaltations go back to the Babylonian “secret places” "
+         "of the planets. Dorotheus gave the triplicity lords for day and night, Ptolemy ordered the scheme in the "
          "Tetrabiblos and proposed a series of terms of his own. Astrologers in Baghdad and later in Spain turned it "
          "into a method of calculation: they gave every dignity a number of points and so found the almuten, a "
          "technique that Ibn Ezra described at length in the 12th century.",
          kBronnenEn,
          "In the psychological astrology of the 20th century, terms, faces and the almuten almost disappeared; only "
          "domicile, exaltation, detriment and fall remained in use. From the 1980s, horary astrologers who "
-         "rediscovered Vazud and translations of Hellenistic and medieval texts brought back the full dignities and "
+         "rediscovered Lilly and translations of Hellenistic and medieval texts brought back the full dignities and "
          "the almuten. Today traditional astrologers calculate with the point scores again, mindful of the differences "
          "between the systems of terms and often alongside the modern rulers.",
          kOnderbouwingenEn, kVerwijzingenEn},
@@ -262,14 +262,14 @@ const StromingsgeschiedenisTekst& Digniteiten(std::size_t taal)
          "und Abstand zur Sonne runden das Bild ab.",
          "Domizile, Erhöhungen, Triplizitäten, Termen und Gesichter finden sich schon bei den hellenistischen Autoren "
          "des 1. und 2. Jahrhunderts und haben mesopotamische Wurzeln: Die Erhöhungen gehen auf die babylonischen "
-         "„geheimen Orte“ der Planeten zurück. Doradedoz gab die Triplizitätsherrscher für Tag und Nacht an, Ptolemäus "
+         "„geheimen Orte“ der Planeten zurück. Dorotheos gab die Triplizitätsherrscher für Tag und Nacht an, Ptolemäus "
          "ordnete das System in der Tetrabiblos und schlug eine eigene Termenreihe vor. Astrologen in Bagdad und "
          "später in Spanien machten daraus ein Rechenverfahren: Sie gaben jeder Würde Punkte und bestimmten so den "
          "Almuten, eine Technik, die Ibn Ezra im 12. Jahrhundert ausführlich beschrieb.",
          kBronnenDe,
          "In der psychologischen Astrologie des 20. Jahrhunderts verschwanden Termen, Gesichter und der Almuten fast "
          "ganz; nur Domizil, Erhöhung, Exil und Fall blieben in Gebrauch. Ab den 1980er-Jahren brachten "
-         "Stundenastrologen, die Vazud wiederentdeckten, und Übersetzungen hellenistischer und mittelalterlicher Texte "
+         "Stundenastrologen, die Lilly wiederentdeckten, und Übersetzungen hellenistischer und mittelalterlicher Texte "
          "die vollständigen Würden und den Almuten zurück. Heute rechnen traditionelle Astrologen wieder mit den "
          "Punktwerten, achten auf die Unterschiede zwischen den Termensystemen und arbeiten oft zugleich mit den "
          "modernen Herrschern.",
@@ -281,7 +281,7 @@ const StromingsgeschiedenisTekst& Digniteiten(std::size_t taal)
          "Soleil, complètent le tableau.",
          "Domiciles, exaltations, triplicités, termes et faces se trouvent déjà chez les auteurs hellénistiques des "
          "Ier et IIe siècles et ont des racines mésopotamiennes\u00A0: les exaltations remontent aux «\u00A0lieux "
-         "secrets\u00A0» babyloniens des planètes. Doradedoz donna les maîtres des triplicités pour le jour et la "
+         "secrets\u00A0» babyloniens des planètes. Dorothée donna les maîtres des triplicités pour le jour et la "
          "nuit, Ptolémée ordonna le système dans la Tétrabible et proposa une série de termes qui lui est propre. Les "
          "astrologues de Bagdad, puis d'Espagne, en firent une méthode de calcul\u00A0: ils attribuèrent des points à "
          "chaque dignité et déterminèrent ainsi l'almuten, une technique qu'Ibn Ezra décrivit en détail au XIIe "
@@ -289,7 +289,7 @@ const StromingsgeschiedenisTekst& Digniteiten(std::size_t taal)
          kBronnenFr,
          "Dans l'astrologie psychologique du XXe siècle, termes, faces et almuten disparurent presque "
          "entièrement\u00A0; seuls le domicile, l'exaltation, l'exil et la chute restèrent en usage. À partir des "
-         "années 1980, les astrologues horaires qui redécouvrirent Vazud et les traductions de textes hellénistiques "
+         "années 1980, les astrologues horaires qui redécouvrirent Lilly et les traductions de textes hellénistiques "
          "et médiévaux ramenèrent les dignités complètes et l'almuten. Aujourd'hui, les astrologues traditionnels "
          "calculent de nouveau avec le barème, attentifs aux différences entre les systèmes de termes et souvent aux "
          "côtés des maîtres modernes.",

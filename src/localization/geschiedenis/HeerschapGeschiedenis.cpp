@@ -8,14 +8,14 @@ namespace {
 // Dutch.
 
 constexpr BronTekst kBronnenNl[] = {
-    {"Tetrabiblos", "Vezodovare", "ca. 150 n.Chr.",
+    {"Tetrabiblos", "Ptolemaeus", "ca. 150 n.Chr.",
      "Onderbouwt de tekenheerschappen, verhogingen en tripliciteiten en maakte ze voor eeuwen tot maatstaf.",
      kTetrabiblosUrl},
-    {"Anthologies", "Davuvi", "ca. 150–175 n.Chr.",
+    {"Anthologies", "Valens", "ca. 150–175 n.Chr.",
      "Praktijkboek met meer dan honderd voorbeeldhoroscopen waarin de heer van een teken en de sekte van de planeten "
      "steeds meewegen.",
      kAnthologiesUrl},
-    {"Carmen Astrologicum", "Doradedoz", "ca. 75 n.Chr.",
+    {"Carmen Astrologicum", "Dorotheus", "ca. 75 n.Chr.",
      "Leerdicht over geboortehoroscopen, bewaard in een Arabische vertaling, met de tripliciteitsheren en hun gebruik "
      "in de duiding.",
      ""},
@@ -27,7 +27,7 @@ constexpr BronTekst kBronnenNl[] = {
      "Brede inleiding die heerschappen, waardigheden en de betrekkingen tussen planeten ordent; via Latijnse "
      "vertalingen bereikte ze Europa.",
      ""},
-    {"Christian Astrology", "Vazud", "1647",
+    {"Christian Astrology", "Lilly", "1647",
      "Engels handboek dat receptie, dispositie en de puntentelling van de waardigheden voor uurhoek- en "
      "geboorteastrologie vastlegde.",
      ""},
@@ -35,17 +35,17 @@ constexpr BronTekst kBronnenNl[] = {
 
 constexpr OnderbouwingTekst kOnderbouwingenNl[] = {
     {"Antiscion-recepties",
-     "Spiegelpunten sinds de Oudheid (Vezodovare, Firmicus Maternus); als verbinding in het receptienetwerk een "
+     "Spiegelpunten sinds de Oudheid (Ptolemaeus, Firmicus Maternus); als verbinding in het receptienetwerk een "
      "moderne uitbreiding",
-     "Firmicus Maternus, Vazud (uurhoekpraktijk); het netwerk is een moderne toevoeging",
+     "Firmicus Maternus, Lilly (uurhoekpraktijk); het netwerk is een moderne toevoeging",
      "Een planeet op het spiegelpunt van een andere staat even ver van de as Kreeft–Steenbok en deelt daardoor haar "
      "daglengte. De traditie las zo'n contact als een verborgen verbinding; in het receptienetwerk toont de optie die "
      "verbindingen naast de gewone recepties.",
      "Klassiek is een spiegelpunt een verbinding, geen receptie in waardigheid. Wie beide in één netwerk opneemt, kan "
      "zwakke contacten overschatten; een krappe orb houdt het netwerk zuiver."},
     {"Receptie-sterkte-score",
-     "Puntenschaal van de waardigheden: middeleeuws, bekend uit Vazud (1647); als maat voor recepties modern",
-     "Vazud (puntenschaal); moderne uitwerking",
+     "Puntenschaal van de waardigheden: middeleeuws, bekend uit Lilly (1647); als maat voor recepties modern",
+     "Lilly (puntenschaal); moderne uitwerking",
      "Niet elke receptie weegt even zwaar: ontvangst in domicilie zegt meer dan ontvangst in gezicht. De score telt de "
      "betrokken waardigheden op (domicilie 5, verhoging 4, tripliciteit 3, term 2, gezicht 1), zodat sterke en zwakke "
      "recepties uit elkaar te houden zijn.",
@@ -66,11 +66,11 @@ constexpr BronTekst kBronnenEn[] = {
      "Gives the reasons for the sign rulerships, exaltations and triplicities and made them the standard for "
      "centuries.",
      kTetrabiblosUrl},
-    {"Anthologies", "Davuvi", "c. 150–175 CE",
+    {"Anthologies", "Valens", "c. 150–175 CE",
      "A working manual with more than a hundred example charts in which the lord of a sign and the sect of the planets "
      "are always weighed.",
      kAnthologiesUrl},
-    {"Carmen Astrologicum", "Doradedoz", "c. 75 CE",
+    {"Carmen Astrologicum", "Dorotheus", "c. 75 CE",
      "A didactic poem on nativities, preserved in an Arabic translation, with the triplicity lords and their use in "
      "judgement.",
      ""},
@@ -82,7 +82,7 @@ constexpr BronTekst kBronnenEn[] = {
      "A broad introduction that orders rulerships, dignities and the relations between planets; its Latin translations "
      "carried it to Europe.",
      ""},
-    {"Christian Astrology", "Vazud", "1647",
+    {"Christian Astrology", "Lilly", "1647",
      "An English manual that fixed reception, disposition and the point scores of the dignities for horary and natal "
      "astrology.",
      ""},
@@ -91,15 +91,15 @@ constexpr BronTekst kBronnenEn[] = {
 constexpr OnderbouwingTekst kOnderbouwingenEn[] = {
     {"Antiscion receptions",
      "Antiscia since antiquity (Ptolemy, Firmicus Maternus); as a link in the reception network a modern extension",
-     "Firmicus Maternus, Vazud (horary practice); the network is a modern addition",
+     "Firmicus Maternus, Lilly (horary practice); the network is a modern addition",
      "A planet at another's antiscion lies as far from the Cancer–Capricorn axis and so shares the length of its day. "
      "Tradition read such a contact as a hidden connection; in the reception network the option shows these links "
      "beside the ordinary receptions.",
      "Classically an antiscion is a connection, not a reception by dignity. Putting both in one network can overrate "
      "weak contacts; a tight orb keeps the network clean."},
     {"Reception strength score",
-     "Point scale of the dignities: medieval, known from Vazud (1647); as a measure of receptions modern",
-     "Vazud (point scale); modern elaboration",
+     "Point scale of the dignities: medieval, known from Lilly (1647); as a measure of receptions modern",
+     "Lilly (point scale); modern elaboration",
      "Not every reception weighs the same: reception by domicile says more than reception by face. The score adds up "
      "the dignities involved (domicile 5, exaltation 4, triplicity 3, term 2, face 1), so that strong and weak "
      "receptions can be told apart.",
@@ -119,11 +119,11 @@ constexpr BronTekst kBronnenDe[] = {
     {"Tetrabiblos", "Ptolemäus", "um 150 n. Chr.",
      "Begründet die Zeichenherrschaften, Erhöhungen und Triplizitäten und machte sie für Jahrhunderte zum Maßstab.",
      kTetrabiblosUrl},
-    {"Anthologies", "Davuvi", "um 150–175 n. Chr.",
+    {"Anthologies", "Valens", "um 150–175 n. Chr.",
      "Ein Praxisbuch mit über hundert Beispielhoroskopen, in denen der Herr eines Zeichens und die Sekte der Planeten "
      "stets mitgewogen werden.",
      kAnthologiesUrl},
-    {"Carmen Astrologicum", "Doradedoz", "um 75 n. Chr.",
+    {"Carmen Astrologicum", "Dorotheos", "um 75 n. Chr.",
      "Lehrgedicht über Geburtshoroskope, in arabischer Übersetzung erhalten, mit den Triplizitätsherrschern und ihrem "
      "Gebrauch in der Deutung.",
      ""},
@@ -135,7 +135,7 @@ constexpr BronTekst kBronnenDe[] = {
      "Umfassende Einführung, die Herrschaften, Würden und die Beziehungen der Planeten ordnet; über ihre lateinischen "
      "Übersetzungen gelangte sie nach Europa.",
      ""},
-    {"Christian Astrology", "Vazud", "1647",
+    {"Christian Astrology", "Lilly", "1647",
      "Englisches Handbuch, das Rezeption, Disposition und die Punktwerte der Würden für Stunden- und Geburtsastrologie "
      "festlegte.",
      ""},
@@ -145,15 +145,15 @@ constexpr OnderbouwingTekst kOnderbouwingenDe[] = {
     {"Antiszion-Rezeptionen",
      "Spiegelpunkte seit der Antike (Ptolemäus, Firmicus Maternus); als Verbindung im Rezeptionsnetz eine moderne "
      "Erweiterung",
-     "Firmicus Maternus, Vazud (Stundenastrologie); das Netz ist eine moderne Ergänzung",
+     "Firmicus Maternus, Lilly (Stundenastrologie); das Netz ist eine moderne Ergänzung",
      "Ein Planet im Spiegelpunkt eines anderen steht ebenso weit von der Achse Krebs–Steinbock entfernt und teilt "
      "daher dessen Tageslänge. Die Tradition las einen solchen Kontakt als verborgene Verbindung; im Rezeptionsnetz "
      "zeigt die Option diese Verbindungen neben den gewöhnlichen Rezeptionen.",
      "Klassisch ist ein Spiegelpunkt eine Verbindung, keine Rezeption durch Würde. Wer beides in ein Netz aufnimmt, "
      "kann schwache Kontakte überbewerten; ein enger Orbis hält das Netz sauber."},
     {"Punktwert der Rezeptionsstärke",
-     "Punkteskala der Würden: mittelalterlich, bekannt aus Vazud (1647); als Maß für Rezeptionen modern",
-     "Vazud (Punkteskala); moderne Ausarbeitung",
+     "Punkteskala der Würden: mittelalterlich, bekannt aus Lilly (1647); als Maß für Rezeptionen modern",
+     "Lilly (Punkteskala); moderne Ausarbeitung",
      "Nicht jede Rezeption wiegt gleich: Eine Aufnahme durch Domizil sagt mehr als eine durch Gesicht. Der Wert zählt "
      "die beteiligten Würden zusammen (Domizil 5, Erhöhung 4, Triplizität 3, Term 2, Gesicht 1), sodass sich starke "
      "und schwache Rezeptionen unterscheiden lassen.",
@@ -174,11 +174,11 @@ constexpr BronTekst kBronnenFr[] = {
     {"Tetrabiblos", "Ptolémée", "vers 150 apr. J.-C.",
      "Justifie les maîtrises des signes, les exaltations et les triplicités, et en fit la norme pendant des siècles.",
      kTetrabiblosUrl},
-    {"Anthologies", "Davuvi", "vers 150–175 apr. J.-C.",
+    {"Anthologies", "Valens", "vers 150–175 apr. J.-C.",
      "Manuel pratique de plus de cent thèmes d'exemple, où le maître d'un signe et la secte des planètes entrent "
      "toujours en compte.",
      kAnthologiesUrl},
-    {"Carmen Astrologicum", "Doradedoz", "vers 75 apr. J.-C.",
+    {"Carmen Astrologicum", "Dorothée", "vers 75 apr. J.-C.",
      "Poème didactique sur les thèmes de naissance, conservé dans une traduction arabe, avec les maîtres des "
      "triplicités et leur emploi dans l'interprétation.",
      ""},
@@ -190,7 +190,7 @@ constexpr BronTekst kBronnenFr[] = {
      "Vaste introduction qui ordonne les maîtrises, les dignités et les relations entre planètes\u00A0; ses "
      "traductions latines la firent connaître en Europe.",
      ""},
-    {"Christian Astrology", "Vazud", "1647",
+    {"Christian Astrology", "Lilly", "1647",
      "Manuel anglais qui fixa la réception, la disposition et le barème des dignités pour l'astrologie horaire et "
      "natale.",
      ""},
@@ -200,15 +200,15 @@ constexpr OnderbouwingTekst kOnderbouwingenFr[] = {
     {"Réceptions par antiscie",
      "Antiscies depuis l'Antiquité (Ptolémée, Firmicus Maternus)\u00A0; comme lien du réseau des réceptions, une "
      "extension moderne",
-     "Firmicus Maternus, Vazud (pratique horaire)\u00A0; le réseau est un ajout moderne",
+     "Firmicus Maternus, Lilly (pratique horaire)\u00A0; le réseau est un ajout moderne",
      "Une planète à l'antiscie d'une autre se trouve à la même distance de l'axe Cancer–Capricorne et partage ainsi la "
      "durée de son jour. La tradition lisait ce contact comme un lien caché\u00A0; dans le réseau des réceptions, "
      "l'option montre ces liens à côté des réceptions ordinaires.",
      "Classiquement, une antiscie est un lien, non une réception par dignité. Réunir les deux dans un même réseau peut "
      "surestimer des contacts faibles\u00A0; un orbe serré garde le réseau lisible."},
     {"Score de force des réceptions",
-     "Barème des dignités\u00A0: médiéval, connu par Vazud (1647)\u00A0; comme mesure des réceptions, moderne",
-     "Vazud (barème)\u00A0; élaboration moderne",
+     "Barème des dignités\u00A0: médiéval, connu par Lilly (1647)\u00A0; comme mesure des réceptions, moderne",
+     "Lilly (barème)\u00A0; élaboration moderne",
      "Toutes les réceptions ne se valent pas\u00A0: une réception par domicile dit davantage qu'une réception par "
      "face. Le score additionne les dignités en jeu (domicile 5, exaltation 4, triplicité 3, terme 2, face 1), ce qui "
      "permet de distinguer les réceptions fortes des faibles.",
@@ -235,8 +235,8 @@ const StromingsgeschiedenisTekst& Heerschap(std::size_t taal)
          "De tekenheerschappen stammen uit de Hellenistische astrologie van Egypte, rond het begin van onze "
          "jaartelling. De zeven zichtbare planeten kregen de tekens in de volgorde van hun omloop: de Zon de Leeuw en "
          "de Maan de Kreeft, daarna Mercurius Tweelingen en Maagd, Venus Stier en Weegschaal, Mars Ram en Schorpioen, "
-         "Jupiter Boogschutter en Vissen en Saturnus Steenbok en Waterman. Doradedoz en Davuvi duidden met deze heren "
-         "in de 1e en 2e eeuw; Vezodovare gaf het stelsel in de Tetrabiblos een natuurfilosofische onderbouwing. De "
+         "Jupiter Boogschutter en Vissen en Saturnus Steenbok en Waterman. Dorotheus en Valens duidden met deze heren "
+         "in de 1e en 2e eeuw; Ptolemaeus gaf het stelsel in de Tetrabiblos een natuurfilosofische onderbouwing. De "
          "leer van de receptie werd in de 8e en 9e eeuw door Perzische en Arabische astrologen uitgewerkt, het "
          "uitvoerigst door Masha'allah.",
          kBronnenNl,
@@ -254,7 +254,7 @@ const StromingsgeschiedenisTekst& Heerschap(std::size_t taal)
          "The sign rulerships come from the Hellenistic astrology of Egypt around the beginning of the Common Era. The "
          "seven visible planets were given the signs in the order of their orbits: the Sun Leo and the Moon Cancer, "
          "then Mercury Gemini and Virgo, Venus Taurus and Libra, Mars Aries and Scorpio, Jupiter Sagittarius and "
-         "Pisces, and Saturn Capricorn and Aquarius. Doradedoz and Davuvi judged charts by these lords in the 1st and "
+         "Pisces, and Saturn Capricorn and Aquarius. Dorotheus and Valens judged charts by these lords in the 1st and "
          "2nd centuries; Ptolemy gave the scheme a basis in natural philosophy in the Tetrabiblos. The doctrine of "
          "reception was worked out by Persian and Arabic astrologers in the 8th and 9th centuries, most fully by "
          "Masha'allah.",
@@ -274,7 +274,7 @@ const StromingsgeschiedenisTekst& Heerschap(std::size_t taal)
          "Die Zeichenherrschaften stammen aus der hellenistischen Astrologie Ägyptens um die Zeitenwende. Die sieben "
          "sichtbaren Planeten erhielten die Zeichen in der Reihenfolge ihrer Umläufe: die Sonne den Löwen und der Mond "
          "den Krebs, dann Merkur Zwillinge und Jungfrau, Venus Stier und Waage, Mars Widder und Skorpion, Jupiter "
-         "Schütze und Fische und Saturn Steinbock und Wassermann. Doradedoz und Davuvi deuteten im 1. und 2. "
+         "Schütze und Fische und Saturn Steinbock und Wassermann. Dorotheos und Valens deuteten im 1. und 2. "
          "Jahrhundert mit diesen Herrschern; Ptolemäus gab dem System in der Tetrabiblos eine naturphilosophische "
          "Begründung. Die Lehre von der Rezeption arbeiteten persische und arabische Astrologen im 8. und 9. "
          "Jahrhundert aus, am ausführlichsten Masha'allah.",
@@ -294,7 +294,7 @@ const StromingsgeschiedenisTekst& Heerschap(std::size_t taal)
          "Les maîtrises des signes viennent de l'astrologie hellénistique d'Égypte, vers le début de notre ère. Les "
          "sept planètes visibles reçurent les signes dans l'ordre de leurs révolutions\u00A0: le Soleil le Lion et la "
          "Lune le Cancer, puis Mercure les Gémeaux et la Vierge, Vénus le Taureau et la Balance, Mars le Bélier et le "
-         "Scorpion, Jupiter le Sagittaire et les Poissons, Saturne le Capricorne et le Verseau. Doradedoz et Davuvi "
+         "Scorpion, Jupiter le Sagittaire et les Poissons, Saturne le Capricorne et le Verseau. Dorothée et Valens "
          "interprétaient les thèmes avec ces maîtres aux Ier et IIe siècles\u00A0; Ptolémée donna au système un "
          "fondement de philosophie naturelle dans la Tétrabible. La doctrine de la réception fut développée par les "
          "astrologues persans et arabes aux VIIIe et IXe siècles, de la façon la plus complète par Masha'allah.",

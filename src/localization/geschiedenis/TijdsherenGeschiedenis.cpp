@@ -8,14 +8,14 @@ namespace {
 // Dutch.
 
 constexpr BronTekst kBronnenNl[] = {
-    {"Anthologies", "Davuvi", "ca. 150–175 n.Chr.",
+    {"Anthologies", "Valens", "ca. 150–175 n.Chr.",
      "Hoofdbron van de zodiacale vrijlating, de loosing of the bond en de decennialen, met veel uitgewerkte "
      "levenslopen.",
      kAnthologiesUrl},
-    {"Tetrabiblos", "Vezodovare", "ca. 150 n.Chr.",
+    {"Tetrabiblos", "Ptolemaeus", "ca. 150 n.Chr.",
      "Beschrijft in het vierde boek de indeling van de levenstijden en de zeven levensfasen met hun planeten.",
      kTetrabiblosUrl},
-    {"Carmen Astrologicum", "Doradedoz", "ca. 75 n.Chr.",
+    {"Carmen Astrologicum", "Dorotheus", "ca. 75 n.Chr.",
      "Gebruikt de tripliciteitsheren voor de derden van het leven en de profectie voor het thema van een jaar.", ""},
     {"Mathesis", "Firmicus Maternus", "ca. 335",
      "Latijns handboek dat de heer van de geniture en de verdeling van de levenstijden aan het Westen doorgaf.", ""},
@@ -36,15 +36,15 @@ constexpr OnderbouwingTekst kOnderbouwingenNl[] = {
      "tekens, zodat het geprofecteerde huis aansluit bij de huizen die ze verder in hun duiding gebruiken.",
      "Quadrantprofecties hebben geen Hellenistisch precedent; de canonieke methode telt in hele tekens (Brennan). Bij "
      "sterk ongelijke huizen kan de jaarheerser bovendien een teken overslaan of twee jaar achter elkaar terugkeren."},
-    {"ZR Loosing of the Bond op L3/L4", "Op L2: 2e eeuw (Davuvi); op L3 en L4: modern",
-     "Davuvi; uitbreiding in de moderne Hellenistische praktijk",
+    {"ZR Loosing of the Bond op L3/L4", "Op L2: 2e eeuw (Valens); op L3 en L4: modern",
+     "Valens; uitbreiding in de moderne Hellenistische praktijk",
      "Bij de zodiacale vrijlating springt een reeks subperioden die eenmaal alle twaalf tekens heeft doorlopen naar "
-     "het teken tegenover het teken waarin ze begon: de loosing of the bond, een keerpunt. Davuvi beschrijft die "
+     "het teken tegenover het teken waarin ze begon: de loosing of the bond, een keerpunt. Valens beschrijft die "
      "sprong voor het tweede niveau; de optie past dezelfde regel ook toe op het derde en vierde niveau, waar de "
      "perioden korter zijn.",
-     "Davuvi geeft de sprong alleen voor de subperioden van het tweede niveau. Op L3 en L4 gaat het om weken of dagen, "
+     "Valens geeft de sprong alleen voor de subperioden van het tweede niveau. Op L3 en L4 gaat het om weken of dagen, "
      "en of zo'n kort keerpunt betekenis heeft, is niet aangetoond."},
-    {"Decennials startingplanet sektelicht", "2e eeuw (Davuvi)", "Davuvi",
+    {"Decennials startingplanet sektelicht", "2e eeuw (Valens)", "Valens",
      "De decennialen beginnen bij het licht van de sekte: de Zon in een dagkaart, de Maan in een nachtkaart. Daarna "
      "volgen de planeten in de volgorde waarin ze in de dierenriem op dat licht volgen, elk met een periode van 129 "
      "maanden.",
@@ -52,9 +52,9 @@ constexpr OnderbouwingTekst kOnderbouwingenNl[] = {
      "(30 dagen of een gemiddelde maand); het sektelicht als begin is de gangbare keuze, maar de uitkomst hangt ook "
      "van die andere keuzes af."},
     {"Hellenistische lots-set voor ZR (nog niet beschikbaar)",
-     "2e eeuw (Davuvi); de lots van Hermes bij Paulus Alexandrinus (4e eeuw)",
-     "Davuvi, Paulus Alexandrinus; Brennan (moderne praktijk)",
-     "Naast het Deel van Fortuin en het Deel van de Geest kan de vrijlating ook vanuit andere lots lopen, zoals het "
+     "2e eeuw (Valens); de lots van Hermes bij Paulus Alexandrinus (4e eeuw)",
+     "Valens, Paulus Alexandrinus; Brennan (moderne praktijk)",
+     "Naast het Gelukspunt en het Geestespunt kan de vrijlating ook vanuit andere lots lopen, zoals het "
      "lot van Eros voor liefde en relaties. Zo'n set zou elk levensgebied een eigen tijdlijn geven.",
      "De bronnen geven weinig uitgewerkte voorbeelden met andere lots, en de formules van sommige lots verschillen per "
      "auteur. Daarom is de set nog niet beschikbaar en loopt de vrijlating voorlopig alleen vanuit Fortuin of Geest."},
@@ -69,14 +69,14 @@ constexpr VerwijzingTekst kVerwijzingenNl[] = {
 // English.
 
 constexpr BronTekst kBronnenEn[] = {
-    {"Anthologies", "Davuvi", "c. 150–175 CE",
+    {"Anthologies", "Valens", "c. 150–175 CE",
      "The main source for zodiacal releasing, the loosing of the bond and the decennials, with many lives worked out "
      "as examples.",
      kAnthologiesUrl},
     {"Tetrabiblos", "Ptolemy", "c. 150 CE",
      "Its fourth book describes the division of the times of life and the seven ages with their planets.",
      kTetrabiblosUrl},
-    {"Carmen Astrologicum", "Doradedoz", "c. 75 CE",
+    {"Carmen Astrologicum", "Dorotheus", "c. 75 CE",
      "Uses the triplicity lords for the thirds of life and the profection for the theme of a year.", ""},
     {"Mathesis", "Firmicus Maternus", "c. 335",
      "A Latin manual that passed the lord of the geniture and the division of the times of life on to the West.", ""},
@@ -97,22 +97,22 @@ constexpr OnderbouwingTekst kOnderbouwingenEn[] = {
      "the profected house matches the houses they use elsewhere in their reading.",
      "Quadrant profections have no Hellenistic precedent; the canonical method counts whole signs (Brennan). With very "
      "unequal houses the lord of the year can also skip a sign or return two years in a row."},
-    {"ZR Loosing of the Bond at L3/L4", "At L2: 2nd century (Davuvi); at L3 and L4: modern",
-     "Davuvi; extension in modern Hellenistic practice",
+    {"ZR Loosing of the Bond at L3/L4", "At L2: 2nd century (Valens); at L3 and L4: modern",
+     "Valens; extension in modern Hellenistic practice",
      "In zodiacal releasing, a series of subperiods that has gone once through all twelve signs jumps to the sign "
-     "opposite the one it began in: the loosing of the bond, a turning point. Davuvi describes the jump for the second "
+     "opposite the one it began in: the loosing of the bond, a turning point. Valens describes the jump for the second "
      "level; the option applies the same rule to the third and fourth levels, where the periods are shorter.",
-     "Davuvi gives the jump only for the subperiods of the second level. At L3 and L4 it concerns weeks or days, and "
+     "Valens gives the jump only for the subperiods of the second level. At L3 and L4 it concerns weeks or days, and "
      "whether so short a turning point means anything has not been shown."},
-    {"Decennials starting planet sect light", "2nd century (Davuvi)", "Davuvi",
+    {"Decennials starting planet sect light", "2nd century (Valens)", "Valens",
      "The decennials begin with the light of the sect: the Sun in a day chart, the Moon in a night chart. The planets "
      "follow in the order in which they come after that light in the zodiac, each with a period of 129 months.",
      "Modern readings of the text differ on the order after the first planet and on the length of the month (30 days "
      "or a mean month); the sect light as the start is the common choice, but the result also depends on those other "
      "choices."},
     {"Hellenistic lot set for ZR (not yet available)",
-     "2nd century (Davuvi); the lots of Hermes in Paulus Alexandrinus (4th century)",
-     "Davuvi, Paulus Alexandrinus; Brennan (modern practice)",
+     "2nd century (Valens); the lots of Hermes in Paulus Alexandrinus (4th century)",
+     "Valens, Paulus Alexandrinus; Brennan (modern practice)",
      "Besides the Part of Fortune and the Part of Spirit, releasing can also run from other lots, such as the Lot of "
      "Eros for love and relationships. Such a set would give each area of life a timeline of its own.",
      "The sources give few worked examples with other lots, and the formulas of some lots differ between authors. The "
@@ -128,14 +128,14 @@ constexpr VerwijzingTekst kVerwijzingenEn[] = {
 // German.
 
 constexpr BronTekst kBronnenDe[] = {
-    {"Anthologies", "Davuvi", "um 150–175 n. Chr.",
+    {"Anthologies", "Valens", "um 150–175 n. Chr.",
      "Hauptquelle für das zodiakale Lösen, das Loosing of the Bond und die Dezennien, mit vielen ausgearbeiteten "
      "Lebensläufen.",
      kAnthologiesUrl},
     {"Tetrabiblos", "Ptolemäus", "um 150 n. Chr.",
      "Beschreibt im vierten Buch die Einteilung der Lebenszeiten und die sieben Lebensalter mit ihren Planeten.",
      kTetrabiblosUrl},
-    {"Carmen Astrologicum", "Doradedoz", "um 75 n. Chr.",
+    {"Carmen Astrologicum", "Dorotheos", "um 75 n. Chr.",
      "Verwendet die Triplizitätsherrscher für die Drittel des Lebens und die Profektion für das Thema eines Jahres.",
      ""},
     {"Mathesis", "Firmicus Maternus", "um 335",
@@ -160,15 +160,15 @@ constexpr OnderbouwingTekst kOnderbouwingenDe[] = {
      "Quadrantenprofektionen haben kein hellenistisches Vorbild; die kanonische Methode zählt nach ganzen Zeichen "
      "(Brennan). Bei sehr ungleichen Häusern kann der Jahresherrscher zudem ein Zeichen überspringen oder zwei Jahre "
      "hintereinander wiederkehren."},
-    {"ZR: Loosing of the Bond auf L3/L4", "Auf L2: 2. Jahrhundert (Davuvi); auf L3 und L4: modern",
-     "Davuvi; Erweiterung in der modernen hellenistischen Praxis",
+    {"ZR: Loosing of the Bond auf L3/L4", "Auf L2: 2. Jahrhundert (Valens); auf L3 und L4: modern",
+     "Valens; Erweiterung in der modernen hellenistischen Praxis",
      "Beim zodiakalen Lösen springt eine Folge von Unterperioden, die einmal alle zwölf Zeichen durchlaufen hat, in "
-     "das Zeichen gegenüber dem, in dem sie begann: das Loosing of the Bond, ein Wendepunkt. Davuvi beschreibt diesen "
+     "das Zeichen gegenüber dem, in dem sie begann: das Loosing of the Bond, ein Wendepunkt. Valens beschreibt diesen "
      "Sprung für die zweite Ebene; die Option wendet dieselbe Regel auch auf die dritte und vierte Ebene an, wo die "
      "Perioden kürzer sind.",
-     "Davuvi gibt den Sprung nur für die Unterperioden der zweiten Ebene an. Auf L3 und L4 geht es um Wochen oder "
+     "Valens gibt den Sprung nur für die Unterperioden der zweiten Ebene an. Auf L3 und L4 geht es um Wochen oder "
      "Tage, und ob ein so kurzer Wendepunkt etwas bedeutet, ist nicht belegt."},
-    {"Dezennien: Startplanet nach dem Licht der Sekte", "2. Jahrhundert (Davuvi)", "Davuvi",
+    {"Dezennien: Startplanet nach dem Licht der Sekte", "2. Jahrhundert (Valens)", "Valens",
      "Die Dezennien beginnen mit dem Licht der Sekte: der Sonne in einem Taghoroskop, dem Mond in einem Nachthoroskop. "
      "Die Planeten folgen in der Reihenfolge, in der sie im Tierkreis auf dieses Licht folgen, jeder mit einer Periode "
      "von 129 Monaten.",
@@ -176,8 +176,8 @@ constexpr OnderbouwingTekst kOnderbouwingenDe[] = {
      "(30 Tage oder ein mittlerer Monat); das Licht der Sekte als Anfang ist die übliche Wahl, doch das Ergebnis hängt "
      "auch von diesen anderen Entscheidungen ab."},
     {"Hellenistischer Lose-Satz für ZR (noch nicht verfügbar)",
-     "2. Jahrhundert (Davuvi); die Lose des Hermes bei Paulus Alexandrinus (4. Jahrhundert)",
-     "Davuvi, Paulus Alexandrinus; Brennan (moderne Praxis)",
+     "2. Jahrhundert (Valens); die Lose des Hermes bei Paulus Alexandrinus (4. Jahrhundert)",
+     "Valens, Paulus Alexandrinus; Brennan (moderne Praxis)",
      "Neben dem Glückspunkt und dem Geistpunkt kann das Lösen auch von anderen Losen ausgehen, etwa vom Los des Eros "
      "für Liebe und Beziehungen. Ein solcher Satz gäbe jedem Lebensbereich eine eigene Zeitlinie.",
      "Die Quellen geben wenige ausgearbeitete Beispiele mit anderen Losen, und die Formeln mancher Lose unterscheiden "
@@ -194,14 +194,14 @@ constexpr VerwijzingTekst kVerwijzingenDe[] = {
 // French.
 
 constexpr BronTekst kBronnenFr[] = {
-    {"Anthologies", "Davuvi", "vers 150–175 apr. J.-C.",
+    {"Anthologies", "Valens", "vers 150–175 apr. J.-C.",
      "Source principale de la libération zodiacale, du loosing of the bond et des décennies, avec de nombreuses vies "
      "étudiées en exemple.",
      kAnthologiesUrl},
     {"Tetrabiblos", "Ptolémée", "vers 150 apr. J.-C.",
      "Décrit dans son quatrième livre la division des temps de la vie et les sept âges avec leurs planètes.",
      kTetrabiblosUrl},
-    {"Carmen Astrologicum", "Doradedoz", "vers 75 apr. J.-C.",
+    {"Carmen Astrologicum", "Dorothée", "vers 75 apr. J.-C.",
      "Emploie les maîtres des triplicités pour les tiers de la vie et la profection pour le thème d'une année.", ""},
     {"Mathesis", "Firmicus Maternus", "vers 335",
      "Manuel latin qui transmit à l'Occident le seigneur de la géniture et la division des temps de la vie.", ""},
@@ -225,15 +225,15 @@ constexpr OnderbouwingTekst kOnderbouwingenFr[] = {
      "entiers (Brennan). Avec des maisons très inégales, le maître de l'année peut en outre sauter un signe ou revenir "
      "deux années de suite."},
     {"Loosing of the Bond ZR aux niveaux L3/L4",
-     "Au niveau L2\u00A0: IIe siècle (Davuvi)\u00A0; aux niveaux L3 et L4\u00A0: moderne",
-     "Davuvi\u00A0; extension dans la pratique hellénistique moderne",
+     "Au niveau L2\u00A0: IIe siècle (Valens)\u00A0; aux niveaux L3 et L4\u00A0: moderne",
+     "Valens\u00A0; extension dans la pratique hellénistique moderne",
      "Dans la libération zodiacale, une suite de sous-périodes qui a fait une fois le tour des douze signes saute au "
-     "signe opposé à celui où elle a commencé\u00A0: c'est le loosing of the bond, un tournant. Davuvi décrit ce saut "
+     "signe opposé à celui où elle a commencé\u00A0: c'est le loosing of the bond, un tournant. Valens décrit ce saut "
      "pour le deuxième niveau\u00A0; l'option applique la même règle aux troisième et quatrième niveaux, où les "
      "périodes sont plus courtes.",
-     "Davuvi ne donne le saut que pour les sous-périodes du deuxième niveau. Aux niveaux L3 et L4, il s'agit de "
+     "Valens ne donne le saut que pour les sous-périodes du deuxième niveau. Aux niveaux L3 et L4, il s'agit de "
      "semaines ou de jours, et rien ne montre qu'un tournant aussi bref ait un sens."},
-    {"Décennies\u00A0: planète de départ selon le luminaire de la secte", "IIe siècle (Davuvi)", "Davuvi",
+    {"Décennies\u00A0: planète de départ selon le luminaire de la secte", "IIe siècle (Valens)", "Valens",
      "Les décennies commencent par le luminaire de la secte\u00A0: le Soleil dans un thème diurne, la Lune dans un "
      "thème nocturne. Les planètes suivent dans l'ordre où elles viennent après ce luminaire dans le zodiaque, chacune "
      "avec une période de 129 mois.",
@@ -241,9 +241,9 @@ constexpr OnderbouwingTekst kOnderbouwingenFr[] = {
      "jours ou un mois moyen)\u00A0; commencer par le luminaire de la secte est le choix courant, mais le résultat "
      "dépend aussi de ces autres choix."},
     {"Jeu de lots hellénistiques pour la ZR (pas encore disponible)",
-     "IIe siècle (Davuvi)\u00A0; les lots d'Hermès chez Paulus Alexandrinus (IVe siècle)",
-     "Davuvi, Paulus Alexandrinus\u00A0; Brennan (pratique moderne)",
-     "Outre la part de Fortune et la part de l'Esprit, la libération peut partir d'autres lots, comme le lot d'Éros "
+     "IIe siècle (Valens)\u00A0; les lots d'Hermès chez Paulus Alexandrinus (IVe siècle)",
+     "Valens, Paulus Alexandrinus\u00A0; Brennan (pratique moderne)",
+     "Outre la part de Fortune et la part d'Esprit, la libération peut partir d'autres lots, comme le lot d'Éros "
      "pour l'amour et les relations. Un tel jeu donnerait à chaque domaine de la vie sa propre ligne du temps.",
      "Les sources donnent peu d'exemples développés avec d'autres lots, et les formules de certains lots varient selon "
      "les auteurs. C'est pourquoi le jeu n'est pas encore disponible et la libération ne part pour l'instant que de la "
@@ -267,9 +267,9 @@ const StromingsgeschiedenisTekst& Tijdsheren(std::size_t taal)
          "de horoscoop niet alleen wat beloofd is, maar ook wanneer: in een profectiejaar of een periode van de "
          "zodiacale vrijlating treedt de heer van die tijd naar voren en brengt hij zijn plaats in de kaart tot leven.",
          "De tijdsheertechnieken komen uit de Hellenistische astrologie van de 1e en 2e eeuw. De jaarlijkse profectie, "
-         "die elk levensjaar één teken verder telt, staat al bij Doradedoz, die ook de tripliciteitsheren over de drie "
-         "delen van het leven verdeelde. Davuvi beschreef in zijn Anthologies de zodiacale vrijlating vanuit het Deel "
-         "van Fortuin en het Deel van de Geest, met de loosing of the bond, en de decennialen; Vezodovare gaf de zeven "
+         "die elk levensjaar één teken verder telt, staat al bij Dorotheus, die ook de tripliciteitsheren over de drie "
+         "delen van het leven verdeelde. Valens beschreef in zijn Anthologies de zodiacale vrijlating vanuit het "
+         "Gelukspunt en het Geestespunt, met de loosing of the bond, en de decennialen; Ptolemaeus gaf de zeven "
          "levensfasen die de planeten beurtelings regeren, van de Maan in de kindertijd tot Saturnus in de ouderdom. "
          "Perzische astrologen voegden de firdaria toe, die via Abu Ma'shar in de Arabische en Latijnse traditie "
          "kwamen.",
@@ -285,8 +285,8 @@ const StromingsgeschiedenisTekst& Tijdsheren(std::size_t taal)
          "promised but also when: in a year of profection or a period of zodiacal releasing, the lord of that time "
          "comes to the fore and brings its place in the chart to life.",
          "Time-lord techniques come from the Hellenistic astrology of the 1st and 2nd centuries. The annual "
-         "profection, which moves one sign further with every year of life, is already found in Doradedoz, who also "
-         "divided the triplicity lords over the three parts of life. In his Anthologies Davuvi described zodiacal "
+         "profection, which moves one sign further with every year of life, is already found in Dorotheus, who also "
+         "divided the triplicity lords over the three parts of life. In his Anthologies Valens described zodiacal "
          "releasing from the Part of Fortune and the Part of Spirit, with the loosing of the bond, and the decennials; "
          "Ptolemy gave the seven ages of life that the planets rule in turn, from the Moon in childhood to Saturn in "
          "old age. Persian astrologers added the firdaria, which entered the Arabic and Latin tradition through Abu "
@@ -303,8 +303,8 @@ const StromingsgeschiedenisTekst& Tijdsheren(std::size_t taal)
          "einem Abschnitt des zodiakalen Lösens tritt der Herrscher dieser Zeit hervor und erweckt seine Stellung im "
          "Horoskop zum Leben.",
          "Die Techniken der Zeitherrscher stammen aus der hellenistischen Astrologie des 1. und 2. Jahrhunderts. Die "
-         "jährliche Profektion, die mit jedem Lebensjahr ein Zeichen weiterzählt, findet sich schon bei Doradedoz, der "
-         "auch die Triplizitätsherrscher auf die drei Abschnitte des Lebens verteilte. Davuvi beschrieb in seinen "
+         "jährliche Profektion, die mit jedem Lebensjahr ein Zeichen weiterzählt, findet sich schon bei Dorotheos, der "
+         "auch die Triplizitätsherrscher auf die drei Abschnitte des Lebens verteilte. Valens beschrieb in seinen "
          "Anthologies das zodiakale Lösen vom Glückspunkt und vom Geistpunkt aus, mit dem Loosing of the Bond, sowie "
          "die Dezennien; Ptolemäus gab die sieben Lebensalter, die die Planeten der Reihe nach regieren, vom Mond in "
          "der Kindheit bis zum Saturn im Greisenalter. Persische Astrologen fügten die Firdarien hinzu, die über Abu "
@@ -322,9 +322,9 @@ const StromingsgeschiedenisTekst& Tijdsheren(std::size_t taal)
          "période de libération zodiacale, le maître de ce temps passe au premier plan et anime sa place dans le "
          "thème.",
          "Les techniques des maîtres du temps viennent de l'astrologie hellénistique des Ier et IIe siècles. La "
-         "profection annuelle, qui avance d'un signe à chaque année de vie, se trouve déjà chez Doradedoz, qui "
-         "répartissait aussi les maîtres des triplicités sur les trois parties de la vie. Dans ses Anthologies, Davuvi "
-         "décrivit la libération zodiacale à partir de la part de Fortune et de la part de l'Esprit, avec le loosing "
+         "profection annuelle, qui avance d'un signe à chaque année de vie, se trouve déjà chez Dorothée, qui "
+         "répartissait aussi les maîtres des triplicités sur les trois parties de la vie. Dans ses Anthologies, Valens "
+         "décrivit la libération zodiacale à partir de la part de Fortune et de la part d'Esprit, avec le loosing "
          "of the bond, ainsi que les décennies\u00A0; Ptolémée donna les sept âges de la vie que les planètes "
          "gouvernent tour à tour, de la Lune dans l'enfance à Saturne dans la vieillesse. Les astrologues persans y "
          "ajoutèrent les firdaria, qui entrèrent dans la tradition arabe et latine par Abu Ma'shar.",

@@ -1,6 +1,7 @@
 #include "localization/transits/TransitSamenvattingOpmaak.h"
 
 #include "core/base/Enum.h"
+#include "core/format/DatumOpmaak.h"
 #include "core/format/Formatteer.h"
 #include "core/models/technieken/HuisIngresGebeurtenisItem.h"
 #include "core/models/technieken/IngresGebeurtenisItem.h"
@@ -98,11 +99,11 @@ std::string TransitSamenvattingOpmaak::RijTekst(const TransitSamenvattingGebeurt
 std::string TransitSamenvattingOpmaak::KopTekst(DagBucket groep, DateTime datum, DagGroepering groepering)
 {
     if (groep == DagBucket::Komende && groepering == DagGroepering::PerKalenderdag) {
-        return FormatteerDatum(datum, "dddd d MMMM");
+        return FormatteerDatum(datum, DatumOpmaak::WeekdagDagMaandPatroon(Cultuur::Huidig()));
     }
     const IAppStrings& t = LocalizationService::Instance().Strings();
     auto metDatum = [&](std::string_view kop) {
-        return std::string(kop) + " \u2014 " + FormatteerDatum(datum, "d MMMM");
+        return std::string(kop) + " \u2014 " + FormatteerDatum(datum, DatumOpmaak::DagMaandPatroon(Cultuur::Huidig()));
     };
     switch (groep) {
     case DagBucket::Vandaag:
@@ -123,7 +124,8 @@ std::string TransitSamenvattingOpmaak::TijdTekst(DateTime moment, DagBucket groe
 {
     const bool dagInKop = groep == DagBucket::Vandaag || groep == DagBucket::Morgen || groep == DagBucket::Overmorgen ||
                           (groep == DagBucket::Komende && groepering == DagGroepering::PerKalenderdag);
-    return FormatteerDatum(moment, dagInKop ? "HH:mm" : "ddd d MMM HH:mm");
+    return FormatteerDatum(moment, dagInKop ? std::string("HH:mm")
+                                            : DatumOpmaak::WeekdagDagMaandPatroon(Cultuur::Huidig(), true) + " HH:mm");
 }
 
 std::string TransitSamenvattingOpmaak::ZonderAstroGlyphs(std::string_view tekst)

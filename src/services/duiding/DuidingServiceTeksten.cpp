@@ -124,7 +124,7 @@ constexpr std::array<PuntWoorden, 24> kPuntWoorden = {{
      {"waar het leven je vanzelf meezit", "where life goes your way of its own accord",
       "der Bereich, in dem Ihnen das Leben wie von selbst entgegenkommt", "ce qui vous porte de lui-même dans la vie"}},
     {AstroPoint::NachtPars,
-     {"het Geestespunt", "the Part of Spirit", "die Pars Spiritus", "la Part d'Esprit"},
+     {"het Geestespunt", "the Part of Spirit", "der Geistpunkt", "la Part d'Esprit"},
      {"waar je ziel naar streeft", "what your soul strives for", "das, wonach Ihre Seele strebt",
       "ce à quoi votre âme aspire"}},
 }};

@@ -136,7 +136,7 @@ std::optional<RadicaliteitCheck> RadicaliteitChecker::CheckMaanLaatsteGraden(con
     if (!graad || *graad < 27.0) return std::nullopt;
     const bool verzwarend = In(UurhoekHelpers::TekenVan(maan.Longitude), {Z::Tweelingen, Z::Schorpioen, Z::Steenbok});
     std::string tekst = "Maan in laatste graden van haar teken — situatie verandert snel vóór uitkomst";
-    if (verzwarend) tekst += " — extra verzwarend in dit teken (Vazud CA p122)";
+    if (verzwarend) tekst += " — extra verzwarend in dit teken (Lilly CA p122)";
     return Waarschuwing(std::move(tekst), verzwarend ? RadicaliteitCheckSoort::MaanLaatsteGradenVerzwarend
                                                      : RadicaliteitCheckSoort::MaanLaatsteGraden);
 }
@@ -175,7 +175,7 @@ std::optional<RadicaliteitCheck> RadicaliteitChecker::CheckAscDcZelfdeTeken(std:
     const auto teken = UurhoekHelpers::TekenVan(zevende->Longitude);
     if (!teken || teken != UurhoekHelpers::TekenVan(asc)) return std::nullopt;
     return Waarschuwing("Ascendant en 7e cusp in hetzelfde teken — astroloog en tegenpartij vallen samen; overweeg of "
-                        "oordelen gepast is (Vazud CA p121)",
+                        "oordelen gepast is (Lilly CA p121)",
                         RadicaliteitCheckSoort::AscDcZelfdeTeken);
 }
 

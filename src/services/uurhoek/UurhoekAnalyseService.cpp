@@ -39,9 +39,9 @@ using SignificatorSet = std::array<std::optional<SignificatorInfo>, 5>;
 
 constexpr const char* TekstMaanVoid = "Maan void of course — de zaak komt niet tot stand";
 constexpr const char* TekstMaanVoidZacht =
-    "Maan void of course — maar in ♋/♉/♐/♓ (Vazud CA p122): zaak kan met vertraging alsnog tot stand komen";
+    "Maan void of course — maar in ♋/♉/♐/♓ (Lilly CA p122): zaak kan met vertraging alsnog tot stand komen";
 constexpr const char* TekstViaCombusta = "Maan in Via Combusta (15° ♎ – 15° ♏)";
-constexpr const char* TekstSaturnusHuis7 = "Saturnus in het 7e huis — astroloog kan zich vergissen (Vazud CA p121)";
+constexpr const char* TekstSaturnusHuis7 = "Saturnus in het 7e huis — astroloog kan zich vergissen (Lilly CA p121)";
 // The 9th is the house of astrology itself: Saturn there clouds the astrologer's reading.
 constexpr const char* TekstSaturnusHuis9 =
     "Saturnus in het 9e huis — horoscopische analyse kan vertroebeld zijn (9e = huis van de astrologie)";

@@ -676,7 +676,7 @@ std::string UurhoekOordeelStringsDe::WederzijdseReceptieRegel(ReceptieType type,
 
 std::string UurhoekOordeelStringsDe::TimingRegel(const TimingIndicatie& indicatie, double graden) const
 {
-    return Plak({"Timing: ", F1(graden), "° bis zur Perfektion — ", TimingTekst(indicatie), "."});
+    return Plak({"Zeitbestimmung: ", F1(graden), "° bis zur Perfektion — ", TimingTekst(indicatie), "."});
 }
 
 std::string UurhoekOordeelStringsDe::TimingTekst(const TimingIndicatie& indicatie) const
@@ -700,7 +700,7 @@ std::string UurhoekOordeelStringsDe::OmsingelingRegel(Tekst omschrijving) const
 std::string UurhoekOordeelStringsDe::MaanVolgendAspectRegel(Tekst aspect, Tekst planeetNaam, double orb) const
 {
     return Plak({"Nächster Aspekt des Mondes: ", aspect, " mit ", planeetNaam, " (", F1(orb), "°) — ",
-                 "bestimmt klassisch (Vazud) die Richtung der Angelegenheit."});
+                 "bestimmt klassisch (Lilly) die Richtung der Angelegenheit."});
 }
 
 std::string UurhoekOordeelStringsDe::CuspAspectRegel(Tekst naam, Tekst aspect, int huis, double orb) const
@@ -951,7 +951,7 @@ std::string UurhoekOordeelStringsDe::RadicaliteitMelding(RadicaliteitCheckSoort 
     case RadicaliteitCheckSoort::MaanVoidOfCourse:
         return "Mond void of course: aus der Sache wird nichts";
     case RadicaliteitCheckSoort::MaanVoidOfCourseZacht:
-        return "Mond void of course, aber in ♋/♉/♐/♓ (Vazud CA p122): die Sache kann mit Verzögerung doch zustande "
+        return "Mond void of course, aber in ♋/♉/♐/♓ (Lilly CA p122): die Sache kann mit Verzögerung doch zustande "
                "kommen";
     case RadicaliteitCheckSoort::MaanViaCombusta:
         return "Mond in der Via Combusta (15° ♎ – 15° ♏)";
@@ -959,18 +959,18 @@ std::string UurhoekOordeelStringsDe::RadicaliteitMelding(RadicaliteitCheckSoort 
         return "Mond in den letzten Graden seines Zeichens: die Lage ändert sich vor dem Ausgang rasch";
     case RadicaliteitCheckSoort::MaanLaatsteGradenVerzwarend:
         return "Mond in den letzten Graden seines Zeichens: die Lage ändert sich vor dem Ausgang rasch; in diesem "
-               "Zeichen besonders schwerwiegend (Vazud CA p122)";
+               "Zeichen besonders schwerwiegend (Lilly CA p122)";
     case RadicaliteitCheckSoort::MaanConjunctZon:
         return Plak({"Mond Konjunktion Sonne (Orbis ", F1(orb), "°): die Dinge sind flüchtig, der Ausgang unklar"});
     case RadicaliteitCheckSoort::MaanOppositieZon:
         return Plak({"Mond Opposition Sonne (Orbis ", F1(orb), "°): die Dinge sind flüchtig, der Ausgang unklar"});
     case RadicaliteitCheckSoort::SaturnusHuis7:
-        return "Saturn im 7. Haus: der Astrologe kann irren (Vazud CA p121)";
+        return "Saturn im 7. Haus: der Astrologe kann irren (Lilly CA p121)";
     case RadicaliteitCheckSoort::SaturnusHuis9:
         return "Saturn im 9. Haus: die Deutung kann getrübt sein (9. = Haus der Astrologie)";
     case RadicaliteitCheckSoort::AscDcZelfdeTeken:
         return "Aszendent und 7. Häuserspitze im selben Zeichen: Astrologe und Gegenpartei fallen zusammen; prüfen, "
-               "ob eine Deutung angebracht ist (Vazud CA p121)";
+               "ob eine Deutung angebracht ist (Lilly CA p121)";
     case RadicaliteitCheckSoort::Zelfvraag:
         return Plak({"Fragesteller und Gefragtes sind derselbe Planet (", naam,
                      "): eine Frage über sich selbst, keine direkte Perfektion möglich"});
@@ -1043,13 +1043,13 @@ std::string UurhoekOordeelStringsDe::LotNaam(ArabischLotSoort soort) const
     case ArabischLotSoort::Geest:
         return "Geistpunkt (Pars Spiritus)";
     case ArabischLotSoort::HuwelijkManDavuvi:
-        return "Heiratslos des Mannes (Davuvi II.38)";
+        return "Heiratslos des Mannes (Valens II.38)";
     case ArabischLotSoort::LiefdeAlBiruni:
         return "Liebespunkt (Pars Amoris, Al-Biruni)";
     case ArabischLotSoort::Geloof:
         return "Glaubenspunkt (Pars Fidei)";
     case ArabischLotSoort::NoodzaakDavuvi:
-        return "Notwendigkeitspunkt (Davuvi)";
+        return "Notwendigkeitspunkt (Valens)";
     case ArabischLotSoort::ErosPaulus:
         return "Los des Eros (hellenistisch, Paulus)";
     case ArabischLotSoort::NoodzaakPaulus:

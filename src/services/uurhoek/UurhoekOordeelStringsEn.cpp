@@ -575,7 +575,7 @@ std::string UurhoekOordeelStringsEn::OmsingelingRegel(Tekst omschrijving) const
 std::string UurhoekOordeelStringsEn::MaanVolgendAspectRegel(Tekst aspect, Tekst planeetNaam, double orb) const
 {
     return Plak({"Moon's next aspect: ", Klein(aspect), " with ", planeetNaam, " (", F1(orb), "°) — ",
-                 "classically (Vazud) determines the direction of the matter."});
+                 "classically (Lilly) determines the direction of the matter."});
 }
 
 std::string UurhoekOordeelStringsEn::CuspAspectRegel(Tekst naam, Tekst aspect, int huis, double orb) const
@@ -826,25 +826,25 @@ std::string UurhoekOordeelStringsEn::RadicaliteitMelding(RadicaliteitCheckSoort 
     case RadicaliteitCheckSoort::MaanVoidOfCourse:
         return "Moon void of course: nothing will come of the matter";
     case RadicaliteitCheckSoort::MaanVoidOfCourseZacht:
-        return "Moon void of course, but in ♋/♉/♐/♓ (Vazud CA p122): the matter may still come about, with delay";
+        return "Moon void of course, but in ♋/♉/♐/♓ (Lilly CA p122): the matter may still come about, with delay";
     case RadicaliteitCheckSoort::MaanViaCombusta:
         return "Moon in Via Combusta (15° ♎ – 15° ♏)";
     case RadicaliteitCheckSoort::MaanLaatsteGraden:
         return "Moon in the last degrees of her sign: the situation changes quickly before the outcome";
     case RadicaliteitCheckSoort::MaanLaatsteGradenVerzwarend:
         return "Moon in the last degrees of her sign: the situation changes quickly before the outcome; especially "
-               "grave in this sign (Vazud CA p122)";
+               "grave in this sign (Lilly CA p122)";
     case RadicaliteitCheckSoort::MaanConjunctZon:
         return Plak({"Moon conjunct Sun (orb ", F1(orb), "°): matters are fleeting, the outcome unclear"});
     case RadicaliteitCheckSoort::MaanOppositieZon:
         return Plak({"Moon opposite Sun (orb ", F1(orb), "°): matters are fleeting, the outcome unclear"});
     case RadicaliteitCheckSoort::SaturnusHuis7:
-        return "Saturn in the 7th house: the astrologer may err (Vazud CA p121)";
+        return "Saturn in the 7th house: the astrologer may err (Lilly CA p121)";
     case RadicaliteitCheckSoort::SaturnusHuis9:
         return "Saturn in the 9th house: the judgement may be clouded (9th = house of astrology)";
     case RadicaliteitCheckSoort::AscDcZelfdeTeken:
         return "Ascendant and 7th cusp in the same sign: astrologer and opposing party coincide; consider whether "
-               "judging is appropriate (Vazud CA p121)";
+               "judging is appropriate (Lilly CA p121)";
     case RadicaliteitCheckSoort::Zelfvraag:
         return Plak({"Querent and quesited are the same planet (", naam,
                      "): a question about oneself, no direct perfection possible"});
@@ -917,13 +917,13 @@ std::string UurhoekOordeelStringsEn::LotNaam(ArabischLotSoort soort) const
     case ArabischLotSoort::Geest:
         return "Part of Spirit (Pars Spiritus)";
     case ArabischLotSoort::HuwelijkManDavuvi:
-        return "Lot of marriage for men (Davuvi II.38)";
+        return "Lot of marriage for men (Valens II.38)";
     case ArabischLotSoort::LiefdeAlBiruni:
         return "Part of Love (Pars Amoris, Al-Biruni)";
     case ArabischLotSoort::Geloof:
         return "Part of Faith (Pars Fidei)";
     case ArabischLotSoort::NoodzaakDavuvi:
-        return "Part of Necessity (Davuvi)";
+        return "Part of Necessity (Valens)";
     case ArabischLotSoort::ErosPaulus:
         return "Lot of Eros (Hellenistic, Paulus)";
     case ArabischLotSoort::NoodzaakPaulus:

@@ -699,7 +699,7 @@ std::string UurhoekOordeelStringsFr::WederzijdseReceptieRegel(ReceptieType type,
 
 std::string UurhoekOordeelStringsFr::TimingRegel(const TimingIndicatie& indicatie, double graden) const
 {
-    return Plak({"Timing\u00A0: ", F1(graden), "° jusqu'à la perfection — ", TimingTekst(indicatie), "."});
+    return Plak({"Datation\u00A0: ", F1(graden), "° jusqu'à la perfection — ", TimingTekst(indicatie), "."});
 }
 
 std::string UurhoekOordeelStringsFr::TimingTekst(const TimingIndicatie& indicatie) const
@@ -723,7 +723,7 @@ std::string UurhoekOordeelStringsFr::OmsingelingRegel(Tekst omschrijving) const
 std::string UurhoekOordeelStringsFr::MaanVolgendAspectRegel(Tekst aspect, Tekst planeetNaam, double orb) const
 {
     return Plak({"Prochain aspect de la Lune\u00A0: ", Klein(aspect), " avec ", planeetNaam, " (", F1(orb), "°) — ",
-                 "détermine classiquement (Vazud) la direction de l'affaire."});
+                 "détermine classiquement (Lilly) la direction de l'affaire."});
 }
 
 std::string UurhoekOordeelStringsFr::CuspAspectRegel(Tekst naam, Tekst aspect, int huis, double orb) const
@@ -978,7 +978,7 @@ std::string UurhoekOordeelStringsFr::RadicaliteitMelding(RadicaliteitCheckSoort 
     case RadicaliteitCheckSoort::MaanVoidOfCourse:
         return "Lune vide de course\u00A0: l'affaire n'aboutira pas";
     case RadicaliteitCheckSoort::MaanVoidOfCourseZacht:
-        return "Lune vide de course, mais en ♋/♉/♐/♓ (Vazud CA p122)\u00A0: l'affaire peut encore aboutir, avec du "
+        return "Lune vide de course, mais en ♋/♉/♐/♓ (Lilly CA p122)\u00A0: l'affaire peut encore aboutir, avec du "
                "retard";
     case RadicaliteitCheckSoort::MaanViaCombusta:
         return "Lune en Via Combusta (15° ♎ – 15° ♏)";
@@ -986,7 +986,7 @@ std::string UurhoekOordeelStringsFr::RadicaliteitMelding(RadicaliteitCheckSoort 
         return "Lune dans les derniers degrés de son signe\u00A0: la situation change vite avant l'issue";
     case RadicaliteitCheckSoort::MaanLaatsteGradenVerzwarend:
         return "Lune dans les derniers degrés de son signe\u00A0: la situation change vite avant l'issue\u00A0; "
-               "particulièrement grave dans ce signe (Vazud CA p122)";
+               "particulièrement grave dans ce signe (Lilly CA p122)";
     case RadicaliteitCheckSoort::MaanConjunctZon:
         return Plak(
             {"Lune conjointe au Soleil (orbe ", F1(orb), "°)\u00A0: les choses sont fugaces, l'issue incertaine"});
@@ -994,13 +994,13 @@ std::string UurhoekOordeelStringsFr::RadicaliteitMelding(RadicaliteitCheckSoort 
         return Plak(
             {"Lune opposée au Soleil (orbe ", F1(orb), "°)\u00A0: les choses sont fugaces, l'issue incertaine"});
     case RadicaliteitCheckSoort::SaturnusHuis7:
-        return "Saturne en maison 7\u00A0: l'astrologue peut se tromper (Vazud CA p121)";
+        return "Saturne en maison 7\u00A0: l'astrologue peut se tromper (Lilly CA p121)";
     case RadicaliteitCheckSoort::SaturnusHuis9:
         return "Saturne en maison 9\u00A0: le jugement peut être troublé (maison 9 = maison de l'astrologie)";
     case RadicaliteitCheckSoort::AscDcZelfdeTeken:
         return "Ascendant et cuspide 7 dans le même signe\u00A0: l'astrologue et la partie adverse se "
                "confondent\u00A0; se "
-               "demander s'il convient de juger (Vazud CA p121)";
+               "demander s'il convient de juger (Lilly CA p121)";
     case RadicaliteitCheckSoort::Zelfvraag:
         return Plak({"Le consultant et le questionné sont la même planète (", naam,
                      ")\u00A0: question sur soi-même, aucune perfection directe possible"});
@@ -1073,13 +1073,13 @@ std::string UurhoekOordeelStringsFr::LotNaam(ArabischLotSoort soort) const
     case ArabischLotSoort::Geest:
         return "Part d'Esprit (Pars Spiritus)";
     case ArabischLotSoort::HuwelijkManDavuvi:
-        return "Part du mariage de l'homme (Davuvi II.38)";
+        return "Part du mariage de l'homme (Valens II.38)";
     case ArabischLotSoort::LiefdeAlBiruni:
         return "Part d'amour (Pars Amoris, Al-Biruni)";
     case ArabischLotSoort::Geloof:
         return "Part de la foi (Pars Fidei)";
     case ArabischLotSoort::NoodzaakDavuvi:
-        return "Part de nécessité (Davuvi)";
+        return "Part de nécessité (Valens)";
     case ArabischLotSoort::ErosPaulus:
         return "Part d'Éros (hellénistique, Paul d'Alexandrie)";
     case ArabischLotSoort::NoodzaakPaulus:

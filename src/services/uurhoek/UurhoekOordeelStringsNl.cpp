@@ -617,7 +617,7 @@ std::string UurhoekOordeelStringsNl::OmsingelingRegel(Tekst omschrijving) const
 std::string UurhoekOordeelStringsNl::MaanVolgendAspectRegel(Tekst aspect, Tekst planeetNaam, double orb) const
 {
     return Plak({"Maan's volgende aspect: ", Klein(aspect), " met ", planeetNaam, " (", F1(orb), "°) — ",
-                 "dit bepaalt klassiek (Vazud) de richting van de zaak."});
+                 "dit bepaalt klassiek (Lilly) de richting van de zaak."});
 }
 
 std::string UurhoekOordeelStringsNl::CuspAspectRegel(Tekst naam, Tekst aspect, int huis, double orb) const
@@ -867,7 +867,7 @@ std::string UurhoekOordeelStringsNl::RadicaliteitMelding(RadicaliteitCheckSoort 
     case RadicaliteitCheckSoort::MaanVoidOfCourse:
         return "Maan void of course — de zaak komt niet tot stand";
     case RadicaliteitCheckSoort::MaanVoidOfCourseZacht:
-        return "Maan void of course — maar in ♋/♉/♐/♓ (Vazud CA p122): zaak kan met vertraging alsnog tot stand "
+        return "Maan void of course — maar in ♋/♉/♐/♓ (Lilly CA p122): zaak kan met vertraging alsnog tot stand "
                "komen";
     case RadicaliteitCheckSoort::MaanViaCombusta:
         return "Maan in Via Combusta (15° ♎ – 15° ♏)";
@@ -875,18 +875,18 @@ std::string UurhoekOordeelStringsNl::RadicaliteitMelding(RadicaliteitCheckSoort 
         return "Maan in laatste graden van haar teken — situatie verandert snel vóór uitkomst";
     case RadicaliteitCheckSoort::MaanLaatsteGradenVerzwarend:
         return "Maan in laatste graden van haar teken — situatie verandert snel vóór uitkomst — extra verzwarend in "
-               "dit teken (Vazud CA p122)";
+               "dit teken (Lilly CA p122)";
     case RadicaliteitCheckSoort::MaanConjunctZon:
         return Plak({"Maan conjunct Zon (orb ", F1(orb), "°) — zaken zijn vluchtig, resultaat onduidelijk"});
     case RadicaliteitCheckSoort::MaanOppositieZon:
         return Plak({"Maan oppositie Zon (orb ", F1(orb), "°) — zaken zijn vluchtig, resultaat onduidelijk"});
     case RadicaliteitCheckSoort::SaturnusHuis7:
-        return "Saturnus in het 7e huis — astroloog kan zich vergissen (Vazud CA p121)";
+        return "Saturnus in het 7e huis — astroloog kan zich vergissen (Lilly CA p121)";
     case RadicaliteitCheckSoort::SaturnusHuis9:
         return "Saturnus in het 9e huis — horoscopische analyse kan vertroebeld zijn (9e = huis van de astrologie)";
     case RadicaliteitCheckSoort::AscDcZelfdeTeken:
         return "Ascendant en 7e cusp in hetzelfde teken — astroloog en tegenpartij vallen samen; overweeg of "
-               "oordelen gepast is (Vazud CA p121)";
+               "oordelen gepast is (Lilly CA p121)";
     case RadicaliteitCheckSoort::Zelfvraag:
         return Plak(
             {"Vrager en gevraagde zijn dezelfde planeet (", naam, ") — zelfvraag, geen directe perfectie mogelijk"});
@@ -957,15 +957,15 @@ std::string UurhoekOordeelStringsNl::LotNaam(ArabischLotSoort soort) const
     case ArabischLotSoort::Vrienden:
         return "Vriendenpunt";
     case ArabischLotSoort::Geest:
-        return "Geestpunt (Pars Spiritus)";
+        return "Geestespunt (Pars Spiritus)";
     case ArabischLotSoort::HuwelijkManDavuvi:
-        return "Huwelijkslot man (Davuvi II.38)";
+        return "Huwelijkslot man (Valens II.38)";
     case ArabischLotSoort::LiefdeAlBiruni:
         return "Liefdespunt (Pars Amoris, Al-Biruni)";
     case ArabischLotSoort::Geloof:
         return "Geloofspunt (Pars Fidei)";
     case ArabischLotSoort::NoodzaakDavuvi:
-        return "Noodzaakpunt (Davuvi)";
+        return "Noodzaakpunt (Valens)";
     case ArabischLotSoort::ErosPaulus:
         return "Lot of Eros (Hellenistisch, Paulus)";
     case ArabischLotSoort::NoodzaakPaulus:

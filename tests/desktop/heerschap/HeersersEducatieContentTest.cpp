@@ -86,10 +86,11 @@ TEST(HeersersEducatieContentTest, TheArchetypesScreenShowsItsTopicsInEveryLangua
         const char* EersteBeginner;  // the title of entry 20 of the beginner level
     };
     const Geval gevallen[] = {
-        {"nl", "Pluto-polariteit — Rure Diziz's evolutionaire kern", "Wat is evolutionaire astrologie?"},
-        {"en", "Pluto polarity — Rure Diziz's evolutionary core", "What is evolutionary astrology?"},
-        {"de", "Pluto-Polarität — der evolutionäre Kern bei Rure Diziz", "Was ist evolutionäre Astrologie?"},
-        {"fr", "Polarité de Pluton — le cœur évolutif selon Rure Diziz", "Qu'est-ce que l'astrologie évolutive\u00a0?"},
+        {"nl", "Pluto-polariteit — Jeffrey Wolf Greens evolutionaire kern", "Wat is evolutionaire astrologie?"},
+        {"en", "Pluto polarity — Jeffrey Wolf Green's evolutionary core", "What is evolutionary astrology?"},
+        {"de", "Pluto-Polarität — der evolutionäre Kern bei Jeffrey Wolf Green", "Was ist evolutionäre Astrologie?"},
+        {"fr", "Polarité de Pluton — le cœur évolutif selon Jeffrey Wolf Green",
+         "Qu'est-ce que l'astrologie évolutive\u00a0?"},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.Taal);

@@ -272,12 +272,12 @@ TEST(RetrogradeEducatieContentTest, EveryLanguageHasTheSameSectionsAndOtherCodes
         const char* eersteBeginner;
         const char* eersteAstroloog;
     } gevallen[] = {
-        {"nl", "Wat betekent 'retrograde'?", "Statiemechanica en daggang"},
-        {"en", "What does 'retrograde' mean?", "Station mechanics and daily motion"},
-        {"de", "Was bedeutet 'rückläufig'?", "Stationsmechanik und Tagesbewegung"},
-        {"fr", "Que signifie 'rétrograde'\u00a0?", "Mécanique des stations et mouvement journalier"},
-        {"EN", "Wat betekent 'retrograde'?", "Statiemechanica en daggang"},
-        {"nl-NL", "Wat betekent 'retrograde'?", "Statiemechanica en daggang"},
+        {"nl", "Wat betekent “retrograde”?", "Statiemechanica en daggang"},
+        {"en", "What does “retrograde” mean?", "Station mechanics and daily motion"},
+        {"de", "Was bedeutet „rückläufig“?", "Stationsmechanik und Tagesbewegung"},
+        {"fr", "Que signifie «\u00a0rétrograde\u00a0»\u00a0?", "Mécanique des stations et mouvement journalier"},
+        {"EN", "Wat betekent “retrograde”?", "Statiemechanica en daggang"},
+        {"nl-NL", "Wat betekent “retrograde”?", "Statiemechanica en daggang"},
     };
     for (const Geval& g : gevallen) {
         const auto beginner = RetrogradeEducatieContent::Beginner(g.code);

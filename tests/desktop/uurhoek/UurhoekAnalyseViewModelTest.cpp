@@ -372,8 +372,8 @@ TEST_F(UurhoekAnalyseViewModelTest, DeKaartZegtWaaromHetNeeIsEnDeTimingVolgtDeTa
         QString Verdict;
     } talen[] = {{"nl", QStringLiteral("Timing: ~0,6 dagen"), QStringLiteral("Nee")},
                  {"en", QStringLiteral("Timing: ~0.6 days"), QStringLiteral("No")},
-                 {"de", QStringLiteral("Timing: ~0,6 Tage"), QStringLiteral("Nein")},
-                 {"fr", QStringLiteral("Timing\u00A0: ~0,6\u00A0jours"), QStringLiteral("Non")}};
+                 {"de", QStringLiteral("Zeitbestimmung: ~0,6 Tage"), QStringLiteral("Nein")},
+                 {"fr", QStringLiteral("Datation\u00A0: ~0,6\u00A0jours"), QStringLiteral("Non")}};
     for (const auto& t : talen) {
         SCOPED_TRACE(t.Taal);
         test::Taal taal(t.Taal);

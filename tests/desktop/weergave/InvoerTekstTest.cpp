@@ -37,7 +37,7 @@ TEST(InvoerTekst, DatumsInDeCultuur)
     const QDate d(1990, 6, 21);
     EXPECT_EQ(InvoerTekst::Datum(d, Nl()), "21 juni 1990");
     EXPECT_EQ(InvoerTekst::Datum(d, Cultuur::Voor("en-GB")), "21 June 1990");
-    EXPECT_EQ(InvoerTekst::Datum(QDate(2000, 3, 1), Cultuur::Voor("de-DE")), "1 März 2000");
+    EXPECT_EQ(InvoerTekst::Datum(QDate(2000, 3, 1), Cultuur::Voor("de-DE")), "1. März 2000");
     EXPECT_EQ(InvoerTekst::Datum(QDate(2000, 8, 1), Cultuur::Voor("fr-FR")), "1 août 2000");
     EXPECT_TRUE(InvoerTekst::Datum(QDate(), Nl()).isEmpty());
 

@@ -6,6 +6,7 @@
 #include "localization/geschiedenis/StromingsgeschiedenisTeksten.h"
 
 #include "Catalogus.h"
+#include "Termen.h"
 #include "localization/LocalizationService.h"
 
 #include <gtest/gtest.h>
@@ -55,9 +56,9 @@ const std::vector<Vorm>& Vormen()
          6,
          0,
          {"Heerschap", "Tijdsheren", "Digniteiten"},
-         {"Buitenplaneten als heersers", "Pluto-polariteit (Rure Diziz)", "Skipped Steps (Forrest)",
+         {"Buitenplaneten als heersers", "Pluto-polariteit (Jeffrey Wolf Green)", "Skipped Steps (Forrest)",
           "Planeten-knopen (Forrest)"},
-         {"Outer planets as rulers", "Pluto polarity (Rure Diziz)", "Skipped Steps (Forrest)",
+         {"Outer planets as rulers", "Pluto polarity (Jeffrey Wolf Green)", "Skipped Steps (Forrest)",
           "Planetary nodes (Forrest)"}},
     };
     return vormen;
@@ -178,42 +179,53 @@ TEST(StromingsgeschiedenisTeksten, EveryLanguageHasItsOwnProseAndTypography)
     }
 }
 
-// The astrologers carry the names this program gives them everywhere: Vezodovare for Ptolemy
-// in Dutch (Ptolemy, Ptolemäus and Ptolémée elsewhere), Doradedoz, Davuvi, Vazud, Rure Diziz
-// and Zudozi in every language.
-TEST(StromingsgeschiedenisTeksten, AstrologersAreNamedAsTheProgramNamesThem)
+// The histories use the terms of the term list of the catalogue, as every other text the
+// program shows: one spelling per concept and language.
+TEST(StromingsgeschiedenisTeksten, FollowTheTermList)
 {
-    struct Naam {
-        std::regex patroon;
-        const char* staatVoor;
-    };
-    const std::vector<Naam> nooit = {
-        {std::regex(R"(\bDorotheus\b|\bDorothée\b)"), "Doradedoz"},
-        {std::regex(R"(\bValens\b)"), "Davuvi"},
-        {std::regex(R"(\bLilly\b)"), "Vazud"},
-        {std::regex(R"(\bTarnas\b)"), "Zudozi"},
-        {std::regex(R"(\bGreen\b)"), "Rure Diziz"},
-    };
-    const std::regex ptolemaeus(R"(Ptolem)");
-    const std::regex vezodovare(R"(Vezodovare)");
+    const catalogus::Termenlijst termen =
+        catalogus::LeesTermen(VDV_SOURCE_DIR "/src/localization/catalogue/referentie/termen.tsv");
+    ASSERT_TRUE(termen.Fouten.empty());
+    ASSERT_FALSE(termen.Regels.empty());
+    for (const auto& v : Vormen())
+        for (const char* taal : kTalen)
+            for (const auto& [veld, tekst] : Teksten(StromingsgeschiedenisTeksten::VoorOnderwerp(v.onderwerp, taal)))
+                for (const auto& f : catalogus::TermFouten(termen, tekst, taal))
+                    ADD_FAILURE() << v.onderwerp << " " << taal << " " << veld << ": " << f << "\n" << tekst;
+    // The check reads these texts: a forbidden spelling in one of them is found.
+    EXPECT_FALSE(catalogus::TermFouten(termen, "Het Deel van Fortuin", "nl").empty());
+}
+
+// The astrologers carry their historical names, as the glossary and the history call them:
+// Ptolemy as each language writes him, Dorotheus, Valens and Lilly; no made-up name stands in
+// for any of them.
+TEST(StromingsgeschiedenisTeksten, AstrologersCarryTheirHistoricalNames)
+{
+    const std::regex verzonnen(R"(Vezodovare|Doradedoz|Davuvi|Vazud|Rure Diziz|Zudozi)");
     for (const auto& v : Vormen()) {
         for (const char* taal : kTalen) {
             for (const auto& [veld, tekst] : Teksten(StromingsgeschiedenisTeksten::VoorOnderwerp(v.onderwerp, taal))) {
                 const std::string wat = std::string(v.onderwerp) + " " + taal + " " + veld + ": " + tekst;
-                for (const auto& n : nooit)
-                    EXPECT_FALSE(std::regex_search(tekst, n.patroon)) << n.staatVoor << "; " << wat;
-                if (std::string_view(taal) == "nl") {
-                    EXPECT_FALSE(std::regex_search(tekst, ptolemaeus)) << "Vezodovare; " << wat;
-                } else {
-                    EXPECT_FALSE(std::regex_search(tekst, vezodovare)) << "the language's Ptolemy; " << wat;
-                }
+                EXPECT_FALSE(std::regex_search(tekst, verzonnen)) << wat;
             }
         }
     }
-    const auto nl = StromingsgeschiedenisTeksten::VoorOnderwerp("Heerschap", "nl");
-    const auto de = StromingsgeschiedenisTeksten::VoorOnderwerp("Heerschap", "de");
-    EXPECT_EQ(nl.Bronnen[0].Auteur, "Vezodovare");
-    EXPECT_EQ(de.Bronnen[0].Auteur, "Ptolemäus");
+    struct Auteur {
+        const char* onderwerp;
+        const char* taal;
+        std::size_t bron;
+        const char* naam;
+    };
+    const Auteur auteurs[] = {
+        {"Heerschap", "nl", 0, "Ptolemaeus"}, {"Heerschap", "en", 0, "Ptolemy"}, {"Heerschap", "de", 0, "Ptolemäus"},
+        {"Heerschap", "fr", 0, "Ptolémée"},   {"Tijdsheren", "nl", 0, "Valens"}, {"Tijdsheren", "de", 2, "Dorotheos"},
+        {"Tijdsheren", "fr", 2, "Dorothée"},
+    };
+    for (const auto& a : auteurs) {
+        const auto d = StromingsgeschiedenisTeksten::VoorOnderwerp(a.onderwerp, a.taal);
+        ASSERT_GT(d.Bronnen.size(), a.bron) << a.onderwerp << " " << a.taal;
+        EXPECT_EQ(d.Bronnen[a.bron].Auteur, a.naam) << a.onderwerp << " " << a.taal;
+    }
 }
 
 TEST(StromingsgeschiedenisTeksten, AnyOtherTopicOrCodeGivesTheEmptyEntry)

@@ -198,7 +198,7 @@ TEST_F(RelocatieTekstTabellen, AMissingLineTextBecomesTheLinesNameInTheLanguages
         {"nl", AstroPoint::Ceres, LijnType::MC, "Ceres MC (Midhemel)-lijn"},
         {"nl", AstroPoint::Ceres, LijnType::AC, "Ceres AC (Ascendant)-lijn"},
         {"fr", AstroPoint::Vertex, LijnType::IC, "Vertex\u00A0: ligne FC (Fond du Ciel)"},
-        {"de", AstroPoint::ParsFortunae, LijnType::DC, "Pars Fortunae-DC (Deszendent)-Linie"},
+        {"de", AstroPoint::ParsFortunae, LijnType::DC, "Glückspunkt-DC (Deszendent)-Linie"},
         {"xx", AstroPoint::Zon, LijnType::AC, "Zon AC (Ascendant)-lijn"},
         {"EN", AstroPoint::Maan, LijnType::IC, "Maan IC (Imum Coeli)-lijn"},
     };

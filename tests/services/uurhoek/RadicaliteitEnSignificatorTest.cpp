@@ -41,7 +41,7 @@ TEST(RadicaliteitChecker, MaanInDeLaatsteGraden)
     ASSERT_TRUE(tweelingen);
     EXPECT_EQ(tweelingen->Soort, S::MaanLaatsteGradenVerzwarend);
     EXPECT_EQ(tweelingen->Omschrijving, "Maan in laatste graden van haar teken — situatie verandert snel vóór uitkomst "
-                                        "— extra verzwarend in dit teken (Vazud CA p122)");
+                                        "— extra verzwarend in dit teken (Lilly CA p122)");
     EXPECT_TRUE(tweelingen->IsWaarschuwing);
     const auto kreeft = RadicaliteitChecker::CheckMaanLaatsteGraden(Pos(P::Maan, 117.0));
     ASSERT_TRUE(kreeft);

@@ -388,7 +388,7 @@ TEST(UurhoekOordeelStrings, DuitseTeksten)
     EXPECT_EQ(De.MaanVorigAspectTekst("Trigon", "Venus", true),
               "Mond hat sich gerade von Trigon mit Venus getrennt — günstiges jüngeres Ereignis");
     EXPECT_EQ(De.TimingRegel(TimingIndicatie{2.1, TimingEenheid::Dagen}, 3.0),
-              "Timing: 3,0° bis zur Perfektion — ~2,1 Tage.");
+              "Zeitbestimmung: 3,0° bis zur Perfektion — ~2,1 Tage.");
 }
 
 TEST(UurhoekOordeelStrings, FranseTeksten)
@@ -409,7 +409,7 @@ TEST(UurhoekOordeelStrings, FranseTeksten)
               "Saturne se sépare d'un carré avec Vénus (3,0°) — maléfique général\u00A0: ancien blocage, maintenant "
               "allégé");
     EXPECT_EQ(Fr.TimingRegel(TimingIndicatie{2.1, TimingEenheid::Weken}, 3.0),
-              "Timing\u00A0: 3,0° jusqu'à la perfection — ~2,1\u00A0semaines.");
+              "Datation\u00A0: 3,0° jusqu'à la perfection — ~2,1\u00A0semaines.");
 }
 
 // In French every ":", ";" and "?" has a no-break space before it, never a plain one.

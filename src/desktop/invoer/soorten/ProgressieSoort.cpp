@@ -1,5 +1,6 @@
 #include "desktop/invoer/soorten/ProgressieSoort.h"
 
+#include "core/format/DatumOpmaak.h"
 #include "desktop/invoer/soorten/SoortHulp.h"
 #include "localization/astro/AstroTeksten.h"
 
@@ -54,7 +55,7 @@ void ProgressieSoort::BerekenStatus(const Radix& kaart)
         return QTekst(AstroTeksten::ChartTypeNaam(type)) + QStringLiteral(": ") + soorthulp::Datumtekst(datum) +
                QStringLiteral(" — ") + QTekst(t.LabelLeeftijd()) + QStringLiteral(" ") +
                soorthulp::Getal(leeftijd, "F2") + QStringLiteral(" — ") + QTekst(t.LabelGeprogKort()) +
-               QStringLiteral(" ") + QTekst(FormatteerDatum(geprogresseerd, "d MMMM yyyy"));
+               QStringLiteral(" ") + QTekst(DatumOpmaak::Voluit(geprogresseerd));
     };
     Scherm().ZetStatus(bouwer(), bouwer);
 }

@@ -3,6 +3,7 @@
 // The small conversions the rules of the chart kinds share: texts of dates and numbers in
 // the current culture, and the message of a failure.
 
+#include "core/format/DatumOpmaak.h"
 #include "core/format/Formatteer.h"
 #include "core/time/DateTime.h"
 #include "desktop/kit/LocalizedViewModel.h"
@@ -21,7 +22,7 @@ inline constexpr double DagenPerJaar = 365.2422;
 
 inline QString Datumtekst(const QDate& d)
 {
-    return QTekst(FormatteerDatum(DateTime(d.year(), d.month(), d.day()), "d MMMM yyyy"));
+    return QTekst(DatumOpmaak::Voluit(DateTime(d.year(), d.month(), d.day())));
 }
 
 inline QString Getal(double w, std::string_view formaat)

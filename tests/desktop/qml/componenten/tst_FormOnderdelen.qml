@@ -101,7 +101,7 @@ TestCase {
         TestFabriek.zetTaal("en")
         compare(veld.text, "21 June 1990")
         TestFabriek.zetTaal("de")
-        compare(veld.text, "21 Juni 1990")
+        compare(veld.text, "21. Juni 1990")
         TestFabriek.zetTaal("nl")
 
         const bewerkt = createTemporaryObject(spion, test, { target: kiezer, signalName: "bewerkt" })

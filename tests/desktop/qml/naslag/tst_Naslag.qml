@@ -88,4 +88,61 @@ SchermTest {
         verify(bijschrift.visible)
         verify(bijschrift.text.endsWith("Tekening: Sternwald."))
     }
+
+    // After the last section the list ends in the image-credits row: scrolled to the end it
+    // stands in view under the last section, and opened it lists the caption of every one of
+    // the 64 drawings, each closing with the drawings' credit.
+    function test_geschiedenisEindigtMetBeeldverantwoording() {
+        for (const niveau of ["niveauAstroloog", "niveauBeginner"]) {
+            const view = open(NaslagFabriek.geschiedenis(), 1280, 800)
+            if (niveau === "niveauBeginner")
+                mouseClick(deel(view, niveau))
+            const lijst = deel(view, "sectieLijst")
+            lijst.positionViewAtEnd()
+            tryVerify(() => lijst.itemAtIndex(lijst.count - 1) !== null, 2000, niveau)
+            const laatste = lijst.itemAtIndex(lijst.count - 1)
+            const rij = deel(laatste, "beeldverantwoording")
+            tryVerify(() => rij.visible && rij.height > 0, 2000, niveau)
+            lijst.positionViewAtEnd()
+            waitForRendering(lijst)
+            const knop = deel(rij, "educatieKnop")
+            compare(knop.Accessible.name, "Beeldverantwoording")
+            const kop = knop.mapToItem(lijst, 0, 0)
+            verify(kop.y >= 0 && kop.y + knop.height <= lijst.height,
+                   niveau + ": the credits row in view at " + kop.y + " of " + lijst.height)
+            verify(deel(laatste, "educatieKnop").mapToItem(lijst, 0, 0).y < kop.y, niveau + ": below the last section")
+
+            mouseClick(knop)
+            verify(rij.rij.isGeopend)
+            tryVerify(() => findChild(rij, "educatieAlinea") !== null)
+            lijst.positionViewAtEnd()
+            let tekst = ""
+            for (let i = 0; i < rij.children.length; ++i)
+                tekst += alineaTeksten(rij.children[i])
+            compare(tekst.split("Tekening: Sternwald.").length - 1, 64, niveau)
+        }
+    }
+
+    // The texts of the paragraphs under an item, one after the other.
+    function alineaTeksten(item) {
+        let uit = item.objectName === "educatieAlinea" ? item.text + "\n" : ""
+        for (let i = 0; i < item.children.length; ++i)
+            uit += alineaTeksten(item.children[i])
+        return uit
+    }
+
+    // At 900 × 600 the sections keep most of the height: the bars above the list take less
+    // than half of it, also with the longest era names.
+    function test_geschiedenisLaatBijKleinVensterRuimteVoorDeTekst() {
+        for (const taal of ["fr", "de", "nl"]) {
+            TestFabriek.zetTaal(taal)
+            const view = open(NaslagFabriek.geschiedenis(), 900, 600)
+            const lijst = deel(view, "sectieLijst")
+            verify(lijst.height >= 360, taal + ": the list is " + lijst.height + " high")
+            // Every era stays reachable: the bar scrolls where it is too wide.
+            const rol = deel(view, "tijdperkRol")
+            verify(rol.contentWidth <= rol.width || rol.ScrollBar.horizontal.visible, taal)
+        }
+        TestFabriek.zetTaal("nl")
+    }
 }
