@@ -98,7 +98,7 @@ Item {
         id: keuze
         property alias label: keuzeLabel.text
         property alias model: keuzeLijst.model
-        property alias gekozen: keuzeLijst.currentIndex
+        property alias gekozen: keuzeLijst.gekozen
         property alias lijstNaam: keuzeLijst.objectName
         signal gekozenDoor(int index)
         width: parent ? parent.width : 0
@@ -109,7 +109,7 @@ Item {
             font.pixelSize: Stijl.kleinGrootte
             wrapMode: Text.WordWrap
         }
-        ComboBox {
+        KeuzeLijst {
             id: keuzeLijst
             Layout.preferredWidth: 240
             font.pixelSize: Stijl.kleinGrootte

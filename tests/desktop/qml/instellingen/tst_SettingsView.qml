@@ -129,7 +129,6 @@ SchermTest {
         compare(deel(view, "opslaanKnop").text, "Save")
         compare(deel(view, "standaardKnop").text, "Default")
         compare(deel(view, "laagZodiacRing").text, "Zodiac ring")
-        compare(deel(view, "kleurenblindKeuze").currentText, "Protanopia (red-green, no red cones)")
         compare(deel(view, "huisSysteemKeuze").currentIndex, 1)
         compare(deel(view, "zonneboogHuizenKeuze").currentText, "Shift with the arc")
         compare(deel(view, "PlaceSearchBox").placeholderText, "Search city...")
@@ -138,6 +137,8 @@ SchermTest {
     }
 
     function test_hetFormulierIsHoogstens560BreedEnGecentreerd() {
+        // A list given its rows anew shows the chosen one again once the switch is handled.
+        tryCompare(deel(view, "kleurenblindKeuze"), "currentText", "Protanopia (red-green, no red cones)")
         const breed = open(SettingsFabriek.scherm(), 1280, 800)
         const scroll = deel(breed, "formulierScroll")
         const formulier = deel(breed, "formulier")
