@@ -427,7 +427,16 @@ Item {
                     }
                 }
 
-                // ---- Buttons, at the end of the form ---------------------------------------
+                // ---- Buttons, at the end of the form, with why a save failed ----------------
+                Label {
+                    objectName: "opslaanFout"
+                    Layout.fillWidth: true
+                    visible: text.length > 0
+                    text: root.vm.opslaanFout
+                    color: Stijl.foutTekst
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignRight
+                }
                 RowLayout {
                     Layout.alignment: Qt.AlignRight
                     spacing: 8
