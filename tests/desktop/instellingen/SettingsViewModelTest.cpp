@@ -199,15 +199,17 @@ TEST(SettingsViewModelTest, AFailedSaveKeepsTheScreenOpenShowsWhyAndLogsIt)
         EXPECT_TRUE(vm->OpslaanCommand()->canExecute());
         const QString tmp = QString::fromStdString((map / "instellingen.json.tmp").string());
         EXPECT_EQ(vm->OpslaanFout(),
-                  folderRefuses ? QStringLiteral("De instellingen konden niet worden opgeslagen: het tijdelijke bestand ") +
-                                      tmp + QStringLiteral(" kon niet worden aangemaakt.")
-                                : QStringLiteral("De instellingen konden niet worden opgeslagen"));
+                  folderRefuses
+                      ? QStringLiteral("De instellingen konden niet worden opgeslagen: het tijdelijke bestand ") + tmp +
+                            QStringLiteral(" kon niet worden aangemaakt.")
+                      : QStringLiteral("De instellingen konden niet worden opgeslagen"));
         EXPECT_FALSE(vm->heeftFoutmelding()) << "the place's messages stay as they were";
         {
             test::Taal en("en");
-            if (folderRefuses)
+            if (folderRefuses) {
                 EXPECT_EQ(vm->OpslaanFout(), QStringLiteral("The settings could not be saved: the temporary file ") +
                                                  tmp + QStringLiteral(" could not be created."));
+            }
         }
         EXPECT_EQ(vm->HuisSysteem(), HouseSystem::Koch) << "the edit stays on the form";
         EXPECT_EQ(o.Opgeslagen().HuisSysteem, HouseSystem::Placidus);
