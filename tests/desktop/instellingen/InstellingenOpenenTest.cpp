@@ -52,14 +52,7 @@ TEST(InstellingenOpenenTest, ASavedAspectChangeReachesTheOpenChart)
 TEST(InstellingenOpenenTest, WithoutAChartThePlanetSettingsLeaveForTheLiveChart)
 {
     const auto nu = MaakScherm<LocalizedViewModel>();
-    testhulp::HoofdvensterOmgeving o({}, [&](MainWindowViewModel::Diensten& d) {
-        d.MaakLiveHoroscoop = [nu](const MainWindowViewModel::LiveHoroscoopVerzoek&,
-                                   std::function<void(MainWindowViewModel::SchermMetTitel)> getoond,
-                                   MainWindowViewModel::Afgerond geladen) {
-            getoond({nu, QStringLiteral("Nu")});
-            geladen(nullptr);
-        };
-    });
+    testhulp::HoofdvensterOmgeving o({}, testhulp::LiveStandIn(nu));
     Command* c = o.Vm->Commando("openPlaneetInstellingenCommand");
     ASSERT_NE(c, nullptr);
     ASSERT_TRUE(c->canExecute());
