@@ -6,12 +6,16 @@ import Vededuvezi
 import QtQuick.Controls.Universal as U
 
 // A date picker: a text field showing `datum` as "d MMMM yyyy" in the current language
-// (21 juni 1990) with a calendar button that opens a month grid. A typed date is read in
-// that form or as a numeric date (21-6-1990); a text that is no date marks the field and
-// leaves `datum` as it was, as does clearing the field: a date picker always holds a date.
-// `bewerkt` tells the date the user chose. Typed or chosen, a date lies within the years the
-// program computes with (1 to 9999): the calendar goes no further and its days beyond them
-// cannot be chosen.
+// (21 juni 1990) with a calendar button that opens a month grid. `datum` is the screen's:
+// the picker never sets it. It tells the date the user typed or chose with `bewerkt`, the
+// screen writes it to its view model, and the view model's date shows here, also in a field
+// the user is typing in (over a text that reads as another date; a text that reads as this
+// date or is still being typed is left as it stands). A typed date is read in the current
+// language's form or as a numeric date (21-6-1990). A text that is no date marks the field,
+// is kept as typed and, once the field is left, says beside it that it is no date and that
+// the previous one stays in use; clearing the field brings the date back: a date picker
+// always holds a date. Typed or chosen, a date lies within the years the program computes
+// with (1 to 9999): the calendar goes no further and its days beyond them cannot be chosen.
 //
 //   DatumKiezer { datum: vm.datum; onBewerkt: (d) => vm.datum = d }
 FocusScope {
@@ -20,20 +24,33 @@ FocusScope {
     readonly property bool geldig: veld.text.length === 0 || Weergaven.leesDatum(veld.text) !== undefined
     property alias veld: veld
     property alias kalender: kalender
+    // The text is no date and the field was left with it: the message shows.
+    readonly property bool meldtFout: fout.visible
     signal bewerkt(date datum)
+
+    // The field was left with a text that is no date.
+    property bool afgewezen: false
 
     implicitWidth: rij.implicitWidth
     implicitHeight: rij.implicitHeight
 
-    function toon() { veld.text = (Strings.LanguageCode, Weergaven.datumTekst(root.datum)) }
+    function toon() {
+        veld.text = (Strings.LanguageCode, Weergaven.datumTekst(root.datum))
+        afgewezen = false
+    }
     function kies(d) {
-        root.datum = d
         root.bewerkt(d)
         toon()
     }
+    // A new date shows at once; in a field the user is typing in, only over a text that
+    // reads as another date (a half-typed text is left to be finished).
+    function leestAlsAndereDatum() {
+        const d = Weergaven.leesDatum(veld.text)
+        return d !== undefined && Weergaven.datumTekst(d) !== Weergaven.datumTekst(root.datum)
+    }
 
     Component.onCompleted: toon()
-    onDatumChanged: if (!veld.activeFocus) toon()
+    onDatumChanged: if (!veld.activeFocus || leestAlsAndereDatum()) toon()
     Connections {
         target: Strings
         function onTaalCodeGewijzigd() { root.toon() }
@@ -54,21 +71,30 @@ FocusScope {
             // The date held when the typing began: a text that ends as no date takes back
             // what a date on the way to it set ("1-1-1000" on the way to "1-1-10000").
             property var voorTypen: null
+            // The last date told while typing.
+            property var verteld: null
             onTextEdited: {
                 if (voorTypen === null)
                     voorTypen = root.datum
                 const d = Weergaven.leesDatum(text)
                 if (d !== undefined) {
-                    root.datum = d
+                    root.afgewezen = false
+                    verteld = d
                     root.bewerkt(d)
-                } else if (root.datum.getTime() !== voorTypen.getTime()) {
-                    root.datum = voorTypen
+                } else if (verteld !== null && verteld.getTime() !== voorTypen.getTime()) {
+                    verteld = voorTypen
                     root.bewerkt(voorTypen)
                 }
             }
+            // A good text takes the date's own form, an empty one the date back; a text that
+            // is no date stays as typed and says so.
             onEditingFinished: {
                 voorTypen = null
-                root.toon()
+                verteld = null
+                if (root.geldig)
+                    root.toon()
+                else
+                    root.afgewezen = true
             }
             background: Rectangle {
                 implicitWidth: 160
@@ -88,6 +114,28 @@ FocusScope {
     }
 
     MaandRaster { id: raster }
+
+    ToolTip {
+        id: fout
+        objectName: "datumFout"
+        parent: veld
+        y: veld.height + 2
+        x: 0
+        width: Math.max(veld.width, Math.min(implicitWidth, 320))
+        visible: root.afgewezen && !root.geldig && veld.visible
+        delay: 0
+        timeout: -1
+        text: Strings.DatumOngeldigMelding
+        contentItem: Label {
+            text: fout.text
+            wrapMode: Text.Wrap
+            color: Stijl.foutTekst
+        }
+        background: Rectangle {
+            color: veld.U.Universal.background
+            border.color: Stijl.foutRand
+        }
+    }
 
     Popup {
         id: kalender

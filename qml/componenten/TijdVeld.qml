@@ -5,8 +5,10 @@ import QtQuick.Controls.Universal as U
 
 // A time of day typed as "HH:mm" (seconds allowed: "14:30:15"). A text that reads as a time
 // is handed on with `bewerkt` in the form "HH:mm"; one that does not marks the field (a red
-// edge and a tooltip) and makes `geldig` false, so the form can refuse to save until it
-// reads. The field never hands on the previous time in place of a wrong one.
+// edge), says beside it what a time looks like once the field is left, and makes `geldig`
+// false, so the form can refuse to save until it reads. The field never hands on the
+// previous time in place of a wrong one. A time set from outside shows at once, also while
+// the user types (over a text that reads as another time; one still being typed is left).
 //
 //   TijdVeld { tijd: vm.tijd; onBewerkt: (t) => vm.tijd = t; onGeldigChanged: vm.tijdGeldig = geldig }
 TextField {
@@ -20,20 +22,59 @@ TextField {
     Accessible.name: Strings.PlaceholderTijd
     inputMethodHints: Qt.ImhPreferNumbers
     selectByMouse: true
-    // Shown anew when the time changes from outside; not while the user types in it.
-    Component.onCompleted: text = Weergaven.tijdTekst(tijd)
-    onTijdChanged: if (!activeFocus) text = Weergaven.tijdTekst(tijd)
+    // The text is no time and the field was left with it: the message shows.
+    readonly property bool meldtFout: fout.visible
+    property bool afgewezen: false
+
+    function toon() {
+        text = Weergaven.tijdTekst(tijd)
+        afgewezen = false
+    }
+    Component.onCompleted: toon()
+    // In a field the user is typing in, a new time shows only over a text that reads as
+    // another time (a half-typed text is left to be finished).
+    onTijdChanged: {
+        const gelezen = Weergaven.leesTijd(text)
+        if (!activeFocus || (gelezen !== undefined && gelezen !== Weergaven.leesTijd(Weergaven.tijdTekst(tijd))))
+            toon()
+    }
 
     onTextEdited: {
         const gelezen = Weergaven.leesTijd(text)
-        if (gelezen !== undefined) root.bewerkt(gelezen)
+        if (gelezen !== undefined) {
+            afgewezen = false
+            root.bewerkt(gelezen)
+        }
     }
-    // Back to the time in its own form once the field is left with a good text.
-    onEditingFinished: if (geldig) text = Weergaven.tijdTekst(Weergaven.leesTijd(text))
+    // Back to the time in its own form once the field is left with a good text; a wrong one
+    // stays and says so.
+    onEditingFinished: {
+        if (geldig)
+            text = Weergaven.tijdTekst(Weergaven.leesTijd(text))
+        else
+            afgewezen = true
+    }
 
-    ToolTip.visible: !geldig && text.length > 0 && (hovered || activeFocus)
-    ToolTip.text: Strings.PlaceholderTijd
-    ToolTip.delay: 300
+    ToolTip {
+        id: fout
+        objectName: "tijdFout"
+        y: root.height + 2
+        x: 0
+        width: Math.max(root.width, Math.min(implicitWidth, 320))
+        visible: root.afgewezen && !root.geldig && root.visible
+        delay: 0
+        timeout: -1
+        text: Strings.TijdOngeldigMelding
+        contentItem: Label {
+            text: fout.text
+            wrapMode: Text.Wrap
+            color: Stijl.foutTekst
+        }
+        background: Rectangle {
+            color: root.U.Universal.background
+            border.color: Stijl.foutRand
+        }
+    }
 
     background: Rectangle {
         implicitWidth: 120

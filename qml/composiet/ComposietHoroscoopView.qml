@@ -115,12 +115,12 @@ Item {
         property bool rechts: false
         signal huisSysteemGekozen(int index)
         spacing: 0
-        ComboBox {
+        KeuzeLijst {
             objectName: "huisSysteem"
             Layout.fillWidth: true
             Layout.margins: 4
             model: scherm.vm.huisSysteemNamen
-            currentIndex: paneel.huisSysteem
+            gekozen: paneel.huisSysteem
             font.pixelSize: Stijl.tabelGrootte
             onActivated: (index) => paneel.huisSysteemGekozen(index)
             Accessible.name: paneel.naam

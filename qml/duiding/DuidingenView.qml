@@ -200,7 +200,7 @@ Item {
                                     font.pixelSize: Stijl.tekstGrootte
                                     opacity: 0.8
                                 }
-                                ComboBox {
+                                KeuzeLijst {
                                     objectName: "themaKeuze"
                                     Layout.minimumWidth: 190
                                     Layout.preferredWidth: implicitWidth
@@ -208,7 +208,7 @@ Item {
                                     implicitContentWidthPolicy: ComboBox.WidestText
                                     font.pixelSize: Stijl.tekstGrootte
                                     model: scherm.vm.themaNamen
-                                    currentIndex: scherm.vm.geselecteerdThema
+                                    gekozen: scherm.vm.geselecteerdThema
                                     onActivated: (index) => scherm.vm.geselecteerdThema = index
                                     Accessible.name: scherm.s.DuidingenThemaLabel
                                 }

@@ -54,13 +54,13 @@ Item {
                     font.pixelSize: Stijl.kleinGrootte
                     opacity: 0.7
                 }
-                ComboBox {
+                KeuzeLijst {
                     objectName: "kleurSchema"
                     Layout.fillWidth: true
                     Layout.minimumWidth: 120
                     font.pixelSize: Stijl.kleinGrootte
                     model: scherm.vm.wielSchemaNamen
-                    currentIndex: scherm.vm.wielSchemaIndex
+                    gekozen: scherm.vm.wielSchemaIndex
                     onActivated: index => scherm.vm.wielSchemaIndex = index
                     Accessible.name: scherm.s.KleurSchema
                 }

@@ -118,12 +118,12 @@ Item {
                             Layout.fillWidth: true
                             spacing: 4
                             Kop { text: scherm.s.KleurSchema }
-                            ComboBox {
+                            KeuzeLijst {
                                 objectName: "kleurSchema"
                                 Layout.fillWidth: true
                                 font.pixelSize: Stijl.tekstGrootte
                                 model: scherm.vm.wielSchemaNamen
-                                currentIndex: scherm.vm.wielSchemaIndex
+                                gekozen: scherm.vm.wielSchemaIndex
                                 onActivated: index => scherm.vm.wielSchemaIndex = index
                                 Accessible.name: scherm.s.KleurSchema
                             }
@@ -135,12 +135,12 @@ Item {
                             Layout.fillWidth: true
                             spacing: 4
                             Kop { text: scherm.s.LabelHuissysteem }
-                            ComboBox {
+                            KeuzeLijst {
                                 objectName: "huissysteem"
                                 Layout.fillWidth: true
                                 font.pixelSize: Stijl.tekstGrootte
                                 model: scherm.vm.huissysteemNamen
-                                currentIndex: scherm.vm.gekozenHuissysteemIndex
+                                gekozen: scherm.vm.gekozenHuissysteemIndex
                                 onActivated: index => scherm.vm.gekozenHuissysteemIndex = index
                                 Accessible.name: scherm.s.LabelHuissysteem
                             }

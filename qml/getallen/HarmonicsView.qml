@@ -96,12 +96,12 @@ Item {
                 text: scherm.s.HarmonicsFactorLabel
                 font.pixelSize: Stijl.tekstGrootte
             }
-            ComboBox {
+            KeuzeLijst {
                 objectName: "factorKeuze"
                 width: 70
                 font.pixelSize: Stijl.tekstGrootte
                 model: scherm.vm.beschikbareFactoren
-                currentIndex: scherm.vm.factorIndex
+                gekozen: scherm.vm.factorIndex
                 onActivated: index => scherm.vm.factorIndex = index
                 Accessible.name: scherm.s.HarmonicsFactorLabel
             }

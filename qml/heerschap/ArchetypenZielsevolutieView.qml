@@ -132,7 +132,7 @@ Item {
         id: keuze
         property alias label: keuzeLabel.text
         property alias model: keuzeLijst.model
-        property alias gekozen: keuzeLijst.currentIndex
+        property alias gekozen: keuzeLijst.gekozen
         property alias lijstNaam: keuzeLijst.objectName
         signal gekozenDoor(int index)
         width: parent ? parent.width : 0
@@ -143,7 +143,7 @@ Item {
             font.pixelSize: Stijl.kleinGrootte
             wrapMode: Text.WordWrap
         }
-        ComboBox {
+        KeuzeLijst {
             id: keuzeLijst
             Layout.preferredWidth: 240
             font.pixelSize: Stijl.kleinGrootte

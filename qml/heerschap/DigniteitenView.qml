@@ -92,12 +92,12 @@ Item {
                         font.pixelSize: Stijl.kleinGrootte
                         opacity: 0.7
                     }
-                    ComboBox {
+                    KeuzeLijst {
                         objectName: "almutenSetKop"
                         implicitWidth: 190
                         font.pixelSize: Stijl.kleinGrootte
                         model: scherm.vm.almutenSets
-                        currentIndex: scherm.vm.almutenSetIndex
+                        gekozen: scherm.vm.almutenSetIndex
                         onActivated: (i) => scherm.vm.almutenSetIndex = i
                         Accessible.name: scherm.vm.Strings.DigniteitenAlmutenSetLabel
                     }
@@ -266,12 +266,12 @@ Item {
                                             Layout.topMargin: 6
                                             Layout.bottomMargin: 4
                                             Kop { Layout.fillWidth: true; text: scherm.vm.Strings.LabelGezichtenWeergave }
-                                            ComboBox {
+                                            KeuzeLijst {
                                                 objectName: "gezichtenWeergave"
                                                 implicitWidth: 120
                                                 font.pixelSize: Stijl.tabelGrootte
                                                 model: scherm.vm.gezichtenWeergaven
-                                                currentIndex: scherm.vm.gezichtenWeergaveIndex
+                                                gekozen: scherm.vm.gezichtenWeergaveIndex
                                                 onActivated: (i) => scherm.vm.gezichtenWeergaveIndex = i
                                                 ToolTip.visible: hovered
                                                 ToolTip.text: scherm.vm.Strings.TooltipGezichtenWeergave
@@ -683,12 +683,12 @@ Item {
                                                         HoverHandler { id: uitlegHover }
                                                     }
                                                 }
-                                                ComboBox {
+                                                KeuzeLijst {
                                                     objectName: "decanatenKeuze"
                                                     implicitWidth: 220
                                                     font.pixelSize: Stijl.kleinGrootte
                                                     model: scherm.vm.decanatenSystemen
-                                                    currentIndex: scherm.vm.gekozenDecanatenIndex
+                                                    gekozen: scherm.vm.gekozenDecanatenIndex
                                                     onActivated: (i) => scherm.vm.gekozenDecanatenIndex = i
                                                     Accessible.name: scherm.vm.Strings.HeersersDecanatenSysteem
                                                 }
@@ -696,12 +696,12 @@ Item {
                                             Column {
                                                 spacing: 4
                                                 Label { text: scherm.vm.Strings.DigniteitenAlmutenSetLabel; font.pixelSize: Stijl.kleinGrootte; opacity: 0.7 }
-                                                ComboBox {
+                                                KeuzeLijst {
                                                     objectName: "almutenSetKeuze"
                                                     implicitWidth: 220
                                                     font.pixelSize: Stijl.kleinGrootte
                                                     model: scherm.vm.almutenSets
-                                                    currentIndex: scherm.vm.almutenSetIndex
+                                                    gekozen: scherm.vm.almutenSetIndex
                                                     onActivated: (i) => scherm.vm.almutenSetIndex = i
                                                     Accessible.name: scherm.vm.Strings.DigniteitenAlmutenSetLabel
                                                 }

@@ -530,12 +530,12 @@ Item {
                                                         HoverHandler { id: uitlegHover }
                                                     }
                                                 }
-                                                ComboBox {
+                                                KeuzeLijst {
                                                     objectName: "decanatenKeuze"
                                                     implicitWidth: 220
                                                     font.pixelSize: Stijl.kleinGrootte
                                                     model: scherm.vm.decanatenSystemen
-                                                    currentIndex: scherm.vm.gekozenDecanatenIndex
+                                                    gekozen: scherm.vm.gekozenDecanatenIndex
                                                     onActivated: (i) => scherm.vm.gekozenDecanatenIndex = i
                                                     Accessible.name: scherm.vm.Strings.HeersersDecanatenSysteem
                                                 }
@@ -543,12 +543,12 @@ Item {
                                             Column {
                                                 spacing: 4
                                                 Label { text: scherm.vm.Strings.HeersersReceptieOrbStrictheid; font.pixelSize: Stijl.kleinGrootte; opacity: 0.7 }
-                                                ComboBox {
+                                                KeuzeLijst {
                                                     objectName: "orbKeuze"
                                                     implicitWidth: 220
                                                     font.pixelSize: Stijl.kleinGrootte
                                                     model: scherm.vm.orbStrictheden
-                                                    currentIndex: scherm.vm.orbStrictheidIndex
+                                                    gekozen: scherm.vm.orbStrictheidIndex
                                                     onActivated: (i) => scherm.vm.orbStrictheidIndex = i
                                                     Accessible.name: scherm.vm.Strings.HeersersReceptieOrbStrictheid
                                                 }

@@ -92,14 +92,14 @@ ColumnLayout {
                     columnSpacing: 8
                     rowSpacing: 4
                     Kop { id: huizenTitel; Layout.fillWidth: true; text: tab.vm.Strings.HeersersHuizenverbanden }
-                    ComboBox {
+                    KeuzeLijst {
                         id: heatMapKeuze
                         objectName: "heatMapKeuze"
                         implicitWidth: 150
                         Layout.fillWidth: !huizenKop.naastElkaar
                         font.pixelSize: Stijl.tabelGrootte
                         model: tab.vm.heatMapModi
-                        currentIndex: tab.vm.heatMapModusIndex
+                        gekozen: tab.vm.heatMapModusIndex
                         onActivated: (i) => tab.vm.heatMapModusIndex = i
                         ToolTip.visible: hovered
                         ToolTip.text: tab.vm.Strings.TooltipHuisHeatMap

@@ -682,12 +682,12 @@ Item {
                                                     spacing: 8
                                                     Titel { text: scherm.vm.Strings.TijdsherenSectie_ZR }
                                                     Kop { text: scherm.vm.Strings.TijdsherenZRBron }
-                                                    ComboBox {
+                                                    KeuzeLijst {
                                                         objectName: "zrBron"
                                                         implicitWidth: 150
                                                         font.pixelSize: Stijl.kleinGrootte
                                                         model: scherm.vm.zrBronnen
-                                                        currentIndex: scherm.vm.zrBronIndex
+                                                        gekozen: scherm.vm.zrBronIndex
                                                         onActivated: (i) => scherm.vm.zrBronIndex = i
                                                         Accessible.name: scherm.vm.Strings.TijdsherenZRBron
                                                     }
@@ -1117,12 +1117,12 @@ Item {
                                             Column {
                                                 spacing: 4
                                                 Label11 { text: scherm.vm.Strings.TijdsherenZRBron }
-                                                ComboBox {
+                                                KeuzeLijst {
                                                     objectName: "instellingZrBron"
                                                     implicitWidth: 220
                                                     font.pixelSize: Stijl.kleinGrootte
                                                     model: scherm.vm.zrBronnen
-                                                    currentIndex: scherm.vm.zrBronIndex
+                                                    gekozen: scherm.vm.zrBronIndex
                                                     onActivated: (i) => scherm.vm.zrBronIndex = i
                                                     Accessible.name: scherm.vm.Strings.TijdsherenZRBron
                                                 }
@@ -1130,12 +1130,12 @@ Item {
                                             Column {
                                                 spacing: 4
                                                 Label11 { text: scherm.vm.Strings.TijdsherenZRNiveaus }
-                                                ComboBox {
+                                                KeuzeLijst {
                                                     objectName: "instellingZrNiveaus"
                                                     implicitWidth: 220
                                                     font.pixelSize: Stijl.kleinGrootte
                                                     model: scherm.vm.zrNiveaus
-                                                    currentIndex: scherm.vm.zrNiveauIndex
+                                                    gekozen: scherm.vm.zrNiveauIndex
                                                     onActivated: (i) => scherm.vm.zrNiveauDiepte = scherm.vm.zrNiveaus[i]
                                                     Accessible.name: scherm.vm.Strings.TijdsherenZRNiveaus
                                                 }
@@ -1143,12 +1143,12 @@ Item {
                                             Column {
                                                 spacing: 4
                                                 Label11 { text: scherm.vm.Strings.TijdsherenProfectiesSysteem }
-                                                ComboBox {
+                                                KeuzeLijst {
                                                     objectName: "instellingProfecties"
                                                     implicitWidth: 260
                                                     font.pixelSize: Stijl.kleinGrootte
                                                     model: scherm.vm.profectiesSystemen
-                                                    currentIndex: scherm.vm.profectiesSysteemIndex
+                                                    gekozen: scherm.vm.profectiesSysteemIndex
                                                     onActivated: (i) => scherm.vm.profectiesSysteemIndex = i
                                                     Accessible.name: scherm.vm.Strings.TijdsherenProfectiesSysteem
                                                 }
@@ -1199,12 +1199,12 @@ Item {
                                                         HoverHandler { id: uitlegHover }
                                                     }
                                                 }
-                                                ComboBox {
+                                                KeuzeLijst {
                                                     objectName: "decanatenKeuze"
                                                     implicitWidth: 220
                                                     font.pixelSize: Stijl.kleinGrootte
                                                     model: scherm.vm.decanatenSystemen
-                                                    currentIndex: scherm.vm.gekozenDecanatenIndex
+                                                    gekozen: scherm.vm.gekozenDecanatenIndex
                                                     onActivated: (i) => scherm.vm.gekozenDecanatenIndex = i
                                                     Accessible.name: scherm.vm.Strings.HeersersDecanatenSysteem
                                                 }

@@ -19,7 +19,9 @@ import QtQuick.Controls.Universal as U
 // - Escape closes the menu and leaves no title highlighted; the next press opens again;
 // - F10 puts the keyboard on the bar (the first title), Left and Right go along the titles
 //   (and, while a menu is open, from menu to menu), Down, Enter and Space open the menu with
-//   its first entry chosen, Escape and F10 give the keyboard back where it was.
+//   its first entry chosen, Escape and F10 give the keyboard back where it was, and so does
+//   choosing an entry;
+// - a menu opens below its title (one taller than the room there scrolls) at its top.
 Rectangle {
     id: balk
     objectName: "menuBalk"
@@ -37,6 +39,8 @@ Rectangle {
     property bool toetsenbord: false
     // Where the keyboard was before F10.
     property Item vorigeFocus: null
+    // An entry was chosen: the menu that closes for it gives the keyboard back.
+    property bool gekozen: false
 
     // Once the focus has settled after a title lost it: off the bar unless a menu or another
     // title took it.
@@ -127,6 +131,7 @@ Rectangle {
             text: balk.tekstVan(rij)
             commando: balk.vm.commando(rij.commando)
             parameter: rij.parameter
+            onTriggered: balk.gekozen = true
         }
     }
     Component {
@@ -169,7 +174,10 @@ Rectangle {
             vorig.close()
         }
         open = i
+        gekozen = false
         vulMenu(menu)
+        // The menu stays below its title: one taller than the room there scrolls.
+        menu.topMargin = titel.mapToItem(null, 0, titel.height).y
         menu.popup(titel, 0, titel.height)
         if (eersteKiezen) {
             for (let k = 0; k < menu.count; ++k) {
@@ -190,14 +198,19 @@ Rectangle {
         menu.close()
     }
 
-    // A menu of the bar closed, by Escape, by an entry chosen or by a press outside it.
+    // A menu of the bar closed, by Escape, by an entry chosen or by a press outside it. After
+    // a choice the keyboard leaves the bar; after Escape it is back on the menu's title.
     function menuGesloten(menu) {
+        const keuze = gekozen
+        gekozen = false
         if (open < 0 || menuAt(open) !== menu)
             return
         const i = open
         open = -1
         geopendDoorWijzen = false
-        if (toetsenbord)
+        if (toetsenbord && keuze)
+            geefToetsenbordTerug()
+        else if (toetsenbord)
             itemAt(i).forceActiveFocus(Qt.ShortcutFocusReason)
     }
 

@@ -2,9 +2,10 @@ import QtQuick
 import QtQuick.Controls
 
 // A menu of the main window: as wide as its widest item, so no text is cut off in any
-// language; a sub-menu entry looks like the other items. A menu taller than the window
-// (the overview in German or French at the smallest window) scrolls, with its scroll bar
-// shown, so its last entries are seen to be there and can be reached.
+// language; a sub-menu entry looks like the other items. A menu taller than the room it
+// has (the overview in German or French at the smallest window, below its title) scrolls,
+// with its scroll bar shown, so its last entries are seen to be there and can be reached;
+// it opens at its first entry every time.
 Menu {
     id: menu
     width: {
@@ -17,11 +18,14 @@ Menu {
         return breedste + leftPadding + rightPadding
     }
     delegate: MenuItem { Accessible.name: text }
+    onAboutToShow: lijst.positionViewAtBeginning()
     contentItem: ListView {
         id: lijst
+        objectName: "menuLijst"
         implicitHeight: contentHeight
         model: menu.contentModel
-        interactive: Window.window ? contentHeight + menu.topPadding + menu.bottomPadding > Window.window.height : false
+        // Shorter than its entries once the window gives it less room than they need.
+        interactive: height > 0 && contentHeight > height + 0.5
         clip: true
         currentIndex: menu.currentIndex
         ScrollBar.vertical: ScrollBar { policy: lijst.interactive ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }

@@ -59,11 +59,11 @@ Item {
                             wrapMode: Text.Wrap
                             text: root.vm.Strings.HuisSysteem
                         }
-                        ComboBox {
+                        KeuzeLijst {
                             objectName: "huisSysteemKeuze"
                             Layout.fillWidth: true
                             model: root.vm.huisSystemen
-                            currentIndex: root.vm.huisSysteemIndex
+                            gekozen: root.vm.huisSysteemIndex
                             onActivated: (i) => root.vm.huisSysteemIndex = i
                             Accessible.name: root.vm.Strings.HuisSysteem
                         }
@@ -74,11 +74,11 @@ Item {
                             text: root.vm.Strings.LabelZonneboogHuizen
                             wrapMode: Text.Wrap
                         }
-                        ComboBox {
+                        KeuzeLijst {
                             objectName: "zonneboogHuizenKeuze"
                             Layout.fillWidth: true
                             model: root.vm.zonneboogHuizenNamen
-                            currentIndex: root.vm.zonneboogHuizenIndex
+                            gekozen: root.vm.zonneboogHuizenIndex
                             onActivated: (i) => root.vm.zonneboogHuizenIndex = i
                             Accessible.name: root.vm.Strings.LabelZonneboogHuizen
                         }
@@ -94,12 +94,12 @@ Item {
                             ToolTip.text: root.vm.Strings.TooltipGedirigeerdMc
                             ToolTip.delay: 500
                         }
-                        ComboBox {
+                        KeuzeLijst {
                             id: gedirigeerdMcKeuze
                             objectName: "gedirigeerdMcKeuze"
                             Layout.fillWidth: true
                             model: root.vm.gedirigeerdMcNamen
-                            currentIndex: root.vm.gedirigeerdMcIndex
+                            gekozen: root.vm.gedirigeerdMcIndex
                             onActivated: (i) => root.vm.gedirigeerdMcIndex = i
                             Accessible.name: root.vm.Strings.LabelGedirigeerdMc
                             Accessible.description: root.vm.Strings.TooltipGedirigeerdMc
@@ -142,12 +142,12 @@ Item {
                             visible: root.vm.isSiderisch
                             text: root.vm.Strings.LabelAyanamsa
                         }
-                        ComboBox {
+                        KeuzeLijst {
                             objectName: "ayanamsaKeuze"
                             Layout.fillWidth: true
                             visible: root.vm.isSiderisch
                             model: root.vm.ayanamsaNamen
-                            currentIndex: root.vm.ayanamsaIndex
+                            gekozen: root.vm.ayanamsaIndex
                             onActivated: (i) => root.vm.ayanamsaIndex = i
                             Accessible.name: root.vm.Strings.LabelAyanamsa
                         }
@@ -261,11 +261,11 @@ Item {
                             ToolTip.text: root.vm.Strings.TooltipKleurenblindModus
                             ToolTip.delay: 500
                         }
-                        ComboBox {
+                        KeuzeLijst {
                             objectName: "kleurenblindKeuze"
                             Layout.fillWidth: true
                             model: root.vm.kleurenblindNamen
-                            currentIndex: root.vm.kleurenblindIndex
+                            gekozen: root.vm.kleurenblindIndex
                             onActivated: (i) => root.vm.kleurenblindIndex = i
                             Accessible.name: root.vm.Strings.LabelKleurenblindModus
                             Accessible.description: root.vm.Strings.TooltipKleurenblindModus
@@ -427,7 +427,16 @@ Item {
                     }
                 }
 
-                // ---- Buttons, at the end of the form ---------------------------------------
+                // ---- Buttons, at the end of the form, with why a save failed ----------------
+                Label {
+                    objectName: "opslaanFout"
+                    Layout.fillWidth: true
+                    visible: text.length > 0
+                    text: root.vm.opslaanFout
+                    color: Stijl.foutTekst
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignRight
+                }
                 RowLayout {
                     Layout.alignment: Qt.AlignRight
                     spacing: 8

@@ -120,6 +120,7 @@ Item {
                                 }
                             }
                             Button {
+                                id: nieuweMapKnop
                                 objectName: "nieuweMapKnop"
                                 text: "+"
                                 leftPadding: 8
@@ -130,11 +131,29 @@ Item {
                                 onClicked: root.vm.toggleNieuweMapCommand.execute()
                             }
                         }
+                        // The name field takes the keyboard when the row opens, and the "+"
+                        // button gets it back when the row closes.
+                        Connections {
+                            target: root.vm
+                            function onToonNieuweMapChanged() { mapFocus.restart() }
+                        }
+                        // Once the rows have swapped, so the field to focus is shown.
+                        Timer {
+                            id: mapFocus
+                            interval: 0
+                            onTriggered: {
+                                if (root.vm.toonNieuweMap)
+                                    nieuweMapNaam.forceActiveFocus()
+                                else if (nieuweMapKnop.visible)
+                                    nieuweMapKnop.forceActiveFocus()
+                            }
+                        }
                         RowLayout {
                             visible: root.vm.toonNieuweMap
                             Layout.fillWidth: true
                             spacing: 4
                             TextField {
+                                id: nieuweMapNaam
                                 objectName: "nieuweMapNaam"
                                 Layout.fillWidth: true
                                 placeholderText: Strings.PlaceholderNieuweMap

@@ -179,11 +179,11 @@ Item {
                                 wrapMode: Text.Wrap
                                 font.pixelSize: Stijl.tekstGrootte
                             }
-                            ComboBox {
+                            KeuzeLijst {
                                 objectName: "kompasrichtingen"
                                 implicitWidth: 72
                                 model: scherm.vm.kompasrichtingKeuzes
-                                currentIndex: scherm.vm.aantalKompasrichtingen < 9 ? 0 : 1
+                                gekozen: scherm.vm.aantalKompasrichtingen < 9 ? 0 : 1
                                 onActivated: (i) => scherm.vm.aantalKompasrichtingen = scherm.vm.kompasrichtingKeuzes[i]
                                 Accessible.name: scherm.s.LabelKompasrichtingenAantal
                             }

@@ -251,10 +251,10 @@ Dialoogvenster {
                     text: Strings.BedrijfsgegevensPuntGrootte
                     Layout.fillWidth: true
                 }
-                ComboBox {
+                KeuzeLijst {
                     objectName: "puntGrootte"
                     model: venster.vm.puntGrootteOpties
-                    currentIndex: venster.vm.puntGrootteIndex
+                    gekozen: venster.vm.puntGrootteIndex
                     Layout.minimumWidth: 80
                     Accessible.name: Strings.BedrijfsgegevensPuntGrootte
                     onActivated: index => venster.vm.puntGrootte = venster.vm.puntGrootteOpties[index]

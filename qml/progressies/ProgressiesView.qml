@@ -170,12 +170,12 @@ Item {
                         objectName: "primaireMethodeGroep"
                         visible: scherm.vm.toonPrimaireMethode
                         spacing: 2
-                        ComboBox {
+                        KeuzeLijst {
                             objectName: "primaireMethode"
                             font.pixelSize: 12
                             model: [ scherm.vm.Strings.ProgressiePtolemeisch, scherm.vm.Strings.ProgressiePlacidus,
                                      scherm.vm.Strings.ProgressieRegiomontanus ]
-                            currentIndex: scherm.vm.primaireMethodeIndex
+                            gekozen: scherm.vm.primaireMethodeIndex
                             onActivated: (index) => scherm.vm.primaireMethodeIndex = index
                             Accessible.name: scherm.vm.Strings.MenuPrimaireDirecties
                         }
@@ -618,12 +618,12 @@ Item {
                                         Row {
                                             spacing: 6
                                             Label { anchors.verticalCenter: parent.verticalCenter; text: scherm.vm.Strings.KolRichting; font.pixelSize: 12 } // qmllint disable unqualified
-                                            ComboBox {
+                                            KeuzeLijst {
                                                 objectName: "richtingKeuze"
                                                 font.pixelSize: 12
                                                 model: [ scherm.vm.Strings.DirectieFilterBeide, scherm.vm.Strings.DirectieRichtingDirect, // qmllint disable unqualified
                                                          scherm.vm.Strings.DirectieRichtingConvers ]
-                                                currentIndex: scherm.vm.directieRichtingIndex // qmllint disable unqualified
+                                                gekozen: scherm.vm.directieRichtingIndex // qmllint disable unqualified
                                                 onActivated: (index) => scherm.vm.directieRichtingIndex = index
                                                 Accessible.name: scherm.vm.Strings.KolRichting // qmllint disable unqualified
                                             }

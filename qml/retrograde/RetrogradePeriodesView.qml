@@ -250,10 +250,10 @@ Item {
                             Accessible.name: scherm.s.RetrogradeVorigeMaand
                             onClicked: scherm.vm.vorigeMaandCommand.execute()
                         }
-                        ComboBox {
+                        KeuzeLijst {
                             objectName: "maandKeuze"
                             model: scherm.vm.maandNamen
-                            currentIndex: scherm.vm.maandIndex
+                            gekozen: scherm.vm.maandIndex
                             Layout.minimumWidth: 130
                             Accessible.name: scherm.s.RetrogradeMaand
                             onActivated: function(index) { scherm.vm.maandIndex = index }

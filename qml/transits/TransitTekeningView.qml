@@ -204,13 +204,13 @@ Item {
                         text: scherm.s.LabelSnelheid
                         font.pixelSize: 12
                     }
-                    ComboBox {
+                    KeuzeLijst {
                         id: snelheid
                         objectName: "snelheid"
                         width: Math.max(110, implicitWidth)
                         font.pixelSize: 12
                         model: scherm.vm.snelheden
-                        currentIndex: scherm.vm.snelheidIndex
+                        gekozen: scherm.vm.snelheidIndex
                         onActivated: (index) => scherm.vm.snelheidIndex = index
                         Accessible.name: scherm.s.LabelSnelheid
                     }

@@ -548,12 +548,12 @@ Item {
                                         font.pixelSize: 12
                                         anchors.verticalCenter: parent.verticalCenter
                                     }
-                                    ComboBox {
+                                    KeuzeLijst {
                                         objectName: "huissysteem"
                                         width: Math.max(180, implicitWidth)
                                         font.pixelSize: 12
                                         model: scherm.vm.huissysteemNamen
-                                        currentIndex: scherm.vm.gekozenHuissysteemIndex
+                                        gekozen: scherm.vm.gekozenHuissysteemIndex
                                         onActivated: (i) => scherm.vm.gekozenHuissysteemIndex = i
                                         Accessible.name: scherm.s.LabelHuissysteem
                                     }

@@ -61,12 +61,12 @@ Item {
                             Layout.fillWidth: true
                             spacing: 4
                             Kop { text: scherm.s.KleurSchema; Layout.topMargin: 0 }
-                            ComboBox {
+                            KeuzeLijst {
                                 objectName: "kleurSchema"
                                 Layout.fillWidth: true
                                 font.pixelSize: Stijl.tekstGrootte
                                 model: scherm.vm.wielSchemaNamen
-                                currentIndex: scherm.vm.wielSchemaIndex
+                                gekozen: scherm.vm.wielSchemaIndex
                                 onActivated: index => scherm.vm.wielSchemaIndex = index
                                 Accessible.name: scherm.s.KleurSchema
                             }

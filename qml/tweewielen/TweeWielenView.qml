@@ -71,7 +71,7 @@ Item {
                 Accessible.name: text
             }
         }
-        ComboBox {
+        KeuzeLijst {
             objectName: "huisSysteem" + zijde.kant
             Layout.fillWidth: true
             Layout.leftMargin: 4
@@ -79,7 +79,7 @@ Item {
             Layout.bottomMargin: 4
             font.pixelSize: Stijl.tekstGrootte
             model: scherm.vm.huisSysteemNamen
-            currentIndex: zijde.huisSysteem
+            gekozen: zijde.huisSysteem
             onActivated: index => zijde.huisSysteemGekozen(index)
             Accessible.name: scherm.s.LabelHuissysteem
         }

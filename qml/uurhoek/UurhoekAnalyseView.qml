@@ -311,12 +311,12 @@ Item {
                                 font.pixelSize: Stijl.tekstGrootte
                                 opacity: 0.75
                             }
-                            ComboBox {
+                            KeuzeLijst {
                                 objectName: "huisKeuze"
                                 Layout.fillWidth: true
                                 font.pixelSize: Stijl.tekstGrootte
                                 model: scherm.vm.huisOpties
-                                currentIndex: scherm.vm.geselecteerdHuisIndex
+                                gekozen: scherm.vm.geselecteerdHuisIndex
                                 onActivated: (index) => scherm.vm.geselecteerdHuisIndex = index
                                 Accessible.name: scherm.s.UurhoekKiesHuis
                             }
@@ -432,13 +432,13 @@ Item {
                                         text: scherm.s.UurhoekAfgeleideHuizenLabel
                                         font.pixelSize: Stijl.tekstGrootte
                                     }
-                                    ComboBox {
+                                    KeuzeLijst {
                                         id: afgeleid
                                         objectName: "afgeleidVanaf"
                                         width: Math.max(160, implicitWidth)
                                         font.pixelSize: Stijl.tekstGrootte
                                         model: scherm.vm.afgeleidVanafOpties
-                                        currentIndex: scherm.vm.afgeleidVanafIndex
+                                        gekozen: scherm.vm.afgeleidVanafIndex
                                         onActivated: (index) => scherm.vm.afgeleidVanafIndex = index
                                         ToolTip.visible: hovered
                                         ToolTip.text: scherm.s.UurhoekAfgeleideHuizenUitleg
@@ -484,13 +484,13 @@ Item {
                                             font.pixelSize: Stijl.tekstGrootte
                                             elide: Text.ElideRight
                                         }
-                                        ComboBox {
+                                        KeuzeLijst {
                                             id: traditie
                                             objectName: "lotTraditie" + lot.index
                                             Layout.minimumWidth: 150
                                             font.pixelSize: Stijl.tekstGrootte
                                             model: lot.modelData.opties
-                                            currentIndex: lot.modelData.gekozenIndex
+                                            gekozen: lot.modelData.gekozenIndex
                                             onActivated: (index) => lot.modelData.gekozenIndex = index
                                             ToolTip.visible: hovered && lot.modelData.uitleg.length > 0
                                             ToolTip.text: lot.modelData.uitleg

@@ -6,9 +6,11 @@
 
 #include "localization/LocalizationService.h"
 #include "localization/astro/GraadOpmaak.h"
+#include "localization/astro/KaartLabelLokalisatie.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace vdv {
 namespace {
@@ -124,6 +126,40 @@ TEST_F(AstroTekstenTest, CoordinatesTruncateToWholeMinutes)
     EXPECT_EQ(GraadOpmaak::Lengtegraad(-122.4194), "122°25' Westerlengte");
     LocalizationService::Instance().SetLanguage("de");
     EXPECT_EQ(GraadOpmaak::Breedtegraad(52.374), "52°22' Nördliche Breite");
+}
+
+} // namespace
+} // namespace vdv
+
+namespace vdv {
+namespace {
+
+// A natal chart's label as stored in one language reads as the word for it in the current
+// one; a label the user gave stays as it is.
+TEST(KaartLabelLokalisatieTest, AStoredNatalLabelReadsInTheCurrentLanguage)
+{
+    struct Geval {
+        const char* opgeslagen;
+        const char* taal;
+        const char* getoond;
+    };
+    const Geval gevallen[] = {
+        {"Natal", "nl", "Radix"},
+        {"Natal", "de", "Radix"},
+        {"Radix", "en", "Natal"},
+        {"Radix", "fr", "Natal"},
+        {"Natal", "en", "Natal"},
+        {"Radix", "nl", "Radix"},
+        {"Anna, eigen", "en", "Anna, eigen"},
+        {"natal", "nl", "natal"},
+        {"", "de", ""},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.opgeslagen) + " in " + g.taal);
+        LocalizationService::Instance().SetLanguage(g.taal);
+        EXPECT_EQ(KaartLabelLokalisatie::Vertaal(g.opgeslagen), g.getoond);
+    }
+    LocalizationService::Instance().SetLanguage("nl");
 }
 
 } // namespace

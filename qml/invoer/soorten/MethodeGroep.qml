@@ -13,12 +13,12 @@ GroupBox {
     ColumnLayout {
         anchors.fill: parent
         spacing: 6
-        ComboBox {
+        KeuzeLijst {
             objectName: "methode"
             Layout.fillWidth: true
             font.pixelSize: Stijl.tekstGrootte
             model: groep.soort.methodeNamen
-            currentIndex: groep.soort.primaireMethodeIndex
+            gekozen: groep.soort.primaireMethodeIndex
             Accessible.name: Strings.HeaderBerekeningsmethode
             onActivated: (index) => groep.soort.primaireMethodeIndex = index
         }

@@ -11,11 +11,11 @@ GroupBox {
     title: Strings.HeaderSeizoen
     RowLayout {
         anchors.fill: parent
-        ComboBox {
+        KeuzeLijst {
             objectName: "seizoen"
             Layout.fillWidth: true
             model: groep.soort.seizoenNamen
-            currentIndex: groep.soort.seizoenIndex
+            gekozen: groep.soort.seizoenIndex
             Accessible.name: Strings.HeaderSeizoen
             onActivated: (index) => groep.soort.seizoenIndex = index
         }

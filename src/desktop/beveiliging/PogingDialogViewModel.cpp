@@ -5,6 +5,7 @@
 #include "desktop/kit/VensterTitel.h"
 #include "platform/log/SternwaldLog.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace vdv {
@@ -16,7 +17,25 @@ PogingDialogViewModel::PogingDialogViewModel(std::string vergrendeldPatroon, Fou
       registreer_(std::move(registreer)), nu_(nu ? std::move(nu) : Klok([] { return DateTime::UtcNow(); })),
       taak_(uitvoerder)
 {
-    if (begin_.VergrendeldTot.has_value() && nu_() < *begin_.VergrendeldTot) vergrendeldTot_ = begin_.VergrendeldTot;
+    ontgrendel_.setSingleShot(true);
+    connect(&ontgrendel_, &QTimer::timeout, this, [this] { WachtOpEindeVergrendeling(); });
+    if (begin_.VergrendeldTot.has_value() && nu_() < *begin_.VergrendeldTot) {
+        vergrendeldTot_ = begin_.VergrendeldTot;
+        WachtOpEindeVergrendeling();
+    }
+}
+
+void PogingDialogViewModel::WachtOpEindeVergrendeling()
+{
+    if (!vergrendeldTot_ || IsGesloten()) return;
+    const double over = (*vergrendeldTot_ - nu_()).TotalMilliseconds();
+    if (over > 0) {
+        // Checked again at the end (and at least hourly), against the dialog's own clock.
+        ontgrendel_.start(static_cast<int>(std::min(over, 3'600'000.0)) + 1);
+        return;
+    }
+    ZetVergrendeld(std::nullopt);
+    if (invoerActief()) emit invoerFocus();
 }
 
 QString PogingDialogViewModel::VergrendeldTotTekst(std::string_view patroon, DateTime tot)
@@ -59,6 +78,10 @@ void PogingDialogViewModel::ZetVergrendeld(std::optional<DateTime> tot)
     vergrendeldTot_ = tot;
     emit vergrendeldChanged();
     emit invoerActiefChanged();
+    if (tot)
+        WachtOpEindeVergrendeling();
+    else
+        ontgrendel_.stop();
 }
 
 void PogingDialogViewModel::NaControle()

@@ -6,7 +6,8 @@
 // (RegistreerFout, on the worker, in the same step as the check), so a program that is
 // ended while the dialog is open keeps the count, and the lock-out rule is applied inside
 // the dialog: once it gives a lock-out end, the dialog shows until when and accepts no
-// further attempt. A dialog opened while a lock-out runs starts in that state.
+// further attempt. A dialog opened while a lock-out runs starts in that state. When the
+// lock-out ends the dialog takes attempts again by itself, with the focus in its box.
 //
 // Escape (annuleer) closes the dialog, but only after a running check is done.
 
@@ -17,6 +18,7 @@
 #include "desktop/kit/ITaakUitvoerder.h"
 
 #include <QString>
+#include <QTimer>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -100,6 +102,8 @@ private:
     };
     void ZetBezig(bool bezig);
     void ZetVergrendeld(std::optional<DateTime> tot);
+    // Sets the timer to the end of the lock-out, or ends a lock-out that has passed.
+    void WachtOpEindeVergrendeling();
     void NaControle();
 
     std::string vergrendeldPatroon_;
@@ -107,6 +111,7 @@ private:
     RegistreerFout registreer_;
     Klok nu_;
     AchtergrondTaak taak_;
+    QTimer ontgrendel_;
     bool bezig_ = false;
     bool sluitVerzoek_ = false;
     std::optional<DateTime> vergrendeldTot_;

@@ -3,6 +3,7 @@
 #include "core/base/FoutBericht.h"
 #include "core/base/Fouten.h"
 #include "core/interfaces/NullSternwaldLogger.h"
+#include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/QtTekst.h"
 
 namespace vdv {
@@ -93,8 +94,11 @@ void PlaatsZoeker::Zoek(const QString& tekst, bool knop)
             return uitslag;
         },
         [this, einde](std::vector<GeoResultaat> plaatsen) {
+            // A search that finds nothing says so: an empty list alone looks like no answer.
+            std::optional<QString> status;
+            if (plaatsen.empty()) status = QTekst(LocalizedViewModel::Teksten().PlaatsGeenResultaten());
             suggesties_.Vervang(std::move(plaatsen));
-            ZetStatus(std::nullopt);
+            ZetStatus(std::move(status));
             einde();
             emit suggestiesBijgewerkt();
         },

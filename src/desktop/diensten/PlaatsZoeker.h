@@ -4,8 +4,9 @@
 // (Debounce, 300 ms on every screen) and then asks the places database for at most
 // Maximum places; the search button asks at once. Each keystroke and each press replaces
 // the search before it: a newer one stops the older, whose answer is dropped. The answer
-// replaces the suggestions on the user-interface thread; failures never leave here, they
-// are logged and shown through the screen's status setter.
+// replaces the suggestions on the user-interface thread; an answer without places says so
+// through the screen's status setter, and failures never leave here, they are logged and
+// shown through it.
 //
 // Everything is called on the user-interface thread; the database is read on the worker
 // pool. One PlaatsZoeker belongs to one screen and lives as long as it.

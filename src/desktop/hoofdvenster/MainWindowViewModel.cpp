@@ -20,6 +20,7 @@
 #include "desktop/live/LiveHoroscoopViewModel.h"
 #include "desktop/transits/TransitTekeningViewModel.h"
 #include "localization/LocalizationService.h"
+#include "localization/astro/KaartLabelLokalisatie.h"
 #include "services/settings/FoutTypeNaam.h"
 
 #include <QCoreApplication>
@@ -305,6 +306,7 @@ void MainWindowViewModel::OnLanguageChanged()
         }
     }
     ZetRekenwijzeWaarschuwing(BouwRekenwijzeWaarschuwing());
+    emit activeChartLabelChanged();
 }
 
 // ---- State -------------------------------------------------------------------------------------
@@ -455,7 +457,7 @@ void MainWindowViewModel::Exit()
 
 QString MainWindowViewModel::activeChartLabel() const
 {
-    return QTekst(d_.Cache->ActiveChartLabel());
+    return QTekst(KaartLabelLokalisatie::Vertaal(d_.Cache->ActiveChartLabel()));
 }
 
 bool MainWindowViewModel::hasActiveOpgeslagenChart() const

@@ -1,12 +1,14 @@
 // The live chart, the person list, deleting and locking, the master password, the way
 // back, the language, the side bar and the daily backup.
 #include "core/base/FoutBericht.h"
+#include "core/base/IsGeannuleerd.h"
 #include "core/enums/BackupReden.h"
 #include "core/models/chart/PuntPositieExtensions.h"
 #include "core/time/TimeSpan.h"
 #include "desktop/diensten/ExportFoutSanering.h"
 #include "desktop/hoofdvenster/KaartToegangsPoort.h"
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
+#include "desktop/kit/FoutTekst.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/naslag/AboutWindowViewModel.h"
 #include "localization/LocalizationService.h"
@@ -295,7 +297,13 @@ void MainWindowViewModel::StelTaalIn(const QString& code, Afgerond opgeslagen)
                 [instellingen, c](std::stop_token) { instellingen->WerkBij([c](AppSettings& s) { s.TaalCode = c; }); },
                 {});
         },
-        [opgeslagen](std::exception_ptr fout) {
+        [this, opgeslagen, levend = std::weak_ptr<bool>(levend_)](std::exception_ptr fout) {
+            // The language shows at once; that it is not kept for the next start the status
+            // line says, with the cause.
+            if (fout && !IsGeannuleerd(fout) && levend.lock()) {
+                d_.Logger->Fout("[Taal] Taalkeuze opslaan mislukt", fout);
+                ZetStatus(FoutTekst::Van(fout, &IAppStrings::InstellingenOpslaanMislukt));
+            }
             if (opgeslagen) opgeslagen(fout);
         });
 }

@@ -18,7 +18,7 @@
 // Its requirements (Vereist) are tested first, in the order of the enumeration; one that is
 // not met ends the opening silently, apart from the two that say why (GeenComposiet,
 // GeenHarmonischeComposiet). The back-to-chart callback a factory gets reopens the chart
-// the screen was opened for (or, without one, leaves the content area empty).
+// the screen was opened for (or, without one, shows the live chart of the moment of now).
 //
 // Beside the screens the register holds the modal dialogs a command opens over the window
 // (DialoogRij): the factory builds the dialog's view model (a DialoogViewModel, whose

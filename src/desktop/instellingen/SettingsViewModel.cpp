@@ -529,6 +529,13 @@ void SettingsViewModel::ZetOpslaanBezig(bool bezig)
     reset_->VerversKanUitvoeren();
 }
 
+void SettingsViewModel::ZetOpslaanFout(std::optional<FoutTekst> fout)
+{
+    if (!fout && !opslaanFout_) return;
+    opslaanFout_ = std::move(fout);
+    emit opslaanFoutChanged();
+}
+
 void SettingsViewModel::Opslaan()
 {
     if (opslaanBezig_) return;
@@ -556,6 +563,7 @@ void SettingsViewModel::Opslaan()
     // Outside the Ophiuchus mode the box is not shown, so the stored choice is kept.
     if (slangendragerModus_) m.ToonOphiuchus = toonOphiuchus_ && IsSiderisch();
     ZetFoutmelding(std::nullopt);
+    ZetOpslaanFout(std::nullopt);
     ZetOpslaanBezig(true);
     stappen_.Voer([instellingen = instellingen_,
                    m](std::stop_token) { instellingen->WerkBij([m](AppSettings& s) { SchrijfIn(s, m); }); },
@@ -567,7 +575,7 @@ void SettingsViewModel::Opslaan()
                       // The screen stays with the values as edited, so the user can try again.
                       ZetOpslaanBezig(false);
                       logger_->Fout("[Instellingen] Instellingen opslaan mislukt", fout);
-                      ZetFoutmelding(FoutTekst::Van(fout, &IAppStrings::InstellingenOpslaanMislukt));
+                      ZetOpslaanFout(FoutTekst::Van(fout, &IAppStrings::InstellingenOpslaanMislukt));
                   });
 }
 
@@ -592,6 +600,7 @@ void SettingsViewModel::ResetStandaard()
 void SettingsViewModel::OnLanguageChanged()
 {
     emit tekstenChanged();
+    if (opslaanFout_) emit opslaanFoutChanged();
     // A choice list with new names may reset its selection: the chosen items are told again.
     emit huisSysteemChanged();
     emit zonneboogHuizenChanged();

@@ -31,6 +31,7 @@
 #include "core/settings/AppSettings.h"
 #include "desktop/kit/AchtergrondStappen.h"
 #include "desktop/kit/Command.h"
+#include "desktop/kit/FoutTekst.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/scherm/PlaatsInvoer.h"
@@ -106,6 +107,9 @@ class SettingsViewModel : public vdv::LocalizedViewModel, public IHeeftSchermTit
 
     // A save is under way.
     Q_PROPERTY(bool isBezig READ IsBezig NOTIFY isBezigChanged)
+    // Why the last save failed, beside the save button; empty after a save that succeeded
+    // or was asked for again.
+    Q_PROPERTY(QString opslaanFout READ OpslaanFout NOTIFY opslaanFoutChanged)
 
     Q_PROPERTY(vdv::Command* opslaanCommand READ OpslaanCommand CONSTANT)
     Q_PROPERTY(vdv::Command* terugCommand READ TerugCommand CONSTANT)
@@ -226,6 +230,7 @@ public:
     void SetStandaardTijdzoneId(const QString& t);
 
     bool IsBezig() const noexcept { return opslaanBezig_; }
+    QString OpslaanFout() const { return opslaanFout_ ? opslaanFout_->Tekst() : QString(); }
 
     Command* OpslaanCommand() const { return opslaan_; }
     Command* TerugCommand() const { return terug_; }
@@ -247,6 +252,7 @@ signals:
     void toonUtcTijdChanged();
     void standaardPlaatsChanged();
     void isBezigChanged();
+    void opslaanFoutChanged();
 
 protected:
     void OnLanguageChanged() override;
@@ -258,6 +264,7 @@ private:
     void Opslaan();
     void ResetStandaard();
     void ZetOpslaanBezig(bool bezig);
+    void ZetOpslaanFout(std::optional<FoutTekst> fout);
 
     std::shared_ptr<AppSettingsService> instellingen_;
     std::shared_ptr<ISternwaldLogger> logger_;
@@ -282,6 +289,7 @@ private:
     QString longitudeTekst_;
     QString tijdzoneId_;
     bool opslaanBezig_ = false;
+    std::optional<FoutTekst> opslaanFout_;
 
     PlaatsInvoer* plaats_ = nullptr;
     Command* opslaan_ = nullptr;

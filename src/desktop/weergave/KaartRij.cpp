@@ -4,6 +4,7 @@
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/QtTekst.h"
 #include "localization/astro/AstroTeksten.h"
+#include "localization/astro/KaartLabelLokalisatie.h"
 #include "localization/plaatsen/PlaatsLabelLokalisatie.h"
 #include "services/beveiliging/VrijgegevenKaart.h"
 
@@ -55,7 +56,7 @@ KaartRij::KaartRij(Gegevens gegevens, bool compact, QObject* ouder)
 
 QString KaartRij::Label() const
 {
-    if (!isAfgeschermd_) return QTekst(kaart_->Label);
+    if (!isAfgeschermd_) return QTekst(KaartLabelLokalisatie::Vertaal(kaart_->Label));
     const auto& t = LocalizedViewModel::Teksten();
     return QTekst(compact_ ? t.KaartRijBeveiligdeKaart() : t.KaartRijVergrendeldePersoon());
 }

@@ -242,12 +242,20 @@ void AppSettingsService::SchrijfNaarSchijf(const AppSettings& snapshot, std::sto
         // A fresh file for the user alone; the rename passes its mode on to the settings file.
         // Only a file is taken away: anything else in the way fails the write below.
         ::unlink(tmpPad_.c_str());
-        PriveOpslag::MaakBestand(tmpPad_.string());
-        std::ofstream uit(tmpPad_, std::ios::binary | std::ios::trunc);
-        if (!uit)
-            throw InstellingenOpslaanFout(
+        const auto nietAangemaakt = [this](const std::string& oorzaak) {
+            return InstellingenOpslaanFout(
                 InstellingenOpslaanStap::NietAangemaakt,
-                "Tijdelijk instellingenbestand kon niet worden aangemaakt: " + tmpPad_.string(), {tmpPad_.string()});
+                "Tijdelijk instellingenbestand kon niet worden aangemaakt: " + tmpPad_.string() + oorzaak,
+                {tmpPad_.string()});
+        };
+        // A folder the user may not write in fails here, with the cause the user reads.
+        try {
+            PriveOpslag::MaakBestand(tmpPad_.string());
+        } catch (const fs::filesystem_error& e) {
+            throw nietAangemaakt(" (" + e.code().message() + ")");
+        }
+        std::ofstream uit(tmpPad_, std::ios::binary | std::ios::trunc);
+        if (!uit) throw nietAangemaakt("");
         uit.write(tekst.data(), static_cast<std::streamsize>(tekst.size()));
         uit.flush();
         if (!uit)

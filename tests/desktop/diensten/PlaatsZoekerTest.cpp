@@ -30,6 +30,8 @@ class NepGeo final : public IGeoService {
 public:
     bool Beschikbaar = true;
     bool Faal = false;
+    // A text the database knows no place for.
+    std::string Onbekend = "Xyzqwv";
 
     bool IsBeschikbaar() override { return Beschikbaar; }
     std::vector<GeoResultaat> Search(std::string_view query, int maxResults, std::stop_token) override
@@ -40,6 +42,7 @@ public:
             maxima_.push_back(maxResults);
         }
         if (Faal) throw std::runtime_error("database is locked");
+        if (query == Onbekend) return {};
         GeoResultaat r;
         r.Name = std::string(query) + "stad";
         r.Land = "NL";
@@ -130,6 +133,36 @@ TEST(PlaatsZoekerTest, TheButtonSearchesAtOnceAndMarksItselfBusy)
     o.Pool.VoerUitEnLever();
     EXPECT_EQ(o.Bezig, (std::vector<bool>{true, false}));
     EXPECT_EQ(o.Suggesties.count(), 1);
+}
+
+// A search that finds no place says so in the user's language, typed or from the button; a
+// search that finds one clears the message.
+TEST(PlaatsZoekerTest, ASearchWithoutPlacesSaysNoPlaceWasFound)
+{
+    const std::vector<std::pair<const char*, QString>> talen = {
+        {"nl", QStringLiteral("Geen plaats gevonden \u2014 controleer de spelling.")},
+        {"en", QStringLiteral("No place found \u2014 check the spelling.")},
+        {"de", QStringLiteral("Kein Ort gefunden \u2014 pr\u00fcfen Sie die Schreibweise.")},
+        {"fr", QStringLiteral("Aucun lieu trouv\u00e9 \u2014 v\u00e9rifiez l'orthographe.")}};
+    for (const auto& [code, tekst] : talen) {
+        SCOPED_TRACE(code);
+        test::Taal taal(code);
+        Omgeving o;
+        o.Zoeker.OnZoektermChanged(QStringLiteral("Xyzqwv"));
+        o.WachtOpZoeken();
+        EXPECT_EQ(o.Suggesties.count(), 0);
+        ASSERT_FALSE(o.Statussen.empty());
+        EXPECT_EQ(o.Statussen.back(), std::optional<QString>(tekst));
+
+        o.Zoeker.OnZoektermChanged(QStringLiteral("Utrecht"));
+        o.WachtOpZoeken();
+        EXPECT_EQ(o.Statussen.back(), std::nullopt);
+
+        o.Zoeker.ZoekKnop(QStringLiteral("Xyzqwv"));
+        o.Pool.VoerUitEnLever();
+        EXPECT_EQ(o.Statussen.back(), std::optional<QString>(tekst));
+        EXPECT_TRUE(o.Logger->Lijnen().empty());
+    }
 }
 
 TEST(PlaatsZoekerTest, AMissingPlacesDatabaseSaysSoAndAFailingOneShowsItsError)

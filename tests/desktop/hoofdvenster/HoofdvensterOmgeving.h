@@ -17,6 +17,7 @@
 #include "support/VastleggendeLogger.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -33,6 +34,20 @@ public:
         return NepEfemeride::BerekenPositiesMetHerkomst(t, p, z, a, o, ct);
     }
 };
+
+// The parts change that gives a window a live chart the fakes can show: `scherm`, titled
+// "Nu", as the screen of the moment of now.
+template <class S> std::function<void(MainWindowViewModel::Diensten&)> LiveStandIn(std::shared_ptr<S> scherm)
+{
+    return [scherm](MainWindowViewModel::Diensten& d) {
+        d.MaakLiveHoroscoop = [scherm](const MainWindowViewModel::LiveHoroscoopVerzoek&,
+                                       std::function<void(MainWindowViewModel::SchermMetTitel)> getoond,
+                                       MainWindowViewModel::Afgerond geladen) {
+            getoond({scherm, QStringLiteral("Nu")});
+            geladen(nullptr);
+        };
+    };
+}
 
 struct HoofdvensterOmgeving {
     test::Taal Nl{"nl"};

@@ -10,6 +10,7 @@
 
 #include <QSignalSpy>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -64,6 +65,30 @@ TEST(HoofdvensterTest, TheLanguageSwitchesAtOnceAndIsStored)
     o.Draai();
     EXPECT_EQ(o.Vm->statusTekst(),
               QString::fromStdString(std::string(LocalizationService::StringsFor("de").StatusGereed())));
+    o.Vm->StelTaalIn(QStringLiteral("nl"));
+    o.Draai();
+}
+
+// A language switch that cannot be stored (a settings folder that refuses new files, as a
+// read-only one does) still switches, and the status line says, in the new language and
+// with the cause, that it will not be kept; the log has the error.
+TEST(HoofdvensterTest, ALanguageSwitchThatCannotBeStoredSaysSo)
+{
+    HoofdvensterOmgeving o;
+    o.Draai();
+    const std::filesystem::path map = o.Kaarten.Instellingen->BestandsPad().parent_path();
+    std::filesystem::remove_all(map);
+    std::filesystem::create_directory_symlink("/sys", map);
+    o.Vm->Commando("stelTaalInCommand")->execute(QStringLiteral("de"));
+    o.Draai();
+    EXPECT_EQ(LocalizationService::Instance().Strings().TaalCode(), "de");
+    EXPECT_EQ(o.Vm->statusTekst(),
+              QStringLiteral("Die Einstellungen konnten nicht gespeichert werden: Die tempor\u00e4re Datei ") +
+                  QString::fromStdString((map / "instellingen.json.tmp").string()) +
+                  QStringLiteral(" konnte nicht angelegt werden."));
+    EXPECT_EQ(o.Logger->Met("ERROR", "[Taal] Taalkeuze opslaan mislukt").size(), 1u);
+    std::filesystem::remove(map);
+    std::filesystem::create_directories(map);
     o.Vm->StelTaalIn(QStringLiteral("nl"));
     o.Draai();
 }

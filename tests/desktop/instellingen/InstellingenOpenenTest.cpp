@@ -1,7 +1,6 @@
 // The aspect and planet settings from the main window's menu: a saved change reaches the
 // open chart (its aspects are worked out again with the new settings) and the screen gives
-// way to the chart; without a chart the screen leaves for the chart of now, which the fakes
-// cannot show, so the content area empties.
+// way to the chart; without a chart the screen leaves for the live chart of now.
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/instellingen/AspectInstellingRij.h"
 #include "desktop/instellingen/AspectInstellingenViewModel.h"
@@ -50,9 +49,10 @@ TEST(InstellingenOpenenTest, ASavedAspectChangeReachesTheOpenChart)
     EXPECT_TRUE(o.Logger->Met("ERROR").empty());
 }
 
-TEST(InstellingenOpenenTest, WithoutAChartThePlanetSettingsLeaveAnEmptyContentArea)
+TEST(InstellingenOpenenTest, WithoutAChartThePlanetSettingsLeaveForTheLiveChart)
 {
-    testhulp::HoofdvensterOmgeving o;
+    const auto nu = MaakScherm<LocalizedViewModel>();
+    testhulp::HoofdvensterOmgeving o({}, testhulp::LiveStandIn(nu));
     Command* c = o.Vm->Commando("openPlaneetInstellingenCommand");
     ASSERT_NE(c, nullptr);
     ASSERT_TRUE(c->canExecute());
@@ -63,7 +63,8 @@ TEST(InstellingenOpenenTest, WithoutAChartThePlanetSettingsLeaveAnEmptyContentAr
     EXPECT_EQ(o.Navigatie->Title().toStdString(), "Planeetinstellingen");
     scherm->TerugCommand()->execute({});
     o.Draai();
-    EXPECT_EQ(o.Vm->currentView(), nullptr);
+    EXPECT_EQ(o.Vm->currentView(), nu.get());
+    EXPECT_EQ(o.Vm->titel(), QStringLiteral("Nu"));
     EXPECT_TRUE(o.Logger->Met("ERROR").empty());
 }
 

@@ -11,6 +11,7 @@
 #include "support/VastePlaatsen.h"
 #include "support/VastleggendeLogger.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -169,33 +170,64 @@ TEST(SettingsViewModelTest, CoordinatesAreReadOnSaveOrRefused)
     }
 }
 
-TEST(SettingsViewModelTest, AFailedSaveKeepsTheScreenOpenShowsAndLogsIt)
+// A save that fails keeps the form, logs, and says why beside the save button (not among
+// the place's messages): a failure of a known kind with its cause, another one in general.
+// A folder that refuses new files stands in for a read-only settings folder (root, who
+// runs the tests, may write in a read-only one).
+TEST(SettingsViewModelTest, AFailedSaveKeepsTheScreenOpenShowsWhyAndLogsIt)
 {
-    Opzet o;
-    o.Instellingen->ZetVoorSchrijfHaak(
-        [](const AppSettings&, std::stop_token) { throw std::runtime_error("schijf vol"); });
-    auto vm = o.Scherm();
-    vm->SetHuisSysteemIndex(1);
-    vm->OpslaanCommand()->execute();
-    EXPECT_TRUE(vm->IsBezig());
-    EXPECT_FALSE(vm->OpslaanCommand()->canExecute());
-    o.Pool.VoerUitTotRust();
+    for (const bool folderRefuses : {false, true}) {
+        SCOPED_TRACE(folderRefuses);
+        Opzet o;
+        const std::filesystem::path map = o.Platform->GetUserDataPath();
+        if (folderRefuses) {
+            std::filesystem::remove_all(map);
+            std::filesystem::create_directory_symlink("/sys", map);
+        } else {
+            o.Instellingen->ZetVoorSchrijfHaak(
+                [](const AppSettings&, std::stop_token) { throw std::runtime_error("schijf vol"); });
+        }
+        auto vm = o.Scherm();
+        vm->SetHuisSysteemIndex(1);
+        vm->OpslaanCommand()->execute();
+        EXPECT_TRUE(vm->IsBezig());
+        EXPECT_FALSE(vm->OpslaanCommand()->canExecute());
+        o.Pool.VoerUitTotRust();
 
-    EXPECT_EQ(o.Gesloten, 0);
-    EXPECT_FALSE(vm->IsBezig());
-    EXPECT_TRUE(vm->OpslaanCommand()->canExecute());
-    EXPECT_EQ(vm->foutmelding(), QStringLiteral("De instellingen konden niet worden opgeslagen"));
-    EXPECT_EQ(vm->HuisSysteem(), HouseSystem::Koch) << "the edit stays on the form";
-    EXPECT_EQ(o.Opgeslagen().HuisSysteem, HouseSystem::Placidus);
-    const auto fouten = o.Logger->Met("ERROR", "[Instellingen] Instellingen opslaan mislukt");
-    ASSERT_EQ(fouten.size(), 1u);
+        EXPECT_EQ(o.Gesloten, 0);
+        EXPECT_FALSE(vm->IsBezig());
+        EXPECT_TRUE(vm->OpslaanCommand()->canExecute());
+        const QString tmp = QString::fromStdString((map / "instellingen.json.tmp").string());
+        EXPECT_EQ(vm->OpslaanFout(),
+                  folderRefuses
+                      ? QStringLiteral("De instellingen konden niet worden opgeslagen: het tijdelijke bestand ") + tmp +
+                            QStringLiteral(" kon niet worden aangemaakt.")
+                      : QStringLiteral("De instellingen konden niet worden opgeslagen"));
+        EXPECT_FALSE(vm->heeftFoutmelding()) << "the place's messages stay as they were";
+        {
+            test::Taal en("en");
+            if (folderRefuses) {
+                EXPECT_EQ(vm->OpslaanFout(), QStringLiteral("The settings could not be saved: the temporary file ") +
+                                                 tmp + QStringLiteral(" could not be created."));
+            }
+        }
+        EXPECT_EQ(vm->HuisSysteem(), HouseSystem::Koch) << "the edit stays on the form";
+        EXPECT_EQ(o.Opgeslagen().HuisSysteem, HouseSystem::Placidus);
+        const auto fouten = o.Logger->Met("ERROR", "[Instellingen] Instellingen opslaan mislukt");
+        ASSERT_EQ(fouten.size(), 1u);
 
-    // Once the disk takes it again, the same form saves and leaves.
-    o.Instellingen->ZetVoorSchrijfHaak({});
-    o.Sla(*vm);
-    EXPECT_EQ(o.Opgeslagen().HuisSysteem, HouseSystem::Koch);
-    EXPECT_FALSE(vm->heeftFoutmelding());
-    EXPECT_EQ(o.Gesloten, 1);
+        // Once the disk takes it again, the same form saves and leaves.
+        if (folderRefuses) {
+            std::filesystem::remove(map);
+            std::filesystem::create_directories(map);
+        } else {
+            o.Instellingen->ZetVoorSchrijfHaak({});
+        }
+        o.Sla(*vm);
+        EXPECT_EQ(o.Opgeslagen().HuisSysteem, HouseSystem::Koch);
+        EXPECT_TRUE(vm->OpslaanFout().isEmpty());
+        EXPECT_EQ(o.Gesloten, 1);
+    }
 }
 
 TEST(SettingsViewModelTest, CancelLeavesWithoutStoring)

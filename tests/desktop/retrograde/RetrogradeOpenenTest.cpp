@@ -1,6 +1,6 @@
 // The retrograde periods screen from the main window: it opens without a chart, the window
-// is busy until the first year is loaded, and its way back without a chart empties the
-// content area.
+// is busy until the first year is loaded, and its way back without a chart leads to the
+// live chart of the moment of now.
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/retrograde/RetrogradePeriodesViewModel.h"
 
@@ -11,7 +11,8 @@ namespace {
 
 TEST(RetrogradeOpenenTest, OpensWithoutAChartAndKeepsTheWindowBusyWhileTheYearLoads)
 {
-    testhulp::HoofdvensterOmgeving o;
+    const auto nu = MaakScherm<LocalizedViewModel>();
+    testhulp::HoofdvensterOmgeving o({}, testhulp::LiveStandIn(nu));
     Command* c = o.Vm->Commando("toonRetrogradePeriodesCommand");
     ASSERT_NE(c, nullptr);
     ASSERT_TRUE(c->canExecute());
@@ -27,7 +28,9 @@ TEST(RetrogradeOpenenTest, OpensWithoutAChartAndKeepsTheWindowBusyWhileTheYearLo
     EXPECT_TRUE(o.Logger->Met("ERROR").empty());
 
     scherm->TerugCommand()->execute({});
-    EXPECT_EQ(o.Vm->currentView(), nullptr);
+    o.Draai();
+    EXPECT_EQ(o.Vm->currentView(), nu.get());
+    EXPECT_EQ(o.Vm->titel(), QStringLiteral("Nu"));
 }
 
 } // namespace

@@ -9,7 +9,9 @@
 #include "core/interfaces/IRadixRepository.h"
 #include "core/security/PincodeHelper.h"
 #include "desktop/beveiliging/PincodeInvoerDialogViewModel.h"
+#include "desktop/hoofdvenster/SchermRegister.h"
 #include "desktop/kaart/ChartViewModel.h"
+#include "desktop/kit/Command.h"
 #include "desktop/live/LiveHoroscoopViewModel.h"
 #include "desktop/personen/PersonenLijstViewModel.h"
 #include "desktop/support/GescripteDialogHost.h"
@@ -145,6 +147,47 @@ TEST(HoofdvensterOpbouwTest, TheLiveChartIsTheFirstScreenAndTheOneAfterALock)
     ASSERT_NE(live, nullptr);
     // After a lock there is no chart: the live chart stands at the default place.
     EXPECT_FALSE(vm->hasActiveChart());
+    vm->Dispose();
+}
+
+// Every screen of the register that opens without a chart, opened from the live chart that
+// the program starts with: its way back leads to the live chart again, with its title, and
+// never to an empty content area.
+TEST(HoofdvensterOpbouwTest, BackFromAScreenOpenedOnTheLiveChartShowsTheLiveChart)
+{
+    Programma p;
+    auto vm = p.Hoofdvenster();
+    std::optional<std::exception_ptr> klaar;
+    vm->Initialiseer([&](std::exception_ptr fout) { klaar = fout; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return klaar.has_value(); }, 20000));
+    ASSERT_EQ(qobject_cast<LiveHoroscoopViewModel*>(vm->currentView()) != nullptr, true);
+    constexpr Vereist metKaart =
+        Vereist::Kaart | Vereist::OpgeslagenKaart | Vereist::Posities | Vereist::Huizen | Vereist::Aspecten;
+    int getoond = 0;
+    for (const SchermRij& rij : SchermRegister::Rijen()) {
+        if (rij.Commando.empty() || rij.Maak == nullptr || Heeft(rij.Vereisten, metKaart)) continue;
+        const std::string commando(rij.Commando);
+        SCOPED_TRACE(commando);
+        Command* c = vm->Commando(commando);
+        ASSERT_NE(c, nullptr);
+        if (!c->canExecute()) continue;
+        c->execute({});
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return vm->currentView() != nullptr && vm->currentView()->metaObject() == rij.ViewModel; }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vm->isBezig(); }, 20000));
+        auto* terug = vm->currentView()->property("terugCommand").value<Command*>();
+        ASSERT_NE(terug, nullptr) << "the screen has a way back";
+        terug->execute({});
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return qobject_cast<LiveHoroscoopViewModel*>(vm->currentView()) != nullptr && !vm->isBezig(); },
+            20000))
+            << "back on the live chart";
+        auto* live = qobject_cast<LiveHoroscoopViewModel*>(vm->currentView());
+        EXPECT_EQ(vm->titel(), live->SchermTitel());
+        ++getoond;
+    }
+    // The moon dates, the retrograde periods and the concepts are among them.
+    EXPECT_GE(getoond, 3);
     vm->Dispose();
 }
 

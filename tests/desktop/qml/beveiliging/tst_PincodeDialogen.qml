@@ -115,4 +115,22 @@ TestCase {
         verify(findChild(w.contentItem, "VergrendeldText").visible)
         verify(!findChild(w.contentItem, "VergetenKnop").visible, "no master password, no way out")
     }
+
+    // A lock-out that ends while the dialog is open gives the box back by itself, with the
+    // focus in it, and the right PIN then opens the folder.
+    function test_theDialogTakesAPinAgainWhenTheLockOutEnds() {
+        const vm = BeveiligingFabriek.pincodeInvoerDialog(3, 2, false)
+        const w = toon(invoer, vm)
+        const box = findChild(w.contentItem, "PincodeBox")
+        const vergrendeld = findChild(w.contentItem, "VergrendeldText")
+        verify(!box.enabled)
+        verify(vergrendeld.visible)
+        tryVerify(() => box.enabled, 10000, "the box comes back once the lock-out has passed")
+        verify(!vergrendeld.visible)
+        tryVerify(() => box.activeFocus)
+        typ("2468")
+        keyClick(Qt.Key_Return)
+        TestFabriek.voerWerkUit()
+        verify(BeveiligingFabriek.pincodeGelukt(vm))
+    }
 }

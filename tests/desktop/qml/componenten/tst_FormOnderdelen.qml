@@ -15,7 +15,8 @@ TestCase {
     height: 500
 
     Component { id: tijdVeld; TijdVeld { width: 140 } }
-    Component { id: datumKiezer; DatumKiezer { width: 220 } }
+    // The picker tells the date; the screen (here the test) keeps it and hands it back.
+    Component { id: datumKiezer; DatumKiezer { id: kiezer; width: 220; onBewerkt: (d) => kiezer.datum = d } }
     Component { id: spinBox; DecimaalSpinBox { width: 90 } }
     Component {
         id: uitklapper

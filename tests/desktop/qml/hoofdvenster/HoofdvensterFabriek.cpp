@@ -4,6 +4,8 @@
 
 #include "core/enums/ChartType.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
+#include "desktop/invoer/InvoerOpzet.h"
+#include "desktop/invoer/NieuweKaartViewModel.h"
 #include "desktop/qml/TestFabriek.h"
 
 #include <QObject>
@@ -54,6 +56,31 @@ public:
         omgevingen_.back()->Vm->ZetKaartHerkomst(h);
     }
     Q_INVOKABLE void zetTaal(const QString& code) { omgevingen_.back()->Vm->StelTaalIn(code); }
+    // A folder of the window made last, for the new person screen to file the person in; a
+    // person stored with a chart keeps the chart among the window's charts.
+    Q_INVOKABLE void maakMap(const QString& naam)
+    {
+        auto& kaarten = omgevingen_.back()->Kaarten;
+        kaarten.Mappen->Maak(naam.toStdString());
+        kaarten.Personen->Kaarten = kaarten.Kaarten.get();
+    }
+    // Utrecht as the place of a new person screen, as a chosen suggestion.
+    Q_INVOKABLE bool kiesUtrecht(QObject* scherm)
+    {
+        auto* vm = qobject_cast<NieuweKaartViewModel*>(scherm);
+        if (vm == nullptr) return false;
+        vm->KiesPlaats(test::InvoerPlaats("Utrecht", "NL", "Europe/Amsterdam", 52.09083, 5.12222));
+        return true;
+    }
+    // The birth moment of the chart stored last, in universal time as "yyyy-MM-dd HH:mm";
+    // empty when none was stored.
+    Q_INVOKABLE QString laatstOpgeslagenUtc() const
+    {
+        const auto alle = omgevingen_.back()->Kaarten.Kaarten->Tabel.Alle();
+        if (alle.empty()) return {};
+        const DateTime t = alle.back()->GeboorteTijdUtc.UtcDateTime();
+        return QString::asprintf("%04d-%02d-%02d %02d:%02d", t.Year(), t.Month(), t.Day(), t.Hour(), t.Minute());
+    }
 
 private:
     // What the factory hands out stays the fakes' own: QML must not collect it.

@@ -354,6 +354,60 @@ TestCase {
         verify(!balk.itemAt(0).activeFocus)
     }
 
+    // A choice made with the keyboard gives the keyboard back, as Escape and F10 do: no title
+    // stays highlighted and none keeps the focus.
+    function test_aChoiceWithTheKeyboardLeavesNoTitleHighlighted() {
+        const w = venster("", true)
+        const balk = w.menuBar
+        const taal = balk.count - 1 // the languages, last
+        compare(balk.menuAt(taal).title, Strings.MenuTaal)
+        keyClick(Qt.Key_F10)
+        for (let n = 0; n < balk.count && !balk.itemAt(taal).activeFocus; ++n)
+            keyClick(Qt.Key_Right)
+        verify(balk.itemAt(taal).activeFocus)
+        keyClick(Qt.Key_Down)
+        tryVerify(() => balk.menuAt(taal).opened)
+        compare(balk.menuAt(taal).currentIndex, 0)
+        keyClick(Qt.Key_Return) // "Nederlands"
+        tryVerify(() => !balk.menuAt(taal).visible)
+        HoofdvensterFabriek.draai()
+        verify(!balk.toetsenbord)
+        for (let i = 0; i < balk.count; ++i) {
+            verify(!balk.itemAt(i).highlighted, "title " + i)
+            verify(!balk.itemAt(i).activeFocus, "title " + i)
+        }
+    }
+
+    // At the smallest window in German the Overview menu is taller than the room below its
+    // title: it stays below the title and scrolls, and it opens at its first entry again
+    // after it was scrolled to its end.
+    function test_aLongMenuOpensBelowItsTitleAtItsFirstEntry() {
+        const w = venster("Geboortekaart", true)
+        w.width = 900
+        w.height = 600
+        HoofdvensterFabriek.zetTaal("de")
+        HoofdvensterFabriek.draai()
+        const balk = w.menuBar
+        const kop = balk.itemAt(2)
+        const menu = balk.menuAt(2)
+        compare(menu.title, "Übersicht")
+        const onderTitel = kop.mapToItem(null, 0, kop.height).y
+        for (let keer = 0; keer < 2; ++keer) {
+            mouseClick(kop)
+            tryVerify(() => menu.opened)
+            const lijst = menu.contentItem
+            tryVerify(() => lijst.interactive, 5000, "the menu scrolls at 900 x 600")
+            verify(menu.background.mapToItem(null, 0, 0).y >= onderTitel - 0.5, "below its title")
+            verify(menu.background.mapToItem(null, 0, menu.background.height).y <= w.height + 0.5)
+            compare(lijst.contentY, lijst.originY, "opened at its first entry (" + keer + ")")
+            verify(menu.itemAt(0).mapToItem(null, 0, 0).y >= onderTitel - 0.5)
+            // Scrolled to the end before it closes.
+            lijst.contentY = lijst.originY + lijst.contentHeight - lijst.height
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !menu.visible)
+        }
+    }
+
     function test_toolBarShowsWhatTheCurrentScreenAllows() {
         const leeg = venster("", true)
         compare(leeg.width, 1280)

@@ -68,17 +68,29 @@ SchermTest {
         compare(SettingsFabriek.gesloten(), 1)
     }
 
+    // A failed save says so beside the save button, where the user looks after pressing it,
+    // not in the box of the default place.
     function test_eenMislukteOpslagBlijftInBeeld() {
         const view = open(SettingsFabriek.scherm(), 1280, hoog)
         SettingsFabriek.opslaanFaalt(true)
-        const fout = deel(view, "foutmelding")
+        const fout = deel(view, "opslaanFout")
         verify(!fout.visible)
         view.vm.huisSysteemIndex = 1
-        mouseClick(deel(view, "opslaanKnop"))
+        const knop = deel(view, "opslaanKnop")
+        mouseClick(knop)
         werk()
         compare(SettingsFabriek.gesloten(), 0)
         verify(fout.visible)
         compare(fout.text, "De instellingen konden niet worden opgeslagen")
+        verify(!deel(view, "foutmelding").visible, "nothing in the place's box")
+        const groep = deel(view, "standaardlocatieGroep")
+        const formulier = deel(view, "formulier")
+        const onderGroep = () => groep.mapToItem(formulier, 0, groep.height).y
+        const foutBoven = () => fout.mapToItem(formulier, 0, 0).y
+        const knopBoven = () => knop.mapToItem(formulier, 0, 0).y
+        tryVerify(() => foutBoven() >= onderGroep(), 5000, "below the place's box")
+        verify(foutBoven() + fout.height <= knopBoven() + 0.5 && knopBoven() - (foutBoven() + fout.height) < 24,
+               "just above the save button")
         compare(deel(view, "huisSysteemKeuze").currentText, "Koch")
         verify(deel(view, "opslaanKnop").enabled)
     }
@@ -126,10 +138,11 @@ SchermTest {
         view.vm.kleurenblindIndex = 2
         TestFabriek.zetTaal("en")
         compare(deel(view, "titel").text, "General chart settings")
+        // A list given its rows anew shows the chosen one again once the switch is handled.
+        tryCompare(deel(view, "kleurenblindKeuze"), "currentText", "Protanopia (red-green, no red cones)")
         compare(deel(view, "opslaanKnop").text, "Save")
         compare(deel(view, "standaardKnop").text, "Default")
         compare(deel(view, "laagZodiacRing").text, "Zodiac ring")
-        compare(deel(view, "kleurenblindKeuze").currentText, "Protanopia (red-green, no red cones)")
         compare(deel(view, "huisSysteemKeuze").currentIndex, 1)
         compare(deel(view, "zonneboogHuizenKeuze").currentText, "Shift with the arc")
         compare(deel(view, "PlaceSearchBox").placeholderText, "Search city...")

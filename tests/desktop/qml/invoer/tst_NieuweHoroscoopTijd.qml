@@ -70,4 +70,32 @@ TestCase {
             compare(v.vm.moment.tijdGeldig, true)
         }
     }
+
+    // A time that is no time of day stays as typed once the field is left, and the field
+    // says beside it what a time looks like, in the user's language.
+    function test_aWrongTimeSaysWhatIsWrong_data() {
+        return [
+            { tag: "nl", taal: "nl", melding: "Geen geldige tijd: uren 0 tot 23, minuten 0 tot 59 (HH:mm)." },
+            { tag: "en", taal: "en", melding: "Not a valid time: hours 0 to 23, minutes 0 to 59 (HH:mm)." },
+            { tag: "de", taal: "de", melding: "Keine g\u00fcltige Uhrzeit: Stunden 0 bis 23, Minuten 0 bis 59 (HH:mm)." },
+            { tag: "fr", taal: "fr", melding: "Heure non valide\u00a0: heures de 0 \u00e0 23, minutes de 0 \u00e0 59 (HH:mm)." }
+        ]
+    }
+    function test_aWrongTimeSaysWhatIsWrong(rij) {
+        TestFabriek.zetTaal(rij.taal)
+        const v = createTemporaryObject(scherm, test, { vm: InvoerFabriek.nieuweHoroscoop("SecundaireProgressie", true) })
+        v.vm.soort.directieJaar = 2030
+        waitForRendering(v)
+        const tijd = deel(v, "tijd")
+        typ(tijd, "25:70")
+        verify(!tijd.meldtFout, "no message while typing")
+        keyClick(Qt.Key_Tab)
+        compare(tijd.text, "25:70")
+        tryVerify(() => tijd.meldtFout)
+        compare(findChild(tijd, "tijdFout").text, rij.melding)
+        verify(!deel(v, "opslaanKnop").enabled)
+        typ(tijd, "14:30")
+        verify(!tijd.meldtFout)
+        verify(deel(v, "opslaanKnop").enabled)
+    }
 }

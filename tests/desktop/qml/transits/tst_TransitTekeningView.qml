@@ -188,7 +188,7 @@ SchermTest {
         TestFabriek.zetTaal("en")
         compare(deel(view, "tabRadix").text, "Natal")
         compare(deel(view, "speelTerug").ToolTip.text, "Play backward")
-        compare(deel(view, "snelheid").currentText, "Day")
+        tryCompare(deel(view, "snelheid"), "currentText", "Day")
         werk()
     }
 

@@ -1,0 +1,111 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Vededuvezi
+
+// The new person screen as the tool bar opens it in the main window: a birth date typed in
+// one form does not stay in the field of the next, what is saved is what the form shows,
+// and the "+" of a new folder hands the keyboard to the folder's name.
+TestCase {
+    id: test
+    name: "NieuweKaartFormulier"
+    when: windowShown
+
+    Component { id: hoofd; MainWindow {} }
+
+    readonly property var maanden: ["januari", "februari", "maart", "april", "mei", "juni", "juli", "augustus",
+                                    "september", "oktober", "november", "december"]
+
+    function init() { TestFabriek.zetTaal("nl") }
+
+    function venster() {
+        const w = createTemporaryObject(hoofd, null, { vm: HoofdvensterFabriek.venster("", true), visible: true })
+        w.requestActivate()
+        tryCompare(w, "active", true)
+        waitForRendering(w.contentItem)
+        return w
+    }
+    function deel(w, naam) {
+        const d = findChild(w.contentItem.parent, naam)
+        verify(d !== null, naam)
+        return d
+    }
+    function nieuwFormulier(w) {
+        mouseClick(deel(w, "nieuweRadixKnop"))
+        HoofdvensterFabriek.draai()
+        verify(w.vm.currentView !== null)
+        waitForRendering(w.contentItem)
+        return w.vm.currentView
+    }
+    function typ(veld, tekst) {
+        veld.forceActiveFocus()
+        veld.selectAll()
+        keyClick(Qt.Key_Delete)
+        for (const teken of tekst)
+            keyClick(teken)
+    }
+    // "30 december 2026" read by hand: [year, month 0-11, day].
+    function leesDatum(tekst) {
+        const delen = tekst.split(" ")
+        verify(delen.length === 3, tekst)
+        const maand = maanden.indexOf(delen[1])
+        verify(maand >= 0, tekst)
+        return [Number(delen[2]), maand, Number(delen[0])]
+    }
+
+    // The form shows the date it holds after a reset, and Save stores the date, time and
+    // offset the form shows, taken to universal time here by hand.
+    function test_aNewFormShowsItsOwnDateAndSavesWhatItShows() {
+        const w = venster()
+        HoofdvensterFabriek.maakMap("Klanten")
+        const eerste = nieuwFormulier(w)
+        const datum = deel(w, "datum")
+        typ(datum.veld, "10/03/1950")
+        keyClick(Qt.Key_Tab)
+        compare(datum.veld.text, "10 maart 1950")
+        compare(eerste.moment.datum.getFullYear(), 1950)
+
+        const tweede = nieuwFormulier(w)
+        verify(tweede !== eerste, "a fresh form")
+        const veld = deel(w, "datum").veld
+        const [jaar, maand, dag] = leesDatum(veld.text)
+        verify(jaar !== 1950, "the fresh form shows its own date, not " + veld.text)
+        compare(jaar, tweede.moment.datum.getFullYear())
+        compare(maand, tweede.moment.datum.getMonth())
+        compare(dag, tweede.moment.datum.getDate())
+
+        tweede.persoonVoornaam = "Anna"
+        verify(HoofdvensterFabriek.kiesUtrecht(tweede))
+        tryVerify(() => tweede.opslaanCommand.canExecute)
+        const tijd = deel(w, "tijd").text.split(":").map(Number)
+        const offset = /^([+-])(\d\d):(\d\d)$/.exec(deel(w, "utcOffset").text)
+        verify(offset !== null, deel(w, "utcOffset").text)
+        const teken = offset[1] === "-" ? -1 : 1
+        const utc = new Date(Date.UTC(jaar, maand, dag, tijd[0] - teken * Number(offset[2]),
+                                      tijd[1] - teken * Number(offset[3])))
+        const verwacht = utc.getUTCFullYear() + "-" + String(utc.getUTCMonth() + 1).padStart(2, "0") + "-"
+                         + String(utc.getUTCDate()).padStart(2, "0") + " " + String(utc.getUTCHours()).padStart(2, "0")
+                         + ":" + String(utc.getUTCMinutes()).padStart(2, "0")
+        const opslaan = deel(w, "opslaanKnop")
+        verify(opslaan.enabled)
+        opslaan.clicked() // below the fold of the form
+        HoofdvensterFabriek.draai()
+        compare(HoofdvensterFabriek.laatstOpgeslagenUtc(), verwacht)
+    }
+
+    // "+" opens the row of a new folder with the keyboard in its name field, so typing names
+    // the folder and Enter makes it; "✕" closes the row and gives the keyboard back to "+".
+    function test_theNewFolderButtonGivesTheKeyboardToTheName() {
+        const w = venster()
+        nieuwFormulier(w)
+        const plus = deel(w, "nieuweMapKnop")
+        mouseClick(plus)
+        const naam = deel(w, "nieuweMapNaam")
+        tryVerify(() => naam.visible && naam.activeFocus, 5000, "the name field has the keyboard")
+        verify(!deel(w, "annuleerMapKnop").activeFocus)
+        keyClick("W")
+        compare(w.vm.currentView.nieuweMapNaam, "W")
+        mouseClick(deel(w, "annuleerMapKnop"))
+        tryVerify(() => plus.visible && plus.activeFocus)
+    }
+}
