@@ -38,6 +38,9 @@ SchermTest {
             const tab = findChild(view, "tab" + i)
             if (tab === null)
                 continue
+            // Checked as a click on it checks it (a tab row takes its current tab from
+            // that), and clicked for the screens that follow the signal.
+            tab.checked = true
             tab.clicked()
             waitForRendering(view)
             lijst = findChild(view, naam)

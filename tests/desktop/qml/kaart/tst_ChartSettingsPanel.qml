@@ -60,7 +60,7 @@ TestCase {
         compare(p.vm.lagen["Houses"], false)
         verify(!mcIc.enabled)
         verify(mcIc.checked) // disabled, but it still shows the stored state
-        compare(mcIc.Accessible.description, "MC en IC zijn de 10e en 4e huiscusp; vereist 'Huizen' aan")
+        compare(mcIc.Accessible.description, "MC en IC zijn de 10e en 4e huiscusp; vereist “Huizen” aan")
         mouseClick(huizen)
         verify(mcIc.enabled)
         verify(mcIc.checked)
