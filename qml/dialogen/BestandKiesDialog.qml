@@ -14,6 +14,10 @@ Item {
     required property BestandKiesDialogViewModel vm
     property var parentWindow: null
 
+    // The dialogs themselves, for the layout tests.
+    readonly property alias bestandDialoog: bestandDialoog
+    readonly property alias mapDialoog: mapDialoog
+
     readonly property string implementaties: "qrc:/qt-project.org/imports/QtQuick/Dialogs/quickimpl/qml/"
 
     function open() {
@@ -33,9 +37,12 @@ Item {
         title: kiezer.vm.titel
         parentWindow: kiezer.parentWindow
         fileMode: kiezer.vm.soort === BestandKiesDialogViewModel.Opslaan ? FileDialog.SaveFile : FileDialog.OpenFile
+        // Qt 6.4's own dialog says "Open" in either mode.
+        acceptLabel: kiezer.vm.soort === BestandKiesDialogViewModel.Opslaan ? Strings.Opslaan : ""
         nameFilters: kiezer.vm.filters
         defaultSuffix: kiezer.vm.standaardExtensie
-        currentFile: kiezer.vm.voorgesteldeNaam.length > 0 ? "file:" + kiezer.vm.voorgesteldeNaam : ""
+        currentFolder: kiezer.vm.beginMap
+        currentFile: kiezer.vm.voorgesteldBestand
         onAccepted: kiezer.vm.kies(selectedFile, currentFolder)
         onRejected: kiezer.vm.sluit()
     }
@@ -43,6 +50,7 @@ Item {
         id: mapDialoog
         title: kiezer.vm.titel
         parentWindow: kiezer.parentWindow
+        currentFolder: kiezer.vm.beginMap
         onAccepted: kiezer.vm.kies(selectedFolder)
         onRejected: kiezer.vm.sluit()
     }

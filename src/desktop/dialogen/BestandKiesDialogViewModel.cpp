@@ -1,6 +1,8 @@
 #include "desktop/dialogen/BestandKiesDialogViewModel.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QString>
 
 namespace vdv {
@@ -38,6 +40,21 @@ BestandKiesDialogViewModel::BestandKiesDialogViewModel(Soort soort, QString tite
     const auto types = NaarFileTypes(extensies);
     filters_ = NaamFilters(types);
     if (!types.empty()) standaardExtensie_ = QString::fromStdString(types.front().Patroon.substr(2));
+}
+
+QUrl BestandKiesDialogViewModel::beginMap() const
+{
+    if (!voorgesteldeNaam_.isEmpty() && !QDir::isRelativePath(voorgesteldeNaam_))
+        return QUrl::fromLocalFile(QFileInfo(voorgesteldeNaam_).absolutePath());
+    const QString documenten = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QUrl::fromLocalFile(!documenten.isEmpty() && QFileInfo(documenten).isDir() ? documenten : QDir::homePath());
+}
+
+QUrl BestandKiesDialogViewModel::voorgesteldBestand() const
+{
+    if (voorgesteldeNaam_.isEmpty()) return {};
+    if (!QDir::isRelativePath(voorgesteldeNaam_)) return QUrl::fromLocalFile(voorgesteldeNaam_);
+    return QUrl::fromLocalFile(QDir(beginMap().toLocalFile()).filePath(voorgesteldeNaam_));
 }
 
 void BestandKiesDialogViewModel::kies(const QUrl& url, const QUrl& map)

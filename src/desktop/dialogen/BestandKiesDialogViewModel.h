@@ -21,6 +21,8 @@ class BestandKiesDialogViewModel : public vdv::DialoogViewModel {
     Q_PROPERTY(QStringList filters READ filters CONSTANT)
     Q_PROPERTY(QString voorgesteldeNaam READ voorgesteldeNaam CONSTANT)
     Q_PROPERTY(QString standaardExtensie READ standaardExtensie CONSTANT)
+    Q_PROPERTY(QUrl beginMap READ beginMap CONSTANT)
+    Q_PROPERTY(QUrl voorgesteldBestand READ voorgesteldBestand CONSTANT)
 
 public:
     enum Soort { Openen = 0, Opslaan = 1, Map = 2 };
@@ -41,6 +43,12 @@ public:
     QStringList filters() const { return filters_; }
     QString voorgesteldeNaam() const { return voorgesteldeNaam_; }
     QString standaardExtensie() const { return standaardExtensie_; }
+    // The folder the dialog opens in: the suggested file's own folder when the suggestion has
+    // one, else the user's documents folder (else the home folder), never the folder the
+    // program happened to be started from.
+    QUrl beginMap() const;
+    // The suggested file in that folder; empty without a suggestion.
+    QUrl voorgesteldBestand() const;
 
     const std::optional<std::string>& Resultaat() const noexcept { return resultaat_; }
 

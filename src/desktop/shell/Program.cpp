@@ -27,6 +27,7 @@
 #include "desktop/shell/HoofdvensterOpbouw.h"
 #include "desktop/shell/PlatformServiceFabriek.h"
 #include "desktop/shell/QmlMeldingen.h"
+#include "desktop/shell/QtVertalingen.h"
 #include "desktop/shell/SingleInstanceGate.h"
 #include "desktop/shell/SplashWindow.h"
 #include "desktop/shell/VensterFabriek.h"
@@ -456,6 +457,8 @@ int Program::Main(int argc, char* argv[])
     // The maps' tile server follows its setting; the tile folder is tidied at start.
     TileFetcher::Gedeeld()->VolgInstellingen(instellingen);
     KiesStartTaal(*instellingen, *opstart.Platform);
+    // Qt's own texts (its file dialogs among them) follow the language from here on.
+    QtVertalingen qtTeksten;
     const QStringList families = Lettertypen::Installeer();
     SternwaldLog::Info("[Stijl] Lettertypen: " + families.join(QStringLiteral(", ")).toStdString());
     InstalleerOpmaakHaken(instellingen);

@@ -8,7 +8,10 @@
 #include "desktop/support/Taal.h"
 #include "localization/LocalizationService.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace vdv {
@@ -161,6 +164,37 @@ TEST(DialoogViewModelTest, ASavedFileNameWithoutItsFolderLiesInTheFolderTheDialo
         EXPECT_TRUE(kiezer.IsGesloten()) << g.naam;
         EXPECT_EQ(kiezer.Resultaat(), g.verwacht) << g.naam;
     }
+}
+
+// The dialog opens where the user keeps his files: the suggested file's folder, else the
+// documents folder (else home), whatever folder the program was started from.
+TEST(DialoogViewModelTest, ThePickerOpensInTheSuggestedFilesFolderElseTheDocumentsFolder)
+{
+    const QString documenten = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString thuis = QFileInfo(documenten).isDir() ? documenten : QDir::homePath();
+    const struct {
+        const char* naam;
+        BestandKiesDialogViewModel::Soort soort;
+        QString voorgesteld;
+        QString map;
+        QString bestand;
+    } gevallen[] = {
+        {"a whole path", BestandKiesDialogViewModel::Opslaan, QStringLiteral("/var/tmp/kopie/Anna.db"),
+         QStringLiteral("/var/tmp/kopie"), QStringLiteral("/var/tmp/kopie/Anna.db")},
+        {"a bare name", BestandKiesDialogViewModel::Opslaan, QStringLiteral("Anna Proef.pdf"), thuis,
+         thuis + QStringLiteral("/Anna Proef.pdf")},
+        {"no suggestion", BestandKiesDialogViewModel::Openen, QString(), thuis, QString()},
+        {"a folder", BestandKiesDialogViewModel::Map, QString(), thuis, QString()},
+    };
+    const QString werkMap = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QDir::tempPath()));
+    for (const auto& g : gevallen) {
+        BestandKiesDialogViewModel kiezer(g.soort, QStringLiteral("Kiezen"), {"pdf"}, g.voorgesteld);
+        EXPECT_EQ(kiezer.beginMap(), QUrl::fromLocalFile(g.map)) << g.naam;
+        EXPECT_EQ(kiezer.voorgesteldBestand(), g.bestand.isEmpty() ? QUrl() : QUrl::fromLocalFile(g.bestand)) << g.naam;
+        EXPECT_NE(kiezer.beginMap(), QUrl::fromLocalFile(QDir::tempPath())) << g.naam;
+    }
+    QDir::setCurrent(werkMap);
 }
 
 } // namespace

@@ -35,5 +35,13 @@ TestCase {
         const vm = DialoogFabriek.bestandKiesDialog(data.soort)
         const k = createTemporaryObject(kiezer, proef, { vm: vm, parentWindow: proef.Window.window })
         verify(k.open(), "the picker did not open: see the warnings above")
+        // It opens in a folder of the user's (the suggested name's folder, else the documents
+        // or the home folder), not in the folder the program was started from; saving says so.
+        const dialoog = data.soort === BestandKiesDialogViewModel.Map ? k.mapDialoog : k.bestandDialoog
+        compare(dialoog.currentFolder, vm.beginMap)
+        if (data.soort === BestandKiesDialogViewModel.Opslaan) {
+            compare(dialoog.acceptLabel, Strings.Opslaan)
+            compare(dialoog.currentFile, vm.voorgesteldBestand)
+        }
     }
 }

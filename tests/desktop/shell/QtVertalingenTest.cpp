@@ -1,0 +1,58 @@
+// Qt's own texts (the buttons of its file dialogs and message boxes) follow the program's
+// language, from Qt's installed translation files.
+#include "desktop/shell/QtVertalingen.h"
+
+#include "desktop/support/Taal.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+namespace vdv {
+namespace {
+
+QString Knop(const char* tekst)
+{
+    return QCoreApplication::translate("QPlatformTheme", tekst);
+}
+
+TEST(QtVertalingenTest, QtsTextsFollowTheLanguageSwitch)
+{
+    struct Geval {
+        const char* Code;
+        const char* Annuleren;
+        const char* Openen;
+        const char* Opslaan;
+    };
+    // The words of each language's Qt translators (Debian's qt6-translations-l10n).
+    const Geval gevallen[] = {
+        {"de", "Abbrechen", "Öffnen", "Speichern"},
+        {"fr", "Annuler", "Ouvrir", "Enregistrer"},
+        {"nl", "Annuleren", "Openen", "Opslaan"},
+        {"en", "Cancel", "Open", "Save"},
+    };
+    test::Taal taal("en");
+    QtVertalingen vertalingen;
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.Code);
+        LocalizationService::Instance().SetLanguage(g.Code);
+        EXPECT_EQ(Knop("Cancel").toStdString(), g.Annuleren);
+        EXPECT_EQ(Knop("Open").toStdString(), g.Openen);
+        EXPECT_EQ(Knop("Save").toStdString(), g.Opslaan);
+    }
+}
+
+TEST(QtVertalingenTest, GoneWithItsObject)
+{
+    test::Taal taal("de");
+    {
+        QtVertalingen vertalingen;
+        EXPECT_EQ(Knop("Cancel").toStdString(), "Abbrechen");
+    }
+    EXPECT_EQ(Knop("Cancel").toStdString(), "Cancel");
+    // Without the object a switch changes nothing of Qt's texts.
+    LocalizationService::Instance().SetLanguage("fr");
+    EXPECT_EQ(Knop("Cancel").toStdString(), "Cancel");
+}
+
+} // namespace
+} // namespace vdv
