@@ -17,6 +17,9 @@ import QtQuick.Controls.Universal as U
 // always holds a date. Typed or chosen, a date lies within the years the program computes
 // with (1 to 9999): the calendar goes no further and its days beyond them cannot be chosen.
 //
+// Its implicit width holds the language's widest date with the calendar button, so a screen
+// sizes it by `implicitWidth` (or at least that) and no month is cut in any language.
+//
 //   DatumKiezer { datum: vm.datum; onBewerkt: (d) => vm.datum = d }
 FocusScope {
     id: root
@@ -33,6 +36,16 @@ FocusScope {
 
     implicitWidth: rij.implicitWidth
     implicitHeight: rij.implicitHeight
+
+    // The widest date of the language: the 28th of each month in a four-digit year.
+    readonly property real breedsteDatum: {
+        let breedste = 0
+        for (let maand = 0; maand < 12; ++maand)
+            breedste = Math.max(breedste, maat.advanceWidth((Strings.LanguageCode,
+                                                             Weergaven.datumTekst(new Date(2026, maand, 28)))))
+        return breedste
+    }
+    FontMetrics { id: maat; font: veld.font }
 
     function toon() {
         veld.text = (Strings.LanguageCode, Weergaven.datumTekst(root.datum))
@@ -97,7 +110,7 @@ FocusScope {
                     root.afgewezen = true
             }
             background: Rectangle {
-                implicitWidth: 160
+                implicitWidth: Math.max(160, Math.ceil(root.breedsteDatum) + veld.leftPadding + veld.rightPadding + 2)
                 implicitHeight: 32
                 color: veld.U.Universal.background
                 border.width: !root.geldig || veld.activeFocus ? 2 : 1

@@ -202,7 +202,7 @@ Item {
                     }
                     DatumKiezer {
                         objectName: "referentieDatum"
-                        width: 210
+                        width: Math.max(210, implicitWidth)
                         datum: scherm.vm.referentieDatum // qmllint disable type
                         onBewerkt: (d) => scherm.vm.referentieDatum = d
                     }

@@ -251,7 +251,7 @@ Item {
                     spacing: 8
                     DatumKiezer {
                         objectName: "simulatieDatum"
-                        width: 210
+                        width: Math.max(210, implicitWidth)
                         datum: scherm.vm.simulatieDatum // qmllint disable type
                         onBewerkt: (d) => scherm.vm.simulatieDatum = d
                     }

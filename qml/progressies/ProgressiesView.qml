@@ -244,7 +244,7 @@ Item {
                         }
                         DatumKiezer {
                             objectName: "datumInvoer"
-                            width: 210
+                            width: Math.max(210, implicitWidth)
                             datum: scherm.vm.progressieDatum // qmllint disable type
                             onBewerkt: (d) => scherm.vm.progressieDatum = d
                         }

@@ -138,7 +138,7 @@ Item {
                     }
                     DatumKiezer {
                         objectName: "datum"
-                        width: 190
+                        width: Math.max(190, implicitWidth)
                         datum: scherm.vm.huidigDatum // qmllint disable type
                         onBewerkt: (d) => scherm.vm.huidigDatum = d
                     }

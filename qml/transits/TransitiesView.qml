@@ -204,7 +204,7 @@ Item {
                         }
                         DatumKiezer {
                             objectName: "peilDatum"
-                            width: 180
+                            width: Math.max(180, implicitWidth)
                             veld.font.pixelSize: 12
                             datum: scherm.vm.peilDatum // qmllint disable type
                             onBewerkt: (d) => scherm.vm.peilDatum = d
@@ -263,7 +263,7 @@ Item {
                         }
                         DatumKiezer {
                             objectName: "totDatum"
-                            width: 180
+                            width: Math.max(180, implicitWidth)
                             veld.font.pixelSize: 12
                             datum: scherm.vm.totDatum // qmllint disable type
                             onBewerkt: (d) => scherm.vm.totDatum = d

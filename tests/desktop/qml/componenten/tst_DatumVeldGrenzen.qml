@@ -26,6 +26,37 @@ SchermTest {
         ]
     }
 
+    // Every date field shows the language's widest date whole (German "30. September 2026"
+    // took the first digit off in a 190 px field of the live chart), at 1280x800 and 900x600.
+    function test_elkDatumveldToontDeHeleDatum_data() {
+        const schermen = test_elkDatumveldAanBeideEinden_data().concat([
+            { tag: "live", maak: () => LiveFabriek.scherm() },
+            { tag: "archetypen", maak: () => ArchetypenFabriek.scherm() }
+        ])
+        const rijen = []
+        for (const taal of ["de", "fr", "nl", "en"])
+            for (const s of schermen)
+                rijen.push({ tag: s.tag + " " + taal, taal: taal, maak: s.maak })
+        return rijen
+    }
+    function test_elkDatumveldToontDeHeleDatum(rij) {
+        TestFabriek.zetTaal(rij.taal)
+        const view = open(rij.maak(), 900, 600)
+        werk()
+        const lijst = kiezers(view, [])
+        verify(lijst.length > 0, "a date field on " + rij.tag)
+        for (const kiezer of lijst) {
+            if (!kiezer.visible)
+                continue
+            typ(kiezer, "30-9-2026")
+            werk()
+            const veld = kiezer.veld
+            verify(veld.contentWidth <= veld.width - veld.leftPadding - veld.rightPadding + 0.5,
+                   rij.tag + ": \"" + veld.text + "\" needs " + veld.contentWidth + " px in "
+                   + (veld.width - veld.leftPadding - veld.rightPadding))
+        }
+    }
+
     // The DatumKiezers under `item` (each holds a field named "datumVeld").
     function kiezers(item, gevonden) {
         for (let i = 0; i < item.children.length; ++i) {
