@@ -58,7 +58,7 @@ void BM_WielControlHertekenen1280x800(benchmark::State& state)
     QImage beeld(1280, 800, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter painter(&beeld);
-        wiel.paint(&painter);
+        wiel.TekenOp(painter);
     }
     const auto hits = wiel.PlaneetHits();
     state.counters["glyphs"] = hits ? static_cast<double>(hits->size()) : 0.0;

@@ -28,6 +28,56 @@ Item {
     readonly property ButtonGroup kleurGroep: ButtonGroup {}
     readonly property ButtonGroup projectieGroep: ButtonGroup {}
 
+    // A sample of a kind of line, as the map draws it: solid, or dashes of `streep` pixels
+    // with gaps of `gat` (the pens of AstrocartoTekening).
+    component LijnMonster: Row {
+        id: monster
+        property real streep: 0
+        property real gat: 0
+        property real dikte: 1.5
+        readonly property int lengte: 24
+        spacing: monster.gat
+        Repeater {
+            model: monster.streep > 0 ? Math.round((monster.lengte + monster.gat) / (monster.streep + monster.gat)) : 1
+            delegate: Rectangle {
+                width: monster.streep > 0 ? monster.streep : monster.lengte
+                height: monster.dikte
+                color: monster.U.Universal.foreground
+            }
+        }
+    }
+    // The legend of the natal lines and of the overlay's dashed lines.
+    component LijnLegenda: Row {
+        id: legenda
+        property string overlay
+        property real streep
+        property real gat
+        property real dikte
+        height: 32
+        spacing: 6
+        LijnMonster { objectName: "monsterNataal"; anchors.verticalCenter: parent.verticalCenter; dikte: 1.8 }
+        Label {
+            objectName: "legendaNataal"
+            anchors.verticalCenter: parent.verticalCenter
+            text: scherm.vm.legendaNataal
+            font.pixelSize: Stijl.kleinGrootte
+        }
+        Item { width: 12; height: 1 }
+        LijnMonster {
+            objectName: "monsterOverlay"
+            anchors.verticalCenter: parent.verticalCenter
+            streep: legenda.streep
+            gat: legenda.gat
+            dikte: legenda.dikte
+        }
+        Label {
+            objectName: "legendaOverlay"
+            anchors.verticalCenter: parent.verticalCenter
+            text: legenda.overlay
+            font.pixelSize: Stijl.kleinGrootte
+        }
+    }
+
     // Where the window is low (the cyclocartography inputs wrap onto three lines beside the
     // side bar) the page scrolls, so the map keeps room for a map.
     SchermScroll {
@@ -103,13 +153,13 @@ Item {
                         font.pixelSize: Stijl.kleinGrootte
                         font.italic: true
                     }
-                    Label {
+                    LijnLegenda {
                         objectName: "legendaSolaar"
-                        height: 32
-                        verticalAlignment: Text.AlignVCenter
                         visible: scherm.vm.isVergelijkenModus
-                        text: scherm.s.LegendaNataalLijnen + "   " + scherm.s.LegendaSolaarLijnen
-                        font.pixelSize: Stijl.kleinGrootte
+                        overlay: scherm.vm.legendaSolaar
+                        streep: 6
+                        gat: 4
+                        dikte: 1.5
                     }
 
                     Row {
@@ -203,13 +253,13 @@ Item {
                             Accessible.name: scherm.s.CcgSnelheidLabel
                         }
                     }
-                    Label {
+                    LijnLegenda {
                         objectName: "legendaCcg"
-                        height: 32
-                        verticalAlignment: Text.AlignVCenter
                         visible: scherm.vm.isCcgModus
-                        text: scherm.s.LegendaNataalLijnen + "   " + scherm.s.LegendaCcgLijnen
-                        font.pixelSize: Stijl.kleinGrootte
+                        overlay: scherm.vm.legendaCcg
+                        streep: 4
+                        gat: 3
+                        dikte: 1.2
                     }
 
                     Row {

@@ -113,6 +113,8 @@ Item {
         property var posities
         property int huisSysteem
         property bool rechts: false
+        // The house column is as wide as its heading.
+        readonly property real huisBreedte: Math.max(16, kopHuis.implicitWidth)
         signal huisSysteemGekozen(int index)
         spacing: 0
         KeuzeLijst {
@@ -134,6 +136,33 @@ Item {
             font.pixelSize: Stijl.kleinGrootte
             font.weight: Font.Medium
             elide: Text.ElideRight
+        }
+        // The column headers, as wide as the columns of the rows below.
+        RowLayout {
+            objectName: "bronKop"
+            Layout.fillWidth: true
+            Layout.leftMargin: 4
+            Layout.rightMargin: 4
+            Layout.topMargin: 2
+            spacing: 2
+            Item { Layout.preferredWidth: 14 }
+            KolomKop {
+                objectName: "kopPunt"
+                Layout.fillWidth: true
+                text: scherm.s.KolPunt
+            }
+            KolomKop {
+                objectName: "kopPositie"
+                Layout.preferredWidth: 92
+                text: scherm.s.KolPositie
+            }
+            KolomKop {
+                id: kopHuis
+                objectName: "kopHuis"
+                Layout.preferredWidth: paneel.huisBreedte
+                horizontalAlignment: Text.AlignRight
+                text: scherm.s.KolHuis
+            }
         }
         ListView {
             objectName: "bronPosities"
@@ -166,7 +195,7 @@ Item {
                     font.pixelSize: Stijl.tabelGrootte
                 }
                 Label {
-                    Layout.preferredWidth: 16
+                    Layout.preferredWidth: paneel.huisBreedte
                     text: bronRij.modelData.huisNummerTekst
                     horizontalAlignment: Text.AlignRight
                     font.pixelSize: Stijl.tabelGrootte
@@ -260,16 +289,28 @@ Item {
                 TabKnop { objectName: "tabEducatie"; text: scherm.s.TabEducatie }
             }
 
+            // Wheel | splitter | tabs; a double tap on the splitter gives the wheel its width
+            // again.
             SplitView {
+                id: wielTabGrid
                 objectName: "wielTabGrid"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 orientation: Qt.Horizontal
+                readonly property real wielVoorkeur: Math.min(560, scherm.width * 0.42)
+
+                handle: SplitserGreep {
+                    objectName: "splitser"
+                    visible: scherm.vm.toonWielLinks
+                    kolom: wielKolom
+                    herstelBreedte: wielTabGrid.wielVoorkeur
+                }
 
                 WielCel {
+                    id: wielKolom
                     objectName: "wielKolom"
                     visible: scherm.vm.toonWielLinks
-                    SplitView.preferredWidth: Math.min(560, scherm.width * 0.42)
+                    SplitView.preferredWidth: wielTabGrid.wielVoorkeur
                     SplitView.minimumWidth: 200
                 }
 

@@ -86,11 +86,11 @@ Item {
                 Layout.fillHeight: true
                 orientation: Qt.Horizontal
 
-                handle: Rectangle {
-                    implicitWidth: 4
-                    color: "transparent"
+                handle: SplitserGreep {
+                    objectName: "splitser"
                     visible: scherm.vm.heeftWiel
-                    TapHandler { onDoubleTapped: wielKolom.SplitView.preferredWidth = lichaam.width / 2 }
+                    kolom: wielKolom
+                    herstelBreedte: lichaam.width / 2
                 }
 
                 Item {

@@ -236,10 +236,13 @@ Item {
 
                         // ---- Compass ----
                         // In a low window the page scrolls, so the compass keeps its size and
-                        // every button stays reachable.
+                        // every button stays reachable. The page takes the height the tab gives
+                        // it; the page's own height does not feed back into the tab's (a loop).
                         ScrollView {
                             id: kompasScroll
                             objectName: "kompasScroll"
+                            implicitWidth: 0
+                            implicitHeight: 0
                             clip: true
                             contentWidth: availableWidth
                             contentHeight: kompasPagina.height

@@ -331,7 +331,9 @@ Item {
                                     }
                                     Column {
                                         id: plaatsen
-                                        width: Math.max(plaatsenVlak.width, scherm.vastBreedte + 240)
+                                        // The place and the country share what the fixed columns
+                                        // leave, down to 160 pixels, their names wrapping.
+                                        width: Math.max(plaatsenVlak.width, scherm.vastBreedte + 160)
                                         readonly property real rest: width - scherm.vastBreedte
                                         readonly property real plaatsBreedte: Math.round(rest * 0.6)
                                         readonly property real landBreedte: rest - plaatsBreedte
@@ -383,14 +385,14 @@ Item {
                                                             leftPadding: 4
                                                             rightPadding: 8
                                                             text: plaats.modelData.stad
-                                                            elide: Text.ElideRight
+                                                            wrapMode: Text.Wrap
                                                             font.pixelSize: Stijl.kleinGrootte
                                                         }
                                                         Label {
                                                             width: plaatsen.landBreedte
                                                             rightPadding: 8
                                                             text: plaats.modelData.land
-                                                            elide: Text.ElideRight
+                                                            wrapMode: Text.Wrap
                                                             font.pixelSize: Stijl.kleinGrootte
                                                             opacity: 0.8
                                                         }

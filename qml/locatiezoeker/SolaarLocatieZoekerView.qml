@@ -19,7 +19,9 @@ Item {
     // Arrow, rank, coordinates, population, plus, minus, total, rule count.
     readonly property var vast: [18, 30, 116, 80, 40, 40, 46, 52]
     readonly property real vastBreedte: 422
-    readonly property real tabelMinBreedte: vastBreedte + 150 + 100
+    // The place and the country share what the fixed columns leave, down to 180 pixels, their
+    // names wrapping: so beside the side bar of the smallest window every column is in view.
+    readonly property real tabelMinBreedte: vastBreedte + 8 + 180
 
     ColumnLayout {
         anchors.fill: parent
@@ -269,14 +271,14 @@ Item {
                                         leftPadding: 4
                                         rightPadding: 8
                                         text: rij.modelData.stad
-                                        elide: Text.ElideRight
+                                        wrapMode: Text.Wrap
                                         font.pixelSize: Stijl.tekstGrootte
                                     }
                                     Label {
                                         width: lijst.landBreedte
                                         rightPadding: 8
                                         text: rij.modelData.land
-                                        elide: Text.ElideRight
+                                        wrapMode: Text.Wrap
                                         font.pixelSize: Stijl.tekstGrootte
                                         opacity: 0.8
                                     }

@@ -283,11 +283,11 @@ Item {
             Layout.fillHeight: true
             orientation: Qt.Horizontal
 
-            handle: Rectangle {
-                implicitWidth: 4
-                color: "transparent"
+            handle: SplitserGreep {
+                objectName: "splitser"
                 visible: scherm.vm.heeftWiel // qmllint disable unqualified
-                TapHandler { onDoubleTapped: wielKolom.SplitView.preferredWidth = lichaam.wielVoorkeur } // qmllint disable unqualified
+                kolom: wielKolom // qmllint disable unqualified
+                herstelBreedte: lichaam.wielVoorkeur // qmllint disable unqualified
             }
             // Half the width, less where the positions table needs more than the other half.
             readonly property real wielVoorkeur: Math.max(120, Math.min(width / 2, width - 4 - scherm.positiesNodig))

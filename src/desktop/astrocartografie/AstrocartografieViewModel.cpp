@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 namespace vdv {
@@ -226,6 +227,32 @@ QString AstrocartografieViewModel::StatusTekst() const
     default:
         return {};
     }
+}
+
+namespace {
+
+// A legend text after its line sample and the space behind it ("┄ CCG (overlay)").
+QString ZonderLijnMonster(std::string_view tekst)
+{
+    const auto spatie = tekst.find(' ');
+    return QTekst(spatie == std::string_view::npos ? tekst : tekst.substr(spatie + 1));
+}
+
+} // namespace
+
+QString AstrocartografieViewModel::LegendaNataal() const
+{
+    return ZonderLijnMonster(Teksten().LegendaNataalLijnen());
+}
+
+QString AstrocartografieViewModel::LegendaSolaar() const
+{
+    return ZonderLijnMonster(Teksten().LegendaSolaarLijnen());
+}
+
+QString AstrocartografieViewModel::LegendaCcg() const
+{
+    return ZonderLijnMonster(Teksten().LegendaCcgLijnen());
 }
 
 QString AstrocartografieViewModel::GebruiktMomentTekst() const

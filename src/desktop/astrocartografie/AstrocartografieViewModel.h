@@ -81,6 +81,11 @@ class AstrocartografieViewModel : public vdv::WielViewModel, public IHeeftScherm
     Q_PROPERTY(int minJaar READ MinJaar CONSTANT)
     Q_PROPERTY(int maxJaar READ MaxJaar CONSTANT)
     Q_PROPERTY(QString gebruiktMomentTekst READ GebruiktMomentTekst NOTIFY gebruiktMomentTekstChanged)
+    // The legend's names of the natal, solar-return and cyclocartography lines, without the
+    // line sample their texts begin with: the layout draws each sample as its lines are drawn.
+    Q_PROPERTY(QString legendaNataal READ LegendaNataal NOTIFY tekstenChanged)
+    Q_PROPERTY(QString legendaSolaar READ LegendaSolaar NOTIFY tekstenChanged)
+    Q_PROPERTY(QString legendaCcg READ LegendaCcg NOTIFY tekstenChanged)
 
     // The map.
     Q_PROPERTY(vdv::LijnenPtr zichtbareLijnen READ ZichtbareLijnen NOTIFY lijnenChanged)
@@ -205,6 +210,9 @@ public:
     int MinJaar() const noexcept { return MinimumJaar; }
     int MaxJaar() const noexcept { return MaximumJaar; }
     QString GebruiktMomentTekst() const;
+    QString LegendaNataal() const;
+    QString LegendaSolaar() const;
+    QString LegendaCcg() const;
     const std::optional<DateTimeOffset>& GebruiktMoment() const noexcept { return gebruiktMoment_; }
 
     // All lines of the moment (null before the first computation), the ones of the planets

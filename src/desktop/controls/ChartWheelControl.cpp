@@ -11,6 +11,7 @@
 #include <QHoverEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QQuickWindow>
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
@@ -158,18 +159,65 @@ QImage ChartWheelControl::RenderToBitmap(const WielContext& context, const Chart
     return WielBitmap::Render(context, data, settings, grootte);
 }
 
-void ChartWheelControl::paint(QPainter* painter)
+void ChartWheelControl::update()
+{
+    polish();
+    // Outside a window there is no polish step; the picture is drawn once one comes.
+    if (!window()) QQuickPaintedItem::update();
+}
+
+void ChartWheelControl::geometryChange(const QRectF& nieuw, const QRectF& oud)
+{
+    QQuickPaintedItem::geometryChange(nieuw, oud);
+    if (nieuw.size() != oud.size()) polish();
+}
+
+void ChartWheelControl::itemChange(ItemChange wijziging, const ItemChangeData& waarde)
+{
+    QQuickPaintedItem::itemChange(wijziging, waarde);
+    if (wijziging == ItemSceneChange || wijziging == ItemDevicePixelRatioHasChanged ||
+        (wijziging == ItemVisibleHasChanged && waarde.boolValue))
+        polish();
+}
+
+void ChartWheelControl::updatePolish()
+{
+    QQuickPaintedItem::updatePolish();
+    const qreal verhouding = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const QSize maat(static_cast<int>(std::ceil(width() * verhouding)),
+                     static_cast<int>(std::ceil(height() * verhouding)));
+    QImage beeld;
+    if (data_ && width() >= 10 && height() >= 10 && !maat.isEmpty()) {
+        beeld = QImage(maat, QImage::Format_ARGB32_Premultiplied);
+        beeld.setDevicePixelRatio(verhouding);
+        beeld.fill(Qt::transparent);
+        QPainter painter(&beeld);
+        TekenOp(painter);
+    }
+    beeld_ = std::move(beeld);
+    QQuickPaintedItem::update();
+}
+
+void ChartWheelControl::TekenOp(QPainter& painter)
 {
     const auto data = data_;
     const auto settings = settings_;
     const auto context = context_;
     const double w = width(), h = height();
     if (!data || w < 10 || h < 10) return;
-    if (!painter || !painter->isActive()) {
+    if (!painter.isActive()) {
         context->Logger->Info("ChartDrawOp: geen Skia context");
         return;
     }
-    TekenOpPoolDraad([&] { Teken(*painter, *data, *settings, *context, w, h); });
+    TekenOpPoolDraad([&] { Teken(painter, *data, *settings, *context, w, h); });
+}
+
+void ChartWheelControl::paint(QPainter* painter)
+{
+    if (!painter || !painter->isActive() || beeld_.isNull()) return;
+    // The user-interface thread waits while the scene graph synchronises, so the image is
+    // not replaced under this copy.
+    painter->drawImage(QPointF(0, 0), beeld_);
 }
 
 void ChartWheelControl::Teken(QPainter& schilder, const ChartRenderData& data, const ChartDisplaySettings& settings,

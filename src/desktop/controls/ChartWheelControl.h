@@ -8,9 +8,13 @@
 // from QML the `omgeving` property); a control that was given none uses a default context
 // of its own, never one shared with other controls.
 //
-// paint() may run on the scene graph's render thread while the pointer handlers run on
-// the user-interface thread: the three hit lists cross only as whole read-only lists,
-// published with a release store and read once per event with an acquire load.
+// The wheel is drawn on the user-interface thread, in the polish step before each frame
+// (updatePolish), into an image of the control's size at the window's pixel ratio, as the
+// small canvases are (DiagramControl); paint(), which the threaded render loop runs on its
+// render thread, only copies that image, so no font, glyph cache or property of the control
+// is used there. Every redraw goes through update(), which asks for a new polish; a test or
+// benchmark draws with TekenOp. The three hit lists still cross only as whole read-only
+// lists, published with a release store and read once per event with an acquire load.
 //
 // From QML: `chartData` and `settings` take the values a view model hands out (see
 // ControlWaarden.h). `hoveredPlanet` is the point under the pointer: the control sets it
@@ -81,7 +85,14 @@ public:
 
     explicit ChartWheelControl(QQuickItem* ouder = nullptr);
 
+    // Copies the picture drawn in the last polish step; nothing else (render thread).
     void paint(QPainter* painter) override;
+    // Draws the wheel at the control's size with `painter` now, on the calling thread (the
+    // polish step; tests and benchmarks that draw into an image of their own).
+    void TekenOp(QPainter& painter);
+    // Asks for the wheel to be drawn anew before the next frame. It hides the painted item's
+    // update() so that every redraw is drawn on this thread.
+    void update();
 
     // ---- Properties --------------------------------------------------------------------
     std::shared_ptr<const ChartRenderData> ChartData() const { return data_; }
@@ -156,6 +167,10 @@ signals:
     void omgevingGewijzigd();
 
 protected:
+    // Draws the picture (user-interface thread) and hands it to the scene graph.
+    void updatePolish() override;
+    void geometryChange(const QRectF& nieuw, const QRectF& oud) override;
+    void itemChange(ItemChange wijziging, const ItemChangeData& waarde) override;
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -176,6 +191,7 @@ private:
     void TekenMarkeringen(QPainter& schilder, const std::vector<PlaneetHit>& hits, const ChartDisplaySettings& settings,
                           double zoom) const;
 
+    QImage beeld_; // the picture of the last polish step, drawn on the user-interface thread
     std::shared_ptr<const ChartRenderData> data_;
     std::shared_ptr<const ChartDisplaySettings> settings_;
     std::shared_ptr<const WielContext> context_;

@@ -55,7 +55,7 @@ protected:
         wiel.SetChartData(data);
         QImage beeld(400, 400, QImage::Format_ARGB32_Premultiplied);
         QPainter p(&beeld);
-        wiel.paint(&p);
+        wiel.TekenOp(p);
     }
 
     ChartWheelControl wiel;
@@ -149,7 +149,7 @@ TEST_F(ChartWheelControlTest, DeGekozenPlaneetKrijgtEenRing)
         wiel.SetChartData(data);
         QImage beeld(400, 400, QImage::Format_ARGB32_Premultiplied);
         QPainter p(&beeld);
-        wiel.paint(&p);
+        wiel.TekenOp(p);
         p.end();
         return qGray(beeld.pixel(200 + 16, 333));
     };
@@ -287,10 +287,25 @@ TEST_F(ChartWheelControlTest, SmalleControlTekentNietsEnHoudtDeHits)
     QImage beeld(400, 400, QImage::Format_ARGB32_Premultiplied);
     beeld.fill(Qt::white);
     QPainter p(&beeld);
-    wiel.paint(&p);
+    wiel.TekenOp(p);
     p.end();
     EXPECT_EQ(wiel.PlaneetHits(), voor);
     EXPECT_EQ(beeld.pixel(200, 200), qRgb(255, 255, 255));
+}
+
+// paint(), which the threaded render loop calls on its render thread, draws nothing of its
+// own: it only copies the picture of the last polish step (none here, outside a window), so
+// no font or property of the wheel is used on that thread.
+TEST_F(ChartWheelControlTest, PaintTekentNietZelfMaarKopieertHetBeeld)
+{
+    wiel.SetChartData(data);
+    QImage beeld(400, 400, QImage::Format_ARGB32_Premultiplied);
+    beeld.fill(Qt::white);
+    QPainter p(&beeld);
+    wiel.paint(&p);
+    p.end();
+    EXPECT_EQ(beeld.pixel(200, 200), qRgb(255, 255, 255));
+    EXPECT_TRUE(wiel.PlaneetHits()->empty());
 }
 
 // The wheel is drawn on a free thread of the global pool (where Qt does not split its
@@ -303,7 +318,7 @@ TEST_F(ChartWheelControlTest, TekentOpEenPoolDraadOfHierHetzelfde)
         QImage beeld(400, 400, QImage::Format_ARGB32_Premultiplied);
         beeld.fill(Qt::white);
         QPainter p(&beeld);
-        wiel.paint(&p);
+        wiel.TekenOp(p);
         p.end();
         return beeld;
     };
@@ -343,7 +358,7 @@ TEST_F(ChartWheelControlTest, TekentTerwijlElkeWerkdraadWacht)
     QImage beeld(1600, 1600, QImage::Format_ARGB32_Premultiplied);
     beeld.fill(Qt::white);
     QPainter p(&beeld);
-    wiel.paint(&p);
+    wiel.TekenOp(p);
     p.end();
     los.release(n);
     werk.waitForDone();

@@ -8,6 +8,8 @@ import "../gedeeld"
 SchermTest {
     name: "AstrocartografieView"
 
+    function cleanup() { TestFabriek.zetTaal("nl") }
+
     function test_deBronBepaaltDeWerkbalkEnDeKaartKrijgtDeLijnen() {
         const view = open(AstrocartografieFabriek.scherm(), 1280, 800)
         werk()
@@ -131,5 +133,30 @@ SchermTest {
             verify(v >= 4.5, tekst + " on " + grond + " is " + v.toFixed(2) + ":1")
         }
         TestFabriek.zetDonker(false)
+    }
+
+    // The legend draws its line samples, the natal one solid and the overlay's dashed as
+    // the map draws them, beside the names without a glyph standing in for the line.
+    function test_deLegendaTekentEchteLijnmonsters_data() {
+        return [
+            { tag: "vergelijking", knop: "bron2", legenda: "legendaSolaar", overlay: "Révolution solaire (overlay)", strepen: 3 },
+            { tag: "ccg", knop: "bron3", legenda: "legendaCcg", overlay: "CCG (superposé)", strepen: 4 }
+        ]
+    }
+    function test_deLegendaTekentEchteLijnmonsters(rij) {
+        TestFabriek.zetTaal("fr")
+        const view = open(AstrocartografieFabriek.scherm(), 1280, 800)
+        werk()
+        mouseClick(deel(view, rij.knop))
+        const legenda = deel(view, rij.legenda)
+        verify(legenda.visible)
+        compare(deel(legenda, "legendaNataal").text, "Natal")
+        compare(deel(legenda, "legendaOverlay").text, rij.overlay)
+        const nataal = deel(legenda, "monsterNataal")
+        const overlay = deel(legenda, "monsterOverlay")
+        // A Row's children: the dashes and their Repeater.
+        compare(nataal.children.length - 1, 1)
+        compare(overlay.children.length - 1, rij.strepen)
+        verify(overlay.width >= 20 && overlay.width <= 28, "the dashed sample is as long as the solid one: " + overlay.width)
     }
 }

@@ -138,4 +138,50 @@ SchermTest {
         // The ephemeris' own message is for the log.
         compare(deel(view, "foutmelding").text, "Er ging iets mis. Het logbestand bevat de details.")
     }
+
+    // Each source table of the drawing names its columns, in the screen's language, every
+    // heading whole at the smallest window.
+    function test_deBrontabellenHebbenKolomkoppen_data() {
+        return [
+            { tag: "nl", taal: "nl", punt: "Punt", positie: "Positie", huis: "Huis" },
+            { tag: "de", taal: "de", punt: "Punkt", positie: "Position", huis: "Haus" },
+            { tag: "fr", taal: "fr", punt: "Point", positie: "Position", huis: "Maison" }
+        ]
+    }
+    function test_deBrontabellenHebbenKolomkoppen(rij) {
+        TestFabriek.zetTaal(rij.taal)
+        const vm = ComposietFabriek.scherm("composiet")
+        const view = open(vm, 900, 600)
+        ComposietFabriek.bereken(vm)
+        werk()
+        for (const bron of ["bron1", "bron2"]) {
+            const paneel = deel(view, bron)
+            compare(deel(paneel, "kopPunt").text, rij.punt, bron)
+            compare(deel(paneel, "kopPositie").text, rij.positie, bron)
+            compare(deel(paneel, "kopHuis").text, rij.huis, bron)
+            for (const kop of ["kopPunt", "kopPositie", "kopHuis"])
+                verify(!deel(paneel, kop).truncated, bron + " " + kop)
+            // The headers stand above the rows, not over them.
+            const kop = deel(paneel, "bronKop")
+            const lijst = deel(paneel, "bronPosities")
+            verify(kop.mapToItem(paneel, 0, kop.height).y <= lijst.mapToItem(paneel, 0, 0).y + 0.5, bron)
+        }
+    }
+
+    // A drag on the splitter beside the wheel narrows it; a double tap gives it its width
+    // again.
+    function test_eenDubbeleTikOpDeSplitserHerstelt() {
+        const vm = ComposietFabriek.scherm("composiet")
+        const view = open(vm, 1280, 800)
+        deel(view, "compTabs").currentIndex = 1
+        const wiel = deel(view, "wielKolom")
+        tryVerify(() => wiel.visible && wiel.width > 0)
+        const voorkeur = wiel.width
+        const splitser = deel(view, "splitser")
+        verify(splitser.visible)
+        mouseDrag(splitser, 2, splitser.height / 2, -150, 0)
+        tryVerify(() => wiel.width < voorkeur - 100, 1000, "the drag narrows the wheel: " + wiel.width)
+        mouseDoubleClickSequence(splitser, 2, splitser.height / 2)
+        tryCompare(wiel, "width", voorkeur)
+    }
 }

@@ -8,6 +8,8 @@ import "../gedeeld"
 SchermTest {
     name: "LevenslijnView"
 
+    function cleanup() { TestFabriek.zetTaal("nl") }
+
     function test_deRijenVerschijnenNaDeBerekeningMetHunLegenda() {
         const view = open(LevenslijnFabriek.scherm(), 1280, 800)
         verify(deel(view, "bezig").visible)
@@ -91,5 +93,29 @@ SchermTest {
         mouseClick(deel(view, "tabEducatie"))
         verify(deel(view, "educatiePagina").visible)
         TestFabriek.zetTaal("nl")
+    }
+
+    // Beside the side bar of the smallest window, and in German at 1280 × 800, the milestones
+    // keep at least 300 pixels (the page scrolls instead), and the legend stands below the
+    // list, never over its rows.
+    function test_deTabelHoudtRuimteEnDeLegendaLigtEronder_data() {
+        return [
+            { tag: "de 670x488", taal: "de", breedte: 670, hoogte: 488 },
+            { tag: "fr 670x488", taal: "fr", breedte: 670, hoogte: 488 },
+            { tag: "de 1050x700", taal: "de", breedte: 1050, hoogte: 700 }
+        ]
+    }
+    function test_deTabelHoudtRuimteEnDeLegendaLigtEronder(rij) {
+        TestFabriek.zetTaal(rij.taal)
+        const view = open(LevenslijnFabriek.scherm(), rij.breedte, rij.hoogte)
+        werk()
+        waitForRendering(view)
+        const lijst = deel(view, "mijlpalenLijst")
+        const legenda = deel(view, "legenda")
+        verify(legenda.height > 0)
+        verify(lijst.height >= 300, "the list is " + lijst.height + " high")
+        const onder = lijst.mapToItem(view, 0, lijst.height).y
+        const boven = legenda.mapToItem(view, 0, 0).y
+        verify(boven >= onder - 0.5, "the legend begins at " + boven + ", the list ends at " + onder)
     }
 }

@@ -8,6 +8,21 @@ import "../gedeeld"
 SchermTest {
     name: "LocalSpaceView"
 
+    // The compass page follows the tab's height without a loop between the two, in a large
+    // and in the smallest window; in the low one the page keeps its 460 pixels and scrolls.
+    function test_hetKompasOpentZonderBindingslus_data() {
+        return [ { tag: "1280x800", breedte: 1280, hoogte: 800 }, { tag: "670x488", breedte: 670, hoogte: 488 } ]
+    }
+    function test_hetKompasOpentZonderBindingslus(rij) {
+        failOnWarning(/Binding loop/)
+        const view = open(LocalSpaceFabriek.scherm(), rij.breedte, rij.hoogte)
+        werk()
+        waitForRendering(view)
+        const scroll = deel(view, "kompasScroll")
+        compare(deel(view, "kompasPagina").height, Math.max(scroll.height, 460))
+        verify(scroll.height > 0)
+    }
+
     function test_smalVensterSmallereZijkolom() {
         const view = open(LocalSpaceFabriek.scherm(), 1280, 800)
         werk()

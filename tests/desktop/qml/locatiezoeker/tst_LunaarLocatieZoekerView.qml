@@ -8,6 +8,8 @@ import "../gedeeld"
 SchermTest {
     name: "LunaarLocatieZoekerView"
 
+    function cleanup() { TestFabriek.zetTaal("nl") }
+
     function test_eenRijPerReturnDieUitklaptInPlaatsenEnRegels() {
         const view = open(LocatieZoekerFabriek.lunaar(), 1280, 800)
         verify(deel(view, "waarschuwingsBand").visible)
@@ -30,5 +32,24 @@ SchermTest {
         mouseClick(deel(plaats, "plaatsKnop"))
         verify(deel(plaats, "regelsPaneel").visible)
         verify(deel(eerste, "plaatsenPaneel").visible)
+    }
+
+    // Beside the side bar of the smallest window, in the longest languages, a folded-out
+    // return's places need no sideways scrolling: their last column lies in view.
+    function test_deLaatsteKolomStaatNaastDeZijbalkInBeeld_data() {
+        return [ { tag: "de", taal: "de" }, { tag: "fr", taal: "fr" } ]
+    }
+    function test_deLaatsteKolomStaatNaastDeZijbalkInBeeld(rij) {
+        TestFabriek.zetTaal(rij.taal)
+        const view = open(LocatieZoekerFabriek.lunaar(), 670, 488)
+        mouseClick(deel(view, "zoekKnop"))
+        werk()
+        const lijst = deel(view, "returnsLijst")
+        tryVerify(() => lijst.itemAtIndex(0) !== null)
+        const eerste = lijst.itemAtIndex(0)
+        mouseClick(deel(eerste, "returnKnop"))
+        waitForRendering(view)
+        const vlak = deel(eerste, "plaatsenVlak")
+        verify(!vlak.breder, vlak.contentWidth + " in " + vlak.width)
     }
 }

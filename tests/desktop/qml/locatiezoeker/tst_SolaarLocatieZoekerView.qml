@@ -8,6 +8,8 @@ import "../gedeeld"
 SchermTest {
     name: "SolaarLocatieZoekerView"
 
+    function cleanup() { TestFabriek.zetTaal("nl") }
+
     function test_zoekenToontDeStedenEnEenRijKlaptUit() {
         const view = open(LocatieZoekerFabriek.scherm(true), 1280, 800)
         verify(!deel(view, "statusTekst").visible)
@@ -46,5 +48,24 @@ SchermTest {
         TestFabriek.zetTaal("en")
         compare(deel(view, "tabResultaten").text, "Best solar locations")
         TestFabriek.zetTaal("nl")
+    }
+
+    // Beside the side bar of the smallest window, in the longest languages, the table needs
+    // no sideways scrolling: its last column lies in view.
+    function test_deLaatsteKolomStaatNaastDeZijbalkInBeeld_data() {
+        return [ { tag: "de", taal: "de" }, { tag: "fr", taal: "fr" } ]
+    }
+    function test_deLaatsteKolomStaatNaastDeZijbalkInBeeld(rij) {
+        TestFabriek.zetTaal(rij.taal)
+        const view = open(LocatieZoekerFabriek.scherm(true), 670, 488)
+        mouseClick(deel(view, "zoekKnop"))
+        werk()
+        const lijst = deel(view, "resultatenLijst")
+        tryVerify(() => lijst.itemAtIndex(0) !== null)
+        verify(lijst.contentWidth <= lijst.width - 14 + 0.5, lijst.contentWidth + " in " + lijst.width)
+        const kop = deel(view, "kolomKoppen")
+        const laatste = kop.children[0].children[kop.children[0].children.length - 1]
+        const rand = laatste.mapToItem(kop, laatste.width, 0).x
+        verify(rand <= kop.width + 0.5, "the last heading ends at " + rand + " of " + kop.width)
     }
 }
