@@ -11,7 +11,6 @@
 #include <QHoverEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QQuickWindow>
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
@@ -74,7 +73,7 @@ template <class Hit> const Hit* Dichtste(const std::vector<Hit>* hits, QPointF p
 } // namespace
 
 ChartWheelControl::ChartWheelControl(QQuickItem* ouder)
-    : QQuickPaintedItem(ouder), settings_(std::make_shared<const ChartDisplaySettings>()),
+    : PolijstTekening(ouder), settings_(std::make_shared<const ChartDisplaySettings>()),
       context_(std::make_shared<const WielContext>())
 {
     planeetHits_.store(std::make_shared<const std::vector<PlaneetHit>>());
@@ -159,43 +158,10 @@ QImage ChartWheelControl::RenderToBitmap(const WielContext& context, const Chart
     return WielBitmap::Render(context, data, settings, grootte);
 }
 
-void ChartWheelControl::update()
+void ChartWheelControl::ZetTekenwijze(QPainter& painter) const
 {
-    polish();
-    // Outside a window there is no polish step; the picture is drawn once one comes.
-    if (!window()) QQuickPaintedItem::update();
-}
-
-void ChartWheelControl::geometryChange(const QRectF& nieuw, const QRectF& oud)
-{
-    QQuickPaintedItem::geometryChange(nieuw, oud);
-    if (nieuw.size() != oud.size()) polish();
-}
-
-void ChartWheelControl::itemChange(ItemChange wijziging, const ItemChangeData& waarde)
-{
-    QQuickPaintedItem::itemChange(wijziging, waarde);
-    if (wijziging == ItemSceneChange || wijziging == ItemDevicePixelRatioHasChanged ||
-        (wijziging == ItemVisibleHasChanged && waarde.boolValue))
-        polish();
-}
-
-void ChartWheelControl::updatePolish()
-{
-    QQuickPaintedItem::updatePolish();
-    const qreal verhouding = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    const QSize maat(static_cast<int>(std::ceil(width() * verhouding)),
-                     static_cast<int>(std::ceil(height() * verhouding)));
-    QImage beeld;
-    if (data_ && width() >= 10 && height() >= 10 && !maat.isEmpty()) {
-        beeld = QImage(maat, QImage::Format_ARGB32_Premultiplied);
-        beeld.setDevicePixelRatio(verhouding);
-        beeld.fill(Qt::transparent);
-        QPainter painter(&beeld);
-        TekenOp(painter);
-    }
-    beeld_ = std::move(beeld);
-    QQuickPaintedItem::update();
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform,
+                           antialiasing());
 }
 
 void ChartWheelControl::TekenOp(QPainter& painter)
@@ -210,14 +176,6 @@ void ChartWheelControl::TekenOp(QPainter& painter)
         return;
     }
     TekenOpPoolDraad([&] { Teken(painter, *data, *settings, *context, w, h); });
-}
-
-void ChartWheelControl::paint(QPainter* painter)
-{
-    if (!painter || !painter->isActive() || beeld_.isNull()) return;
-    // The user-interface thread waits while the scene graph synchronises, so the image is
-    // not replaced under this copy.
-    painter->drawImage(QPointF(0, 0), beeld_);
 }
 
 void ChartWheelControl::Teken(QPainter& schilder, const ChartRenderData& data, const ChartDisplaySettings& settings,

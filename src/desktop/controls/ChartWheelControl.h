@@ -8,13 +8,10 @@
 // from QML the `omgeving` property); a control that was given none uses a default context
 // of its own, never one shared with other controls.
 //
-// The wheel is drawn on the user-interface thread, in the polish step before each frame
-// (updatePolish), into an image of the control's size at the window's pixel ratio, as the
-// small canvases are (DiagramControl); paint(), which the threaded render loop runs on its
-// render thread, only copies that image, so no font, glyph cache or property of the control
-// is used there. Every redraw goes through update(), which asks for a new polish; a test or
-// benchmark draws with TekenOp. The three hit lists still cross only as whole read-only
-// lists, published with a release store and read once per event with an acquire load.
+// The wheel is drawn on the user-interface thread, in the polish step before each frame,
+// and paint() on the render thread only copies it (PolijstTekening); a test or benchmark
+// draws with TekenOp. The three hit lists cross only as whole read-only lists, published
+// with a release store and read once per event with an acquire load.
 //
 // From QML: `chartData` and `settings` take the values a view model hands out (see
 // ControlWaarden.h). `hoveredPlanet` is the point under the pointer: the control sets it
@@ -31,6 +28,7 @@
 #include "core/rendering/SterHit.h"
 #include "core/settings/display/ChartDisplaySettings.h"
 #include "desktop/controls/ControlWaarden.h"
+#include "desktop/controls/PolijstTekening.h"
 #include "desktop/controls/WielOmgeving.h"
 #include "rendering/WielContext.h"
 
@@ -49,7 +47,7 @@
 
 namespace vdv {
 
-class ChartWheelControl : public QQuickPaintedItem {
+class ChartWheelControl : public vdv::PolijstTekening {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double zoom READ Zoom NOTIFY weergaveGewijzigd)
@@ -85,14 +83,9 @@ public:
 
     explicit ChartWheelControl(QQuickItem* ouder = nullptr);
 
-    // Copies the picture drawn in the last polish step; nothing else (render thread).
-    void paint(QPainter* painter) override;
     // Draws the wheel at the control's size with `painter` now, on the calling thread (the
     // polish step; tests and benchmarks that draw into an image of their own).
-    void TekenOp(QPainter& painter);
-    // Asks for the wheel to be drawn anew before the next frame. It hides the painted item's
-    // update() so that every redraw is drawn on this thread.
-    void update();
+    void TekenOp(QPainter& painter) override;
 
     // ---- Properties --------------------------------------------------------------------
     std::shared_ptr<const ChartRenderData> ChartData() const { return data_; }
@@ -167,10 +160,8 @@ signals:
     void omgevingGewijzigd();
 
 protected:
-    // Draws the picture (user-interface thread) and hands it to the scene graph.
-    void updatePolish() override;
-    void geometryChange(const QRectF& nieuw, const QRectF& oud) override;
-    void itemChange(ItemChange wijziging, const ItemChangeData& waarde) override;
+    // The painter as Qt's painted item sets it up: every smoothing as the item's antialiasing.
+    void ZetTekenwijze(QPainter& painter) const override;
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -191,7 +182,6 @@ private:
     void TekenMarkeringen(QPainter& schilder, const std::vector<PlaneetHit>& hits, const ChartDisplaySettings& settings,
                           double zoom) const;
 
-    QImage beeld_; // the picture of the last polish step, drawn on the user-interface thread
     std::shared_ptr<const ChartRenderData> data_;
     std::shared_ptr<const ChartDisplaySettings> settings_;
     std::shared_ptr<const WielContext> context_;

@@ -4,14 +4,12 @@
 
 #include <QMetaObject>
 #include <QPainter>
-#include <QQuickWindow>
-#include <cmath>
 #include <exception>
 
 namespace vdv {
 
 DiagramControl::DiagramControl(QQuickItem* ouder)
-    : QQuickPaintedItem(ouder), context_(std::make_shared<const WielContext>()),
+    : PolijstTekening(ouder), context_(std::make_shared<const WielContext>()),
       settings_(std::make_shared<const ChartDisplaySettings>())
 {
     setAntialiasing(true);
@@ -69,48 +67,6 @@ void DiagramControl::ZetTooltip(std::optional<QString> tekst, QPointF positie)
     emit tooltipGewijzigd();
 }
 
-void DiagramControl::update()
-{
-    polish();
-    // Outside a window there is no polish step; the picture is drawn once one comes.
-    if (!window()) QQuickPaintedItem::update();
-}
-
-void DiagramControl::geometryChange(const QRectF& nieuw, const QRectF& oud)
-{
-    QQuickPaintedItem::geometryChange(nieuw, oud);
-    if (nieuw.size() != oud.size()) polish();
-}
-
-void DiagramControl::itemChange(ItemChange wijziging, const ItemChangeData& waarde)
-{
-    QQuickPaintedItem::itemChange(wijziging, waarde);
-    if (wijziging == ItemSceneChange || wijziging == ItemDevicePixelRatioHasChanged ||
-        (wijziging == ItemVisibleHasChanged && waarde.boolValue))
-        polish();
-}
-
-void DiagramControl::updatePolish()
-{
-    QQuickPaintedItem::updatePolish();
-    const qreal verhouding = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    const QSize maat(static_cast<int>(std::ceil(width() * verhouding)),
-                     static_cast<int>(std::ceil(height() * verhouding)));
-    QImage beeld;
-    if (!maat.isEmpty()) {
-        beeld = QImage(maat, QImage::Format_ARGB32_Premultiplied);
-        beeld.setDevicePixelRatio(verhouding);
-        beeld.fill(Qt::transparent);
-        QPainter painter(&beeld);
-        painter.setRenderHint(QPainter::Antialiasing, antialiasing());
-        painter.setRenderHint(QPainter::TextAntialiasing, true);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        TekenOp(painter);
-    }
-    beeld_ = std::move(beeld);
-    QQuickPaintedItem::update();
-}
-
 void DiagramControl::TekenOp(QPainter& painter)
 {
     if (!painter.isActive()) return;
@@ -120,14 +76,6 @@ void DiagramControl::TekenOp(QPainter& painter)
     } catch (...) {
         context_->Logger->Fout("Diagram tekenen mislukt", std::current_exception());
     }
-}
-
-void DiagramControl::paint(QPainter* painter)
-{
-    if (!painter || !painter->isActive() || beeld_.isNull()) return;
-    // The user-interface thread waits while the scene graph synchronises, so the image is
-    // not replaced under this copy.
-    painter->drawImage(QPointF(0, 0), beeld_);
 }
 
 } // namespace vdv

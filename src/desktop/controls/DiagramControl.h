@@ -8,23 +8,18 @@
 // control with a tooltip sets `tooltipTekst`, `tooltipOpen` and `tooltipPositie`, which
 // DiagramTooltip.qml shows.
 //
-// The picture is drawn on the user-interface thread, in the polish step before each frame
-// (updatePolish), into an image of the control's size at the window's pixel ratio; paint(),
-// which the threaded render loop runs on its render thread, only copies that image. So no
-// font, glyph cache or property of the control is ever used on the render thread (a font
-// engine used by two threads at once crashed the bar charts). Every redraw goes through
-// update(), which asks for a new polish.
+// The picture is drawn on the user-interface thread, in the polish step before each frame,
+// and paint() on the render thread only copies it (PolijstTekening).
 
 #include "core/settings/ToegankelijkheidsInstellingen.h"
 #include "desktop/controls/ControlWaarden.h"
+#include "desktop/controls/PolijstTekening.h"
 #include "desktop/controls/WielOmgeving.h"
 #include "localization/LocalizationService.h"
 #include "rendering/WielContext.h"
 
-#include <QImage>
 #include <QPointF>
 #include <QPointer>
-#include <QQuickPaintedItem>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
@@ -34,7 +29,7 @@ namespace vdv {
 
 class IWielTekenVlak;
 
-class DiagramControl : public QQuickPaintedItem {
+class DiagramControl : public vdv::PolijstTekening {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(vdv::WielOmgeving* omgeving READ Omgeving WRITE SetOmgeving NOTIFY omgevingGewijzigd)
@@ -47,14 +42,9 @@ public:
     explicit DiagramControl(QQuickItem* ouder = nullptr);
     ~DiagramControl() override;
 
-    // Copies the picture drawn in the last polish step; nothing else (render thread).
-    void paint(QPainter* painter) override;
     // Draws the picture at the control's size with `painter` now, on the calling thread (the
     // polish step; tests and benchmarks that draw into an image of their own).
-    void TekenOp(QPainter& painter);
-    // Asks for the picture to be drawn anew before the next frame. It hides the painted
-    // item's update() so that every redraw of a control is drawn on this thread.
-    void update();
+    void TekenOp(QPainter& painter) override;
 
     WielOmgeving* Omgeving() const { return omgeving_; }
     void SetOmgeving(WielOmgeving* omgeving);
@@ -79,11 +69,6 @@ signals:
     void tooltipGewijzigd();
 
 protected:
-    // Draws the picture (user-interface thread) and hands it to the scene graph.
-    void updatePolish() override;
-    void geometryChange(const QRectF& nieuw, const QRectF& oud) override;
-    void itemChange(ItemChange wijziging, const ItemChangeData& waarde) override;
-
     // A tooltip text, or none to close it; the position is where the pointer was.
     void ZetTooltip(std::optional<QString> tekst, QPointF positie = {});
     // After a language switch, before the redraw.
@@ -105,7 +90,6 @@ private:
     std::shared_ptr<const WielContext> context_;
     ChartDisplaySettingsPtr settings_;
     LocalizationService::AbonnementId abonnement_ = 0;
-    QImage beeld_; // the picture of the last polish step, drawn on the user-interface thread
     QString tooltipTekst_;
     bool tooltipOpen_ = false;
     QPointF tooltipPositie_;

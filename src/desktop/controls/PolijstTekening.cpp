@@ -1,0 +1,63 @@
+#include "desktop/controls/PolijstTekening.h"
+
+#include <QPainter>
+#include <QQuickWindow>
+#include <cmath>
+
+namespace vdv {
+
+void PolijstTekening::update()
+{
+    polish();
+    if (!window()) QQuickPaintedItem::update();
+}
+
+void PolijstTekening::geometryChange(const QRectF& nieuw, const QRectF& oud)
+{
+    QQuickPaintedItem::geometryChange(nieuw, oud);
+    if (nieuw.size() != oud.size()) polish();
+}
+
+void PolijstTekening::itemChange(ItemChange wijziging, const ItemChangeData& waarde)
+{
+    QQuickPaintedItem::itemChange(wijziging, waarde);
+    if (wijziging == ItemSceneChange || wijziging == ItemDevicePixelRatioHasChanged ||
+        (wijziging == ItemVisibleHasChanged && waarde.boolValue))
+        polish();
+}
+
+void PolijstTekening::ZetTekenwijze(QPainter& painter) const
+{
+    painter.setRenderHint(QPainter::Antialiasing, antialiasing());
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+}
+
+void PolijstTekening::updatePolish()
+{
+    QQuickPaintedItem::updatePolish();
+    const qreal verhouding = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const QSize maat(static_cast<int>(std::ceil(width() * verhouding)),
+                     static_cast<int>(std::ceil(height() * verhouding)));
+    QImage beeld;
+    if (!maat.isEmpty()) {
+        beeld = QImage(maat, QImage::Format_ARGB32_Premultiplied);
+        beeld.setDevicePixelRatio(verhouding);
+        beeld.fill(Qt::transparent);
+        QPainter painter(&beeld);
+        ZetTekenwijze(painter);
+        TekenOp(painter);
+    }
+    beeld_ = std::move(beeld);
+    QQuickPaintedItem::update();
+}
+
+void PolijstTekening::paint(QPainter* painter)
+{
+    if (!painter || !painter->isActive() || beeld_.isNull()) return;
+    // The user-interface thread waits while the scene graph synchronises, so the image is
+    // not replaced under this copy.
+    painter->drawImage(QPointF(0, 0), beeld_);
+}
+
+} // namespace vdv

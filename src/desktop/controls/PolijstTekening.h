@@ -1,0 +1,47 @@
+#pragma once
+
+// A painted item that draws on the user-interface thread: in the polish step before each
+// frame (updatePolish) it draws its picture with TekenOp into an image of its size at the
+// window's pixel ratio; paint(), which the threaded render loop runs on its render thread,
+// only copies that image. So no font, glyph cache or property of the item is ever used on
+// the render thread (a font engine used by two threads at once crashed the bar charts).
+// Every redraw goes through update(), which asks for a new polish; outside a window, where
+// there is no polish step, the picture is drawn once one comes. The wheel and the small
+// canvases beside it (DiagramControl) are such items.
+
+#include <QImage>
+#include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
+
+namespace vdv {
+
+class PolijstTekening : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    explicit PolijstTekening(QQuickItem* ouder = nullptr) : QQuickPaintedItem(ouder) {}
+
+    // Copies the picture drawn in the last polish step; nothing else (render thread).
+    void paint(QPainter* painter) final;
+    // Draws the picture at the item's size with `painter` now, on the calling thread (the
+    // polish step; tests and benchmarks that draw into an image of their own).
+    virtual void TekenOp(QPainter& painter) = 0;
+    // Asks for the picture to be drawn anew before the next frame. It hides the painted
+    // item's update() so that every redraw is drawn on this thread.
+    void update();
+
+protected:
+    // Sets up the painter of the polish step's image before TekenOp: antialiasing as the
+    // item has it, text and scaled images smoothed.
+    virtual void ZetTekenwijze(QPainter& painter) const;
+    // Draws the picture (user-interface thread) and hands it to the scene graph.
+    void updatePolish() override;
+    void geometryChange(const QRectF& nieuw, const QRectF& oud) override;
+    void itemChange(ItemChange wijziging, const ItemChangeData& waarde) override;
+
+private:
+    QImage beeld_; // the picture of the last polish step, drawn on the user-interface thread
+};
+
+} // namespace vdv
