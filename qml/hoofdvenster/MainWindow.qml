@@ -20,8 +20,10 @@ ApplicationWindow {
     height: 800
     minimumWidth: 900
     minimumHeight: 600
-    x: (Screen.width - width) / 2
-    y: (Screen.height - height) / 2
+    // Centred, but on a screen smaller than the window its top left corner stays on the screen,
+    // with the menu bar and the side bar.
+    x: Math.max(0, (Screen.width - width) / 2)
+    y: Math.max(0, (Screen.height - height) / 2)
 
     menuBar: MenuBalk { vm: hoofdvenster.vm }
 

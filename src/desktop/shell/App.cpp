@@ -22,6 +22,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <condition_variable>
 
 namespace vdv {
@@ -67,8 +68,10 @@ void BijSluiten(QWindow* venster, std::function<void()> actie)
 void CentreerOpScherm(QWindow* venster)
 {
     if (const QScreen* scherm = venster->screen()) {
-        venster->setPosition(scherm->availableGeometry().center() -
-                             QPoint(venster->width() / 2, venster->height() / 2));
+        // A window larger than the screen keeps its top left corner on it.
+        const QRect ruimte = scherm->availableGeometry();
+        const QPoint midden = ruimte.center() - QPoint(venster->width() / 2, venster->height() / 2);
+        venster->setPosition(std::max(midden.x(), ruimte.left()), std::max(midden.y(), ruimte.top()));
     }
 }
 

@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTimer>
 #include <atomic>
 #include <cstdio>
@@ -222,6 +223,12 @@ TEST(AppTest, SplashStaysForItsMinimumAndForTheInitialisationThenTheMainWindowOp
         EXPECT_EQ(o.Venster(), "hoofdvenster");
         EXPECT_TRUE(app.Hoofdvenster()->isVisible());
         EXPECT_EQ(o.afgesloten, 0);
+        // The test screen (800x600) is smaller than the window: its top left corner, with the
+        // menu bar and the side bar, stays on the screen.
+        const QRect scherm = app.Hoofdvenster()->screen()->availableGeometry();
+        ASSERT_LT(scherm.width(), app.Hoofdvenster()->width());
+        EXPECT_GE(app.Hoofdvenster()->x(), scherm.left());
+        EXPECT_GE(app.Hoofdvenster()->y(), scherm.top());
     }
 }
 
