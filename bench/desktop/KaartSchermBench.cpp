@@ -1,11 +1,13 @@
 // The chart screen as the user meets it, on the program's renderer (Frame.h): from choosing a
 // chart (computed with the ephemeris files the program ships) to the main window's next frame with the
 // wheel drawn, the same for the first chart of a new window, and the frames of the window
-// while it is resized, against an empty Qt Quick window of the same size in the same run.
+// while it is resized, against an empty Qt Quick window of the same size in the same run (and
+// in turns with it, BM_VensterFrameBijVergrotenVerhouding, for the start screen and a chart).
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/ci/bench/vdv_desktop_bench --benchmark_filter=KaartScherm
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/ci/bench/vdv_desktop_bench --benchmark_filter=VensterFrame
 
 #include "Frame.h"
+#include "Vergroten.h"
 #include "desktop/controls/WielOmgeving.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/shell/VensterFabriek.h"
@@ -19,8 +21,10 @@
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QTimer>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <vector>
 
 namespace vdv {
 namespace {
@@ -98,51 +102,12 @@ void BM_KaartSchermEersteOpening(benchmark::State& state)
 }
 BENCHMARK(BM_KaartSchermEersteOpening)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Waits until the window has drawn a frame at `breedte` × `hoogte` (at most 5 s).
-bool WachtOpFrame(QQuickWindow& venster, int breedte, int hoogte)
-{
-    QEventLoop lus;
-    bool klaar = false;
-    const auto verbinding = QObject::connect(&venster, &QQuickWindow::frameSwapped, &lus, [&] {
-        if (venster.width() != breedte || venster.height() != hoogte) return;
-        klaar = true;
-        lus.quit();
-    });
-    QTimer::singleShot(5000, &lus, &QEventLoop::quit);
-    venster.requestUpdate();
-    lus.exec();
-    QObject::disconnect(verbinding);
-    return klaar;
-}
-
-// Frames on screen while `venster` is resized by 8 pixels back and forth around 1280 × 800:
-// from the resize to the frame of the new size, after a few first frames.
 void FramesBijVergroten(benchmark::State& state, QQuickWindow& venster)
 {
-    // The first frame at the size, then the renderer it was drawn with (an empty window draws
-    // no further frame of its own when nothing changed).
-    if (QGuiApplication::platformName() == QStringLiteral("offscreen"))
-        return (void)benchframe::VereisProgrammaRenderer(state, venster);
-    venster.resize(1280, 800);
-    venster.show();
-    if (!WachtOpFrame(venster, 1280, 800)) {
-        state.SkipWithError("the window drew no frame");
-        return;
-    }
-    if (const QSGRendererInterface* r = venster.rendererInterface();
-        r == nullptr || r->graphicsApi() != QSGRendererInterface::OpenGL) {
-        state.SkipWithError("frames are timed on the program's renderer (OpenGL)");
-        return;
-    }
-    int stap = 0;
-    const auto frame = [&] {
-        const int d = (++stap % 2) * 8;
-        venster.resize(1280 - d, 800 - d);
-        return WachtOpFrame(venster, 1280 - d, 800 - d);
-    };
-    for (int i = 0; i < 4; ++i) frame();
+    benchframe::Vergroter vergroter(venster);
+    if (!vergroter.Begin(state)) return;
     for (auto _ : state) {
-        if (!frame()) {
+        if (!vergroter.Stap()) {
             state.SkipWithError("no frame after a resize");
             return;
         }
@@ -164,6 +129,18 @@ void BM_VensterFrameBijVergrotenMetKaart(benchmark::State& state)
     FramesBijVergroten(state, *s.Venster);
 }
 BENCHMARK(BM_VensterFrameBijVergrotenMetKaart)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+// The two above in turns, a step of the main window with the chart and a step of the empty
+// window, so that both meet the same load: the medians of their frames (ms) and the ratio of
+// those medians ("verhouding"). The live chart (the start screen): BM_LiveHoroscoopVergroten.
+void BM_VensterFrameBijVergrotenVerhouding(benchmark::State& state)
+{
+    KaartScherm s;
+    if (!s.Vereist(state)) return;
+    s.Omgeving.Open(s.Kaart("Anna", 8));
+    benchframe::VergrotenInBeurten(state, *s.Venster);
+}
+BENCHMARK(BM_VensterFrameBijVergrotenVerhouding)->Unit(benchmark::kMillisecond)->Iterations(60)->UseRealTime();
 
 } // namespace
 } // namespace vdv

@@ -3,9 +3,12 @@
 //   - MaandatumsJaar: the next year asked for until its three lists are in the screen and
 //     (argument 1) the frame that shows them (phases, eclipses and void-of-course periods of one year);
 //   - LiveHoroscoopTik: one tick of the live chart's clock until the wheel and the tables of
-//     the new second are in the screen and (argument 1) the frame that shows them, at Amsterdam.
+//     the new second are in the screen and (argument 1) the frame that shows them, at Amsterdam;
+//   - LiveHoroscoopVergroten: the frames of the live chart's window while it is resized, in turns
+//     with an empty window's, and the ratio of their medians.
 //   build/default/bench/vdv_desktop_bench --benchmark_filter='Maandatums|LiveHoroscoop'
 
+#include "Vergroten.h"
 #include "desktop/kit/WerkPool.h"
 #include "desktop/live/LiveHoroscoopViewModel.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
@@ -101,46 +104,80 @@ void BM_MaandatumsJaar(benchmark::State& state)
 // rows are in the screen.
 BENCHMARK(BM_MaandatumsJaar)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The live chart of Amsterdam on the program's ephemeris files, loaded in its layout in a window
+// of 1280 × 800 (the clock stands still: only a test tick moves it).
+struct LiveScherm {
+    test::TijdelijkeMap Map;
+    DateTimeOffset Nu{2024, 1, 1, 12, 0, 0, TimeSpan::Zero()};
+    std::function<void()> Tik;
+    std::unique_ptr<LiveHoroscoopViewModel> Vm;
+    std::unique_ptr<Venster> V;
+    test::VastleggendeLogger Log;
+
+    LiveScherm()
+    {
+        LiveHoroscoopViewModel::Argumenten a{"Amsterdam", "Europe/Amsterdam", 52.3676, 4.9041, false, std::nullopt};
+        LiveHoroscoopViewModel::Diensten d;
+        d.Ephemeris = ProgrammaEfemeride();
+        d.Aspecten = std::make_shared<AspectEngine>();
+        d.Instellingen = std::make_shared<AppSettingsService>(std::make_shared<test::TestPlatform>(Map.Pad()));
+        d.Geo = std::make_shared<test::VastePlaatsen>();
+        d.Tijdzones = std::make_shared<TimezoneService>();
+        Vm = std::make_unique<LiveHoroscoopViewModel>(
+            std::move(a), std::move(d), WerkPool::Gedeeld(),
+            TijdAnimatieViewModel::Tijdbron{
+                [this] { return Nu; },
+                [this](std::chrono::milliseconds, std::function<void()> f) { Tik = std::move(f); }});
+        V = std::make_unique<Venster>("LiveHoroscoopView", Vm.get());
+        if (!V->Raam) return;
+        // The wheel in the program's glyph fonts.
+        auto context = std::make_shared<WielContext>();
+        context->Lettertypen = GlyphLettertypen::LaadIngebedde(Log);
+        wiel_ = std::make_shared<WielOmgevingPerTaal>(context);
+        Vm->VolgWielOmgeving(wiel_);
+        Vm->Laad();
+        Wacht();
+    }
+    void Wacht()
+    {
+        WachtOpEinde(*Vm, &LiveHoroscoopViewModel::isBezigChanged, [this] { return Vm->isBezig(); });
+    }
+
+private:
+    std::shared_ptr<WielOmgevingPerTaal> wiel_;
+};
+
 void BM_LiveHoroscoopTik(benchmark::State& state)
 {
-    test::TijdelijkeMap map;
-    DateTimeOffset nu(2024, 1, 1, 12, 0, 0, TimeSpan::Zero());
-    std::function<void()> tik;
-    LiveHoroscoopViewModel::Argumenten a{"Amsterdam", "Europe/Amsterdam", 52.3676, 4.9041, false, std::nullopt};
-    LiveHoroscoopViewModel::Diensten d;
-    d.Ephemeris = ProgrammaEfemeride();
-    d.Aspecten = std::make_shared<AspectEngine>();
-    d.Instellingen = std::make_shared<AppSettingsService>(std::make_shared<test::TestPlatform>(map.Pad()));
-    d.Geo = std::make_shared<test::VastePlaatsen>();
-    d.Tijdzones = std::make_shared<TimezoneService>();
-    LiveHoroscoopViewModel vm(
-        std::move(a), std::move(d), WerkPool::Gedeeld(),
-        TijdAnimatieViewModel::Tijdbron{
-            [&nu] { return nu; }, [&tik](std::chrono::milliseconds, std::function<void()> f) { tik = std::move(f); }});
-    Venster v("LiveHoroscoopView", &vm);
-    if (!v.Raam) {
+    LiveScherm s;
+    if (!s.V->Raam) {
         state.SkipWithError("live horoscoop niet getoond");
         return;
     }
-    // The wheel in the program's glyph fonts.
-    auto context = std::make_shared<WielContext>();
-    test::VastleggendeLogger log;
-    context->Lettertypen = GlyphLettertypen::LaadIngebedde(log);
-    auto wiel = std::make_shared<WielOmgevingPerTaal>(context);
-    vm.VolgWielOmgeving(wiel);
-    const auto bezig = [&vm] { return vm.isBezig(); };
-    vm.Laad();
-    WachtOpEinde(vm, &LiveHoroscoopViewModel::isBezigChanged, bezig);
     for (auto _ : state) {
-        nu = nu.AddSeconds(1);
-        auto f = std::move(tik);
+        s.Nu = s.Nu.AddSeconds(1);
+        auto f = std::move(s.Tik);
         f();
-        WachtOpEinde(vm, &LiveHoroscoopViewModel::isBezigChanged, bezig);
-        if (state.range(0) != 0) benchmark::DoNotOptimize(v.Raam->grabWindow());
+        s.Wacht();
+        if (state.range(0) != 0) benchmark::DoNotOptimize(s.V->Raam->grabWindow());
     }
-    if (vm.heeftFoutmelding()) state.SkipWithError(vm.foutmelding().toStdString().c_str());
+    if (s.Vm->heeftFoutmelding()) state.SkipWithError(s.Vm->foutmelding().toStdString().c_str());
 }
 BENCHMARK(BM_LiveHoroscoopTik)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The live chart's frames while its window is resized, in turns with an empty window's
+// (Vergroten.h): their medians and their ratio ("verhouding").
+void BM_LiveHoroscoopVergroten(benchmark::State& state)
+{
+    LiveScherm s;
+    if (!s.V->Raam || !benchframe::VereisProgrammaRenderer(state, *s.V->Raam)) {
+        if (!s.V->Raam) state.SkipWithError("live horoscoop niet getoond");
+        return;
+    }
+    benchframe::VergrotenInBeurten(state, *s.V->Raam);
+    if (s.Vm->heeftFoutmelding()) state.SkipWithError(s.Vm->foutmelding().toStdString().c_str());
+}
+BENCHMARK(BM_LiveHoroscoopVergroten)->Unit(benchmark::kMillisecond)->Iterations(60)->UseRealTime();
 
 } // namespace
 } // namespace vdv

@@ -23,7 +23,17 @@ MovableObjectHost::MovableObjectHost(QQuickItem* ouder) : QQuickPaintedItem(oude
     setAcceptHoverEvents(true);
     setFiltersChildMouseEvents(true);
     setAntialiasing(true);
+    // Outside editing the host draws nothing: without contents it has no picture and no
+    // texture of its size (the wheel's panel is as large as the wheel).
+    setFlag(ItemHasContents, false);
     VolgCanvas();
+}
+
+void MovableObjectHost::ToonBewerkbaar()
+{
+    setFlag(ItemHasContents, Bewerkbaar());
+    update();
+    emit bewerkbaarGewijzigd();
 }
 
 void MovableObjectHost::SetLayout(const LosseObjectLayout& layout)
@@ -31,10 +41,7 @@ void MovableObjectHost::SetLayout(const LosseObjectLayout& layout)
     const bool wasBewerkbaar = Bewerkbaar();
     layout_ = layout;
     AanpassenPositie();
-    if (wasBewerkbaar != Bewerkbaar()) {
-        update();
-        emit bewerkbaarGewijzigd();
-    }
+    if (wasBewerkbaar != Bewerkbaar()) ToonBewerkbaar();
     emit layoutGewijzigd();
 }
 
@@ -43,10 +50,9 @@ void MovableObjectHost::SetEditModus(bool aan)
     if (aan == editModus_) return;
     const bool wasBewerkbaar = Bewerkbaar();
     editModus_ = aan;
-    update();
     ZetCursor(std::nullopt);
     emit editModusGewijzigd();
-    if (wasBewerkbaar != Bewerkbaar()) emit bewerkbaarGewijzigd();
+    if (wasBewerkbaar != Bewerkbaar()) ToonBewerkbaar();
 }
 
 void MovableObjectHost::SetAspectRatioLock(std::optional<double> verhouding)

@@ -91,6 +91,8 @@ private:
     enum class Interactie { Geen, Slepen, Schalen };
     void VolgCanvas();
     void VulInhoud();
+    // Whether it is editable changed: contents (the frame and the corners) only then.
+    void ToonBewerkbaar();
     void ZetCursor(std::optional<QPointF> inHost);
 
     LosseObjectLayout layout_;

@@ -40,7 +40,8 @@ void PolijstTekening::updatePolish()
     const QSize maat(static_cast<int>(std::ceil(width() * verhouding)),
                      static_cast<int>(std::ceil(height() * verhouding)));
     QImage beeld;
-    if (!maat.isEmpty()) {
+    // A hidden item keeps no picture; it is drawn once it is shown (itemChange).
+    if (!maat.isEmpty() && isVisible()) {
         beeld = QImage(maat, QImage::Format_ARGB32_Premultiplied);
         beeld.setDevicePixelRatio(verhouding);
         beeld.fill(Qt::transparent);

@@ -109,6 +109,16 @@ std::string ProgrammaMap()
     std::abort();
 }
 
+// The scene graph's texture atlas, where the small images of the layouts go, starts at the
+// window's size rounded up to powers of two (2048 × 1024 for the main window: 8 MiB, taken at
+// the first icon). A 256 × 256 atlas holds the program's icons; a larger image gets a texture
+// of its own. A size the user's environment sets is kept.
+void KiesTextureAtlas()
+{
+    for (const char* naam : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"})
+        if (!qEnvironmentVariableIsSet(naam)) qputenv(naam, "256");
+}
+
 void InstalleerProcesHandlers()
 {
     std::set_terminate(&BijOnafgehandeldeFout);
@@ -412,6 +422,7 @@ int Program::Main(int argc, char* argv[])
     QGuiApplication::setOrganizationName(QStringLiteral("Vededuvezi"));
     // The style's windows take light or dark from the system's palette (Thema) themselves.
     vdv::Vensterstijl::Kies();
+    KiesTextureAtlas();
     // A widget application, for the one widget window the program shows: the system's
     // print dialog (SysteemPrintDialoog).
     QApplication toepassing(argc, argv);

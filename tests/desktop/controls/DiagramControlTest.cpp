@@ -69,5 +69,30 @@ TEST(DiagramControl, TekentOpDeGebruikersdraadEnPaintKopieertAlleen)
     EXPECT_EQ(diagram.elders.load(), 0);
 }
 
+// A hidden control (its own visibility or a hidden parent's, as a panel switched off on the
+// chart's canvas) draws nothing while the window is resized, and draws as soon as it is shown.
+TEST(DiagramControl, HiddenDrawsNothingAndDrawsOnceShown)
+{
+    QQuickWindow venster;
+    venster.resize(120, 80);
+    QQuickItem paneel(venster.contentItem());
+    ProefDiagram diagram;
+    diagram.setParentItem(&paneel);
+    diagram.setSize(QSizeF(120, 80));
+    paneel.setVisible(false);
+    venster.show();
+    (void)venster.grabWindow();
+    for (int stap = 0; stap < 3; ++stap) {
+        diagram.setSize(QSizeF(110 - 8 * stap, 70 - 8 * stap));
+        (void)venster.grabWindow();
+    }
+    EXPECT_EQ(diagram.opGebruikersdraad.load(), 0);
+
+    paneel.setVisible(true);
+    const QImage scherm = venster.grabWindow();
+    EXPECT_GE(diagram.opGebruikersdraad.load(), 1);
+    EXPECT_EQ(QColor(scherm.pixel(40, 30)), QColor(0x20, 0x60, 0xC0));
+}
+
 } // namespace
 } // namespace vdv

@@ -165,6 +165,25 @@ TEST_F(MovableObjectHostScene, DrukkenTiltEnSlepenSchrijftDeLayout)
     host->Laat();
 }
 
+// Outside editing the host draws nothing, so it has no contents (no picture or texture of the
+// panel's size); a free layout in edit mode draws its frame and corners.
+TEST_F(MovableObjectHostScene, HasContentsOnlyWhileEditable)
+{
+    const auto heeftInhoud = [this] { return host->flags().testFlag(QQuickItem::ItemHasContents); };
+    host->SetLayout(Vrij(0.1, 0.1, 0.2, 0.25));
+    EXPECT_FALSE(heeftInhoud());
+    host->SetEditModus(true);
+    EXPECT_TRUE(heeftInhoud());
+    LosseObjectLayout vast = Vrij(0.1, 0.1, 0.2, 0.25);
+    vast.Modus = LayoutModus::Vast;
+    host->SetLayout(vast);
+    EXPECT_FALSE(heeftInhoud());
+    host->SetLayout(Vrij(0.1, 0.1, 0.2, 0.25));
+    EXPECT_TRUE(heeftInhoud());
+    host->SetEditModus(false);
+    EXPECT_FALSE(heeftInhoud());
+}
+
 TEST_F(MovableObjectHostScene, InBewerkingKrijgtDeInhoudGeenMuis)
 {
     host->SetLayout(Vrij(0.1, 0.1, 0.2, 0.25));

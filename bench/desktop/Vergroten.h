@@ -1,0 +1,111 @@
+#pragma once
+
+// Frames on screen while a window is resized, as the resize benchmarks time them
+// (KaartSchermBench.cpp, MaandatumsLiveBench.cpp): from the resize to the frame of the new
+// size, on the program's renderer (Frame.h).
+
+#include "Frame.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTimer>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <vector>
+
+namespace vdv::benchframe {
+
+// Waits until the window has drawn a frame at `breedte` × `hoogte` (at most 5 s).
+inline bool WachtOpFrame(QQuickWindow& venster, int breedte, int hoogte)
+{
+    QEventLoop lus;
+    bool klaar = false;
+    const auto verbinding = QObject::connect(&venster, &QQuickWindow::frameSwapped, &lus, [&] {
+        if (venster.width() != breedte || venster.height() != hoogte) return;
+        klaar = true;
+        lus.quit();
+    });
+    QTimer::singleShot(5000, &lus, &QEventLoop::quit);
+    venster.requestUpdate();
+    lus.exec();
+    QObject::disconnect(verbinding);
+    return klaar;
+}
+
+// Frames on screen while a window is resized by 8 pixels back and forth around 1280 × 800:
+// from the resize to the frame of the new size, after a few first frames.
+class Vergroter {
+public:
+    explicit Vergroter(QQuickWindow& venster) : venster_(venster) {}
+
+    // The first frame at the size, then the renderer it was drawn with (an empty window draws
+    // no further frame of its own when nothing changed) and a few first steps; false, the
+    // benchmark skipped, when the window cannot be timed.
+    bool Begin(benchmark::State& state)
+    {
+        if (QGuiApplication::platformName() == QStringLiteral("offscreen"))
+            return benchframe::VereisProgrammaRenderer(state, venster_);
+        venster_.resize(1280, 800);
+        venster_.show();
+        if (!WachtOpFrame(venster_, 1280, 800)) {
+            state.SkipWithError("the window drew no frame");
+            return false;
+        }
+        if (const QSGRendererInterface* r = venster_.rendererInterface();
+            r == nullptr || r->graphicsApi() != QSGRendererInterface::OpenGL) {
+            state.SkipWithError("frames are timed on the program's renderer (OpenGL)");
+            return false;
+        }
+        for (int i = 0; i < 4; ++i) Stap();
+        return true;
+    }
+    // One resize step until its frame; false when no frame came.
+    bool Stap()
+    {
+        const int d = (++stap_ % 2) * 8;
+        venster_.resize(1280 - d, 800 - d);
+        return WachtOpFrame(venster_, 1280 - d, 800 - d);
+    }
+
+private:
+    QQuickWindow& venster_;
+    int stap_ = 0;
+};
+
+inline double Mediaan(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// A step of `scherm` and a step of an empty window in turns, so that both meet the same load:
+// the medians of their frames (ms) and the ratio of those medians ("verhouding").
+inline void VergrotenInBeurten(benchmark::State& state, QQuickWindow& scherm)
+{
+    QQuickWindow leeg;
+    Vergroter metScherm(scherm);
+    Vergroter zonder(leeg);
+    if (!metScherm.Begin(state) || !zonder.Begin(state)) return;
+    std::vector<double> schermTijden, leegTijden;
+    QElapsedTimer klok;
+    for (auto _ : state) {
+        klok.start();
+        const bool a = metScherm.Stap();
+        schermTijden.push_back(static_cast<double>(klok.nsecsElapsed()) / 1e6);
+        klok.start();
+        const bool b = zonder.Stap();
+        leegTijden.push_back(static_cast<double>(klok.nsecsElapsed()) / 1e6);
+        if (!a || !b) {
+            state.SkipWithError("no frame after a resize");
+            return;
+        }
+    }
+    state.counters["scherm_ms_mediaan"] = Mediaan(schermTijden);
+    state.counters["leeg_ms_mediaan"] = Mediaan(leegTijden);
+    state.counters["verhouding"] = Mediaan(schermTijden) / Mediaan(leegTijden);
+}
+
+} // namespace vdv::benchframe
