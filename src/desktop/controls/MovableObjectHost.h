@@ -5,7 +5,8 @@
 // by the layout's z-order), sizes its content to itself, and follows every change of the
 // canvas size. While `editModus` is on and its layout is free (Vrij), the user moves it by
 // dragging it and resizes it by dragging a corner (14 × 14 zones, with the aspect ratio
-// kept when `aspectRatioLock` is set); every step writes a new layout. A press first raises
+// kept when `aspectRatioLock` is set); every step writes a new layout. Only then does it draw
+// (a frame and the corners): otherwise it has no contents of its own, so no picture or texture. A press first raises
 // it above the other panels; the next layout it writes brings its own z-order back. In
 // edit mode the content gets no pointer events: the host takes them.
 //

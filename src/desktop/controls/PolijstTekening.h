@@ -6,8 +6,9 @@
 // only copies that image. So no font, glyph cache or property of the item is ever used on
 // the render thread (a font engine used by two threads at once crashed the bar charts).
 // Every redraw goes through update(), which asks for a new polish; outside a window, where
-// there is no polish step, the picture is drawn once one comes. The wheel and the small
-// canvases beside it (DiagramControl) are such items.
+// there is no polish step, the picture is drawn once one comes. A hidden item (or one in a
+// hidden panel) keeps no picture and draws none, however often it is resized; it draws once
+// it is shown. The wheel and the small canvases beside it (DiagramControl) are such items.
 
 #include <QImage>
 #include <QQuickPaintedItem>

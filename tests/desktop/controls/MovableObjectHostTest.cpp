@@ -172,8 +172,13 @@ TEST_F(MovableObjectHostScene, HasContentsOnlyWhileEditable)
     const auto heeftInhoud = [this] { return host->flags().testFlag(QQuickItem::ItemHasContents); };
     host->SetLayout(Vrij(0.1, 0.1, 0.2, 0.25));
     EXPECT_FALSE(heeftInhoud());
+    const auto hoekKleur = [this] { return view.grabWindow().pixelColor(102, 82); }; // the north-west corner
+    EXPECT_EQ(hoekKleur(), QColor(Qt::white));
     host->SetEditModus(true);
     EXPECT_TRUE(heeftInhoud());
+    // The corner drawn in the overlay's blue.
+    const QColor hoek = hoekKleur();
+    EXPECT_GT(hoek.blue(), hoek.red() + 60) << hoek.name().toStdString();
     LosseObjectLayout vast = Vrij(0.1, 0.1, 0.2, 0.25);
     vast.Modus = LayoutModus::Vast;
     host->SetLayout(vast);
