@@ -35,11 +35,17 @@ void ObjectLijst::Vervang(const std::vector<QObject*>& nieuw)
 {
     const std::size_t oud = items_.size();
     const std::size_t gemeen = std::min(oud, nieuw.size());
-    for (std::size_t i = 0; i < gemeen; ++i) {
-        if (items_[i] == nieuw[i]) continue;
-        items_[i] = nieuw[i];
-        const auto plek = index(static_cast<int>(i));
-        emit dataChanged(plek, plek, {Qt::UserRole});
+    // One change per run of replaced rows: a view handles every change on its own (its
+    // delegate model looks each one up), so 500 new results in place of 500 as 500 changes
+    // held the interface thread for tens of milliseconds.
+    for (std::size_t i = 0; i < gemeen;) {
+        if (items_[i] == nieuw[i]) {
+            ++i;
+            continue;
+        }
+        const std::size_t begin = i;
+        for (; i < gemeen && items_[i] != nieuw[i]; ++i) items_[i] = nieuw[i];
+        emit dataChanged(index(static_cast<int>(begin)), index(static_cast<int>(i) - 1), {Qt::UserRole});
     }
     if (oud > nieuw.size()) {
         beginRemoveRows({}, static_cast<int>(nieuw.size()), static_cast<int>(oud) - 1);

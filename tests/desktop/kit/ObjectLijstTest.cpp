@@ -44,6 +44,41 @@ TEST(ObjectLijst, ReplacingTouchesOnlyWhatDiffers)
     EXPECT_EQ(lijst.at(4), nullptr);
 }
 
+// A view handles each change on its own: rows replaced side by side are one change, a row
+// that stays between them splits it.
+TEST(ObjectLijst, RowsReplacedSideBySideAreOneChange)
+{
+    std::vector<QObject> oud(500), nieuw(500);
+    const auto lijstVan = [](std::vector<QObject>& objecten) {
+        std::vector<QObject*> uit;
+        for (QObject& o : objecten) uit.push_back(&o);
+        return uit;
+    };
+    ObjectLijst lijst;
+    lijst.Vervang(lijstVan(oud));
+    QSignalSpy gewijzigd(&lijst, &QAbstractItemModel::dataChanged);
+
+    lijst.Vervang(lijstVan(nieuw));
+    ASSERT_EQ(gewijzigd.count(), 1);
+    EXPECT_EQ(gewijzigd.at(0).at(0).value<QModelIndex>().row(), 0);
+    EXPECT_EQ(gewijzigd.at(0).at(1).value<QModelIndex>().row(), 499);
+    EXPECT_EQ(lijst.at(499), &nieuw[499]);
+
+    // Rows 1-2 and 4 replaced, 0 and 3 kept.
+    std::vector<QObject*> deels = lijstVan(nieuw);
+    deels[1] = &oud[1];
+    deels[2] = &oud[2];
+    deels[4] = &oud[4];
+    gewijzigd.clear();
+    lijst.Vervang(deels);
+    ASSERT_EQ(gewijzigd.count(), 2);
+    EXPECT_EQ(gewijzigd.at(0).at(0).value<QModelIndex>().row(), 1);
+    EXPECT_EQ(gewijzigd.at(0).at(1).value<QModelIndex>().row(), 2);
+    EXPECT_EQ(gewijzigd.at(1).at(0).value<QModelIndex>().row(), 4);
+    EXPECT_EQ(gewijzigd.at(1).at(1).value<QModelIndex>().row(), 4);
+    EXPECT_EQ(lijst.at(2), &oud[2]);
+}
+
 TEST(ObjectLijst, EveryChangeKeepsTheModelContract)
 {
     QObject a, b, c, x;
