@@ -6,6 +6,7 @@
 //     the new second are in the screen and (argument 1) the frame that shows them, at Amsterdam.
 //   build/default/bench/vdv_desktop_bench --benchmark_filter='Maandatums|LiveHoroscoop'
 
+#include "Wachten.h"
 #include "desktop/kit/WerkPool.h"
 #include "desktop/live/LiveHoroscoopViewModel.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
@@ -22,7 +23,6 @@
 #include "support/VastleggendeLogger.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
@@ -63,15 +63,14 @@ struct Venster {
     }
 };
 
-// The event loop until the busy flag drops, woken by its signal alone.
-template <class Vm, class Signaal> void WachtOpEinde(Vm& vm, Signaal signaal, const std::function<bool()>& bezig)
+// The event loop until the busy flag drops, woken by its signal alone; false, the benchmark
+// failed, when it does not drop within the bound of the waits.
+template <class Vm, class Signaal>
+[[nodiscard]] bool WachtOpEinde(benchmark::State& state, const Vm& vm, Signaal signaal,
+                                const std::function<bool()>& bezig)
 {
-    if (!bezig()) return;
-    QEventLoop lus;
-    QObject::connect(&vm, signaal, &lus, [&] {
-        if (!bezig()) lus.quit();
-    });
-    lus.exec();
+    return benchwacht::OpSignaal(vm, signaal, [&bezig] { return !bezig(); }) ||
+           benchwacht::Verlopen(state, "het einde van de berekening");
 }
 
 void BM_MaandatumsJaar(benchmark::State& state)
@@ -87,11 +86,11 @@ void BM_MaandatumsJaar(benchmark::State& state)
     }
     const auto bezig = [&vm] { return vm.IsBezig(); };
     vm.Laad();
-    WachtOpEinde(vm, &MaandatumsViewModel::isBezigChanged, bezig);
+    if (!WachtOpEinde(state, vm, &MaandatumsViewModel::isBezigChanged, bezig)) return;
     int jaar = vm.Jaar();
     for (auto _ : state) {
         vm.SetJaar(++jaar);
-        WachtOpEinde(vm, &MaandatumsViewModel::isBezigChanged, bezig);
+        if (!WachtOpEinde(state, vm, &MaandatumsViewModel::isBezigChanged, bezig)) break;
         if (state.range(0) != 0) benchmark::DoNotOptimize(v.Raam->grabWindow());
     }
     state.counters["voc"] = static_cast<double>(vm.VocRijen().size());
@@ -130,12 +129,12 @@ void BM_LiveHoroscoopTik(benchmark::State& state)
     vm.VolgWielOmgeving(wiel);
     const auto bezig = [&vm] { return vm.isBezig(); };
     vm.Laad();
-    WachtOpEinde(vm, &LiveHoroscoopViewModel::isBezigChanged, bezig);
+    if (!WachtOpEinde(state, vm, &LiveHoroscoopViewModel::isBezigChanged, bezig)) return;
     for (auto _ : state) {
         nu = nu.AddSeconds(1);
         auto f = std::move(tik);
         f();
-        WachtOpEinde(vm, &LiveHoroscoopViewModel::isBezigChanged, bezig);
+        if (!WachtOpEinde(state, vm, &LiveHoroscoopViewModel::isBezigChanged, bezig)) break;
         if (state.range(0) != 0) benchmark::DoNotOptimize(v.Raam->grabWindow());
     }
     if (vm.heeftFoutmelding()) state.SkipWithError(vm.foutmelding().toStdString().c_str());
