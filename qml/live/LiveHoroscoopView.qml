@@ -28,13 +28,13 @@ Item {
     // table (planeetBreedte, with the list's margins).
     readonly property int kolomGat: 8
     readonly property var planeetKolommen: [
-        Math.max(36, kopPunt.advanceWidth),
-        Math.max(waardeLengte.advanceWidth, kopLengte.advanceWidth),
-        Math.max(32, kopHuis.advanceWidth),
-        Math.max(waardeHoek.advanceWidth, kopDeclinatie.advanceWidth),
-        Math.max(waardeHoek.advanceWidth, kopBreedte.advanceWidth),
-        Math.max(waardeITjing.advanceWidth, kopITjing.advanceWidth)
-    ].map(b => Math.ceil(b))
+        Math.ceil(Math.max(36, kopPunt.advanceWidth)),
+        Math.ceil(Math.max(waardeLengte.advanceWidth, kopLengte.advanceWidth)),
+        Math.ceil(Math.max(32, kopHuis.advanceWidth)),
+        Math.ceil(Math.max(waardeHoek.advanceWidth, kopDeclinatie.advanceWidth)),
+        Math.ceil(Math.max(waardeHoek.advanceWidth, kopBreedte.advanceWidth)),
+        Math.ceil(Math.max(waardeITjing.advanceWidth, kopITjing.advanceWidth))
+    ]
     readonly property var planeetX: {
         const x = [0]
         for (let i = 1; i < planeetKolommen.length; ++i)
@@ -299,6 +299,8 @@ Item {
                         width: 120
                         font.pixelSize: 12
                         tijd: scherm.vm.huidigTijd
+                        // The clock moves a second at a time: "14:00:00" keeps its seconds.
+                        metSeconden: true
                         onBewerkt: (t) => scherm.vm.huidigTijd = t
                     }
                     Button {

@@ -24,8 +24,9 @@ SchermTest {
         verify(deel(view, "kaartRegel").text.indexOf("Amsterdam") > 0)
     }
 
-    // Following the clock over a whole minute, the field shows the time as every time field
-    // does: "13:59:59", then "14:00" (Amsterdam, UT+1), also while it has the focus.
+    // Following the clock over a whole minute, the field keeps its seconds: "13:59:59", then
+    // "14:00:00" (Amsterdam, UT+1), also while it has the focus; a typed time shows them too
+    // once the field is left.
     function test_hetTijdveldOpEenHeleMinuut() {
         const view = open(LiveFabriek.schermMetKlok(12, 59, 58), 1280, 800)
         werk()
@@ -35,14 +36,18 @@ SchermTest {
         compare(veld.text, "13:59:59")
         LiveFabriek.tik()
         werk()
-        compare(veld.text, "14:00")
+        compare(veld.text, "14:00:00")
         veld.forceActiveFocus()
         LiveFabriek.tik()
         werk()
         compare(veld.text, "14:00:01")
-        LiveFabriek.tik()
-        werk()
-        compare(veld.text, "14:00:02")
+        veld.selectAll()
+        keyClick(Qt.Key_Delete)
+        for (const teken of "15:30")
+            keyClick(teken)
+        keyClick(Qt.Key_Tab)
+        compare(veld.text, "15:30:00")
+        compare(view.vm.huidigTijd, "15:30")
     }
 
     TextMetrics { id: maat }
@@ -51,6 +56,13 @@ SchermTest {
     // at its full size within its column, a gap before the next one, the whole table inside
     // the list, and a row's declination clear of its latitude.
     function test_dePlaneetkoppenStaanVrijInElkeTaal() {
+        try {
+            planeetKoppenInElkeTaal()
+        } finally {
+            TestFabriek.zetTaal("nl")
+        }
+    }
+    function planeetKoppenInElkeTaal() {
         const koppen = ["kopPunt", "kopLengte", "kopHuis", "kopDeclinatie", "kopBreedte", "kopITjing"]
         for (const taal of ["de", "fr", "en", "nl"]) {
             for (const maatVenster of [[900, 600], [1280, 800]]) {
@@ -76,7 +88,6 @@ SchermTest {
                 verify(declinatie.x + declinatie.contentWidth + 4 <= findChild(rij, "breedte").x, wat + ": the row's columns")
             }
         }
-        TestFabriek.zetTaal("nl")
     }
 
     function test_eenStapStoptDeKlokEnNuVolgtHemWeer() {
