@@ -16,11 +16,13 @@
 namespace vdv {
 namespace {
 
-ArchetypenZielsevolutieViewModel* OpenArchetypen(KaartMetMenu& k)
+ArchetypenZielsevolutieViewModel* OpenArchetypen(benchmark::State& state, KaartMetMenu& k)
 {
-    auto* vm = k.Open<ArchetypenZielsevolutieViewModel>("toonArchetypenZielsevolutieCommand");
+    auto* vm = k.Open<ArchetypenZielsevolutieViewModel>(state, "toonArchetypenZielsevolutieCommand");
     if (vm == nullptr) return nullptr;
-    KaartMetMenu::WachtTot([vm] { return !vm->IsBezig() && !vm->IsBezigLagen() && !vm->IsBezigZudozi(); });
+    if (!KaartMetMenu::WachtTot(state, "de lagen en de wereldcycli",
+                                [vm] { return !vm->IsBezig() && !vm->IsBezigLagen() && !vm->IsBezigZudozi(); }))
+        return nullptr;
     return vm;
 }
 
@@ -28,7 +30,7 @@ void BM_ArchetypenOpenen(benchmark::State& state)
 {
     KaartMetMenu k;
     if (!k.Vereist(state)) return;
-    const ArchetypenZielsevolutieViewModel* vm = OpenArchetypen(k);
+    const ArchetypenZielsevolutieViewModel* vm = OpenArchetypen(state, k);
     if (vm == nullptr || vm->ZudoziLijst()->count() == 0 || vm->GenerationeleLagenLijst()->count() == 0) {
         state.SkipWithError("archetypenscherm niet geopend");
         return;
@@ -37,8 +39,8 @@ void BM_ArchetypenOpenen(benchmark::State& state)
         state.PauseTiming();
         if (!k.TerugNaarKaart<ArchetypenZielsevolutieViewModel>(state)) break;
         state.ResumeTiming();
-        vm = OpenArchetypen(k);
-        if (!k.Frame(state)) break;
+        vm = OpenArchetypen(state, k);
+        if (vm == nullptr || !k.Frame(state)) break;
     }
     state.counters["cycli"] = vm != nullptr ? vm->ZudoziLijst()->count() : 0;
 }

@@ -27,9 +27,11 @@ template <class Scherm> void Openen(benchmark::State& state, const char* command
         if (!k.Frame(state)) break;
         state.PauseTiming();
         scherm->TerugCommand()->execute({});
-        KaartMetMenu::WachtTot(
-            [&] { return qobject_cast<Scherm*>(k.Huidig()) == nullptr && !k.Omgeving.Vm->isBezig(); });
-        if (!k.Frame(state)) break;
+        if (!KaartMetMenu::WachtTot(
+                state, "terug naar de kaart",
+                [&] { return qobject_cast<Scherm*>(k.Huidig()) == nullptr && !k.Omgeving.Vm->isBezig(); }) ||
+            !k.Frame(state))
+            break;
         state.ResumeTiming();
     }
 }

@@ -39,21 +39,25 @@ void BM_CcgAnimatieStap(benchmark::State& state)
 {
     KaartMetMenu k;
     if (!k.Vereist(state)) return;
-    auto* scherm = k.Open<AstrocartografieViewModel>("toonAstrocartografieCommand");
+    auto* scherm = k.Open<AstrocartografieViewModel>(state, "toonAstrocartografieCommand");
     if (scherm == nullptr) {
         state.SkipWithError("scherm niet geopend");
         return;
     }
     scherm->SetBronModus(AstrocartografieBronModus::Ccg);
     scherm->Herlaad();
-    KaartMetMenu::WachtTot([&] { return !scherm->IsBezig() && scherm->CcgLijnen(); });
-    if (!k.Frame(state)) return;
+    if (!KaartMetMenu::WachtTot(state, "de cyclocartografielijnen",
+                                [&] { return !scherm->IsBezig() && scherm->CcgLijnen(); }) ||
+        !k.Frame(state))
+        return;
     for (auto _ : state) {
         const LijnenPtr voor = scherm->CcgLijnen();
         scherm->SetCcgDatum(scherm->CcgDatum().AddTicks(TimeSpan::TicksPerDay * 3 / 2));
         scherm->Herlaad();
-        KaartMetMenu::WachtTot([&] { return !scherm->IsBezig() && scherm->CcgLijnen() != voor; });
-        if (!k.Frame(state)) break;
+        if (!KaartMetMenu::WachtTot(state, "de lijnen van de volgende datum",
+                                    [&] { return !scherm->IsBezig() && scherm->CcgLijnen() != voor; }) ||
+            !k.Frame(state))
+            break;
     }
 }
 BENCHMARK(BM_CcgAnimatieStap)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -43,8 +43,8 @@ void BM_ComposietBerekenen(benchmark::State& state)
         state.ResumeTiming();
         k.Omgeving.Navigatie->ZetCurrentView(vm);
         vm->Bereken();
-        KaartMetMenu::WachtTot([&] { return !vm->isBezig(); });
-        if (!k.Frame(state)) break;
+        if (!KaartMetMenu::WachtTot(state, "de composietberekening", [&] { return !vm->isBezig(); }) || !k.Frame(state))
+            break;
         if (!vm->heeftResultaat()) state.SkipWithError("geen uitkomst");
     }
 }
@@ -57,12 +57,13 @@ void BM_ComposietOptieWisselen(benchmark::State& state)
     auto vm = Maak(k);
     k.Omgeving.Navigatie->ZetCurrentView(vm);
     vm->Bereken();
-    KaartMetMenu::WachtTot([&] { return !vm->isBezig(); });
+    if (!KaartMetMenu::WachtTot(state, "de composietberekening", [&] { return !vm->isBezig(); })) return;
     int i = 0;
     for (auto _ : state) {
         vm->setHarmonischeFactor(i++ % 2 == 0 ? 2 : 0);
-        KaartMetMenu::WachtTot([&] { return !vm->isBezig(); });
-        if (!k.Frame(state)) break;
+        if (!KaartMetMenu::WachtTot(state, "de harmonische composiet", [&] { return !vm->isBezig(); }) ||
+            !k.Frame(state))
+            break;
     }
 }
 BENCHMARK(BM_ComposietOptieWisselen)->Unit(benchmark::kMillisecond)->MinTime(3.0);

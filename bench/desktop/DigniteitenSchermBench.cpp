@@ -18,7 +18,7 @@ void BM_DigniteitenOpenen(benchmark::State& state)
 {
     KaartMetMenu k;
     if (!k.Vereist(state)) return;
-    if (k.Open<DigniteitenViewModel>("toonDigniteitenCommand") == nullptr) {
+    if (k.Open<DigniteitenViewModel>(state, "toonDigniteitenCommand") == nullptr) {
         state.SkipWithError("digniteitenscherm niet geopend");
         return;
     }
@@ -26,8 +26,7 @@ void BM_DigniteitenOpenen(benchmark::State& state)
         state.PauseTiming();
         if (!k.TerugNaarKaart<DigniteitenViewModel>(state)) break;
         state.ResumeTiming();
-        k.Open<DigniteitenViewModel>("toonDigniteitenCommand");
-        if (!k.Frame(state)) break;
+        if (k.Open<DigniteitenViewModel>(state, "toonDigniteitenCommand") == nullptr || !k.Frame(state)) break;
     }
 }
 BENCHMARK(BM_DigniteitenOpenen)->Unit(benchmark::kMillisecond)->MinTime(3.0);
@@ -36,7 +35,7 @@ void BM_DigniteitenPresetWisselen(benchmark::State& state)
 {
     KaartMetMenu k;
     if (!k.Vereist(state)) return;
-    DigniteitenViewModel* vm = k.Open<DigniteitenViewModel>("toonDigniteitenCommand");
+    DigniteitenViewModel* vm = k.Open<DigniteitenViewModel>(state, "toonDigniteitenCommand");
     if (vm == nullptr) {
         state.SkipWithError("digniteitenscherm niet geopend");
         return;
@@ -44,8 +43,7 @@ void BM_DigniteitenPresetWisselen(benchmark::State& state)
     int i = 0;
     for (auto _ : state) {
         vm->LaadPresetCommand()->execute(i++ % 2 == 0 ? 2 : 1);
-        KaartMetMenu::WachtTot([&] { return !vm->IsBezig(); });
-        if (!k.Frame(state)) break;
+        if (!KaartMetMenu::WachtTot(state, "de preset", [&] { return !vm->IsBezig(); }) || !k.Frame(state)) break;
     }
 }
 BENCHMARK(BM_DigniteitenPresetWisselen)->Unit(benchmark::kMillisecond)->MinTime(3.0);

@@ -22,7 +22,7 @@ void BM_HeerschapOpenen(benchmark::State& state)
 {
     KaartMetMenu k;
     if (!k.Vereist(state)) return;
-    if (k.Open<HeerschapViewModel>("toonHeerschapCommand") == nullptr) {
+    if (k.Open<HeerschapViewModel>(state, "toonHeerschapCommand") == nullptr) {
         state.SkipWithError("heerschapscherm niet geopend");
         return;
     }
@@ -30,21 +30,21 @@ void BM_HeerschapOpenen(benchmark::State& state)
         state.PauseTiming();
         if (!k.TerugNaarKaart<HeerschapViewModel>(state)) break;
         state.ResumeTiming();
-        k.Open<HeerschapViewModel>("toonHeerschapCommand");
-        if (!k.Frame(state)) break;
+        if (k.Open<HeerschapViewModel>(state, "toonHeerschapCommand") == nullptr || !k.Frame(state)) break;
     }
 }
 BENCHMARK(BM_HeerschapOpenen)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // The progressions from the menu, then primary directions and their tab, as the user picks
 // them; the screen's own run and the table's have both ended.
-ProgressiesViewModel* OpenDirecties(KaartMetMenu& k)
+ProgressiesViewModel* OpenDirecties(benchmark::State& state, KaartMetMenu& k)
 {
-    auto* vm = k.Open<ProgressiesViewModel>("toonProgressiesCommand");
+    auto* vm = k.Open<ProgressiesViewModel>(state, "toonProgressiesCommand");
     if (vm == nullptr) return nullptr;
     vm->SetType(ProgressieType::Primair);
     vm->SetGeselecteerdTabIndex(ProgressiesViewModel::DirectieTabIndex);
-    KaartMetMenu::WachtTot([vm] { return !vm->IsBezig() && !vm->IsDirectieTabelBezig(); });
+    if (!KaartMetMenu::WachtTot(state, "de richtingen", [vm] { return !vm->IsBezig() && !vm->IsDirectieTabelBezig(); }))
+        return nullptr;
     return vm;
 }
 
@@ -52,7 +52,7 @@ void BM_ProgressiesDirectiesOpenen(benchmark::State& state)
 {
     KaartMetMenu k;
     if (!k.Vereist(state)) return;
-    const ProgressiesViewModel* vm = OpenDirecties(k);
+    const ProgressiesViewModel* vm = OpenDirecties(state, k);
     if (vm == nullptr || vm->DirectieRijenLijst()->count() == 0) {
         state.SkipWithError("richtingen niet getoond");
         return;
@@ -61,8 +61,8 @@ void BM_ProgressiesDirectiesOpenen(benchmark::State& state)
         state.PauseTiming();
         if (!k.TerugNaarKaart<ProgressiesViewModel>(state)) break;
         state.ResumeTiming();
-        vm = OpenDirecties(k);
-        if (!k.Frame(state)) break;
+        vm = OpenDirecties(state, k);
+        if (vm == nullptr || !k.Frame(state)) break;
     }
     state.counters["rijen"] = vm != nullptr ? vm->DirectieRijenLijst()->count() : 0;
 }

@@ -22,10 +22,12 @@ HoroscoopgegevensViewModel* Scherm(const KaartMetMenu& k)
     return qobject_cast<HoroscoopgegevensViewModel*>(k.Huidig());
 }
 
-HoroscoopgegevensViewModel* Open(KaartMetMenu& k)
+HoroscoopgegevensViewModel* Open(benchmark::State& state, KaartMetMenu& k)
 {
     k.Omgeving.Vm->Commando("toonHoroscoopgegevensCommand")->execute({});
-    KaartMetMenu::WachtTot([&] { return Scherm(k) != nullptr && !k.Omgeving.Vm->isBezig(); });
+    if (!KaartMetMenu::WachtTot(state, "toonHoroscoopgegevensCommand",
+                                [&] { return Scherm(k) != nullptr && !k.Omgeving.Vm->isBezig(); }))
+        return nullptr;
     KaartMetMenu::RuimOp();
     return Scherm(k);
 }
@@ -34,19 +36,20 @@ void BM_HoroscoopgegevensOpenen(benchmark::State& state)
 {
     KaartMetMenu k;
     if (!k.Vereist(state)) return;
-    if (Open(k) == nullptr) {
+    if (Open(state, k) == nullptr) {
         state.SkipWithError("horoscoopgegevens niet geopend");
         return;
     }
     for (auto _ : state) {
         state.PauseTiming();
         Scherm(k)->TerugCommand()->execute({});
-        KaartMetMenu::WachtTot([&] { return Scherm(k) == nullptr && !k.Omgeving.Vm->isBezig(); });
+        if (!KaartMetMenu::WachtTot(state, "terug naar de kaart",
+                                    [&] { return Scherm(k) == nullptr && !k.Omgeving.Vm->isBezig(); }))
+            break;
         KaartMetMenu::RuimOp();
         if (!k.Frame(state)) break;
         state.ResumeTiming();
-        Open(k);
-        if (!k.Frame(state)) break;
+        if (Open(state, k) == nullptr || !k.Frame(state)) break;
     }
 }
 BENCHMARK(BM_HoroscoopgegevensOpenen)->Unit(benchmark::kMillisecond)->MinTime(3.0);

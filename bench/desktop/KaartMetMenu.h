@@ -7,6 +7,7 @@
 // a benchmark asks Vereist first, which skips it elsewhere.
 
 #include "Frame.h"
+#include "Wachten.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/WerkPool.h"
@@ -22,6 +23,7 @@
 #include <benchmark/benchmark.h>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 namespace vdv {
 
@@ -45,8 +47,8 @@ struct KaartMetMenu {
         kaart->GeboorteTijdUtc = geboorte;
         bool geopend = false;
         Omgeving.Vm->NavigateToChart(kaart, false, [&geopend](bool) { geopend = true; });
-        WachtTot([&geopend] { return geopend; });
-        opProgrammaRenderer_ = benchframe::OpProgrammaRenderer(*Venster);
+        kaartGeopend_ = benchwacht::Tot([&geopend] { return geopend; });
+        if (kaartGeopend_) opProgrammaRenderer_ = benchframe::OpProgrammaRenderer(*Venster);
     }
 
     // The window is there and draws as the program does; otherwise the benchmark is
@@ -57,6 +59,7 @@ struct KaartMetMenu {
             state.SkipWithError("hoofdvenster niet gemaakt");
             return false;
         }
+        if (!kaartGeopend_) return benchwacht::Verlopen(state, "de kaart van Anna");
         if (opProgrammaRenderer_) return true;
         state.SkipWithError("frames are timed on the program's renderer (OpenGL): run under Xvfb with a display, "
                             "not offscreen");
@@ -68,10 +71,12 @@ struct KaartMetMenu {
     [[nodiscard]] bool Frame(benchmark::State& state) const { return benchframe::Frame(state, *Venster); }
 
     // Events handled until `klaar` holds, sleeping until one comes (the pool's results arrive
-    // as posted events), so the wait takes no time from the pool.
-    static void WachtTot(const std::function<bool()>& klaar)
+    // as posted events), so the wait takes no time from the pool. False, the benchmark failed
+    // naming `wat`, when it does not hold within the bound of the waits (Wachten.h).
+    [[nodiscard]] static bool WachtTot(benchmark::State& state, std::string_view wat,
+                                       const std::function<bool()>& klaar)
     {
-        while (!klaar()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        return benchwacht::Tot(klaar) || benchwacht::Verlopen(state, wat);
     }
 
     // The layouts a host let go of (it deletes them later), deleted now. The program's event
@@ -83,16 +88,17 @@ struct KaartMetMenu {
     QObject* Huidig() const { return Omgeving.Navigatie->CurrentView().get(); }
 
     // The screen of a menu command once it is shown with its rows: the window's busy flag and
-    // the screen's are down, and the screen it replaced is gone.
-    template <class Scherm> Scherm* Open(const char* commando)
+    // the screen's are down, and the screen it replaced is gone. Null, the benchmark failed
+    // naming the command, when that does not come within the bound of the waits.
+    template <class Scherm> Scherm* Open(benchmark::State& state, const char* commando)
     {
         Omgeving.Vm->Commando(commando)->execute({});
-        WachtTot([&] {
+        const bool getoond = WachtTot(state, commando, [&] {
             auto* scherm = qobject_cast<Scherm*>(Huidig());
             return scherm != nullptr && !Omgeving.Vm->isBezig() && !scherm->IsBezig();
         });
         RuimOp();
-        return qobject_cast<Scherm*>(Huidig());
+        return getoond ? qobject_cast<Scherm*>(Huidig()) : nullptr;
     }
 
     // From the screen back to the chart, up to the chart's own frame: what the chart screen
@@ -101,12 +107,15 @@ struct KaartMetMenu {
     template <class Scherm> [[nodiscard]] bool TerugNaarKaart(benchmark::State& state)
     {
         qobject_cast<Scherm*>(Huidig())->TerugCommand()->execute({});
-        WachtTot([&] { return qobject_cast<Scherm*>(Huidig()) == nullptr && !Omgeving.Vm->isBezig(); });
+        if (!WachtTot(state, "terug naar de kaart",
+                      [&] { return qobject_cast<Scherm*>(Huidig()) == nullptr && !Omgeving.Vm->isBezig(); }))
+            return false;
         RuimOp();
         return Frame(state);
     }
 
 private:
+    bool kaartGeopend_ = false;
     bool opProgrammaRenderer_ = false;
 };
 
@@ -133,23 +142,21 @@ inline void OpenVanafKaart(benchmark::State& state, const SchermVanMenu& s)
     const auto getoond = [&] { return !k.Omgeving.Vm->isBezig() && s.Getoond(k.Huidig()); };
     const auto open = [&] {
         k.Omgeving.Vm->Commando(s.Commando)->execute({});
-        KaartMetMenu::WachtTot(getoond);
+        const bool gelukt = KaartMetMenu::WachtTot(state, s.Commando, getoond);
         KaartMetMenu::RuimOp();
+        return gelukt;
     };
-    open();
-    if (!getoond()) {
-        state.SkipWithError("scherm niet geopend");
-        return;
-    }
+    if (!open()) return;
     for (auto _ : state) {
         state.PauseTiming();
         k.Huidig()->property("terugCommand").value<Command*>()->execute({});
-        KaartMetMenu::WachtTot([&] { return !s.Getoond(k.Huidig()) && !k.Omgeving.Vm->isBezig(); });
+        if (!KaartMetMenu::WachtTot(state, "terug naar de kaart",
+                                    [&] { return !s.Getoond(k.Huidig()) && !k.Omgeving.Vm->isBezig(); }))
+            break;
         KaartMetMenu::RuimOp();
         if (!k.Frame(state)) break;
         state.ResumeTiming();
-        open();
-        if (!k.Frame(state)) break;
+        if (!open() || !k.Frame(state)) break;
     }
 }
 

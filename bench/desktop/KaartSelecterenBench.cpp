@@ -9,6 +9,7 @@
 //   the 300 ms debounce included; the counter "na_debounce_ms" is the time beyond it.
 //
 //   build/<preset>/bench/vdv_desktop_bench --benchmark_filter='KaartSelecteren|PlaatsZoeken'
+#include "Wachten.h"
 #include "core/interfaces/IGeoService.h"
 #include "core/interfaces/IPersonRepository.h"
 #include "core/interfaces/IRadixRepository.h"
@@ -24,6 +25,7 @@
 #include "platform/linux/LinuxPlatformService.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <benchmark/benchmark.h>
@@ -58,9 +60,15 @@ public:
     }
 };
 
-template <class Klaar> void DraaiTot(const Klaar& klaar)
+// Events until `klaar` holds; false when it does not hold within the bound of the waits.
+template <class Klaar> [[nodiscard]] bool DraaiTot(const Klaar& klaar)
 {
-    while (!klaar()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    const QDeadlineTimer einde(benchwacht::Grens);
+    while (!klaar()) {
+        if (einde.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    }
+    return true;
 }
 
 struct ProgrammaOpSchijf {
@@ -127,11 +135,12 @@ void BM_KaartSelecteren(benchmark::State& state)
         std::optional<bool> getoond;
         const int id = ids[keer++ % 2];
         vm->OpenKaartOpId(id, [&](bool g) { getoond = g; });
-        DraaiTot([&] {
-            if (!getoond) return false;
-            const auto* scherm = qobject_cast<ChartViewModel*>(vm->currentView());
-            return !*getoond || (scherm != nullptr && !scherm->isBezig() && scherm->RenderData() != nullptr);
-        });
+        if (!DraaiTot([&] {
+                if (!getoond) return false;
+                const auto* scherm = qobject_cast<ChartViewModel*>(vm->currentView());
+                return !*getoond || (scherm != nullptr && !scherm->isBezig() && scherm->RenderData() != nullptr);
+            }))
+            return benchwacht::Verlopen(state, "de kaart");
         const auto actief = vm->Cache()->ActieveRadix();
         return *getoond && actief && actief->Id == id;
     };
@@ -167,7 +176,10 @@ void BM_PlaatsZoeken(benchmark::State& state)
                                QStringLiteral("São Pa"), QStringLiteral("Kraków")};
     // The first search loads the database.
     zoeker.ZoekKnop(woorden[0]);
-    DraaiTot([&] { return klaar; });
+    if (!DraaiTot([&] { return klaar; })) {
+        benchwacht::Verlopen(state, "de eerste plaatsen");
+        return;
+    }
     std::size_t keer = 0;
     double boven = 0.0;
     for (auto _ : state) {
@@ -179,7 +191,10 @@ void BM_PlaatsZoeken(benchmark::State& state)
         for (qsizetype n = 1; n < woord.size(); ++n) zoeker.OnZoektermChanged(woord.left(n));
         klok.start();
         zoeker.OnZoektermChanged(woord);
-        DraaiTot([&] { return klaar; });
+        if (!DraaiTot([&] { return klaar; })) {
+            benchwacht::Verlopen(state, "de plaatsen van een zoekterm");
+            break;
+        }
         const double ms = static_cast<double>(klok.nsecsElapsed()) / 1e6;
         state.SetIterationTime(ms / 1000.0);
         boven += ms - 300.0;

@@ -110,11 +110,12 @@ void BM_KaartrapportAlleSecties(benchmark::State& state)
     };
     for (const auto& s : schermen) {
         k.Omgeving.Vm->Commando(s.commando)->execute({});
-        KaartMetMenu::WachtTot([&] {
-            const QObject* huidig = k.Huidig();
-            return huidig != nullptr && std::string_view(huidig->metaObject()->className()) == s.type &&
-                   !k.Omgeving.Vm->isBezig() && !huidig->property("isBezig").toBool();
-        });
+        if (!KaartMetMenu::WachtTot(state, s.commando, [&] {
+                const QObject* huidig = k.Huidig();
+                return huidig != nullptr && std::string_view(huidig->metaObject()->className()) == s.type &&
+                       !k.Omgeving.Vm->isBezig() && !huidig->property("isBezig").toBool();
+            }))
+            return;
         KaartMetMenu::RuimOp();
         *s.veld = k.Omgeving.Navigatie->CurrentView();
     }

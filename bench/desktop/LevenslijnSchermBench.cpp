@@ -13,7 +13,6 @@
 #include "desktop/levenslijn/LevenslijnViewModel.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <vector>
@@ -26,15 +25,12 @@ LevenslijnViewModel* Scherm(const KaartMetMenu& k)
     return qobject_cast<LevenslijnViewModel*>(k.Huidig());
 }
 
-// The event loop until the screen's run ends, woken by its busy flag alone.
-void WachtOpEinde(LevenslijnViewModel& vm)
+// The event loop until the screen's run ends, woken by its busy flag alone; false, the
+// benchmark failed, when it does not end within the bound of the waits.
+bool WachtOpEinde(benchmark::State& state, const LevenslijnViewModel& vm)
 {
-    if (!vm.IsBezig()) return;
-    QEventLoop lus;
-    QObject::connect(&vm, &LevenslijnViewModel::isBezigChanged, &lus, [&] {
-        if (!vm.IsBezig()) lus.quit();
-    });
-    lus.exec();
+    return benchwacht::OpSignaal(vm, &LevenslijnViewModel::isBezigChanged, [&vm] { return !vm.IsBezig(); }) ||
+           benchwacht::Verlopen(state, "het einde van de levenslijnberekening");
 }
 
 void BM_LevenslijnOpenen(benchmark::State& state)
@@ -53,15 +49,17 @@ void BM_LevenslijnOpenen(benchmark::State& state)
             return;
         }
         // The frame that shows the first rows, while the search still runs.
-        KaartMetMenu::WachtTot([vm] { return vm->Mijlpalen()->count() > 0 || !vm->IsBezig(); });
-        if (!k.Frame(state)) break;
+        if (!KaartMetMenu::WachtTot(state, "de eerste rijen",
+                                    [vm] { return vm->Mijlpalen()->count() > 0 || !vm->IsBezig(); }) ||
+            !k.Frame(state))
+            break;
         eerste.push_back(static_cast<double>(klok.nsecsElapsed()) / 1e6);
-        WachtOpEinde(*vm);
-        if (!k.Frame(state)) break;
+        if (!WachtOpEinde(state, *vm) || !k.Frame(state)) break;
         state.PauseTiming();
         rijen = vm->Mijlpalen()->count();
-        KaartMetMenu::WachtTot([&k] { return !k.Omgeving.Vm->isBezig(); });
-        if (!k.TerugNaarKaart<LevenslijnViewModel>(state)) break;
+        if (!KaartMetMenu::WachtTot(state, "het hoofdvenster", [&k] { return !k.Omgeving.Vm->isBezig(); }) ||
+            !k.TerugNaarKaart<LevenslijnViewModel>(state))
+            break;
         KaartMetMenu::RuimOp();
         state.ResumeTiming();
     }
@@ -81,7 +79,7 @@ void BM_LevenslijnLeeftijdLager(benchmark::State& state)
         state.SkipWithError("levenslijnscherm niet geopend");
         return;
     }
-    WachtOpEinde(*vm);
+    if (!WachtOpEinde(state, *vm)) return;
     bool laag = false;
     for (auto _ : state) {
         laag = !laag;

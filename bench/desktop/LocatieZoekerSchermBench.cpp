@@ -12,9 +12,11 @@
 #include "desktop/locatiezoeker/LunaarLocatieZoekerViewModel.h"
 #include "desktop/locatiezoeker/SolaarLocatieZoekerViewModel.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QThread>
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace vdv {
@@ -23,12 +25,15 @@ namespace {
 // Waits until `klaar` holds, handling the interface thread's events one batch at a time, and
 // hands back the longest batch in milliseconds: the longest the thread was busy without
 // answering the user. Between batches it sleeps a fifth of a millisecond when there was
-// nothing to do, leaving the cores to the search.
-double WachtEnMeetLangste(const std::function<bool()>& klaar)
+// nothing to do, leaving the cores to the search. None when `klaar` does not hold within the
+// bound of the waits.
+std::optional<double> WachtEnMeetLangste(const std::function<bool()>& klaar)
 {
     qint64 langste = 0;
     QElapsedTimer klok;
+    const QDeadlineTimer einde(benchwacht::Grens);
     while (!klaar()) {
+        if (einde.hasExpired()) return std::nullopt;
         klok.start();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         const qint64 duur = klok.nsecsElapsed();
@@ -44,7 +49,7 @@ void ZoekOpScherm(benchmark::State& state, const char* commando, const std::func
     state.SetLabel(commando);
     KaartMetMenu k;
     if (!k.Vereist(state)) return;
-    auto* scherm = k.Open<Scherm>(commando);
+    auto* scherm = k.Open<Scherm>(state, commando);
     if (scherm == nullptr) {
         state.SkipWithError("scherm niet geopend");
         return;
@@ -54,7 +59,12 @@ void ZoekOpScherm(benchmark::State& state, const char* commando, const std::func
     std::string fout;
     for (auto _ : state) {
         scherm->ZoekCommand()->execute({});
-        langste = std::max(langste, WachtEnMeetLangste([&] { return !scherm->IsBezig(); }));
+        const std::optional<double> deze = WachtEnMeetLangste([&] { return !scherm->IsBezig(); });
+        if (!deze) {
+            benchwacht::Verlopen(state, "het einde van de zoektocht");
+            break;
+        }
+        langste = std::max(langste, *deze);
         if (!k.Frame(state)) break;
         if (scherm->StatusKind() != LocatieZoekerBasisViewModel::StatusSoort::Klaar) {
             fout = scherm->StatusTekst().toStdString();

@@ -9,6 +9,7 @@
 //   build/default/bench/vdv_desktop_bench --benchmark_filter='Maandatums|LiveHoroscoop'
 
 #include "Vergroten.h"
+#include "Wachten.h"
 #include "desktop/kit/WerkPool.h"
 #include "desktop/live/LiveHoroscoopViewModel.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
@@ -25,7 +26,6 @@
 #include "support/VastleggendeLogger.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
@@ -66,15 +66,14 @@ struct Venster {
     }
 };
 
-// The event loop until the busy flag drops, woken by its signal alone.
-template <class Vm, class Signaal> void WachtOpEinde(Vm& vm, Signaal signaal, const std::function<bool()>& bezig)
+// The event loop until the busy flag drops, woken by its signal alone; false, the benchmark
+// failed, when it does not drop within the bound of the waits.
+template <class Vm, class Signaal>
+[[nodiscard]] bool WachtOpEinde(benchmark::State& state, const Vm& vm, Signaal signaal,
+                                const std::function<bool()>& bezig)
 {
-    if (!bezig()) return;
-    QEventLoop lus;
-    QObject::connect(&vm, signaal, &lus, [&] {
-        if (!bezig()) lus.quit();
-    });
-    lus.exec();
+    return benchwacht::OpSignaal(vm, signaal, [&bezig] { return !bezig(); }) ||
+           benchwacht::Verlopen(state, "het einde van de berekening");
 }
 
 void BM_MaandatumsJaar(benchmark::State& state)
@@ -90,11 +89,11 @@ void BM_MaandatumsJaar(benchmark::State& state)
     }
     const auto bezig = [&vm] { return vm.IsBezig(); };
     vm.Laad();
-    WachtOpEinde(vm, &MaandatumsViewModel::isBezigChanged, bezig);
+    if (!WachtOpEinde(state, vm, &MaandatumsViewModel::isBezigChanged, bezig)) return;
     int jaar = vm.Jaar();
     for (auto _ : state) {
         vm.SetJaar(++jaar);
-        WachtOpEinde(vm, &MaandatumsViewModel::isBezigChanged, bezig);
+        if (!WachtOpEinde(state, vm, &MaandatumsViewModel::isBezigChanged, bezig)) break;
         if (state.range(0) != 0) benchmark::DoNotOptimize(v.Raam->grabWindow());
     }
     state.counters["voc"] = static_cast<double>(vm.VocRijen().size());
@@ -136,11 +135,11 @@ struct LiveScherm {
         wiel_ = std::make_shared<WielOmgevingPerTaal>(context);
         Vm->VolgWielOmgeving(wiel_);
         Vm->Laad();
-        Wacht();
     }
-    void Wacht()
+    // The first load, then each tick's: false, the benchmark failed, past the bound of the waits.
+    [[nodiscard]] bool Wacht(benchmark::State& state)
     {
-        WachtOpEinde(*Vm, &LiveHoroscoopViewModel::isBezigChanged, [this] { return Vm->isBezig(); });
+        return WachtOpEinde(state, *Vm, &LiveHoroscoopViewModel::isBezigChanged, [this] { return Vm->isBezig(); });
     }
 
 private:
@@ -154,11 +153,12 @@ void BM_LiveHoroscoopTik(benchmark::State& state)
         state.SkipWithError("live horoscoop niet getoond");
         return;
     }
+    if (!s.Wacht(state)) return;
     for (auto _ : state) {
         s.Nu = s.Nu.AddSeconds(1);
         auto f = std::move(s.Tik);
         f();
-        s.Wacht();
+        if (!s.Wacht(state)) break;
         if (state.range(0) != 0) benchmark::DoNotOptimize(s.V->Raam->grabWindow());
     }
     if (s.Vm->heeftFoutmelding()) state.SkipWithError(s.Vm->foutmelding().toStdString().c_str());
@@ -174,6 +174,7 @@ void BM_LiveHoroscoopVergroten(benchmark::State& state)
         if (!s.V->Raam) state.SkipWithError("live horoscoop niet getoond");
         return;
     }
+    if (!s.Wacht(state)) return;
     benchframe::VergrotenInBeurten(state, *s.V->Raam);
     if (s.Vm->heeftFoutmelding()) state.SkipWithError(s.Vm->foutmelding().toStdString().c_str());
 }

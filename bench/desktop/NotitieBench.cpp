@@ -5,11 +5,13 @@
 // one of a megabyte. Styled, as the program runs (the editor's text is in the program's font).
 //   build/default/bench/vdv_desktop_bench --benchmark_filter=Notitie
 
+#include "Wachten.h"
 #include "desktop/notities/RijkeTekstEditor.h"
 #include "desktop/notities/RijkeTekstModel.h"
 #include "desktop/weergave/NotitieOpmaak.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
@@ -134,7 +136,14 @@ void BM_NotitieEditorToets(benchmark::State& state)
             Toets(editor, toets, toets == Qt::Key_X ? QStringLiteral("x") : QString());
             QPainter p(&beeld);
             editor.paint(&p);
-            while (afwerken && !editor.Regels().Volledig()) QCoreApplication::processEvents();
+            const QDeadlineTimer einde(benchwacht::Grens);
+            while (afwerken && !editor.Regels().Volledig()) {
+                if (einde.hasExpired()) {
+                    benchwacht::Verlopen(state, "de afgebroken regels van de notitie");
+                    return;
+                }
+                QCoreApplication::processEvents();
+            }
         }
     }
     const double toetsen = 2.0 * static_cast<double>(state.iterations());

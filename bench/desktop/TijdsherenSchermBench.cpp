@@ -37,7 +37,7 @@ void BM_TijdsherenOpenen(benchmark::State& state)
         s.HeersersTijdsheren = h;
     });
     if (!k.Vereist(state)) return;
-    if (k.Open<TijdsherenViewModel>("toonTijdsherenCommand") == nullptr) {
+    if (k.Open<TijdsherenViewModel>(state, "toonTijdsherenCommand") == nullptr) {
         state.SkipWithError("tijdsherenscherm niet geopend");
         return;
     }
@@ -45,8 +45,7 @@ void BM_TijdsherenOpenen(benchmark::State& state)
         state.PauseTiming();
         if (!k.TerugNaarKaart<TijdsherenViewModel>(state)) break;
         state.ResumeTiming();
-        k.Open<TijdsherenViewModel>("toonTijdsherenCommand");
-        if (!k.Frame(state)) break;
+        if (k.Open<TijdsherenViewModel>(state, "toonTijdsherenCommand") == nullptr || !k.Frame(state)) break;
     }
 }
 BENCHMARK(BM_TijdsherenOpenen)->Unit(benchmark::kMillisecond)->MinTime(3.0);

@@ -10,6 +10,7 @@
 //   build/default/bench/vdv_desktop_bench --benchmark_filter=Transits
 
 #include "Frame.h"
+#include "Wachten.h"
 #include "desktop/controls/WielOmgeving.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/kit/WerkPool.h"
@@ -17,8 +18,6 @@
 #include "desktop/support/ProgrammaDiensten.h"
 #include "desktop/transits/TransitiesViewModel.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
@@ -26,6 +25,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 namespace vdv {
 namespace {
@@ -52,15 +52,18 @@ struct TransitsScherm {
         kaart->GeboorteTijdUtc = DateTimeOffset(1990, 6, 21, 12, 0, 0, TimeSpan::FromHours(2));
         bool geopend = false;
         Omgeving.Vm->NavigateToChart(kaart, false, [&geopend](bool) { geopend = true; });
-        WachtTot([&geopend] { return geopend; });
+        kaartGeopend_ = benchwacht::Tot([&geopend] { return geopend; });
     }
 
     // The window is there and draws as the program does; otherwise the benchmark is skipped.
     bool Vereist(benchmark::State& state)
     {
-        if (Venster) return benchframe::VereisProgrammaRenderer(state, *Venster);
-        state.SkipWithError("hoofdvenster niet gemaakt");
-        return false;
+        if (!Venster) {
+            state.SkipWithError("hoofdvenster niet gemaakt");
+            return false;
+        }
+        if (!kaartGeopend_) return benchwacht::Verlopen(state, "de kaart van Anna");
+        return benchframe::VereisProgrammaRenderer(state, *Venster);
     }
     // The window's next frame on screen; false, the benchmark failed naming the wait, when
     // none comes (the caller leaves its loop).
@@ -68,21 +71,19 @@ struct TransitsScherm {
 
     // Events handled until `klaar` holds. The pool's results arrive as posted events: the
     // thread sleeps until one comes instead of polling, so it takes no time from the pool.
-    static void WachtTot(const std::function<bool()>& klaar)
+    // False, the benchmark failed naming `wat`, when it does not hold within the bound.
+    [[nodiscard]] static bool WachtTot(benchmark::State& state, std::string_view wat,
+                                       const std::function<bool()>& klaar)
     {
-        while (!klaar()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        return benchwacht::Tot(klaar) || benchwacht::Verlopen(state, wat);
     }
 
     // The event loop until the screen's run ends (its busy flag drops): woken by that
-    // signal alone, as the screen shows the run's rows.
-    static void WachtOpEinde(TransitiesViewModel& vm)
+    // signal alone, as the screen shows the run's rows. False as WachtTot.
+    [[nodiscard]] static bool WachtOpEinde(benchmark::State& state, const TransitiesViewModel& vm)
     {
-        if (!vm.IsBezig()) return;
-        QEventLoop lus;
-        QObject::connect(&vm, &TransitiesViewModel::isBezigChanged, &lus, [&] {
-            if (!vm.IsBezig()) lus.quit();
-        });
-        lus.exec();
+        return benchwacht::OpSignaal(vm, &TransitiesViewModel::isBezigChanged, [&vm] { return !vm.IsBezig(); }) ||
+               benchwacht::Verlopen(state, "het einde van de transitberekening");
     }
 
     TransitiesViewModel* Scherm() const
@@ -90,13 +91,19 @@ struct TransitsScherm {
         return qobject_cast<TransitiesViewModel*>(Omgeving.Navigatie->CurrentView().get());
     }
 
-    // The menu command until the screen is shown and its first lists are there.
-    TransitiesViewModel* Open()
+    // The menu command until the screen is shown and its first lists are there; null, the
+    // benchmark failed, when they do not come within the bound.
+    TransitiesViewModel* Open(benchmark::State& state)
     {
         Omgeving.Vm->Commando("toonTransitiesCommand")->execute({});
-        WachtTot([&] { return Scherm() != nullptr && !Omgeving.Vm->isBezig() && !Scherm()->IsBezig(); });
+        if (!WachtTot(state, "toonTransitiesCommand",
+                      [&] { return Scherm() != nullptr && !Omgeving.Vm->isBezig() && !Scherm()->IsBezig(); }))
+            return nullptr;
         return Scherm();
     }
+
+private:
+    bool kaartGeopend_ = false;
 };
 
 double ProcesCpuSeconden()
@@ -110,7 +117,7 @@ void BM_TransitsJaarTonen(benchmark::State& state)
 {
     TransitsScherm s;
     if (!s.Vereist(state)) return;
-    TransitiesViewModel* vm = s.Open();
+    TransitiesViewModel* vm = s.Open(state);
     if (vm == nullptr) {
         state.SkipWithError("transitscherm niet geopend");
         return;
@@ -121,13 +128,12 @@ void BM_TransitsJaarTonen(benchmark::State& state)
     for (auto _ : state) {
         const double cpu0 = ProcesCpuSeconden();
         vm->SetPeriode(PeriodeKeuze::Jaar);
-        TransitsScherm::WachtOpEinde(*vm);
-        if (!s.Frame(state)) break;
+        if (!TransitsScherm::WachtOpEinde(state, *vm) || !s.Frame(state)) break;
         procesCpu += ProcesCpuSeconden() - cpu0;
         state.PauseTiming();
         rijen = static_cast<int>(vm->Transities().size());
         vm->SetPeriode(PeriodeKeuze::Week);
-        TransitsScherm::WachtOpEinde(*vm);
+        if (!TransitsScherm::WachtOpEinde(state, *vm)) break;
         state.ResumeTiming();
     }
     state.counters["aspecten"] = rijen;
@@ -141,17 +147,18 @@ void BM_TransitsOpenen(benchmark::State& state)
 {
     TransitsScherm s;
     if (!s.Vereist(state)) return;
-    if (s.Open() == nullptr) {
+    if (s.Open(state) == nullptr) {
         state.SkipWithError("transitscherm niet geopend");
         return;
     }
     for (auto _ : state) {
         state.PauseTiming();
         s.Scherm()->TerugCommand()->execute({});
-        TransitsScherm::WachtTot([&] { return s.Scherm() == nullptr && !s.Omgeving.Vm->isBezig(); });
+        if (!TransitsScherm::WachtTot(state, "terug naar de kaart",
+                                      [&] { return s.Scherm() == nullptr && !s.Omgeving.Vm->isBezig(); }))
+            break;
         state.ResumeTiming();
-        s.Open();
-        if (!s.Frame(state)) break;
+        if (s.Open(state) == nullptr || !s.Frame(state)) break;
     }
 }
 BENCHMARK(BM_TransitsOpenen)->Unit(benchmark::kMillisecond)->MinTime(3.0);
@@ -160,16 +167,18 @@ void BM_TransitsFilterWisselen(benchmark::State& state)
 {
     TransitsScherm s;
     if (!s.Vereist(state)) return;
-    TransitiesViewModel* vm = s.Open();
+    TransitiesViewModel* vm = s.Open(state);
     if (vm == nullptr) {
         state.SkipWithError("transitscherm niet geopend");
         return;
     }
     vm->SetPeriode(PeriodeKeuze::Jaar);
-    TransitsScherm::WachtOpEinde(*vm);
+    if (!TransitsScherm::WachtOpEinde(state, *vm)) return;
     vm->SetSelectedTabIndex(3);
-    TransitsScherm::WachtTot(
-        [&] { return vm->SamenvattingDeel()->Geladen() || !vm->SamenvattingFoutmelding().isEmpty(); });
+    if (!TransitsScherm::WachtTot(state, "de samenvatting", [&] {
+            return vm->SamenvattingDeel()->Geladen() || !vm->SamenvattingFoutmelding().isEmpty();
+        }))
+        return;
     if (!s.Frame(state)) return;
     // 0: the filter changes and the frame is drawn; 1: the change alone; 2: the frame alone.
     const int deel = static_cast<int>(state.range(0));

@@ -13,14 +13,16 @@ namespace {
 struct Wielen : KaartMetMenu {
     TweeWielenViewModel* Scherm() const { return qobject_cast<TweeWielenViewModel*>(Huidig()); }
 
-    // The menu command until the screen is shown with both wheels.
-    TweeWielenViewModel* Open()
+    // The menu command until the screen is shown with both wheels; null, the benchmark
+    // failed, when they do not come within the bound of the waits.
+    TweeWielenViewModel* Open(benchmark::State& state)
     {
         Omgeving.Vm->Commando("toonTweeWielenCommand")->execute({});
-        WachtTot([&] {
-            return Scherm() != nullptr && !Omgeving.Vm->isBezig() && !Scherm()->IsBezig() &&
-                   Scherm()->RenderDataRechts() != nullptr;
-        });
+        if (!WachtTot(state, "toonTweeWielenCommand", [&] {
+                return Scherm() != nullptr && !Omgeving.Vm->isBezig() && !Scherm()->IsBezig() &&
+                       Scherm()->RenderDataRechts() != nullptr;
+            }))
+            return nullptr;
         return Scherm();
     }
 };
@@ -29,16 +31,18 @@ void BM_TweeWielenOpenen(benchmark::State& state)
 {
     Wielen w;
     if (!w.Vereist(state)) return;
-    if (w.Open() == nullptr) {
+    if (w.Open(state) == nullptr) {
         state.SkipWithError("twee wielen niet geopend");
         return;
     }
     for (auto _ : state) {
         state.PauseTiming();
         w.Scherm()->terugCommand()->execute({});
-        KaartMetMenu::WachtTot([&] { return w.Scherm() == nullptr && !w.Omgeving.Vm->isBezig(); });
+        if (!KaartMetMenu::WachtTot(state, "terug naar de kaart",
+                                    [&] { return w.Scherm() == nullptr && !w.Omgeving.Vm->isBezig(); }))
+            return;
         state.ResumeTiming();
-        w.Open();
+        if (w.Open(state) == nullptr) return;
         if (!w.Frame(state)) break;
     }
     state.counters["huisverschillen"] = w.Scherm()->huisVerschillen()->count();
@@ -49,7 +53,7 @@ void BM_TweeWielenHuisSysteemWisselen(benchmark::State& state)
 {
     Wielen w;
     if (!w.Vereist(state)) return;
-    TweeWielenViewModel* vm = w.Open();
+    TweeWielenViewModel* vm = w.Open(state);
     if (vm == nullptr) {
         state.SkipWithError("twee wielen niet geopend");
         return;
@@ -59,8 +63,10 @@ void BM_TweeWielenHuisSysteemWisselen(benchmark::State& state)
         koch = !koch;
         const ChartRenderDataPtr voor = vm->RenderDataRechts();
         vm->setHuisSysteemRechts(static_cast<int>(koch ? HouseSystem::Koch : HouseSystem::Porphyry));
-        KaartMetMenu::WachtTot([&] { return !vm->IsBezig() && vm->RenderDataRechts() != voor; });
-        if (!w.Frame(state)) break;
+        if (!KaartMetMenu::WachtTot(state, "het rechterwiel in het andere huizenstelsel",
+                                    [&] { return !vm->IsBezig() && vm->RenderDataRechts() != voor; }) ||
+            !w.Frame(state))
+            break;
     }
 }
 BENCHMARK(BM_TweeWielenHuisSysteemWisselen)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -23,8 +23,7 @@ bool OpenUurhoekKaart(benchmark::State& state, KaartMetMenu& k)
     kaart->Vraag = "Krijg ik de baan?";
     bool geopend = false;
     k.Omgeving.Vm->NavigateToChart(kaart, false, [&geopend](bool) { geopend = true; });
-    KaartMetMenu::WachtTot([&geopend] { return geopend; });
-    return k.Frame(state);
+    return KaartMetMenu::WachtTot(state, "de uurhoekkaart", [&geopend] { return geopend; }) && k.Frame(state);
 }
 
 void BM_UurhoekOpenen(benchmark::State& state)
@@ -32,7 +31,7 @@ void BM_UurhoekOpenen(benchmark::State& state)
     KaartMetMenu k;
     if (!k.Vereist(state)) return;
     if (!OpenUurhoekKaart(state, k)) return;
-    if (k.Open<UurhoekAnalyseViewModel>("toonUurhoekAnalyseCommand") == nullptr) {
+    if (k.Open<UurhoekAnalyseViewModel>(state, "toonUurhoekAnalyseCommand") == nullptr) {
         state.SkipWithError("uurhoekscherm niet geopend");
         return;
     }
@@ -40,7 +39,7 @@ void BM_UurhoekOpenen(benchmark::State& state)
         state.PauseTiming();
         if (!k.TerugNaarKaart<UurhoekAnalyseViewModel>(state)) break;
         state.ResumeTiming();
-        auto* vm = k.Open<UurhoekAnalyseViewModel>("toonUurhoekAnalyseCommand");
+        auto* vm = k.Open<UurhoekAnalyseViewModel>(state, "toonUurhoekAnalyseCommand");
         if (vm == nullptr || !vm->HeeftResultaat()) {
             state.SkipWithError("geen oordeel");
             return;
@@ -55,7 +54,7 @@ void BM_UurhoekHuisWisselen(benchmark::State& state)
     KaartMetMenu k;
     if (!k.Vereist(state)) return;
     if (!OpenUurhoekKaart(state, k)) return;
-    UurhoekAnalyseViewModel* vm = k.Open<UurhoekAnalyseViewModel>("toonUurhoekAnalyseCommand");
+    UurhoekAnalyseViewModel* vm = k.Open<UurhoekAnalyseViewModel>(state, "toonUurhoekAnalyseCommand");
     if (vm == nullptr) {
         state.SkipWithError("uurhoekscherm niet geopend");
         return;
@@ -63,8 +62,9 @@ void BM_UurhoekHuisWisselen(benchmark::State& state)
     int i = 0;
     for (auto _ : state) {
         vm->SetGeselecteerdHuisIndex(i++ % 2 == 0 ? 9 : 6);
-        KaartMetMenu::WachtTot([&] { return !vm->IsBezig(); });
-        if (!k.Frame(state)) break;
+        if (!KaartMetMenu::WachtTot(state, "het oordeel over het huis", [&] { return !vm->IsBezig(); }) ||
+            !k.Frame(state))
+            break;
     }
 }
 BENCHMARK(BM_UurhoekHuisWisselen)->Unit(benchmark::kMillisecond)->MinTime(3.0);

@@ -25,12 +25,16 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <stop_token>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -115,6 +119,9 @@ private:
     std::vector<std::jthread> draden_;
 };
 
+// The bound of the wait for one search: far beyond any search measured here.
+constexpr std::chrono::seconds WachtGrens{600};
+
 unsigned AlleWerkers()
 {
     return std::max(1U, std::thread::hardware_concurrency());
@@ -147,32 +154,57 @@ void BM_LocatieZoekerVerdeeld(benchmark::State& state)
     std::vector<double> tijden;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        // The search answers a stop between places; if it has not ended within the bound it
+        // is stopped, the wait for that is bounded too, and the benchmark fails saying so.
         std::mutex klaarSlot;
         std::condition_variable klaarWacht;
         bool klaar = false;
+        std::exception_ptr fout;
+        std::stop_source stop;
         pool.Voer([&] {
-            if (lunaar) {
-                int laatste = 0;
-                const auto v = lunair.ZoekJaar(
-                    Kaart(), 2026, SolaarThema::Geen, HouseSystem::Placidus, 30000, 10,
-                    [&](int, int, int, int totaal) { laatste = totaal; }, [](const LunaarReturnResultaat&) {},
-                    ZodiacSystem::Tropisch, Ayanamsa::Lahiri, 0.0);
-                plaatsen = laatste;
-                returns = v.AantalReturns;
-            } else {
-                BesteLocaties beste(500);
-                const auto v = solaar.Zoek(
-                    Kaart(), 2026, SolaarThema::Geen, HouseSystem::Placidus, 30000, [](int, int) {},
-                    [&](const LocatieScore& s) { beste.Voeg(s); }, ZodiacSystem::Tropisch, Ayanamsa::Lahiri, 0.0);
-                plaatsen = v.Verwerkt;
-                returns = 1;
+            try {
+                if (lunaar) {
+                    int laatste = 0;
+                    const auto v = lunair.ZoekJaar(
+                        Kaart(), 2026, SolaarThema::Geen, HouseSystem::Placidus, 30000, 10,
+                        [&](int, int, int, int totaal) { laatste = totaal; }, [](const LunaarReturnResultaat&) {},
+                        ZodiacSystem::Tropisch, Ayanamsa::Lahiri, 0.0, stop.get_token());
+                    plaatsen = laatste;
+                    returns = v.AantalReturns;
+                } else {
+                    BesteLocaties beste(500);
+                    const auto v = solaar.Zoek(
+                        Kaart(), 2026, SolaarThema::Geen, HouseSystem::Placidus, 30000, [](int, int) {},
+                        [&](const LocatieScore& s) { beste.Voeg(s); }, ZodiacSystem::Tropisch, Ayanamsa::Lahiri, 0.0,
+                        stop.get_token());
+                    plaatsen = v.Verwerkt;
+                    returns = 1;
+                }
+            } catch (...) {
+                fout = std::current_exception();
             }
             const std::lock_guard slot(klaarSlot);
             klaar = true;
             klaarWacht.notify_one();
         });
         std::unique_lock slot(klaarSlot);
-        klaarWacht.wait(slot, [&] { return klaar; });
+        if (!klaarWacht.wait_for(slot, WachtGrens, [&] { return klaar; })) {
+            stop.request_stop();
+            if (!klaarWacht.wait_for(slot, WachtGrens, [&] { return klaar; })) {
+                // The search ignores the stop: it still uses this frame, so the program cannot go on.
+                std::fprintf(stderr, "LocatieZoekerVerdeeld: de zoektocht stopt niet binnen %lld s na een stop\n",
+                             static_cast<long long>(WachtGrens.count()));
+                std::abort();
+            }
+            const std::string tekst =
+                "de zoektocht niet binnen " + std::to_string(WachtGrens.count()) + " s klaar (gestopt)";
+            state.SkipWithError(tekst.c_str());
+            break;
+        }
+        if (fout) {
+            state.SkipWithError("de zoektocht mislukte");
+            break;
+        }
         tijden.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(tijden.begin(), tijden.end());

@@ -3,7 +3,8 @@ import QtQuick.Controls
 import Vededuvezi
 import QtQuick.Controls.Universal as U
 
-// A time of day typed as "HH:mm" (seconds allowed: "14:30:15"). A text that reads as a time
+// A time of day typed as "HH:mm" (seconds allowed: "14:30:15"); with `metSeconden` (a clock
+// that moves a second at a time) the field always shows the seconds, "14:00:00" as well. A text that reads as a time
 // is handed on with `bewerkt` in the form "HH:mm"; one that does not marks the field (a red
 // edge), says beside it what a time looks like once the field is left, and makes `geldig`
 // false, so the form can refuse to save until it reads. The field never hands on the
@@ -15,6 +16,7 @@ TextField {
     id: root
     // The time shown: a text "HH:mm" or a time value.
     property var tijd
+    property bool metSeconden: false
     readonly property bool geldig: Weergaven.leesTijd(text) !== undefined
     signal bewerkt(string tijd)
 
@@ -27,7 +29,7 @@ TextField {
     property bool afgewezen: false
 
     function toon() {
-        text = Weergaven.tijdTekst(tijd)
+        text = Weergaven.tijdTekst(tijd, metSeconden)
         afgewezen = false
     }
     Component.onCompleted: toon()
@@ -35,7 +37,7 @@ TextField {
     // another time (a half-typed text is left to be finished).
     onTijdChanged: {
         const gelezen = Weergaven.leesTijd(text)
-        if (!activeFocus || (gelezen !== undefined && gelezen !== Weergaven.leesTijd(Weergaven.tijdTekst(tijd))))
+        if (!activeFocus || (gelezen !== undefined && gelezen !== Weergaven.leesTijd(Weergaven.tijdTekst(tijd, metSeconden))))
             toon()
     }
 
@@ -50,7 +52,7 @@ TextField {
     // stays and says so.
     onEditingFinished: {
         if (geldig)
-            text = Weergaven.tijdTekst(Weergaven.leesTijd(text))
+            text = Weergaven.tijdTekst(Weergaven.leesTijd(text), metSeconden)
         else
             afgewezen = true
     }

@@ -9,7 +9,8 @@ import QtQuick.Controls.Universal as U
 // and forwards with the speed; the clock or busy mark and the status), the place band (the
 // place of the chart, the place search with its notice), then the work area: the wheel (and
 // the mini aspect grid when the settings show it) on its canvas with the moment and the
-// place above it, a splitter, and while the panel is shown a column of 300 (at least 200) on
+// place above it, a splitter, and while the panel is shown a column of 300 (at least 200, and
+// at least as wide as the planets table in the language shown) on
 // the right with five tabs: positions, planets, aspects, house cusps and the wheel settings.
 // The place suggestions float over the work area at its top left. Everything it shows and
 // does is the view model's.
@@ -19,6 +20,42 @@ Item {
     required property LiveHoroscoopViewModel vm
     readonly property var s: vm.Strings
     readonly property font vasteBreedte: Weergaven.vasteBreedteLettertype(["Courier New", "Consolas", "monospace"], 11)
+
+    // The planets table's columns (point, longitude, house, declination, latitude, I Ching):
+    // each as wide as its heading in the language shown or its widest value, whichever is
+    // wider, with a gap between, so a long heading ("Deklination", "Déclinaison") stands clear
+    // of the next one. `planeetX` are their left edges; the panel is at least as wide as the
+    // table (planeetBreedte, with the list's margins).
+    readonly property int kolomGat: 8
+    readonly property var planeetKolommen: [
+        Math.ceil(Math.max(36, kopPunt.advanceWidth)),
+        Math.ceil(Math.max(waardeLengte.advanceWidth, kopLengte.advanceWidth)),
+        Math.ceil(Math.max(32, kopHuis.advanceWidth)),
+        Math.ceil(Math.max(waardeHoek.advanceWidth, kopDeclinatie.advanceWidth)),
+        Math.ceil(Math.max(waardeHoek.advanceWidth, kopBreedte.advanceWidth)),
+        Math.ceil(Math.max(waardeITjing.advanceWidth, kopITjing.advanceWidth))
+    ]
+    readonly property var planeetX: {
+        const x = [0]
+        for (let i = 1; i < planeetKolommen.length; ++i)
+            x.push(x[i - 1] + planeetKolommen[i - 1] + kolomGat)
+        return x
+    }
+    readonly property int planeetBreedte: planeetX[planeetX.length - 1] + planeetKolommen[planeetKolommen.length - 1] + 12
+    readonly property int paneelBegin: Math.max(300, planeetBreedte)
+    component KopMaat: TextMetrics {
+        font.pixelSize: Stijl.tabelGrootte
+        font.weight: Font.DemiBold
+    }
+    KopMaat { id: kopPunt; text: scherm.s.KolPunt }
+    KopMaat { id: kopLengte; text: scherm.s.KolLengte }
+    KopMaat { id: kopHuis; text: scherm.s.KolHuis }
+    KopMaat { id: kopDeclinatie; text: scherm.s.KolDeclinatie }
+    KopMaat { id: kopBreedte; text: scherm.s.KolBreedte }
+    KopMaat { id: kopITjing; text: scherm.s.KolITjing }
+    TextMetrics { id: waardeLengte; font: scherm.vasteBreedte; text: "29\u00B059'59\"" }
+    TextMetrics { id: waardeHoek; font: scherm.vasteBreedte; text: "-23\u00B059'" }
+    TextMetrics { id: waardeITjing; font.pixelSize: Stijl.kleinGrootte; text: "64.6" }
 
     // A thin upright line between the groups of a band, 4 from its neighbours.
     component Scheiding: Item {
@@ -162,14 +199,14 @@ Item {
         }
         Label {
             objectName: "lengte"
-            x: 38
+            x: scherm.planeetX[1]
             anchors.verticalCenter: parent.verticalCenter
             text: planeet.modelData.lengte
             font: scherm.vasteBreedte
         }
         Label {
             objectName: "huis"
-            x: 98
+            x: scherm.planeetX[2]
             width: 18
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignRight
@@ -178,7 +215,7 @@ Item {
         }
         Label {
             objectName: "retrograde"
-            x: 118
+            x: scherm.planeetX[2] + 20
             width: 10
             anchors.verticalCenter: parent.verticalCenter
             text: planeet.modelData.retrograde
@@ -187,7 +224,7 @@ Item {
         }
         Label {
             objectName: "declinatie"
-            x: 130
+            x: scherm.planeetX[3]
             anchors.verticalCenter: parent.verticalCenter
             text: planeet.modelData.declinatie
             font: scherm.vasteBreedte
@@ -195,7 +232,7 @@ Item {
         }
         Label {
             objectName: "breedte"
-            x: 184
+            x: scherm.planeetX[4]
             anchors.verticalCenter: parent.verticalCenter
             text: planeet.modelData.breedte
             font: scherm.vasteBreedte
@@ -203,7 +240,7 @@ Item {
         }
         Label {
             objectName: "iTjing"
-            x: 238
+            x: scherm.planeetX[5]
             anchors.verticalCenter: parent.verticalCenter
             text: planeet.modelData.iTjing
             font.pixelSize: Stijl.kleinGrootte
@@ -262,6 +299,8 @@ Item {
                         width: 120
                         font.pixelSize: 12
                         tijd: scherm.vm.huidigTijd
+                        // The clock moves a second at a time: "14:00:00" keeps its seconds.
+                        metSeconden: true
                         onBewerkt: (t) => scherm.vm.huidigTijd = t
                     }
                     Button {
@@ -528,7 +567,7 @@ Item {
                     objectName: "splitter"
                     KolomRaster.kolom: 1
                     visible: scherm.vm.paneelZichtbaar
-                    KolomSplitserHerstel.herstelenOp: 300
+                    KolomSplitserHerstel.herstelenOp: scherm.paneelBegin
                 }
 
                 ColumnLayout {
@@ -600,12 +639,12 @@ Item {
                                             Layout.leftMargin: 6
                                             Layout.topMargin: 4
                                             implicitHeight: 16
-                                            Kop { x: 0; width: 36; text: scherm.s.KolPunt }
-                                            Kop { x: 38; width: 58; text: scherm.s.KolLengte }
-                                            Kop { x: 96; width: 32; text: scherm.s.KolHuis }
-                                            Kop { x: 130; width: 52; text: scherm.s.KolDeclinatie }
-                                            Kop { x: 184; width: 52; text: scherm.s.KolBreedte }
-                                            Kop { x: 238; width: 44; text: scherm.s.KolITjing }
+                                            Kop { objectName: "kopPunt"; x: scherm.planeetX[0]; width: scherm.planeetKolommen[0]; text: scherm.s.KolPunt }
+                                            Kop { objectName: "kopLengte"; x: scherm.planeetX[1]; width: scherm.planeetKolommen[1]; text: scherm.s.KolLengte }
+                                            Kop { objectName: "kopHuis"; x: scherm.planeetX[2]; width: scherm.planeetKolommen[2]; text: scherm.s.KolHuis }
+                                            Kop { objectName: "kopDeclinatie"; x: scherm.planeetX[3]; width: scherm.planeetKolommen[3]; text: scherm.s.KolDeclinatie }
+                                            Kop { objectName: "kopBreedte"; x: scherm.planeetX[4]; width: scherm.planeetKolommen[4]; text: scherm.s.KolBreedte }
+                                            Kop { objectName: "kopITjing"; x: scherm.planeetX[5]; width: scherm.planeetKolommen[5]; text: scherm.s.KolITjing }
                                         }
                                         ListView {
                                             objectName: "planeetLijst"
@@ -719,7 +758,7 @@ Item {
         objectName: "paneelKolommen"
         raster: liveLayout
         viewModel: scherm.vm
-        beginBreedte: 300
+        beginBreedte: scherm.paneelBegin
     }
     onVmChanged: scherm.vm.stelCanvasBoundsIn(wielCanvas.width, wielCanvas.height)
 }

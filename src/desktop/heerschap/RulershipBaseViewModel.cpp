@@ -8,7 +8,7 @@
 #include "core/settings/HeersersPresets.h"
 #include "desktop/dialogen/BevestigDialogViewModel.h"
 #include "desktop/dialogen/IDialogHost.h"
-#include "desktop/dialogen/TekstInvoerDialogViewModel.h"
+#include "desktop/dialogen/TextInvoerDialogViewModel.h"
 #include "desktop/diensten/ChartStateCache.h"
 #include "desktop/diensten/ClipboardHelper.h"
 #include "desktop/diensten/KaartTijdzoneBron.h"
@@ -672,7 +672,7 @@ void RulershipBaseViewModel::SlaHuidigeInstellingenOpAlsPreset()
     if (!dialogen_) return;
     const QString voorstel =
         QStringLiteral("Preset ") + QDateTime::currentDateTime().toString(QStringLiteral("dd-MM HH:mm"));
-    auto dialoog = std::make_shared<TekstInvoerDialogViewModel>(QTekst(Teksten().PresetNaamVraag()), voorstel);
+    auto dialoog = std::make_shared<TextInvoerDialogViewModel>(QTekst(Teksten().PresetNaamVraag()), voorstel);
     QPointer<RulershipBaseViewModel> zelf(this);
     dialogen_->Toon(dialoog, [zelf, dialoog] {
         if (!zelf || zelf->IsDisposed() || !dialoog->Bevestigd() || dialoog->Invoer().isEmpty()) return;
@@ -704,16 +704,16 @@ void RulershipBaseViewModel::VoegPersoonlijkePresetToe(const QString& naam, Heer
 bool RulershipBaseViewModel::PastInNaamVeld(const QString& naam) const
 {
     // The name field takes no more; a longer name reaches here only past it, and is not saved.
-    if (naam.toUcs4().size() <= TekstInvoerDialogViewModel::MaxTekens) return true;
+    if (naam.toUcs4().size() <= TextInvoerDialogViewModel::MaxTekens) return true;
     logger_->Waarschuwing("[Heersers] Presetnaam van " + std::to_string(naam.toUcs4().size()) +
-                          " tekens geweigerd: hooguit " + std::to_string(TekstInvoerDialogViewModel::MaxTekens));
+                          " tekens geweigerd: hooguit " + std::to_string(TextInvoerDialogViewModel::MaxTekens));
     return false;
 }
 
 void RulershipBaseViewModel::HernoemPersoonlijkePreset(const QString& naam)
 {
     if (!dialogen_) return;
-    auto dialoog = std::make_shared<TekstInvoerDialogViewModel>(QTekst(Teksten().PresetNieuweNaamVraag()), naam);
+    auto dialoog = std::make_shared<TextInvoerDialogViewModel>(QTekst(Teksten().PresetNieuweNaamVraag()), naam);
     QPointer<RulershipBaseViewModel> zelf(this);
     dialogen_->Toon(dialoog, [zelf, dialoog, naam] {
         if (!zelf || zelf->IsDisposed() || !dialoog->Bevestigd()) return;

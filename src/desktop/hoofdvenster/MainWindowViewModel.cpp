@@ -233,6 +233,8 @@ void MainWindowViewModel::OnNavigationChanged(const char* eigenschap)
 {
     const std::string_view e = eigenschap;
     if (e == "CurrentView") {
+        // A text about the screen that was shown does not stay beside the next one.
+        if (statusScherm_ && statusScherm_ != currentView()) ZetStatus(QTekst(Teksten().StatusGereed()));
         emit currentViewChanged();
         VerversCommandos();
     } else if (e == "Title") {
@@ -331,6 +333,7 @@ void MainWindowViewModel::ZetStatus(QString tekst)
 {
     composietBlokkade_.reset();
     statusFout_.reset();
+    statusScherm_.clear();
     if (tekst == statusTekst_) return;
     statusTekst_ = std::move(tekst);
     emit statusTekstChanged();
@@ -340,6 +343,14 @@ void MainWindowViewModel::ZetStatus(const FoutTekst& tekst)
 {
     ZetStatus(tekst.Tekst());
     statusFout_ = tekst;
+}
+
+void MainWindowViewModel::ZetStatusVan(const QObject* scherm, QString tekst)
+{
+    if (scherm == nullptr) return ZetStatus(std::move(tekst));
+    if (scherm != currentView()) return; // another screen is shown by now
+    ZetStatus(std::move(tekst));
+    statusScherm_ = scherm;
 }
 
 QString MainWindowViewModel::ComposietBlokkadeTekst(ComposietVertrouwenReden reden) const

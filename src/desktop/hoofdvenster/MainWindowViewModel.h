@@ -248,6 +248,9 @@ public:
     void ZetStatus(QString tekst);
     // A failure's text in the status line, written out again after a language switch.
     void ZetStatus(const FoutTekst& tekst);
+    // A text about `scherm` (the live chart loaded, or its failure): shown only while that
+    // screen is the current view, and replaced by "ready" when another screen takes its place.
+    void ZetStatusVan(const QObject* scherm, QString tekst);
     void ZetKaartHerkomst(PositieHerkomst herkomst);
     QString BouwRekenwijzeWaarschuwing() const;
     bool BlokkeerAfgeleidSchermVoorHarmonischeComposiet();
@@ -424,6 +427,8 @@ private:
     bool harmonischeComposiet_ = false;
     std::optional<ComposietVertrouwenReden> composietBlokkade_;
     std::optional<FoutTekst> statusFout_;
+    // The screen the status text is about (ZetStatusVan); none for a text of the window.
+    QPointer<const QObject> statusScherm_;
     bool behoudTerugkeer_ = false;
     bool laatsteToonUtcTijd_ = false;
     AppSettingsService::AbonnementId instellingenAbonnement_ = 0;

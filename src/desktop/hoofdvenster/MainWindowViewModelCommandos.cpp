@@ -39,9 +39,11 @@ void MainWindowViewModel::HuidigeMoment(Afgerond klaar)
     };
     if (!d_.MaakLiveHoroscoop) return antwoord(nullptr); // the live chart screen is not there yet
     setIsBusy(true);
-    const auto fout = [this, antwoord](std::exception_ptr e) {
+    // The status texts below are about the live chart: they go when another screen is shown.
+    auto getoond = std::make_shared<QPointer<QObject>>();
+    const auto fout = [this, antwoord, getoond](std::exception_ptr e) {
         // The screen shows what went wrong; the engine's message is for the log.
-        ZetStatus(QTekst(Teksten().TijdAnimatieBerekenMislukt()));
+        ZetStatusVan(getoond->data(), QTekst(Teksten().TijdAnimatieBerekenMislukt()));
         d_.Logger->Fout("[LiveHoroscoop] HuidigeMomentAsync mislukt", e);
         setIsBusy(false);
         antwoord(nullptr);
@@ -49,13 +51,14 @@ void MainWindowViewModel::HuidigeMoment(Afgerond klaar)
     try {
         d_.MaakLiveHoroscoop(
             verzoek,
-            [this](SchermMetTitel scherm) {
+            [this, getoond](SchermMetTitel scherm) {
+                *getoond = scherm.View.get();
                 ZetCurrentView(scherm.View);
                 d_.Navigatie->ZetTitel(scherm.Titel);
             },
-            [this, fout, antwoord](std::exception_ptr e) {
+            [this, fout, antwoord, getoond](std::exception_ptr e) {
                 if (e) return fout(e);
-                ZetStatus(QTekst(Teksten().StatusHuidigMomentGeladen()));
+                ZetStatusVan(getoond->data(), QTekst(Teksten().StatusHuidigMomentGeladen()));
                 setIsBusy(false);
                 antwoord(nullptr);
             });

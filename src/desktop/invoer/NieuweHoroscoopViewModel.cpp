@@ -533,7 +533,8 @@ void NieuweHoroscoopViewModel::Opslaan()
                     : DateTimeOffset(moment_->WandklokOfMiddernacht().SpecifyKind(DateTimeKind::Unspecified), *offset);
         } else {
             const auto zone = Zone();
-            if (!berekendMoment_ && zone.Modus() == KaartTijdzoneModus::Zone && !zone.ZoneIsBekend()) {
+            // Also on a computed moment: its instant is known, its offset in the zone is not.
+            if (zone.Modus() == KaartTijdzoneModus::Zone && !zone.ZoneIsBekend()) {
                 const std::string id = zone.ZoneId().value_or(std::string());
                 throw SchermFout(SchermFoutSoort::TijdzoneOnbekend, "Onbekende tijdzone '" + id + "'", {id});
             }

@@ -63,6 +63,7 @@ void HoroscoopgegevensViewModel::Open(const SchermOpening& o, SchermGebouwd gebo
     a.Naam = o.Cache.ActievePersoonNaam();
     a.HuisSysteem = instellingen.HuisSysteem;
     a.Terug = o.Terug;
+    a.Tijdzones = KaartTijdzoneBron::Uit(o.Diensten);
     if (const auto chart = o.Cache.ActieveWiel()) {
         a.WielData = chart->RenderData;
         a.DisplaySettings = chart->DisplaySettings;
@@ -73,9 +74,9 @@ void HoroscoopgegevensViewModel::Open(const SchermOpening& o, SchermGebouwd gebo
         KaartTijd Tijd;
     };
     o.Stappen.Voer<Uitkomst>(
-        [invoer = argumenten->Invoer](std::stop_token stop) {
+        [invoer = argumenten->Invoer, tijdzones = argumenten->Tijdzones](std::stop_token stop) {
             return Uitkomst{KaartgegevensBerekening::Bereken(invoer, stop),
-                            KaartTijdzoneBron::KaartMoment(*invoer.Kaart)};
+                            KaartTijdzoneBron::KaartMoment(*invoer.Kaart, tijdzones)};
         },
         [argumenten, gebouwd, wiel = o.Diensten.GeefAlsEr<WielOmgevingPerTaal>()](Uitkomst uitkomst) {
             argumenten->Astronomie = std::move(uitkomst.Astronomie);
@@ -96,7 +97,7 @@ HoroscoopgegevensViewModel::HoroscoopgegevensViewModel(Argumenten a, QObject* ou
       educatie_(new EducatieNiveaus(this))
 {
     if (!invoer_.Kaart) throw ArgumentNullFout("kaart");
-    tijd_ = a.Tijd ? std::move(*a.Tijd) : KaartTijdzoneBron::KaartMoment(*invoer_.Kaart);
+    tijd_ = a.Tijd ? std::move(*a.Tijd) : KaartTijdzoneBron::KaartMoment(*invoer_.Kaart, a.Tijdzones);
     if (!displaySettings_) displaySettings_ = std::make_shared<const ChartDisplaySettings>();
     naam_ = QTekst(a.Naam ? *a.Naam : invoer_.Kaart->Label);
     terugCommand_ = new Command(

@@ -21,6 +21,7 @@
 
 #include "core/base/Lijst.h"
 #include "core/enums/HouseSystem.h"
+#include "core/interfaces/ITimezoneService.h"
 #include "core/kaarttijd/KaartTijd.h"
 #include "core/models/chart/HuisCusp.h"
 #include "desktop/controls/ControlWaarden.h"
@@ -82,8 +83,10 @@ public:
     struct Argumenten {
         KaartgegevensInvoer Invoer;
         KaartgegevensAstronomie Astronomie;
-        // The chart's moment in its zone; none: worked out from the chart on construction.
+        // The chart's moment in its zone; none: worked out from the chart on construction,
+        // with Tijdzones (null: the fallback service of KaartTijdzoneBron).
         std::optional<KaartTijd> Tijd;
+        std::shared_ptr<ITimezoneService> Tijdzones;
         Lijst<HuisCusp> Huizen;
         std::optional<std::string> Naam; // the person's name; none: the chart's label
         HouseSystem HuisSysteem = HouseSystem::Placidus;

@@ -8,6 +8,7 @@
 #include "core/rendering/StandaardLayoutRecept.h"
 #include "desktop/diensten/PlaatsZoeker.h"
 #include "desktop/kit/QtTekst.h"
+#include "desktop/kit/VensterTitel.h"
 #include "localization/plaatsen/PlaatsLabelLokalisatie.h"
 
 #include <algorithm>
@@ -134,7 +135,8 @@ void LiveHoroscoopViewModel::Dispose(bool disposing)
 
 QString LiveHoroscoopViewModel::SchermTitel() const
 {
-    return QTekst(Teksten().MenuHuidigeDateijdEnPlaats());
+    // A screen of the moment, of no person: the program's name before its own title.
+    return VensterTitel(QTekst(Teksten().TitelLiveHoroscoop()));
 }
 
 QStringList LiveHoroscoopViewModel::tabNamen() const

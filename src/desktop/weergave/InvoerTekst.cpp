@@ -72,10 +72,10 @@ std::optional<QDate> InvoerTekst::LeesDatum(const QString& tekst, const Cultuur&
     return geldig(m.captured(3).toInt(), kandidaten.front(), m.captured(1).toInt());
 }
 
-QString InvoerTekst::Tijd(const QTime& tijd)
+QString InvoerTekst::Tijd(const QTime& tijd, bool metSeconden)
 {
     if (!tijd.isValid()) return {};
-    return tijd.toString(tijd.second() != 0 ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm"));
+    return tijd.toString(metSeconden || tijd.second() != 0 ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm"));
 }
 
 std::optional<QTime> InvoerTekst::LeesTijd(const QString& tekst)

@@ -42,8 +42,8 @@ public:
     // outside the range above.
     static std::optional<QDate> LeesDatum(const QString& tekst, const Cultuur& cultuur = Cultuur::Huidig());
 
-    // "HH:mm", with ":ss" when the seconds are not 0.
-    static QString Tijd(const QTime& tijd);
+    // "HH:mm", with ":ss" when the seconds are not 0 or `metSeconden` asks for them always.
+    static QString Tijd(const QTime& tijd, bool metSeconden = false);
     // Hours and minutes separated by a colon ("14:30", "7:05"), optionally with seconds
     // ("14:30:15"); hours 0 to 23, minutes and seconds 0 to 59. None otherwise.
     static std::optional<QTime> LeesTijd(const QString& tekst);

@@ -88,14 +88,14 @@ QVariant Weergaven::leesDatum(const QString& tekst) const
     return d ? QVariant(*d) : QVariant();
 }
 
-QString Weergaven::tijdTekst(const QVariant& tijd) const
+QString Weergaven::tijdTekst(const QVariant& tijd, bool metSeconden) const
 {
     if (tijd.typeId() == QMetaType::QString) {
         const auto t = InvoerTekst::LeesTijd(tijd.toString());
-        return t ? InvoerTekst::Tijd(*t) : tijd.toString();
+        return t ? InvoerTekst::Tijd(*t, metSeconden) : tijd.toString();
     }
-    if (tijd.typeId() == QMetaType::QDateTime) return InvoerTekst::Tijd(tijd.toDateTime().time());
-    return InvoerTekst::Tijd(tijd.toTime());
+    if (tijd.typeId() == QMetaType::QDateTime) return InvoerTekst::Tijd(tijd.toDateTime().time(), metSeconden);
+    return InvoerTekst::Tijd(tijd.toTime(), metSeconden);
 }
 
 QVariant Weergaven::leesTijd(const QString& tekst) const

@@ -49,7 +49,8 @@ public:
     Q_INVOKABLE QVariant leesGetal(const QString& tekst) const;
     Q_INVOKABLE QString datumTekst(const QDate& datum) const;
     Q_INVOKABLE QVariant leesDatum(const QString& tekst) const;
-    Q_INVOKABLE QString tijdTekst(const QVariant& tijd) const;
+    // With `metSeconden` the seconds show also when they are 0 ("14:00:00").
+    Q_INVOKABLE QString tijdTekst(const QVariant& tijd, bool metSeconden = false) const;
     Q_INVOKABLE QVariant leesTijd(const QString& tekst) const;
 };
 

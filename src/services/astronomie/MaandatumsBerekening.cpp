@@ -1,6 +1,7 @@
 #include "services/astronomie/MaandatumsBerekening.h"
 
 #include "core/base/Fouten.h"
+#include "core/calculation/OntbrekendePuntenFout.h"
 
 #include <algorithm>
 #include <array>
@@ -140,7 +141,16 @@ std::vector<MaanfaseDatum> MaandatumsBerekening::Fasen(IEphemerisService& epheme
 {
     Controleer(ct);
     std::vector<MaanfaseDatum> uit;
-    for (const MaanFaseGebeurtenis& f : ephemeris.CalculateMaanFasen(van, tot, ct)) {
+    std::vector<MaanFaseGebeurtenis> gevonden;
+    try {
+        gevonden = ephemeris.CalculateMaanFasen(van, tot, ct);
+    } catch (const OntbrekendePuntenFout& e) {
+        // The search names the body and the moment it had no position for.
+        throw MaandatumsFout(MaandatumsFoutReden::PuntOntbreekt,
+                             e.Punten().empty() ? std::optional(P::Maan) : std::optional(e.Punten().front()),
+                             e.Moment().value_or(van));
+    }
+    for (const MaanFaseGebeurtenis& f : gevonden) {
         if (f.Moment < van || !(f.Moment < tot)) continue;
         // The search gives NaN where it had no Moon for the moment: never 0 degrees.
         if (!std::isfinite(f.MaanLon)) throw MaandatumsFout(MaandatumsFoutReden::PuntOntbreekt, P::Maan, f.Moment);

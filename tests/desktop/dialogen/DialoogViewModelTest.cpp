@@ -4,7 +4,7 @@
 #include "desktop/dialogen/BevestigDialogViewModel.h"
 #include "desktop/dialogen/NaamDialogViewModel.h"
 #include "desktop/dialogen/SchijfRuimteWaarschuwingDialogViewModel.h"
-#include "desktop/dialogen/TekstInvoerDialogViewModel.h"
+#include "desktop/dialogen/TextInvoerDialogViewModel.h"
 #include "desktop/support/Taal.h"
 #include "localization/LocalizationService.h"
 
@@ -69,7 +69,7 @@ TEST(DialoogViewModelTest, NameDialogKeepsARefusedNameOpenAndTrimsTheAcceptedOne
 TEST(DialoogViewModelTest, TextInputWaitsForMoreThanBlanksAndKeepsItsTextAfterCancelling)
 {
     test::Taal taal("nl");
-    TekstInvoerDialogViewModel d(QStringLiteral("Naam van de preset:"), QStringLiteral("  "));
+    TextInvoerDialogViewModel d(QStringLiteral("Naam van de preset:"), QStringLiteral("  "));
     EXPECT_EQ(d.annuleerTekst(), "Annuleer");
     d.ok();
     EXPECT_FALSE(d.IsGesloten());
@@ -78,7 +78,7 @@ TEST(DialoogViewModelTest, TextInputWaitsForMoreThanBlanksAndKeepsItsTextAfterCa
     EXPECT_FALSE(d.Bevestigd());
     EXPECT_EQ(d.Invoer(), "Klassiek");
 
-    TekstInvoerDialogViewModel ok(QStringLiteral("?"), QStringLiteral("x"));
+    TextInvoerDialogViewModel ok(QStringLiteral("?"), QStringLiteral("x"));
     ok.ok();
     EXPECT_TRUE(ok.Bevestigd());
 }

@@ -7,7 +7,7 @@
 #include "core/settings/AppSettings.h"
 #include "core/settings/HeersersPresets.h"
 #include "desktop/dialogen/BevestigDialogViewModel.h"
-#include "desktop/dialogen/TekstInvoerDialogViewModel.h"
+#include "desktop/dialogen/TextInvoerDialogViewModel.h"
 #include "desktop/diensten/ChartStateCache.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/WaardeLijst.h"
@@ -322,7 +322,7 @@ TEST_F(HeerschapViewModelTest, SavingUnderAnExistingNameReplacesItAndRenamingToI
     const std::vector<PuntPositie> posities{{A::Zon, 100}, {A::Ascendant, 10}};
     auto vm = Scherm(posities, Gelijk(10));
     dialogen_.Antwoord = [](DialoogViewModel& d) {
-        auto& invoer = static_cast<TekstInvoerDialogViewModel&>(d);
+        auto& invoer = static_cast<TextInvoerDialogViewModel&>(d);
         invoer.setInvoer(QStringLiteral("  Horair  "));
         invoer.ok();
     };

@@ -17,6 +17,24 @@ namespace {
 
 using testhulp::HoofdvensterOmgeving;
 
+// The status line belongs to the screen shown: the live chart's "loaded" goes when another
+// screen takes its place, and does not come back over it.
+TEST(SchermOpenenTest, TheLiveChartsStatusGoesWithTheLiveChart)
+{
+    const auto nu = MaakScherm<LocalizedViewModel>();
+    HoofdvensterOmgeving o({}, testhulp::LiveStandIn(nu));
+    o.Vm->Commando("huidigeMomentCommand")->execute({});
+    o.Draai();
+    ASSERT_EQ(o.Vm->currentView(), nu.get());
+    EXPECT_EQ(o.Vm->statusTekst(), QStringLiteral("Huidige datum en tijd geladen"));
+
+    o.Vm->Commando("toonRetrogradePeriodesCommand")->execute({});
+    o.Draai();
+    ASSERT_NE(o.Vm->currentView(), nu.get());
+    ASSERT_NE(o.Vm->currentView(), nullptr);
+    EXPECT_EQ(o.Vm->statusTekst(), QStringLiteral("Gereed"));
+}
+
 TEST(SchermOpenenTest, AStoreThatFailsWhileAScreenOpensIsShownAndLogged)
 {
     struct Geval {

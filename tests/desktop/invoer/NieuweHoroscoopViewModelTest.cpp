@@ -370,6 +370,15 @@ TEST(NieuweHoroscoopInvoer, ARefusedSaveIsToldInTheLanguageShownAndAgainAfterASw
          },
          "De horoscoop kon niet worden opgeslagen: de tijdzone “Europe/Atlantis” is onbekend.",
          "The chart could not be saved: the time zone “Europe/Atlantis” is unknown."},
+        // The same on the computed moment (the present of a horary chart): its instant is
+        // known, but not the offset the chart would be stored with.
+        {"an unknown zone on the computed moment",
+         [](NieuweHoroscoopViewModel& vm) {
+             vm.KiesPlaats(Plaats("Europe/Atlantis"));
+             ASSERT_TRUE(vm.BerekendMoment());
+         },
+         "De horoscoop kon niet worden opgeslagen: de tijdzone “Europe/Atlantis” is onbekend.",
+         "The chart could not be saved: the time zone “Europe/Atlantis” is unknown."},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.wat);

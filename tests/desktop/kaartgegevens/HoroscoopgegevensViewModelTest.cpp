@@ -4,6 +4,7 @@
 #include "desktop/kaartgegevens/HoroscoopgegevensViewModel.h"
 
 #include "core/calculation/AspectConfiguratieBouwer.h"
+#include "core/kaarttijd/NepTijdzoneService.h"
 #include "core/settings/AppSettings.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/kaartgegevens/HuisRij.h"
@@ -372,6 +373,27 @@ TEST(HoroscoopgegevensOpenenTest, TheMenuCommandOpensTheScreenOfTheActiveChartAn
     scherm->TerugCommand()->execute();
     o.Draai();
     EXPECT_NE(o.ChartScherm(), nullptr);
+}
+
+// The local time is the program's time-zone service's: a chart stored at +05:45 in a zone
+// only that service knows reads with the zone's abbreviation ("+0545"); the screen's own
+// fallback service knows no such zone and would show the bare offset ("UTC+05:45").
+TEST(HoroscoopgegevensOpenenTest, TheLocalTimeComesFromTheProgramsTimeZoneService)
+{
+    testhulp::HoofdvensterOmgeving o([](ServiceContainer& c) {
+        c.RegistreerInstantie<ITimezoneService>(std::make_shared<test::NepTijdzoneService>());
+    });
+    auto kaart = o.Kaarten.Kaart("Anna");
+    kaart->TijdzoneId = "Vast/Kathmandu";
+    kaart->GeboorteTijdUtc = DateTimeOffset(1990, 6, 15, 18, 15, 0, TimeSpan::FromMinutes(345));
+    o.Open(kaart);
+    o.Vm->Commando("toonHoroscoopgegevensCommand")->execute();
+    o.Draai();
+
+    auto* scherm = qobject_cast<HoroscoopgegevensViewModel*>(o.Vm->currentView());
+    ASSERT_NE(scherm, nullptr);
+    EXPECT_EQ(scherm->DatumLokaal(), QStringLiteral("15-06-1990 18:15:00 +0545"));
+    EXPECT_EQ(scherm->Gmt(), QStringLiteral("15-06-1990 12:30:00"));
 }
 
 } // namespace

@@ -478,6 +478,26 @@ TEST_F(LiveHoroscoopViewModelTest, TheMiniAspectGridLiesInTheLowerLeftCornerWhen
     EXPECT_EQ(w.Hoogte, 1.0);
 }
 
+// A screen of the moment and of no person: titled as the program's other screens of no
+// person, the program's name before the screen's own title, in the language shown.
+TEST_F(LiveHoroscoopViewModelTest, TheTitleIsTheProgramsNameAndTheScreensOwnInEachLanguage)
+{
+    auto vm = Maak();
+    QSignalSpy titel(vm.get(), &LiveHoroscoopViewModel::schermTitelChanged);
+    const struct {
+        const char* Taal;
+        const char* Titel;
+    } talen[] = {{"en", "Sternwald \u2014 Current date, time and place"},
+                 {"de", "Sternwald \u2014 Aktuelles Datum, Uhrzeit und Ort"},
+                 {"fr", "Sternwald \u2014 Date, heure et lieu actuels"},
+                 {"nl", "Sternwald \u2014 Huidige datum, tijd en plaats"}};
+    for (const auto& t : talen) {
+        LocalizationService::Instance().SetLanguage(t.Taal);
+        EXPECT_EQ(vm->SchermTitel(), QString::fromUtf8(t.Titel)) << t.Taal;
+    }
+    EXPECT_EQ(titel.count(), 4);
+}
+
 TEST_F(LiveHoroscoopViewModelTest, TheChosenPlaceReadsInEachLanguage)
 {
     GeoResultaat newYork;

@@ -407,6 +407,22 @@ TEST_F(MaandatumsBerekeningTest, AMissingMoonFailsNamingThePointAndTheMoment)
     EXPECT_TRUE(faalt([&] { MaandatumsBerekening::Eclipsen(ephemeris, Utc(2024, 3, 1), Utc(2024, 4, 1)); }));
 }
 
+TEST_F(MaandatumsBerekeningTest, APhaseSearchWithoutTheMoonFailsNamingItAndTheMoment)
+{
+    // Without files the Moon of the library's analytical theory ends at JD 2818000.5
+    // (29 April 3003, 00:00 UT); the phase search from March fails at the first sample past it.
+    EphemerisService ohneBestanden(test::LegeMap(), logger_);
+    try {
+        const auto fasen = MaandatumsBerekening::Fasen(ohneBestanden, Utc(3003, 3, 1), Utc(3003, 6, 1));
+        ADD_FAILURE() << "the search returned " << fasen.size() << " phases";
+    } catch (const MaandatumsFout& f) {
+        EXPECT_EQ(f.Reden(), MaandatumsFoutReden::PuntOntbreekt);
+        EXPECT_EQ(f.Punt(), AstroPoint::Maan);
+        EXPECT_GE(f.Moment(), Utc(3003, 4, 29));
+        EXPECT_LE(f.Moment(), Utc(3003, 4, 29, 6));
+    }
+}
+
 TEST_F(MaandatumsBerekeningTest, AStopEndsTheSearch)
 {
     std::stop_source stop;

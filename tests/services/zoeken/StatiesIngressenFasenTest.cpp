@@ -3,12 +3,14 @@
 // of January 2024 (times in UT, to the minute, as the US Naval Observatory publishes
 // them), with the found moments checked by direct library calls where no table exists.
 #include "core/base/Fouten.h"
+#include "core/calculation/OntbrekendePuntenFout.h"
 #include "services/ephemeris/zoeken/HuisIngresZoeker.h"
 #include "services/ephemeris/zoeken/IngresZoeker.h"
 #include "services/ephemeris/zoeken/MaanFaseZoeker.h"
 #include "services/ephemeris/zoeken/StatieZoeker.h"
 #include "services/zoeken/ZoekTestOmgeving.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <vector>
@@ -124,6 +126,27 @@ TEST_F(StatiesIngressenFasen, MoonPhaseSearchEdges)
     std::stop_source bron;
     bron.request_stop();
     EXPECT_THROW(zoeker.Zoek(Utc(2024, 1, 1), Utc(2024, 2, 1), bron.get_token()), GeannuleerdFout);
+}
+
+TEST_F(StatiesIngressenFasen, AMomentWithoutTheMoonFailsThePhaseSearch)
+{
+    // Without files the library takes the Moon from its analytical theory, which ends at
+    // JD 2818000.5 (29 April 3003, 00:00 UT): every later moment has no Moon. The search over
+    // March to June 3003 fails there, naming the Moon and a moment past that end, and does not
+    // hand back the phases of March and April it found before it.
+    EphemerisService ohneBestanden(test::LegeMap(), logger_);
+    MaanFaseZoeker zoeker(ohneBestanden.Pool(), *logger_);
+    try {
+        const auto gevonden = zoeker.Zoek(Utc(3003, 3, 1), Utc(3003, 6, 1));
+        ADD_FAILURE() << "the search returned " << gevonden.size() << " phases";
+    } catch (const OntbrekendePuntenFout& e) {
+        EXPECT_NE(std::find(e.Punten().begin(), e.Punten().end(), AstroPoint::Maan), e.Punten().end());
+        ASSERT_TRUE(e.Moment().has_value());
+        EXPECT_GE(*e.Moment(), Utc(3003, 4, 29));
+        EXPECT_LE(*e.Moment(), Utc(3003, 4, 29, 6));
+    }
+    // Before the end the same search finds its phases.
+    EXPECT_FALSE(zoeker.Zoek(Utc(3003, 3, 1), Utc(3003, 4, 1)).empty());
 }
 
 TEST_F(StatiesIngressenFasen, RetrogradeReentryGivesThreeIngresses)

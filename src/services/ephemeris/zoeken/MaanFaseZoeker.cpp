@@ -1,6 +1,7 @@
 #include "services/ephemeris/zoeken/MaanFaseZoeker.h"
 
 #include "core/base/Fouten.h"
+#include "core/calculation/OntbrekendePuntenFout.h"
 #include "core/utilities/HoekWiskunde.h"
 #include "services/ephemeris/zoeken/Bemonsteraar.h"
 #include "services/ephemeris/zoeken/Steunpunten.h"
@@ -73,14 +74,25 @@ void MaanFaseZoeker::Scan(const DateTimeOffset& van, const DateTimeOffset& naar,
     Bemonsteraar nauwkeurig(*entry, ZoekPrimitieven::TropischeVlaggen, 0.0, logger_, dicht ? &*dicht : nullptr, true);
     if (tabel) monster.ZetTerugval(&nauwkeurig);
     const auto normaal = [](double x) { return std::fmod(std::fmod(x, 360.0) + 360.0, 360.0); };
+    // A phase needs both bodies: a moment without one fails the search, naming it, rather
+    // than being stepped over (a skipped stretch would lose its phases without a word).
+    const auto eis = [](double maan, double zon, const DateTimeOffset& t) {
+        if (!std::isnan(maan) && !std::isnan(zon)) return;
+        std::vector<AstroPoint> ontbrekend;
+        if (std::isnan(maan)) ontbrekend.push_back(AstroPoint::Maan);
+        if (std::isnan(zon)) ontbrekend.push_back(AstroPoint::Zon);
+        throw OntbrekendePuntenFout(std::move(ontbrekend), t);
+    };
     const auto exacteFase = [&](Bemonsteraar& m, const DateTimeOffset& t) {
         const double maan = m.Longitude(AstroPoint::Maan, t);
         const double zon = m.Longitude(AstroPoint::Zon, t);
+        eis(maan, zon, t);
         return Monster{normaal(maan - zon), 0.0};
     };
     const auto geschat = [&](Bemonsteraar& m, const DateTimeOffset& t) {
         const Monster maan = m.GeschatteLengte(AstroPoint::Maan, t);
         const Monster zon = m.GeschatteLengte(AstroPoint::Zon, t);
+        eis(maan.Waarde, zon.Waarde, t);
         return Monster{normaal(maan.Waarde - zon.Waarde), maan.Fout + zon.Fout};
     };
     const auto fase = [&](const DateTimeOffset& t) { return geschat(monster, t); };
@@ -99,19 +111,16 @@ void MaanFaseZoeker::Scan(const DateTimeOffset& van, const DateTimeOffset& naar,
         a = exacteFase(m, ta);
         return IsFaseGekruist(a.Waarde, b.Waarde, k);
     };
-    // One halving of [t0, t1] towards target k; false (and nothing changed) when the
-    // phase at the middle cannot be computed.
+    // One halving of [t0, t1] towards target k.
     const auto halveer = [&](DateTimeOffset& t0, DateTimeOffset& t1, Monster& f0, double k) {
         const DateTimeOffset m = ZoekPrimitieven::Midden(t0, t1);
         Monster fm = geschat(nauwkeurig, m);
-        if (std::isnan(fm.Waarde)) return false;
         if (!gekruist(nauwkeurig, f0, t0, fm, m, k)) {
             t0 = m;
             f0 = fm;
         } else {
             t1 = m;
         }
-        return true;
     };
     const TimeSpan stap = TimeSpan::FromHours(6);
 
@@ -120,33 +129,31 @@ void MaanFaseZoeker::Scan(const DateTimeOffset& van, const DateTimeOffset& naar,
     for (DateTimeOffset t = van + stap; t <= naar; t += stap) {
         controleer();
         Monster f = fase(t);
-        if (std::isnan(f.Waarde)) continue; // failed sample: keep the last valid one
-        if (!std::isnan(fVorige.Waarde)) {
-            for (const auto& [doel, soort] : Doelen) {
-                // Where the wide nodes leave the test open, the close ones decide first.
-                if (IsFaseGekruist(fVorige, f, doel) == Beslissing::Onzeker) {
-                    fVorige = geschat(nauwkeurig, tVorige);
-                    f = geschat(nauwkeurig, t);
-                }
-                if (!gekruist(nauwkeurig, fVorige, tVorige, f, t, doel)) continue;
-                DateTimeOffset t0 = tVorige;
-                DateTimeOffset t1 = t;
-                Monster f0 = fVorige;
-                // First the bracket of at most 25 halvings down to 60 seconds, then on to
-                // under a second: a minute's bracket leaves the middle up to half a minute
-                // from the moment, enough to show the wrong minute.
-                bool geldig = true;
-                for (int i = 0; i < 25 && t1 - t0 >= TimeSpan::FromSeconds(60); ++i) {
-                    controleer();
-                    if (!(geldig = halveer(t0, t1, f0, doel))) break; // keep the bracket found so far
-                }
-                while (geldig && t1 - t0 >= TimeSpan::FromSeconds(1)) {
-                    controleer();
-                    geldig = halveer(t0, t1, f0, doel);
-                }
-                const DateTimeOffset moment = ZoekPrimitieven::Midden(t0, t1);
-                uit.push_back(MaanFaseGebeurtenis{moment, soort, monster.Longitude(AstroPoint::Maan, moment)});
+        for (const auto& [doel, soort] : Doelen) {
+            // Where the wide nodes leave the test open, the close ones decide first.
+            if (IsFaseGekruist(fVorige, f, doel) == Beslissing::Onzeker) {
+                fVorige = geschat(nauwkeurig, tVorige);
+                f = geschat(nauwkeurig, t);
             }
+            if (!gekruist(nauwkeurig, fVorige, tVorige, f, t, doel)) continue;
+            DateTimeOffset t0 = tVorige;
+            DateTimeOffset t1 = t;
+            Monster f0 = fVorige;
+            // First the bracket of at most 25 halvings down to 60 seconds, then on to
+            // under a second: a minute's bracket leaves the middle up to half a minute
+            // from the moment, enough to show the wrong minute.
+            for (int i = 0; i < 25 && t1 - t0 >= TimeSpan::FromSeconds(60); ++i) {
+                controleer();
+                halveer(t0, t1, f0, doel);
+            }
+            while (t1 - t0 >= TimeSpan::FromSeconds(1)) {
+                controleer();
+                halveer(t0, t1, f0, doel);
+            }
+            const DateTimeOffset moment = ZoekPrimitieven::Midden(t0, t1);
+            const double maan = monster.Longitude(AstroPoint::Maan, moment);
+            eis(maan, 0.0, moment);
+            uit.push_back(MaanFaseGebeurtenis{moment, soort, maan});
         }
         tVorige = t;
         fVorige = f;

@@ -7,8 +7,10 @@
 // at most 25 halvings down to a 60-second bracket, then on until the bracket is under a
 // second, so the moment lies within half a second of the library's root.
 //
-// A failed sample (NaN) is skipped and the last valid sample kept, as in the ingress
-// searches. A set token fails the search with GeannuleerdFout at its next step.
+// A moment without the Moon or the Sun (a sample, a bisection midpoint or a phase found)
+// fails the whole search with OntbrekendePuntenFout, naming the points and the moment: a
+// skipped stretch would lose its phases without a word. A set token fails the search with
+// GeannuleerdFout at its next step.
 //
 // The phases come from interpolated positions of the Moon and the Sun (Steunpunten) as in
 // the ingress searches, with the library's values wherever a crossing test is open.

@@ -6,7 +6,7 @@
 #include "desktop/dialogen/BevestigDialogViewModel.h"
 #include "desktop/dialogen/NaamDialogViewModel.h"
 #include "desktop/dialogen/SchijfRuimteWaarschuwingDialogViewModel.h"
-#include "desktop/dialogen/TekstInvoerDialogViewModel.h"
+#include "desktop/dialogen/TextInvoerDialogViewModel.h"
 #include "desktop/qml/TestFabriek.h"
 
 #include <QDirIterator>
@@ -41,13 +41,13 @@ public:
         auto* n = qobject_cast<NaamDialogViewModel*>(vm);
         return n != nullptr && n->Resultaat() ? *n->Resultaat() : QStringLiteral("<geen>");
     }
-    Q_INVOKABLE QObject* tekstInvoerDialog(const QString& vraag, const QString& begin)
+    Q_INVOKABLE QObject* textInvoerDialog(const QString& vraag, const QString& begin)
     {
-        return new TekstInvoerDialogViewModel(vraag, begin);
+        return new TextInvoerDialogViewModel(vraag, begin);
     }
     Q_INVOKABLE bool tekstBevestigd(QObject* vm) const
     {
-        auto* t = qobject_cast<TekstInvoerDialogViewModel*>(vm);
+        auto* t = qobject_cast<TextInvoerDialogViewModel*>(vm);
         return t != nullptr && t->Bevestigd();
     }
     Q_INVOKABLE QObject* schijfRuimteDialog(double vrijeBytes, const QString& root)

@@ -9,7 +9,7 @@ TestCase {
 
     Component { id: bevestig; BevestigDialog {} }
     Component { id: naam; NaamDialog {} }
-    Component { id: invoer; TekstInvoerDialog {} }
+    Component { id: invoer; TextInvoerDialog {} }
     SignalSpy { id: gesloten; signalName: "gesloten" }
 
     function toon(component, vm) {
@@ -70,7 +70,7 @@ TestCase {
     }
 
     function test_okWithOnlyBlanksDoesNothing() {
-        const vm = DialoogFabriek.tekstInvoerDialog("Naam van de preset:", "   ")
+        const vm = DialoogFabriek.textInvoerDialog("Naam van de preset:", "   ")
         const w = toon(invoer, vm)
         mouseClick(findChild(w.contentItem, "OkKnop"))
         compare(gesloten.count, 0)

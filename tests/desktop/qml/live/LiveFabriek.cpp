@@ -1,6 +1,7 @@
 // The live chart on the program's ephemeris for its layout tests, as `LiveFabriek`: Amsterdam
-// at 1 January 2024 12:00 UT on a clock that stands still (its ticks never come), places
-// searched in a fixed list (Amsterdam, New York), computing on the shared pool.
+// at 1 January 2024 12:00 UT on a clock that stands still (its ticks never come), or on one
+// the test moves a second at a time; places searched in a fixed list (Amsterdam, New York),
+// computing on the shared pool.
 #include "desktop/live/LiveHoroscoopViewModel.h"
 #include "desktop/qml/TestFabriek.h"
 #include "services/aspects/AspectEngine.h"
@@ -20,6 +21,32 @@ public:
     LiveFabriek(TestFabriek& gedeeld, QObject* ouder) : QObject(ouder), uitvoerder_(gedeeld.Uitvoerder()) {}
 
     Q_INVOKABLE QObject* scherm()
+    {
+        return Maak(
+            TijdAnimatieViewModel::Tijdbron{[] { return DateTimeOffset(2024, 1, 1, 12, 0, 0, TimeSpan::Zero()); },
+                                            [](std::chrono::milliseconds, std::function<void()>) {}});
+    }
+
+    // The same screen on a clock the test moves: it starts at 1 January 2024 at the given
+    // time of day (UT), and `tik` sets it one second on and ends the pause the screen waits in.
+    Q_INVOKABLE QObject* schermMetKlok(int uur, int minuut, int seconde)
+    {
+        nu_ = DateTimeOffset(2024, 1, 1, uur, minuut, seconde, TimeSpan::Zero());
+        daarna_ = nullptr;
+        return Maak(TijdAnimatieViewModel::Tijdbron{
+            [this] { return nu_; },
+            [this](std::chrono::milliseconds, std::function<void()> f) { daarna_ = std::move(f); }});
+    }
+    Q_INVOKABLE void tik()
+    {
+        nu_ = nu_.AddSeconds(1);
+        auto f = std::move(daarna_);
+        daarna_ = nullptr;
+        if (f) f();
+    }
+
+private:
+    QObject* Maak(TijdAnimatieViewModel::Tijdbron klok)
     {
         auto plaatsen = std::make_shared<test::VastePlaatsen>();
         GeoResultaat ny;
@@ -41,16 +68,14 @@ public:
         d.Instellingen = std::make_shared<AppSettingsService>(std::make_shared<test::TestPlatform>(map_.Pad()));
         d.Geo = plaatsen;
         d.Tijdzones = std::make_shared<TimezoneService>();
-        auto* vm = new LiveHoroscoopViewModel(
-            std::move(a), std::move(d), uitvoerder_,
-            TijdAnimatieViewModel::Tijdbron{[] { return DateTimeOffset(2024, 1, 1, 12, 0, 0, TimeSpan::Zero()); },
-                                            [](std::chrono::milliseconds, std::function<void()>) {}});
+        auto* vm = new LiveHoroscoopViewModel(std::move(a), std::move(d), uitvoerder_, std::move(klok));
         vm->Laad();
         return vm;
     }
 
-private:
     ITaakUitvoerder& uitvoerder_;
+    DateTimeOffset nu_;
+    std::function<void()> daarna_;
     test::TijdelijkeMap map_;
 };
 

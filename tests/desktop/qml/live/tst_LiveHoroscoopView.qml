@@ -24,6 +24,72 @@ SchermTest {
         verify(deel(view, "kaartRegel").text.indexOf("Amsterdam") > 0)
     }
 
+    // Following the clock over a whole minute, the field keeps its seconds: "13:59:59", then
+    // "14:00:00" (Amsterdam, UT+1), also while it has the focus; a typed time shows them too
+    // once the field is left.
+    function test_hetTijdveldOpEenHeleMinuut() {
+        const view = open(LiveFabriek.schermMetKlok(12, 59, 58), 1280, 800)
+        werk()
+        const veld = deel(view, "tijd")
+        LiveFabriek.tik()
+        werk()
+        compare(veld.text, "13:59:59")
+        LiveFabriek.tik()
+        werk()
+        compare(veld.text, "14:00:00")
+        veld.forceActiveFocus()
+        LiveFabriek.tik()
+        werk()
+        compare(veld.text, "14:00:01")
+        veld.selectAll()
+        keyClick(Qt.Key_Delete)
+        for (const teken of "15:30")
+            keyClick(teken)
+        keyClick(Qt.Key_Tab)
+        compare(veld.text, "15:30:00")
+        compare(view.vm.huidigTijd, "15:30")
+    }
+
+    TextMetrics { id: maat }
+
+    // The planets table in every language at the smallest and the usual window: each heading
+    // at its full size within its column, a gap before the next one, the whole table inside
+    // the list, and a row's declination clear of its latitude.
+    function test_dePlaneetkoppenStaanVrijInElkeTaal() {
+        try {
+            planeetKoppenInElkeTaal()
+        } finally {
+            TestFabriek.zetTaal("nl")
+        }
+    }
+    function planeetKoppenInElkeTaal() {
+        const koppen = ["kopPunt", "kopLengte", "kopHuis", "kopDeclinatie", "kopBreedte", "kopITjing"]
+        for (const taal of ["de", "fr", "en", "nl"]) {
+            for (const maatVenster of [[900, 600], [1280, 800]]) {
+                TestFabriek.zetTaal(taal)
+                const view = open(LiveFabriek.scherm(), maatVenster[0], maatVenster[1])
+                werk()
+                mouseClick(deel(view, "tab1"))
+                const lijst = deel(view, "planeetLijst")
+                tryVerify(() => lijst.itemAtIndex(0) !== null)
+                const wat = taal + " " + maatVenster[0]
+                for (let i = 0; i < koppen.length; ++i) {
+                    const kop = deel(view, koppen[i])
+                    maat.font = kop.font
+                    maat.text = kop.text
+                    verify(maat.advanceWidth <= kop.width, wat + ": " + kop.text + " fits its column")
+                    if (i + 1 < koppen.length)
+                        verify(kop.x + kop.width + 4 <= deel(view, koppen[i + 1]).x, wat + ": a gap after " + kop.text)
+                    else
+                        verify(kop.x + kop.width <= lijst.width, wat + ": the table fits the list")
+                }
+                const rij = lijst.itemAtIndex(0)
+                const declinatie = findChild(rij, "declinatie")
+                verify(declinatie.x + declinatie.contentWidth + 4 <= findChild(rij, "breedte").x, wat + ": the row's columns")
+            }
+        }
+    }
+
     function test_eenStapStoptDeKlokEnNuVolgtHemWeer() {
         const view = open(LiveFabriek.scherm(), 1280, 800)
         werk()
@@ -113,7 +179,9 @@ SchermTest {
     function test_deKolommenVanHetPaneel() {
         const view = open(LiveFabriek.scherm(), 1280, 800)
         werk()
-        compare([kolom(view, 1).breedte, kolom(view, 2).breedte, kolom(view, 2).minimum], [4, 300, 200])
+        // At first 300, or as wide as the planets table where that is wider.
+        verify(view.paneelBegin >= 300 && view.paneelBegin >= view.planeetBreedte)
+        compare([kolom(view, 1).breedte, kolom(view, 2).breedte, kolom(view, 2).minimum], [4, view.paneelBegin, 200])
         kolom(view, 2).zetPixels(420)
         view.vm.paneelZichtbaar = false
         compare([kolom(view, 1).breedte, kolom(view, 2).breedte, kolom(view, 2).minimum], [0, 0, 0])
@@ -122,7 +190,7 @@ SchermTest {
         compare(kolom(view, 2).breedte, 420)
         const splitter = deel(view, "splitter")
         mouseDoubleClickSequence(splitter, 2, splitter.height / 2)
-        compare(kolom(view, 2).breedte, 300)
+        compare(kolom(view, 2).breedte, view.paneelBegin)
         compare(kolom(view, 0).eenheid, KolomDefinitie.Ster)
     }
 }

@@ -1,4 +1,4 @@
-#include "desktop/dialogen/TekstInvoerDialogViewModel.h"
+#include "desktop/dialogen/TextInvoerDialogViewModel.h"
 
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/QtTekst.h"
@@ -6,14 +6,14 @@
 
 namespace vdv {
 
-TekstInvoerDialogViewModel::TekstInvoerDialogViewModel(QString vraag, QString beginTekst, QObject* ouder)
+TextInvoerDialogViewModel::TextInvoerDialogViewModel(QString vraag, QString beginTekst, QObject* ouder)
     : DialoogViewModel(VensterTitel(), ouder), vraag_(std::move(vraag)), invoer_(std::move(beginTekst)),
       okTekst_(QTekst(LocalizedViewModel::Teksten().Ok())),
       annuleerTekst_(QTekst(LocalizedViewModel::Teksten().Annuleer()))
 {
 }
 
-void TekstInvoerDialogViewModel::setInvoer(const QString& invoer)
+void TextInvoerDialogViewModel::setInvoer(const QString& invoer)
 {
     // As long as the field lets a user type (MaxTekens), whatever reaches it.
     const QString begrensd = invoer.left(MaxTekens);
@@ -22,7 +22,7 @@ void TekstInvoerDialogViewModel::setInvoer(const QString& invoer)
     emit invoerChanged();
 }
 
-void TekstInvoerDialogViewModel::ok()
+void TextInvoerDialogViewModel::ok()
 {
     if (IsGesloten() || invoer_.trimmed().isEmpty()) return;
     bevestigd_ = true;

@@ -6,7 +6,7 @@ import Vededuvezi
 // Asks for one line of text; OK waits for something other than blanks.
 Dialoogvenster {
     id: venster
-    required property TekstInvoerDialogViewModel vm
+    required property TextInvoerDialogViewModel vm
     dialoog: vm
     width: 400
     // The size of the layout, higher when a language needs more lines.

@@ -7,7 +7,7 @@
 
 namespace vdv {
 
-class TekstInvoerDialogViewModel : public vdv::DialoogViewModel {
+class TextInvoerDialogViewModel : public vdv::DialoogViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Dialog view models are made by their callers.")
@@ -17,11 +17,11 @@ class TekstInvoerDialogViewModel : public vdv::DialoogViewModel {
     Q_PROPERTY(QString annuleerTekst READ annuleerTekst CONSTANT)
 
 public:
-    TekstInvoerDialogViewModel(QString vraag, QString beginTekst = {}, QObject* ouder = nullptr);
+    TextInvoerDialogViewModel(QString vraag, QString beginTekst = {}, QObject* ouder = nullptr);
     // The longest text the field takes (its maximumLength): longer input is cut to it.
     static constexpr int MaxTekens = 60;
 
-    QString Layout() const override { return QStringLiteral("dialogen/TekstInvoerDialog.qml"); }
+    QString Layout() const override { return QStringLiteral("dialogen/TextInvoerDialog.qml"); }
     QString vraag() const { return vraag_; }
     QString invoer() const { return invoer_; }
     void setInvoer(const QString& invoer);
