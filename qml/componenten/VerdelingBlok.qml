@@ -89,11 +89,14 @@ ColumnLayout {
                 required property int index
                 Layout.row: index
                 Layout.column: 3
+                // What the block leaves, the glyphs wrapping onto further lines.
                 Layout.fillWidth: true
+                Layout.preferredWidth: 40
+                objectName: "glyphs" + index
                 text: modelData.symb
                 font.pixelSize: blok.tekstGrootte
                 opacity: 0.7
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
             }
         }
     }

@@ -179,7 +179,10 @@ TEST_F(ChartRendererTest, AsLabelsHoudenPlaneetglyphsBuiten)
 // its first letter's left edge over the width the surface measures, up to 0.75 of its size
 // above its baseline. The cases are those seen in use (a Venus on a Sun beside the MC, an
 // Uranus on the DSC, a retrograde mark into the MC, Uranus retrograde at the IC) and
-// clusters of one to four planets walked past every axis in half-degree steps.
+// clusters of one to seven planets walked past every axis in half-degree steps, with the MC
+// upright and leaning either way (a Neptune retrograde ran into a leaning MC). Nor may two
+// glyphs, or a retrograde mark and the glyph beside it (a retrograde node against Lilith),
+// touch each other: a glyph's ink taken 0.9 of its size wide.
 TEST_F(ChartRendererTest, GeenPlaneetglyphRaaktEenAslabel)
 {
     settings.Layers->ZetHouses(true);
@@ -198,8 +201,9 @@ TEST_F(ChartRendererTest, GeenPlaneetglyphRaaktEenAslabel)
     };
     const AstroPoint planeten[] = {AstroPoint::Zon,  AstroPoint::Venus,   AstroPoint::Mercurius, AstroPoint::Uranus,
                                    AstroPoint::Mars, AstroPoint::Jupiter, AstroPoint::Saturnus};
-    const double asc = 200.0, mc = 110.0;
+    const double asc = 200.0;
     int gevallen = 0;
+    for (double mc : {110.0, 140.0, 75.0})
     for (double as : {asc, asc + 180.0, mc, mc + 180.0}) {
         for (int n = 1; n <= 7; ++n) {
             for (double d = -12.0; d <= 12.0; d += 0.5) {
@@ -231,7 +235,7 @@ TEST_F(ChartRendererTest, GeenPlaneetglyphRaaktEenAslabel)
                         const Doos teken{h.X + 0.42f * S, h.Y - 0.5f * S, h.X + 0.78f * S, h.Y - 0.05f * S};
                         for (const Doos& l : labels) {
                             EXPECT_FALSE(raakt(glyph, l))
-                                << "axis " << as << ", " << n << " planets at " << d << (retro ? " retrograde" : "");
+                                << "MC " << mc << ", axis " << as << ", " << n << " planets at " << d << (retro ? " retrograde" : "");
                             if (retro) {
                                 EXPECT_FALSE(raakt(teken, l))
                                     << "the mark, axis " << as << ", " << n << " planets at " << d;
@@ -239,15 +243,29 @@ TEST_F(ChartRendererTest, GeenPlaneetglyphRaaktEenAslabel)
                         }
                     }
                     // And they keep apart from each other.
+                    const auto inkt = [&](const PlaneetHit& h) {
+                        return Doos{h.X - 0.45f * S, h.Y - 0.5f * S, h.X + 0.45f * S, h.Y + 0.4f * S};
+                    };
                     for (std::size_t i = 0; i < hits.size(); ++i)
-                        for (std::size_t j = i + 1; j < hits.size(); ++j)
-                            EXPECT_GE(std::hypot(hits[i].X - hits[j].X, hits[i].Y - hits[j].Y), 0.9f * S)
-                                << "axis " << as << ", " << n << " planets at " << d;
+                        for (std::size_t j = 0; j < hits.size(); ++j) {
+                            if (i == j) continue;
+                            if (i < j)
+                                EXPECT_FALSE(raakt(inkt(hits[i]), inkt(hits[j])))
+                                    << "glyphs " << i << " and " << j << ", MC " << mc << ", axis " << as << ", "
+                                    << n << " planets at " << d;
+                            const PlaneetHit& h = hits[i];
+                            if (retro)
+                                EXPECT_FALSE(raakt(Doos{h.X + 0.42f * S, h.Y - 0.5f * S, h.X + 0.78f * S,
+                                                        h.Y - 0.05f * S},
+                                                   inkt(hits[j])))
+                                    << "the mark of " << i << " on glyph " << j << ", MC " << mc << ", axis " << as
+                                    << ", " << n << " planets at " << d;
+                        }
                 }
             }
         }
     }
-    EXPECT_EQ(gevallen, 4 * 7 * 49 * 2);
+    EXPECT_EQ(gevallen, 3 * 4 * 7 * 49 * 2);
 }
 
 TEST_F(ChartRendererTest, ZonderHuizenGeenMcAsEnAscVanuitHetMidden)

@@ -37,6 +37,17 @@ class Verdeling {
 public:
     std::vector<SpreidItem> items;
     std::vector<float> pos, orig, terug, vooruit;
+    std::span<const SymbolSpreider::Doos> dozen; // by target index, or empty
+    float straal = 0.0f;
+
+    // The separation item w needs after item u: the glyphs' own, or what their boxes need.
+    float Scheiding(std::size_t u, std::size_t w, float scheiding) const
+    {
+        if (dozen.empty() || items[u].Vast || items[w].Vast) return scheiding;
+        const auto& a = dozen[static_cast<std::size_t>(items[u].Index)];
+        const auto& b = dozen[static_cast<std::size_t>(items[w].Index)];
+        return std::max(scheiding, SymbolSpreider::DoosScheiding(a, b, pos[u], straal));
+    }
 
     float RuimteAchteruit(std::size_t i) const { return std::max(0.0f, terug[i] + Vouw(pos[i] - orig[i])); }
     float RuimteVooruit(std::size_t i) const { return std::max(0.0f, vooruit[i] - Vouw(pos[i] - orig[i])); }
@@ -118,7 +129,7 @@ void SpreidBuitenZones(Verdeling& v, std::span<const AsLabelZone> zones, float s
                 if (uVast && wVast) continue;
                 float gat = v.pos[w] - v.pos[u];
                 if (k + 1 == N) gat += 360.0f;
-                const float sep = (uVast || wVast) ? obstakelSep : scheiding;
+                const float sep = (uVast || wVast) ? obstakelSep : v.Scheiding(u, w, scheiding);
                 if (gat >= sep) continue;
                 const float terugU = uVast ? 0.0f : std::min(v.RuimteAchteruit(u), ZoneRuimte(v, u, zones, false));
                 const float vooruitW = wVast ? 0.0f : std::min(v.RuimteVooruit(w), ZoneRuimte(v, w, zones, true));
@@ -151,10 +162,34 @@ float SymbolSpreider::Normaliseer(float hoek) noexcept
     return std::fmod(std::fmod(hoek, 360.0f) + 360.0f, 360.0f);
 }
 
+float SymbolSpreider::DoosScheiding(const Doos& eerste, const Doos& tweede, float hoek, float straal) noexcept
+{
+    if (straal <= 0.0f) return 0.0f;
+    constexpr float Rad = 3.14159265358979323846f / 180.0f;
+    // The second lies from the first along the circle's tangent: the boxes are apart once
+    // the distance along it clears their widths or their heights, whichever comes first.
+    const float tx = -std::sin(hoek * Rad), ty = std::cos(hoek * Rad);
+    const float breedte = tx >= 0.0f ? eerste.Rechts + tweede.Links : eerste.Links + tweede.Rechts;
+    const float hoogte = ty >= 0.0f ? eerste.Onder + tweede.Boven : eerste.Boven + tweede.Onder;
+    float afstand = 2.0f * straal;
+    if (std::fabs(tx) > 1e-4f) afstand = std::min(afstand, breedte / std::fabs(tx));
+    if (std::fabs(ty) > 1e-4f) afstand = std::min(afstand, hoogte / std::fabs(ty));
+    return 2.0f * std::asin(std::min(1.0f, afstand / (2.0f * straal))) / Rad;
+}
+
 std::vector<float> SymbolSpreider::Spreid(std::span<const float> targets, std::span<const float> obstakels,
                                           std::span<const AsLabelZone> zones,
                                           std::optional<std::span<const Grens>> limits,
                                           std::optional<float> obstakelScheiding, float scheiding)
+{
+    return Spreid(targets, obstakels, zones, limits, obstakelScheiding, scheiding, {}, 0.0f);
+}
+
+std::vector<float> SymbolSpreider::Spreid(std::span<const float> targets, std::span<const float> obstakels,
+                                          std::span<const AsLabelZone> zones,
+                                          std::optional<std::span<const Grens>> limits,
+                                          std::optional<float> obstakelScheiding, float scheiding,
+                                          std::span<const Doos> dozen, float straal)
 {
     const std::size_t n = targets.size();
     if (n == 0) return {};
@@ -172,6 +207,10 @@ std::vector<float> SymbolSpreider::Spreid(std::span<const float> targets, std::s
 
     Verdeling v;
     v.items = std::move(ongesorteerd);
+    if (dozen.size() == n && straal > 0.0f) {
+        v.dozen = dozen;
+        v.straal = straal;
+    }
     const std::size_t N = v.items.size();
     v.pos.resize(N);
     v.orig.resize(N);
@@ -200,7 +239,7 @@ std::vector<float> SymbolSpreider::Spreid(std::span<const float> targets, std::s
             if (k == 0) gat += 360.0f;
             const bool jVast = v.items[j].Vast;
             const bool kVast = v.items[k].Vast;
-            const float sep = (jVast || kVast) ? obstakelSep : scheiding;
+            const float sep = (jVast || kVast) ? obstakelSep : v.Scheiding(j, k, scheiding);
             if (gat >= sep) continue;
             const float duw = (sep - gat) * 0.5f + 0.1f;
             if (!jVast && !kVast) {
