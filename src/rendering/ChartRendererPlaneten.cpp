@@ -321,9 +321,8 @@ void ChartRenderer::TekenBuitenRing(const ChartRenderData& data, std::vector<Pla
     std::vector<float> doelen;
     for (const PuntPositie& p : punten) doelen.push_back(HoekVoorLengte(p.Longitude, rotatie));
     const std::vector<SymbolSpreider::Doos> dozen = GlyphDozen(punten, Sg);
-    const std::vector<float> hoeken =
-        SymbolSpreider::Spreid(doelen, AsObstakels(data, rotatie), {}, std::nullopt, std::nullopt,
-                               MinimaleScheiding(Sg, Rp, 7.0f), dozen, Rp);
+    const std::vector<float> hoeken = SymbolSpreider::Spreid(doelen, AsObstakels(data, rotatie), {}, std::nullopt,
+                                                             std::nullopt, MinimaleScheiding(Sg, Rp, 7.0f), dozen, Rp);
     for (std::size_t i = 0; i < punten.size(); ++i) {
         const PuntPositie& p = punten[i];
         const float t = doelen[i];

@@ -1,8 +1,8 @@
 #include "desktop/controls/KolomRaster.h"
 
 #include <QQmlEngine>
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 #include <numeric>
 
 namespace vdv {
@@ -151,7 +151,6 @@ std::vector<double> KolomRaster::Breedtes(std::span<KolomDefinitie* const> kolom
     if (geweken) *geweken = weg;
     return b;
 }
-
 
 double KolomRaster::kolomBreedte(int kolom) const
 {
