@@ -91,7 +91,7 @@ ColumnLayout {
                 Layout.column: 3
                 // What the block leaves, the glyphs wrapping onto further lines.
                 Layout.fillWidth: true
-                Layout.preferredWidth: 40
+                Layout.alignment: Qt.AlignTop
                 objectName: "glyphs" + index
                 text: modelData.symb
                 font.pixelSize: blok.tekstGrootte
