@@ -89,14 +89,11 @@ ColumnLayout {
                 required property int index
                 Layout.row: index
                 Layout.column: 3
-                // What the block leaves, the glyphs wrapping onto further lines.
                 Layout.fillWidth: true
-                Layout.alignment: Qt.AlignTop
-                objectName: "glyphs" + index
                 text: modelData.symb
                 font.pixelSize: blok.tekstGrootte
                 opacity: 0.7
-                wrapMode: Text.Wrap
+                elide: Text.ElideRight
             }
         }
     }
