@@ -62,8 +62,8 @@ Item {
             objectName: "lichaam"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            kolommen: [ KolomDefinitie { minimum: 0 },
-                        KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels },
+            kolommen: [ KolomDefinitie { minimum: 0; leesbaar: Stijl.wielLeesbaar },
+                        KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels; hoortBij: 0 },
                         KolomDefinitie { minimum: scherm.vm.heeftWiel ? Math.min(520, scherm.width * 0.6) : 0 } ]
 
             Item {

@@ -471,6 +471,7 @@ Item {
                                         overlayActief: scherm.vm.isVergelijkenModus
                                         ccgLijnen: scherm.vm.ccgLijnen
                                         projectie: scherm.vm.projectie
+                                        geboorteplaats: scherm.vm.geboorteplaats
                                         // The zoom buttons lie over the map's top right corner.
                                         labelVrij: Qt.rect(zoomKnoppen.x - 2, zoomKnoppen.y - 2,
                                                            zoomKnoppen.width + 4, zoomKnoppen.height + 4)

@@ -198,7 +198,7 @@ Item {
                         font.pixelSize: Stijl.tekstGrootte
                         model: root.vm.horoscopenVanPersoon
                         gekozen: root.vm.geselecteerdeHoroscoopIndex
-                        displayText: root.vm.geselecteerdeHoroscoop ? root.vm.geselecteerdeHoroscoop.label : Strings.PlaceholderKiesPersoon
+                        displayText: root.vm.geselecteerdeHoroscoop ? root.vm.geselecteerdeHoroscoop.label : Strings.PlaceholderKiesHoroscoop
                         onActivated: index => root.vm.geselecteerdeHoroscoop = root.vm.horoscopenVanPersoon.at(index)
                         Accessible.name: Strings.MenuHoroscoop
                         delegate: ItemDelegate {

@@ -56,7 +56,9 @@ ColumnLayout {
                 text: kop.titel
                 font.pixelSize: Stijl.titelGrootte
                 font.weight: Font.Medium
-                elide: Text.ElideRight
+                // A long title or name (two persons of a combination) wraps rather than
+                // losing its end.
+                wrapMode: Text.Wrap
             }
             Label {
                 objectName: "naam"
@@ -65,7 +67,7 @@ ColumnLayout {
                 text: kop.naam
                 font.pixelSize: 13
                 opacity: 0.8
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
             }
             ColumnLayout {
                 id: extra

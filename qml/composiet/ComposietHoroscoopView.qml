@@ -283,8 +283,8 @@ Item {
                 TabKnop { objectName: "tabSynastrie"; text: scherm.s.TabSynastrieAspecten }
                 TabKnop { objectName: "tabHuizen"; text: scherm.s.TabHuizen }
                 TabKnop { objectName: "tabHeersers"; text: scherm.s.TabHeersers }
-                TabKnop { objectName: "tabP1"; text: scherm.s.TabSynastrieP1Composiet }
-                TabKnop { objectName: "tabP2"; text: scherm.s.TabSynastrieP2Composiet }
+                TabKnop { objectName: "tabP1"; text: scherm.vm.isDavison ? scherm.s.TabSynastrieP1Davison : scherm.s.TabSynastrieP1Composiet }
+                TabKnop { objectName: "tabP2"; text: scherm.vm.isDavison ? scherm.s.TabSynastrieP2Davison : scherm.s.TabSynastrieP2Composiet }
                 TabKnop { objectName: "tabStatistieken"; text: scherm.s.TabStatistieken }
                 TabKnop { objectName: "tabEducatie"; text: scherm.s.TabEducatie }
             }
@@ -326,12 +326,17 @@ Item {
                             anchors.fill: parent
                             currentIndex: tabs.currentIndex
 
-                            // 0: the drawing, the source tables on either side.
+                            // 0: the drawing, the source tables on either side where they
+                            // leave the wheel its legible size; else the wheel alone (the
+                            // source positions stand in the positions tab too).
                             RowLayout {
+                                id: tekeningTab
                                 objectName: "tekeningTab"
+                                readonly property bool bronnenNaastWiel: width - 2 * 235 >= Stijl.wielLeesbaar
                                 spacing: 0
                                 BronPaneel {
                                     objectName: "bron1"
+                                    visible: tekeningTab.bronnenNaastWiel
                                     Layout.fillWidth: false
                                     Layout.preferredWidth: 235
                                     Layout.fillHeight: true
@@ -346,6 +351,7 @@ Item {
                                 }
                                 BronPaneel {
                                     objectName: "bron2"
+                                    visible: tekeningTab.bronnenNaastWiel
                                     Layout.fillWidth: false
                                     Layout.preferredWidth: 235
                                     Layout.fillHeight: true

@@ -92,8 +92,8 @@ Item {
             Layout.rightMargin: 12
             Layout.bottomMargin: 12
             // The tabs keep room for their columns; the wheel takes what is left.
-            kolommen: [ KolomDefinitie { minimum: scherm.vm.heeftWiel ? 120 : 0 },
-                        KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels },
+            kolommen: [ KolomDefinitie { minimum: scherm.vm.heeftWiel ? 120 : 0; leesbaar: Stijl.wielLeesbaar },
+                        KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels; hoortBij: 0 },
                         KolomDefinitie { minimum: scherm.vm.heeftWiel ? 510 : 0 } ]
 
             Item {

@@ -106,8 +106,8 @@ Item {
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             Layout.bottomMargin: 12
-            kolommen: [ KolomDefinitie { minimum: scherm.vm.heeftWiel ? 160 : 0 },
-                        KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels },
+            kolommen: [ KolomDefinitie { minimum: scherm.vm.heeftWiel ? 160 : 0; leesbaar: Stijl.wielLeesbaar },
+                        KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels; hoortBij: 0 },
                         KolomDefinitie { minimum: scherm.vm.heeftWiel ? 420 : 0 } ]
 
             Item {

@@ -60,8 +60,8 @@ Item {
             Layout.fillHeight: true
             // The table keeps its width beside the wheel while the window allows; in a narrow
             // window the wheel keeps a readable part and the table scrolls sideways.
-            kolommen: [ KolomDefinitie { minimum: 0 },
-                        KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels },
+            kolommen: [ KolomDefinitie { minimum: 0; leesbaar: Stijl.wielLeesbaar },
+                        KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels; hoortBij: 0 },
                         KolomDefinitie { minimum: scherm.vm.heeftWiel ? Math.min(scherm.tabelBreedte + 34, scherm.width * 0.62) : 0 } ]
 
             Item {

@@ -167,8 +167,8 @@ Item {
             // The columns keep their width beside the wheel while the window allows; in a narrow
             // window the wheel keeps a readable part, but never takes the room of the three
             // cells' pairs and positions (and the rows' margins).
-            kolommen: [ KolomDefinitie { minimum: 0 },
-                        KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels },
+            kolommen: [ KolomDefinitie { minimum: 0; leesbaar: Stijl.wielLeesbaar },
+                        KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels; hoortBij: 0 },
                         KolomDefinitie { minimum: scherm.vm.heeftWiel ? Math.max(3 * scherm.celMinimum + 28,
                                                                                  Math.min(780, scherm.width * 0.62)) : 0 } ]
 

@@ -209,7 +209,8 @@ Item {
                                             contentHeight: huisKolom.height
                                             boundsBehavior: Flickable.StopAtBounds
                                             ScrollBar.vertical: ScrollBar {}
-                                            ScrollBar.horizontal: ScrollBar {}
+                                            // A table wider than its place says so with its scroll bar, not only on a drag.
+                                            ScrollBar.horizontal: ScrollBar { policy: huisRijen.contentWidth > huisRijen.width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
                                             Column {
                                                 id: huisKolom
                                                 leftPadding: 12
@@ -233,7 +234,9 @@ Item {
                                                             Cel { width: huisKol7.width; text: huisRij.modelData.almutenNaam; opacity: 0.75 }
                                                         }
                                                         Duiding {
-                                                            width: huisKop.width
+                                                            objectName: "huisDuiding"
+                                                            // Wrapped within what shows of the table.
+                                                            width: Math.min(huisKop.width, huisRijen.width - huisKolom.leftPadding - 14)
                                                             leftPadding: 36
                                                             text: huisRij.modelData.interpretatie
                                                         }
@@ -306,7 +309,8 @@ Item {
                                             contentHeight: tekenKolom.height
                                             boundsBehavior: Flickable.StopAtBounds
                                             ScrollBar.vertical: ScrollBar {}
-                                            ScrollBar.horizontal: ScrollBar {}
+                                            // A table wider than its place says so with its scroll bar, not only on a drag.
+                                            ScrollBar.horizontal: ScrollBar { policy: tekenRijen.contentWidth > tekenRijen.width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
                                             Column {
                                                 id: tekenKolom
                                                 leftPadding: 12
@@ -425,7 +429,8 @@ Item {
                                             contentHeight: accidenteelKolom.height
                                             boundsBehavior: Flickable.StopAtBounds
                                             ScrollBar.vertical: ScrollBar {}
-                                            ScrollBar.horizontal: ScrollBar {}
+                                            // A table wider than its place says so with its scroll bar, not only on a drag.
+                                            ScrollBar.horizontal: ScrollBar { policy: accidenteelRijen.contentWidth > accidenteelRijen.width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
                                             Column {
                                                 id: accidenteelKolom
                                                 leftPadding: 12

@@ -183,7 +183,8 @@ Item {
                                             contentHeight: huisKolom.height
                                             boundsBehavior: Flickable.StopAtBounds
                                             ScrollBar.vertical: ScrollBar {}
-                                            ScrollBar.horizontal: ScrollBar {}
+                                            // A table wider than its place says so with its scroll bar, not only on a drag.
+                                            ScrollBar.horizontal: ScrollBar { policy: huisRijen.contentWidth > huisRijen.width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
                                             Column {
                                                 id: huisKolom
                                                 leftPadding: 12
@@ -239,7 +240,9 @@ Item {
                                                         }
                                                         TextEdit {
                                                             objectName: "huisDuiding"
-                                                            width: scherm.huisTabelBreedte
+                                                            // Wrapped within what shows of the table, so that no sentence
+                                                            // runs on under the right edge.
+                                                            width: Math.min(scherm.huisTabelBreedte, huisRijen.width - huisKolom.leftPadding - 14)
                                                             leftPadding: scherm.huisBreedtes[0]
                                                             rightPadding: 12
                                                             topPadding: 2

@@ -15,13 +15,15 @@ ColumnLayout {
     // The panel's view of a tree: the tree fills it, and where the tree needs more room than
     // the panel has (many points, a deep chain, a narrow window) it keeps that size and scrolls.
     component BoomScroll: Flickable {
+        id: boomScroll
         Layout.fillWidth: true
         Layout.fillHeight: true
         Layout.minimumHeight: 260
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
-        ScrollBar.horizontal: ScrollBar {}
+        // A tree wider than its place says so with its scroll bar, not only on a drag.
+        ScrollBar.horizontal: ScrollBar { policy: boomScroll.contentWidth > boomScroll.width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
     }
     component Kop: Label {
         font.pixelSize: Stijl.kleinGrootte

@@ -368,7 +368,8 @@ Item {
                                             contentHeight: huisKolom.height
                                             boundsBehavior: Flickable.StopAtBounds
                                             ScrollBar.vertical: ScrollBar {}
-                                            ScrollBar.horizontal: ScrollBar {}
+                                            // A table wider than its place says so with its scroll bar, not only on a drag.
+                                            ScrollBar.horizontal: ScrollBar { policy: huisRijen.contentWidth > huisRijen.width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
                                             Column {
                                                 id: huisKolom
                                                 width: Math.max(huisRijen.width, 420)
@@ -1071,7 +1072,8 @@ Item {
                                                 flickableDirection: Flickable.HorizontalAndVerticalFlick
                                                 boundsBehavior: Flickable.StopAtBounds
                                                 ScrollBar.vertical: ScrollBar {}
-                                                ScrollBar.horizontal: ScrollBar {}
+                                                // A table wider than its place says so with its scroll bar, not only on a drag.
+                                                ScrollBar.horizontal: ScrollBar { policy: circumRijen.contentWidth > circumRijen.width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
                                                 model: scherm.vm.circumambulatiePerioden
                                                 delegate: CircumRij {}
                                             }

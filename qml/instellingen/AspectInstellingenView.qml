@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Vededuvezi
 import QtQuick.Controls.Universal as U
 
-// The aspect settings, at most 600 wide: the title band, the error line of a failed save,
+// The aspect settings, the width of the window: the title band, the error line of a failed save,
 // three tabs (general: the sign option and the colour of each aspect kind, with a swatch
 // that opens the palette and the hex text; the major and the minor aspects under headings
 // that stay while the rows scroll) and the default, save and cancel buttons.
@@ -146,7 +146,7 @@ Item {
         }
     }
 
-    // The title band spans the window; the settings below keep their width.
+    // The title band and the settings below span the window, as on the other settings panels.
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -160,7 +160,6 @@ Item {
         ColumnLayout {
             Layout.fillHeight: true
             Layout.fillWidth: true
-            Layout.maximumWidth: 600
             spacing: 0
 
             Label {

@@ -162,7 +162,7 @@ Item {
         }
     }
 
-    // The title band spans the window; the settings below keep their width.
+    // The title band and the settings below span the window, as on the other settings panels.
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -176,7 +176,6 @@ Item {
         ColumnLayout {
             Layout.fillHeight: true
             Layout.fillWidth: true
-            Layout.maximumWidth: 900
             spacing: 0
 
             Label {

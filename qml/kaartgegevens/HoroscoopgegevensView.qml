@@ -75,8 +75,8 @@ Item {
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             Layout.bottomMargin: 12
-            kolommen: [ KolomDefinitie { minimum: 160 },
-                        KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels },
+            kolommen: [ KolomDefinitie { minimum: 160; leesbaar: Stijl.wielLeesbaar },
+                        KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels; hoortBij: 0 },
                         KolomDefinitie { minimum: 560 } ]
 
             Item {
@@ -374,6 +374,12 @@ Item {
                                         }
                                         Scheiding { Layout.topMargin: 4; Layout.bottomMargin: 4 }
 
+                                        SectieKop {
+                                            objectName: "kopElementen"
+                                            Layout.topMargin: 4
+                                            Layout.bottomMargin: 4
+                                            text: scherm.s.HeaderElementen
+                                        }
                                         RowLayout {
                                             Layout.fillWidth: true
                                             Layout.bottomMargin: 4
@@ -416,6 +422,12 @@ Item {
                                         }
                                         Scheiding { Layout.topMargin: 6; Layout.bottomMargin: 4 }
 
+                                        SectieKop {
+                                            objectName: "kopModaliteiten"
+                                            Layout.topMargin: 4
+                                            Layout.bottomMargin: 4
+                                            text: scherm.s.HeaderModaliteiten
+                                        }
                                         RowLayout {
                                             Layout.fillWidth: true
                                             Layout.bottomMargin: 4
@@ -453,6 +465,12 @@ Item {
                                         }
                                         Scheiding { Layout.topMargin: 6; Layout.bottomMargin: 4 }
 
+                                        SectieKop {
+                                            objectName: "kopPolariteiten"
+                                            Layout.topMargin: 4
+                                            Layout.bottomMargin: 4
+                                            text: scherm.s.HeaderPolariteiten
+                                        }
                                         RowLayout {
                                             Layout.fillWidth: true
                                             Layout.bottomMargin: 4

@@ -719,12 +719,18 @@ Item {
                 }
             }
 
-            // The suggestions of the place search, over the work area.
+            // The suggestions of the place search, over the work area, under the search
+            // field (kept inside the area where the field stands near its right edge).
             Rectangle {
                 id: suggesties
                 objectName: "suggesties"
-                x: 10
-                y: 2
+                readonly property point onderVeld: {
+                    // Again whenever the bar or the area moves the field.
+                    void (plaatsRij.width + plaatsRij.x + zoekVeld.x + scherm.width + scherm.height + visible)
+                    return zoekVeld.mapToItem(parent, 0, zoekVeld.height)
+                }
+                x: Math.max(0, Math.min(onderVeld.x, parent.width - width))
+                y: Math.max(2, onderVeld.y + 2)
                 z: 10
                 visible: scherm.vm.toonLocatieLijst
                 width: 320

@@ -67,10 +67,10 @@ Dialoogvenster {
                         spacing: 8
                         Layout.fillWidth: true
                         TextField {
+                            id: locatieVeld
                             objectName: "locatie"
                             maximumLength: 4096
                             text: venster.vm.aangepasteLocatie
-                            placeholderText: Strings.BackupLocatiePlaceholder
                             selectByMouse: true
                             Accessible.name: Strings.BackupLocatieLabel
                             Layout.fillWidth: true
@@ -83,6 +83,17 @@ Dialoogvenster {
                             Accessible.name: text
                             onClicked: venster.vm.bladerenCommand.execute()
                         }
+                    }
+                    // What an empty field stands for, under it where it wraps (in the field
+                    // the French sentence did not fit beside the button).
+                    Label {
+                        objectName: "locatieStandaard"
+                        Layout.fillWidth: true
+                        visible: locatieVeld.text.length === 0
+                        text: Strings.BackupLocatiePlaceholder
+                        wrapMode: Text.Wrap
+                        font.pixelSize: Stijl.kleinGrootte
+                        opacity: 0.7
                     }
                     RowLayout {
                         Layout.fillWidth: true

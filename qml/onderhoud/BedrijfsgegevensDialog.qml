@@ -79,6 +79,8 @@ Dialoogvenster {
                 kop: Strings.BedrijfsgegevensNaamRegel
                 toon: venster.vm.toonNaam
                 onOmgezet: aan => venster.vm.toonNaam = aan
+                // The three parts share the row by the room their hints need, so that
+                // "Tussenvoegsel (optioneel)" shows whole beside the shorter two.
                 RowLayout {
                     spacing: 4
                     Layout.fillWidth: true
@@ -87,7 +89,7 @@ Dialoogvenster {
                         objectName: "voornaam"
                         text: venster.vm.voornaam
                         placeholderText: Strings.BedrijfsgegevensVoornaam
-                        Layout.preferredWidth: 1
+                        Layout.preferredWidth: implicitWidth
                         onTextEdited: venster.vm.voornaam = text
                     }
                     Veld {
@@ -95,7 +97,7 @@ Dialoogvenster {
                         objectName: "tussenvoegsel"
                         text: venster.vm.tussenvoegsel
                         placeholderText: Strings.BedrijfsgegevensTussenvoegsel
-                        Layout.preferredWidth: 1
+                        Layout.preferredWidth: implicitWidth
                         onTextEdited: venster.vm.tussenvoegsel = text
                     }
                     Veld {
@@ -103,7 +105,7 @@ Dialoogvenster {
                         objectName: "achternaam"
                         text: venster.vm.achternaam
                         placeholderText: Strings.BedrijfsgegevensAchternaam
-                        Layout.preferredWidth: 1
+                        Layout.preferredWidth: implicitWidth
                         onTextEdited: venster.vm.achternaam = text
                     }
                 }

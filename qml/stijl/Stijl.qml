@@ -25,6 +25,9 @@ QtObject {
     readonly property int tekstGrootte: 12
     readonly property int kleinGrootte: 11
     readonly property int tabelGrootte: 10
+    // The narrowest chart wheel whose glyphs stay apart at their size: a wheel column
+    // left less gives way to the tables beside it (KolomDefinitie.leesbaar).
+    readonly property int wielLeesbaar: 220
 
     // The state colours: an error line; the frame of a field that does not read; a warning
     // before a step that removes something, and a value outside its bounds; a notice that

@@ -167,8 +167,8 @@ Item {
             objectName: "lichaam"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            kolommen: [ KolomDefinitie { minimum: scherm.vm.heeftWiel ? 160 : 0 },
-                        KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels },
+            kolommen: [ KolomDefinitie { minimum: scherm.vm.heeftWiel ? 160 : 0; leesbaar: Stijl.wielLeesbaar },
+                        KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels; hoortBij: 0 },
                         KolomDefinitie { minimum: scherm.vm.heeftWiel ? 400 : 0 } ]
 
             Item {

@@ -66,10 +66,21 @@ ScrollView {
         bottomPadding: 2
     }
 
+    // A long label wraps within the panel's width instead of running past its edge.
     component Vink: CheckBox {
+        id: vink
         Accessible.name: text
         topPadding: 2
         bottomPadding: 2
+        Layout.fillWidth: true
+        contentItem: Label {
+            objectName: "vinkTekst"
+            text: vink.text
+            font: vink.font
+            wrapMode: Text.Wrap
+            leftPadding: vink.indicator.width + vink.spacing
+            verticalAlignment: Text.AlignVCenter
+        }
     }
 
     component Scheiding: Rectangle {

@@ -21,6 +21,7 @@
 #include "core/rendering/PlaneetHit.h"
 #include "core/rendering/SpiegelHit.h"
 #include "core/rendering/SterHit.h"
+#include "core/rendering/SymbolSpreider.h"
 #include "core/rendering/WielTypeface.h"
 #include "core/settings/display/ChartDisplaySettings.h"
 #include "rendering/WielContext.h"
@@ -100,6 +101,8 @@ public:
     // in no house (cusps that do not close the circle) is logged and kept.
     static double SchuifWegVanGrens(std::span<const float> cusps, double lengte, float marge, ISternwaldLogger& logger);
     static float MinimaleScheiding(float grootte, float straal, float terugval);
+    // The boxes the spreader keeps apart: each glyph at `grootte` with its retrograde mark.
+    static std::vector<SymbolSpreider::Doos> GlyphDozen(std::span<const PuntPositie> punten, float grootte);
     // The sidereal display longitudes back to tropical for mirroring, and back again.
     double NaarTropisch(double x) const;
     double NaarWeergave(double x) const;

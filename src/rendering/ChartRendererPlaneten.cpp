@@ -91,6 +91,21 @@ double ChartRenderer::SchuifWegVanGrens(std::span<const float> cusps, double len
     return vouw(lengte + static_cast<double>(schuif));
 }
 
+std::vector<SymbolSpreider::Doos> ChartRenderer::GlyphDozen(std::span<const PuntPositie> punten, float grootte)
+{
+    // The ink of a glyph (about 0.9 of its size wide, from half its size above its centre to
+    // 0.4 below) and, to its right, the retrograde mark (TekenRetrograde: from 0.42 of the
+    // size, 0.36 wide), with a pixel and a half between neighbours.
+    constexpr float Marge = 0.75f;
+    std::vector<SymbolSpreider::Doos> dozen;
+    dozen.reserve(punten.size());
+    for (const PuntPositie& p : punten) {
+        const float rechts = p.IsRetrograde() ? 0.78f * grootte : 0.45f * grootte;
+        dozen.push_back({0.45f * grootte + Marge, rechts + Marge, 0.5f * grootte + Marge, 0.4f * grootte + Marge});
+    }
+    return dozen;
+}
+
 float ChartRenderer::MinimaleScheiding(float grootte, float straal, float terugval)
 {
     return straal > 0.0f ? std::max(terugval, (grootte * 0.95f / straal) * GradenPerRadiaal) : terugval;
@@ -207,8 +222,9 @@ void ChartRenderer::TekenPlaneten(const ChartRenderData& data, std::vector<Plane
             static_cast<double>(static_cast<float>(SchuifWegVanGrens(cusps, p.Longitude, marge, Logger()))), rotatie));
     const std::vector<float> obstakels = AsObstakels(data, rotatie);
     const std::vector<AsLabelZone> zones = AsLabelZones(data, rotatie, Rg);
-    const std::vector<float> hoeken =
-        SymbolSpreider::Spreid(doelen, obstakels, zones, std::nullopt, s1, MinimaleScheiding(S, Rg, 2.0f * s1));
+    const std::vector<SymbolSpreider::Doos> dozen = GlyphDozen(punten, S);
+    const std::vector<float> hoeken = SymbolSpreider::Spreid(doelen, obstakels, zones, std::nullopt, s1,
+                                                             MinimaleScheiding(S, Rg, 2.0f * s1), dozen, Rg);
 
     for (std::size_t i = 0; i < punten.size(); ++i) {
         const PuntPositie& p = punten[i];
@@ -304,8 +320,9 @@ void ChartRenderer::TekenBuitenRing(const ChartRenderData& data, std::vector<Pla
         if (IsZichtbaar(p.Punt)) punten.push_back(p);
     std::vector<float> doelen;
     for (const PuntPositie& p : punten) doelen.push_back(HoekVoorLengte(p.Longitude, rotatie));
+    const std::vector<SymbolSpreider::Doos> dozen = GlyphDozen(punten, Sg);
     const std::vector<float> hoeken = SymbolSpreider::Spreid(doelen, AsObstakels(data, rotatie), {}, std::nullopt,
-                                                             std::nullopt, MinimaleScheiding(Sg, Rp, 7.0f));
+                                                             std::nullopt, MinimaleScheiding(Sg, Rp, 7.0f), dozen, Rp);
     for (std::size_t i = 0; i < punten.size(); ++i) {
         const PuntPositie& p = punten[i];
         const float t = doelen[i];

@@ -179,7 +179,10 @@ TEST_F(ChartRendererTest, AsLabelsHoudenPlaneetglyphsBuiten)
 // its first letter's left edge over the width the surface measures, up to 0.75 of its size
 // above its baseline. The cases are those seen in use (a Venus on a Sun beside the MC, an
 // Uranus on the DSC, a retrograde mark into the MC, Uranus retrograde at the IC) and
-// clusters of one to four planets walked past every axis in half-degree steps.
+// clusters of one to seven planets walked past every axis in half-degree steps, with the MC
+// upright and leaning either way (a Neptune retrograde ran into a leaning MC). Nor may two
+// glyphs, or a retrograde mark and the glyph beside it (a retrograde node against Lilith),
+// touch each other: a glyph's ink taken 0.9 of its size wide.
 TEST_F(ChartRendererTest, GeenPlaneetglyphRaaktEenAslabel)
 {
     settings.Layers->ZetHouses(true);
@@ -198,56 +201,72 @@ TEST_F(ChartRendererTest, GeenPlaneetglyphRaaktEenAslabel)
     };
     const AstroPoint planeten[] = {AstroPoint::Zon,  AstroPoint::Venus,   AstroPoint::Mercurius, AstroPoint::Uranus,
                                    AstroPoint::Mars, AstroPoint::Jupiter, AstroPoint::Saturnus};
-    const double asc = 200.0, mc = 110.0;
+    const double asc = 200.0;
     int gevallen = 0;
-    for (double as : {asc, asc + 180.0, mc, mc + 180.0}) {
-        for (int n = 1; n <= 7; ++n) {
-            for (double d = -12.0; d <= 12.0; d += 0.5) {
-                for (bool retro : {false, true}) {
-                    std::vector<PuntPositie> posities;
-                    for (int i = 0; i < n; ++i) {
-                        PuntPositie p{planeten[i], std::fmod(as + d + 1.5 * i + 360.0, 360.0)};
-                        p.Speed = retro ? -0.5 : 1.0;
-                        posities.push_back(p);
-                    }
-                    ChartRenderData data = Data(posities, asc);
-                    data.Mc = mc;
-                    vlak.opnames.clear();
-                    const auto hits = Render(data);
-                    ASSERT_EQ(hits.size(), static_cast<std::size_t>(n));
-                    std::vector<Doos> labels;
-                    for (const Opname& o : vlak.Van(Opname::Tekst)) {
-                        if (o.grootte != 0.8f * S || o.tekst.size() != 1 ||
-                            std::string("ADMI").find(o.tekst) == std::string::npos)
-                            continue;
-                        const float breedte =
-                            0.5f * o.grootte * (o.tekst == "A" || o.tekst == "D" ? 1.0f + 2 * 0.62f : 1.0f + 0.62f);
-                        labels.push_back({o.a.X, o.a.Y - 0.75f * o.grootte, o.a.X + breedte, o.a.Y});
-                    }
-                    ASSERT_EQ(labels.size(), 4u);
-                    ++gevallen;
-                    for (const PlaneetHit& h : hits) {
-                        const Doos glyph{h.X - 0.5f * S, h.Y - 0.5f * S, h.X + 0.5f * S, h.Y + 0.4f * S};
-                        const Doos teken{h.X + 0.42f * S, h.Y - 0.5f * S, h.X + 0.78f * S, h.Y - 0.05f * S};
-                        for (const Doos& l : labels) {
-                            EXPECT_FALSE(raakt(glyph, l))
-                                << "axis " << as << ", " << n << " planets at " << d << (retro ? " retrograde" : "");
-                            if (retro) {
-                                EXPECT_FALSE(raakt(teken, l))
-                                    << "the mark, axis " << as << ", " << n << " planets at " << d;
+    for (double mc : {110.0, 140.0, 75.0})
+        for (double as : {asc, asc + 180.0, mc, mc + 180.0}) {
+            for (int n = 1; n <= 7; ++n) {
+                for (double d = -12.0; d <= 12.0; d += 0.5) {
+                    for (bool retro : {false, true}) {
+                        std::vector<PuntPositie> posities;
+                        for (int i = 0; i < n; ++i) {
+                            PuntPositie p{planeten[i], std::fmod(as + d + 1.5 * i + 360.0, 360.0)};
+                            p.Speed = retro ? -0.5 : 1.0;
+                            posities.push_back(p);
+                        }
+                        ChartRenderData data = Data(posities, asc);
+                        data.Mc = mc;
+                        vlak.opnames.clear();
+                        const auto hits = Render(data);
+                        ASSERT_EQ(hits.size(), static_cast<std::size_t>(n));
+                        std::vector<Doos> labels;
+                        for (const Opname& o : vlak.Van(Opname::Tekst)) {
+                            if (o.grootte != 0.8f * S || o.tekst.size() != 1 ||
+                                std::string("ADMI").find(o.tekst) == std::string::npos)
+                                continue;
+                            const float breedte =
+                                0.5f * o.grootte * (o.tekst == "A" || o.tekst == "D" ? 1.0f + 2 * 0.62f : 1.0f + 0.62f);
+                            labels.push_back({o.a.X, o.a.Y - 0.75f * o.grootte, o.a.X + breedte, o.a.Y});
+                        }
+                        ASSERT_EQ(labels.size(), 4u);
+                        ++gevallen;
+                        for (const PlaneetHit& h : hits) {
+                            const Doos glyph{h.X - 0.5f * S, h.Y - 0.5f * S, h.X + 0.5f * S, h.Y + 0.4f * S};
+                            const Doos teken{h.X + 0.42f * S, h.Y - 0.5f * S, h.X + 0.78f * S, h.Y - 0.05f * S};
+                            for (const Doos& l : labels) {
+                                EXPECT_FALSE(raakt(glyph, l)) << "MC " << mc << ", axis " << as << ", " << n
+                                                              << " planets at " << d << (retro ? " retrograde" : "");
+                                if (retro) {
+                                    EXPECT_FALSE(raakt(teken, l))
+                                        << "the mark, axis " << as << ", " << n << " planets at " << d;
+                                }
                             }
                         }
+                        // And they keep apart from each other.
+                        const auto inkt = [&](const PlaneetHit& h) {
+                            return Doos{h.X - 0.45f * S, h.Y - 0.5f * S, h.X + 0.45f * S, h.Y + 0.4f * S};
+                        };
+                        for (std::size_t i = 0; i < hits.size(); ++i)
+                            for (std::size_t j = 0; j < hits.size(); ++j) {
+                                if (i == j) continue;
+                                if (i < j) {
+                                    EXPECT_FALSE(raakt(inkt(hits[i]), inkt(hits[j])))
+                                        << "glyphs " << i << " and " << j << ", MC " << mc << ", axis " << as << ", "
+                                        << n << " planets at " << d;
+                                }
+                                const PlaneetHit& h = hits[i];
+                                const Doos teken{h.X + 0.42f * S, h.Y - 0.5f * S, h.X + 0.78f * S, h.Y - 0.05f * S};
+                                if (retro) {
+                                    EXPECT_FALSE(raakt(teken, inkt(hits[j])))
+                                        << "the mark of " << i << " on glyph " << j << ", MC " << mc << ", axis " << as
+                                        << ", " << n << " planets at " << d;
+                                }
+                            }
                     }
-                    // And they keep apart from each other.
-                    for (std::size_t i = 0; i < hits.size(); ++i)
-                        for (std::size_t j = i + 1; j < hits.size(); ++j)
-                            EXPECT_GE(std::hypot(hits[i].X - hits[j].X, hits[i].Y - hits[j].Y), 0.9f * S)
-                                << "axis " << as << ", " << n << " planets at " << d;
                 }
             }
         }
-    }
-    EXPECT_EQ(gevallen, 4 * 7 * 49 * 2);
+    EXPECT_EQ(gevallen, 3 * 4 * 7 * 49 * 2);
 }
 
 TEST_F(ChartRendererTest, ZonderHuizenGeenMcAsEnAscVanuitHetMidden)

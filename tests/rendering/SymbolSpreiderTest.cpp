@@ -113,5 +113,28 @@ TEST(SymbolSpreider, EenDrukkeGroepHoudtOveralDeScheiding)
     for (std::size_t i = 0; i + 1 < r.size(); ++i) EXPECT_LT(r[i], r[i + 1]);
 }
 
+TEST(SymbolSpreider, DozenStaanZoVerUiteenAlsHunBreedteOfHoogteVraagt)
+{
+    // A retrograde glyph (9 left, 15.6 right, 10 up, 8 down) and a plain one (9, 9, 10, 8)
+    // on a circle of 370 px, by hand: at the top (270°) the second stands to the right of
+    // the first, 15.6 + 9 = 24.6 px, 2·asin(24.6/740) = 3.810°; at the bottom (90°) to its
+    // left, 9 + 9 = 18 px, 2.788°; on the right side (0°) below it, 8 + 10 = 18 px; at 45°
+    // down and to the left, min(18, 18)/sin 45° = 25.46 px, 3.943°.
+    const SymbolSpreider::Doos retro{9.0f, 15.6f, 10.0f, 8.0f}, gewoon{9.0f, 9.0f, 10.0f, 8.0f};
+    EXPECT_NEAR(SymbolSpreider::DoosScheiding(retro, gewoon, 270.0f, 370.0f), 3.810f, 2e-3);
+    EXPECT_NEAR(SymbolSpreider::DoosScheiding(retro, gewoon, 90.0f, 370.0f), 2.788f, 2e-3);
+    EXPECT_NEAR(SymbolSpreider::DoosScheiding(retro, gewoon, 0.0f, 370.0f), 2.788f, 2e-3);
+    EXPECT_NEAR(SymbolSpreider::DoosScheiding(retro, gewoon, 45.0f, 370.0f), 3.943f, 2e-3);
+
+    // Spread with their boxes, a retrograde glyph and its neighbour at the top keep 3.81°
+    // where the glyphs' own 3° would let the mark run into the neighbour.
+    const std::vector<float> doelen{270.0f, 270.5f};
+    const std::vector<SymbolSpreider::Doos> dozen{retro, gewoon};
+    const auto r = SymbolSpreider::Spreid(doelen, {}, {}, std::nullopt, std::nullopt, 3.0f, dozen, 370.0f);
+    EXPECT_GE(r[1] - r[0], 3.81f - 0.01f);
+    const auto zonder = Spreid(doelen, {}, {}, std::nullopt, std::nullopt, 3.0f);
+    EXPECT_LT(zonder[1] - zonder[0], 3.5f);
+}
+
 } // namespace
 } // namespace vdv

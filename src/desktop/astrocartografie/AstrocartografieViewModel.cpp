@@ -394,7 +394,7 @@ void AstrocartografieViewModel::SetParansZichtbaar(bool aan)
 
 void AstrocartografieViewModel::koppelKaart()
 {
-    NaarGeboorteplaats();
+    emit kaartNaarLocatie(kaart_->Latitude, kaart_->Longitude, OpeningsZoom);
 }
 
 void AstrocartografieViewModel::NaarGeboorteplaats()

@@ -39,6 +39,7 @@
 #include "desktop/scherm/WielViewModel.h"
 
 #include <QDate>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -98,6 +99,8 @@ class AstrocartografieViewModel : public vdv::WielViewModel, public IHeeftScherm
     Q_PROPERTY(int kleurmodus READ Kleurmodus WRITE SetKleurmodus NOTIFY kleurmodusChanged)
     // 0 flat, 1 Web Mercator.
     Q_PROPERTY(int projectie READ Projectie WRITE SetProjectie NOTIFY projectieChanged)
+    // The chart's place as the map marks it: x the longitude, y the latitude.
+    Q_PROPERTY(QPointF geboorteplaats READ Geboorteplaats CONSTANT)
     Q_PROPERTY(bool referentieLijnenZichtbaar READ ReferentieLijnenZichtbaar WRITE SetReferentieLijnenZichtbaar NOTIFY
                    referentieLijnenZichtbaarChanged)
     Q_PROPERTY(bool paransZichtbaar READ ParansZichtbaar WRITE SetParansZichtbaar NOTIFY paransZichtbaarChanged)
@@ -147,6 +150,8 @@ public:
     static constexpr double CcgSliderMaxDagen = 43829.064;
     static constexpr std::size_t CcgCacheMaxSize = 60;
     static constexpr int GeboorteplaatsZoom = 6;
+    // The map opens on the birth place at a zoom where its continent is recognisable.
+    static constexpr int OpeningsZoom = 3;
     // The animation's speeds in days per second.
     static constexpr double CcgSnelheden[] = {0.5, 1.0, 7.0, 30.0};
 
@@ -227,6 +232,7 @@ public:
     int Kleurmodus() const noexcept { return kleurmodus_; }
     void SetKleurmodus(int modus);
     int Projectie() const noexcept { return projectie_; }
+    QPointF Geboorteplaats() const { return QPointF(kaart_->Longitude, kaart_->Latitude); }
     void SetProjectie(int projectie);
     bool ReferentieLijnenZichtbaar() const noexcept { return referentie_; }
     void SetReferentieLijnenZichtbaar(bool aan);

@@ -43,6 +43,7 @@ VDV_ZETTER(OverlayLijnen, LijnenPtr, overlay_, overlayLijnenGewijzigd)
 VDV_ZETTER(OverlayActief, bool, overlayActief_, overlayActiefGewijzigd)
 VDV_ZETTER(CcgLijnen, LijnenPtr, ccg_, ccgLijnenGewijzigd)
 VDV_ZETTER(LabelVrij, QRectF, labelVrij_, labelVrijGewijzigd)
+VDV_ZETTER(Geboorteplaats, QPointF, geboorteplaats_, geboorteplaatsGewijzigd)
 #undef VDV_ZETTER
 
 AstrocartoMomentopname AstrocartografieControl::Momentopname() const
@@ -59,6 +60,8 @@ AstrocartoMomentopname AstrocartografieControl::Momentopname() const
     b.OverlayLijnen = overlayActief_ && overlay_ ? overlay_ : leeg;
     b.CcgLijnen = ccg_ ? ccg_ : leeg;
     b.LabelVrij = labelVrij_;
+    if (qIsFinite(geboorteplaats_.x()) && qIsFinite(geboorteplaats_.y()))
+        b.Geboorteplaats = std::pair{geboorteplaats_.y(), geboorteplaats_.x()};
     const auto& t = LocalizationService::Instance().Strings();
     b.ReferentieNamen = {std::string(t.KaartReferentieEvenaar()), std::string(t.KaartReferentieKreeftskeerkring()),
                          std::string(t.KaartReferentieSteenbokskeerkring()),

@@ -13,7 +13,9 @@
 #include "desktop/controls/WereldkaartControl.h"
 #include "localization/LocalizationService.h"
 
+#include <QPointF>
 #include <QRectF>
+#include <QtNumeric>
 #include <QtQml/qqmlregistration.h>
 
 namespace vdv {
@@ -30,6 +32,8 @@ class AstrocartografieControl : public vdv::WereldkaartControl {
     Q_PROPERTY(vdv::LijnenPtr overlayLijnen READ OverlayLijnen WRITE SetOverlayLijnen NOTIFY overlayLijnenGewijzigd)
     Q_PROPERTY(bool overlayActief READ OverlayActief WRITE SetOverlayActief NOTIFY overlayActiefGewijzigd)
     Q_PROPERTY(vdv::LijnenPtr ccgLijnen READ CcgLijnen WRITE SetCcgLijnen NOTIFY ccgLijnenGewijzigd)
+    // The place the map marks (x the longitude, y the latitude); NaN: none.
+    Q_PROPERTY(QPointF geboorteplaats READ Geboorteplaats WRITE SetGeboorteplaats NOTIFY geboorteplaatsGewijzigd)
     // The part of the map that its labels leave free: the buttons a layout puts over it.
     Q_PROPERTY(QRectF labelVrij READ LabelVrij WRITE SetLabelVrij NOTIFY labelVrijGewijzigd)
 
@@ -55,6 +59,8 @@ public:
     void SetOverlayActief(bool aan);
     const LijnenPtr& CcgLijnen() const { return ccg_; }
     void SetCcgLijnen(LijnenPtr lijnen);
+    QPointF Geboorteplaats() const { return geboorteplaats_; }
+    void SetGeboorteplaats(QPointF plaats);
     QRectF LabelVrij() const { return labelVrij_; }
     void SetLabelVrij(QRectF rect);
 
@@ -71,6 +77,7 @@ signals:
     void overlayActiefGewijzigd();
     void ccgLijnenGewijzigd();
     void labelVrijGewijzigd();
+    void geboorteplaatsGewijzigd();
 
 protected:
     int LijnBij(double x, double y) const override;
@@ -83,6 +90,7 @@ private:
     bool paransZichtbaar_ = false;
     bool overlayActief_ = false;
     QRectF labelVrij_;
+    QPointF geboorteplaats_{qQNaN(), qQNaN()};
     LocalizationService::AbonnementId taalAbonnement_{};
 };
 

@@ -41,4 +41,27 @@ void KolomDefinitie::SetMinimum(double minimum)
     emit gewijzigd();
 }
 
+void KolomDefinitie::SetLeesbaar(double leesbaar)
+{
+    leesbaar = Geldig(leesbaar);
+    if (leesbaar == leesbaar_) return;
+    leesbaar_ = leesbaar;
+    emit gewijzigd();
+}
+
+void KolomDefinitie::SetHoortBij(int kolom)
+{
+    kolom = std::max(kolom, -1);
+    if (kolom == hoortBij_) return;
+    hoortBij_ = kolom;
+    emit gewijzigd();
+}
+
+void KolomDefinitie::ZetGeweken(bool geweken)
+{
+    if (geweken == geweken_) return;
+    geweken_ = geweken;
+    emit gewekenGewijzigd();
+}
+
 } // namespace vdv

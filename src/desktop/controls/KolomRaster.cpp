@@ -2,6 +2,7 @@
 
 #include <QQmlEngine>
 #include <algorithm>
+#include <cstddef>
 #include <numeric>
 
 namespace vdv {
@@ -80,13 +81,17 @@ void KolomRaster::Wis(QQmlListProperty<KolomDefinitie>* lijst)
     emit raster->kolommenGewijzigd();
 }
 
-std::vector<double> KolomRaster::Breedtes(std::span<KolomDefinitie* const> kolommen, double totaal)
+namespace {
+
+// The widths with the columns marked in `weg` at 0.
+std::vector<double> Verdeel(std::span<KolomDefinitie* const> kolommen, double totaal, const std::vector<bool>& weg)
 {
     std::vector<double> b(kolommen.size(), 0.0);
     double rest = std::max(totaal, 0.0);
     std::vector<std::size_t> sterren;
     for (std::size_t i = 0; i < kolommen.size(); ++i) {
         const KolomDefinitie& k = *kolommen[i];
+        if (weg[i]) continue;
         if (k.IsSter()) {
             sterren.push_back(i);
         } else {
@@ -122,6 +127,31 @@ std::vector<double> KolomRaster::Breedtes(std::span<KolomDefinitie* const> kolom
     return b;
 }
 
+} // namespace
+
+std::vector<double> KolomRaster::Breedtes(std::span<KolomDefinitie* const> kolommen, double totaal,
+                                          std::vector<bool>* geweken)
+{
+    const std::size_t n = kolommen.size();
+    std::vector<bool> weg(n, false);
+    std::vector<double> b = Verdeel(kolommen, totaal, weg);
+    // Each round takes away the columns that are left too narrow, with what belongs to them;
+    // what is left then has more room, so the rounds end.
+    for (bool opnieuw = true; opnieuw;) {
+        opnieuw = false;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (weg[i] || kolommen[i]->Leesbaar() <= 0.0 || b[i] >= kolommen[i]->Leesbaar()) continue;
+            weg[i] = true;
+            for (std::size_t j = 0; j < n; ++j)
+                if (kolommen[j]->HoortBij() == static_cast<int>(i)) weg[j] = true;
+            opnieuw = true;
+        }
+        if (opnieuw) b = Verdeel(kolommen, totaal, weg);
+    }
+    if (geweken) *geweken = weg;
+    return b;
+}
+
 double KolomRaster::kolomBreedte(int kolom) const
 {
     const auto b = ActueleBreedtes();
@@ -130,7 +160,9 @@ double KolomRaster::kolomBreedte(int kolom) const
 
 void KolomRaster::Schik()
 {
-    const auto b = ActueleBreedtes();
+    std::vector<bool> geweken;
+    const auto b = Breedtes(definities_, width(), &geweken);
+    for (std::size_t i = 0; i < definities_.size(); ++i) definities_[i]->ZetGeweken(geweken[i]);
     std::vector<double> links(b.size(), 0.0);
     for (std::size_t i = 1; i < b.size(); ++i) links[i] = links[i - 1] + b[i - 1];
     for (QQuickItem* kind : childItems()) {

@@ -15,6 +15,15 @@
 //   }
 //
 // A KolomSplitser between two columns resizes them by dragging.
+//
+// A wheel beside tables gives way where it would no longer be legible: its column names the
+// legible width and its splitter belongs to it,
+//
+//       kolommen: [ KolomDefinitie { leesbaar: Stijl.wielLeesbaar },
+//                   KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels; hoortBij: 0 },
+//                   KolomDefinitie { minimum: 520 } ]
+//
+// so that in a small window the tables take the whole width.
 
 #include "desktop/controls/KolomDefinitie.h"
 
@@ -68,8 +77,11 @@ public:
     void VoegKolomToe(KolomDefinitie* kolom);
 
     // The widths of the columns at the given total width: pixel columns first, then the
-    // proportional ones by weight; every column at least its minimum.
-    static std::vector<double> Breedtes(std::span<KolomDefinitie* const> kolommen, double totaal);
+    // proportional ones by weight; every column at least its minimum. A column left less
+    // than its legible width gives way (0, with the columns that belong to it); `geweken`,
+    // when given, receives which did.
+    static std::vector<double> Breedtes(std::span<KolomDefinitie* const> kolommen, double totaal,
+                                        std::vector<bool>* geweken = nullptr);
     std::vector<double> ActueleBreedtes() const { return Breedtes(definities_, width()); }
     Q_INVOKABLE double kolomBreedte(int kolom) const;
 

@@ -68,6 +68,7 @@ void NieuweHoroscoopViewModel::Open(const SchermOpening& o, SchermGebouwd gebouw
         venster.HerlaadZijbalk([&venster, kaart](std::exception_ptr) { venster.ToonKaart(kaart); });
     };
     d.Terug = o.Terug;
+    d.ActieveKaart = o.Cache.ActieveRadix();
     auto vm = MaakScherm<NieuweHoroscoopViewModel>(std::move(d), static_cast<ChartType>(o.Parameter.toInt()));
     gebouwd(SchermMetTitel{vm, vm->SchermTitel()});
     vm->Laad(mislukt);
@@ -189,6 +190,7 @@ void NieuweHoroscoopViewModel::Laad(std::function<void(std::exception_ptr)> klaa
                 mapKeuze_.ZetVorige(allePersonenSentinel_);
             }
             FilterPersonen();
+            KiesActieveKaart();
         },
         [this](std::exception_ptr fout) {
             // Whoever opened the screen hears of it too (below).
@@ -328,6 +330,18 @@ void NieuweHoroscoopViewModel::LeesGeboortekaart(std::shared_ptr<Persoon> persoo
             d_.Logger->Fout("[NieuweHoroscoop] Geboortekaart laden mislukt", fout);
             ZetFoutTekst(FoutTekst::Van(fout, &IAppStrings::FoutBijLaden));
         });
+}
+
+void NieuweHoroscoopViewModel::KiesActieveKaart()
+{
+    const auto& actief = d_.ActieveKaart;
+    if (!actief || persoon_) return;
+    const auto p = std::find_if(personen_.begin(), personen_.end(),
+                                [&](const std::shared_ptr<Persoon>& x) { return x->Id == actief->PersoonId; });
+    if (p == personen_.end()) return; // in a locked folder, or no longer there
+    KiesPersoon(*p);
+    // The kinds that take the natal place take it from the natal chart they read.
+    if (isLocatieNodig() && !plaats_->Plaats() && !actief->Plaatsnaam.empty()) NeemGeboorteplaats(*actief);
 }
 
 std::shared_ptr<Radix> NieuweHoroscoopViewModel::Geboortekaart() const

@@ -120,6 +120,9 @@ public:
         std::function<void()> Terug;
         // The present moment; the system clock when absent.
         std::function<DateTimeOffset()> NuUtc;
+        // The chart shown when the screen opened (null: none): its person, and its place where
+        // the kind asks for one, are chosen once the persons are read.
+        std::shared_ptr<const Radix> ActieveKaart;
 
         // The stores and the services of the program's, the window's PIN dialogs, session
         // and pool, the settings of now; the callbacks are the opener's.
@@ -227,6 +230,7 @@ private:
     double OpgeslagenLengtegraad() const;
     void OpDatumOfTijdGewijzigd(bool datum);
     void OpPlaatsGekozen();
+    void KiesActieveKaart();
 
     void HerzieKanOpslaan();
     void Opslaan();

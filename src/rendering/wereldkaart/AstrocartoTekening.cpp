@@ -216,6 +216,29 @@ void TekenOsmTegels(QPainter& painter, const AstrocartoMomentopname& b)
     });
 }
 
+// The birth place in every copy of the world: a light ring with a dark rim around a light
+// dot, over the lines, so that it reads on land, sea and tiles alike.
+void TekenGeboorteplaats(QPainter& painter, const AstrocartoMomentopname& b, const std::vector<int>& offsets)
+{
+    const Projector proj{b};
+    painter.save();
+    for (int offset : offsets) {
+        const auto p = proj(b.Geboorteplaats->first, b.Geboorteplaats->second + offset * 360.0);
+        const QPointF midden(p.X, p.Y);
+        if (midden.x() < -10.0 || midden.x() > b.Breedte + 10.0 || midden.y() < -10.0 || midden.y() > b.Hoogte + 10.0)
+            continue;
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Kleur(AstrocartoTekening::GeboorteplaatsRand), 4.5));
+        painter.drawEllipse(midden, 7.0, 7.0);
+        painter.setPen(QPen(Kleur(AstrocartoTekening::GeboorteplaatsKleur), 2.0));
+        painter.drawEllipse(midden, 7.0, 7.0);
+        painter.setPen(QPen(Kleur(AstrocartoTekening::GeboorteplaatsRand), 1.0));
+        painter.setBrush(Kleur(AstrocartoTekening::GeboorteplaatsKleur));
+        painter.drawEllipse(midden, 2.5, 2.5);
+    }
+    painter.restore();
+}
+
 void TekenReferentielijnen(QPainter& painter, const AstrocartoMomentopname& b, LabelPlaatser& labels)
 {
     const Projector proj{b};
@@ -514,6 +537,11 @@ void AstrocartoTekening::Render(QPainter& painter, const AstrocartoMomentopname&
     RenderMetLabels(painter, b);
 }
 
+const char* AstrocartoTekening::AttributieVoor(KaartProjectie projectie)
+{
+    return projectie == KaartProjectie::WebMercator ? AttributieTegels : AttributieOmtrek;
+}
+
 std::vector<AstrocartoLabel> AstrocartoTekening::RenderMetLabels(QPainter& painter, const AstrocartoMomentopname& b)
 {
     if (b.Breedte < 10.0F || b.Hoogte < 10.0F) return {};
@@ -533,10 +561,11 @@ std::vector<AstrocartoLabel> AstrocartoTekening::RenderMetLabels(QPainter& paint
     }
     LabelPlaatser labels(painter, b);
     // The attribution's corner and the buttons over the map are taken first.
-    const WielFont attributieFont = LabelFont(b.Lettertypen, Attributie, 9.0F, false);
-    const float attributieBreedte = labels.Breedte(Attributie, attributieFont);
+    const char* attributie = AttributieVoor(b.Projectie);
+    const WielFont attributieFont = LabelFont(b.Lettertypen, attributie, 9.0F, false);
+    const float attributieBreedte = labels.Breedte(attributie, attributieFont);
     const float attributieX = b.Breedte - 4.0F - attributieBreedte;
-    labels.Zet(AstrocartoLabel::Soort::Attributie, Attributie, attributieX, b.Hoogte - 4.0F, attributieFont, 9.0F,
+    labels.Zet(AstrocartoLabel::Soort::Attributie, attributie, attributieX, b.Hoogte - 4.0F, attributieFont, 9.0F,
                attributieBreedte, AttributieKleur);
     labels.Reserveer(b.LabelVrij);
     if (b.ReferentieLijnenZichtbaar) TekenReferentielijnen(painter, b, labels);
@@ -546,6 +575,7 @@ std::vector<AstrocartoLabel> AstrocartoTekening::RenderMetLabels(QPainter& paint
     if (b.OverlayLijnen && !b.OverlayLijnen->empty())
         TekenBijlijnen(painter, b, *b.OverlayLijnen, 0x99U, 1.5, 6, 4, offsets);
     if (b.CcgLijnen && !b.CcgLijnen->empty()) TekenBijlijnen(painter, b, *b.CcgLijnen, 0xB2U, 1.2, 4, 3, offsets);
+    if (b.Geboorteplaats) TekenGeboorteplaats(painter, b, offsets);
     if (b.Lijnen && !b.Gesleept) ZetLijnLabels(b, offsets, labels);
     auto uit = labels.Teken();
     painter.restore();

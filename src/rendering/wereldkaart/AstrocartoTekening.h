@@ -12,7 +12,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vdv {
@@ -40,6 +42,8 @@ struct AstrocartoMomentopname {
     float Hoogte = 0;
     double CenterLat = 20.0;
     double CenterLon = 10.0;
+    // The chart's place (latitude, longitude), marked on the map; none: no mark.
+    std::optional<std::pair<double, double>> Geboorteplaats;
     LijnenPtr OverlayLijnen; // empty unless the overlay is on
     LijnenPtr CcgLijnen;
     bool Gesleept = false;
@@ -94,7 +98,14 @@ public:
     static constexpr std::uint32_t Terugval = 0xFFC8C8E0U;
     static constexpr std::uint32_t Markering = 0xFFFFFF80U;
     static constexpr std::uint32_t AttributieKleur = 0xFFA0A0A0U;
-    static constexpr const char* Attributie = "© OpenStreetMap contributors";
+    // The birth place's mark: a ring in this colour around a dark rim and a dot.
+    static constexpr std::uint32_t GeboorteplaatsKleur = 0xFFFFFFFFU;
+    static constexpr std::uint32_t GeboorteplaatsRand = 0xFF0A1520U;
+    // The source of what the map shows: the tile server's under its tiles, the land
+    // outline's on the flat map drawn from that outline alone.
+    static constexpr const char* AttributieTegels = "© OpenStreetMap contributors";
+    static constexpr const char* AttributieOmtrek = "Natural Earth";
+    static const char* AttributieVoor(KaartProjectie projectie);
 
     static void Render(QPainter& painter, const AstrocartoMomentopname& beeld);
     // The same frame, handing back where each label went.

@@ -98,6 +98,34 @@ TEST_F(KolomRasterTest, BreedtesVanPixelsEnAandelen)
     EXPECT_EQ(rechts->x(), 650);
 }
 
+// A wheel column with a legible width of 220 beside a table of at least 520, its splitter
+// belonging to it: at 700 the wheel would get 700 − 4 − 520 = 176 and gives way with its
+// splitter, the table taking all 700; at 1000 it gets 476 and stands again. A minimum below
+// the legible width does not keep it.
+TEST_F(KolomRasterTest, EenTeSmalleKolomWijktMetWatErbijHoort)
+{
+    ASSERT_TRUE(Maak({{1, true, 160}, {4, false}, {1, true, 520}}, 700));
+    Def(0).SetLeesbaar(220);
+    Def(1).SetHoortBij(0);
+    auto b = Breedtes();
+    EXPECT_EQ(b, (std::vector<double>{0, 0, 700}));
+    EXPECT_TRUE(Def(0).IsGeweken());
+    EXPECT_TRUE(Def(1).IsGeweken());
+    EXPECT_FALSE(Def(2).IsGeweken());
+    auto* rechts = raster->findChild<QQuickItem*>("rechts");
+    EXPECT_EQ(rechts->x(), 0);
+    EXPECT_EQ(rechts->width(), 700);
+    EXPECT_EQ(raster->findChild<QQuickItem*>("links")->width(), 0);
+    EXPECT_EQ(splitter->width(), 0);
+
+    raster->setWidth(1000);
+    b = Breedtes();
+    EXPECT_EQ(b, (std::vector<double>{476, 4, 520}));
+    EXPECT_FALSE(Def(0).IsGeweken());
+    EXPECT_FALSE(Def(1).IsGeweken());
+    EXPECT_EQ(rechts->x(), 480);
+}
+
 TEST_F(KolomRasterTest, SplitterSleeptDeGrensTussenZijnBuren)
 {
     ASSERT_TRUE(Maak({{1, true}, {4, false}, {280, false, 200}}, 1000));

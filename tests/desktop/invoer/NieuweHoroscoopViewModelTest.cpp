@@ -46,6 +46,7 @@ GeoResultaat Plaats(std::string zone, double lon = 4.89)
 struct Opzet : test::InvoerOpzet {
     std::shared_ptr<IEphemerisService> ephemeris;
     DateTimeOffset nu = DateTimeOffset(2026, 12, 27, 12, 0, 0, TimeSpan::Zero());
+    std::shared_ptr<const Radix> actief; // the chart shown when the screen opens
     std::unique_ptr<NieuweHoroscoopViewModel> vm;
 
     std::shared_ptr<Persoon> Persoon_(const std::string& voornaam, const std::string& achternaam,
@@ -71,6 +72,7 @@ struct Opzet : test::InvoerOpzet {
         d.Uitvoerder = &pool;
         d.Opgeslagen = [this](std::shared_ptr<Radix> r) { opgeslagen.push_back(std::move(r)); };
         d.NuUtc = [this] { return nu; };
+        d.ActieveKaart = actief;
         vm = std::make_unique<NieuweHoroscoopViewModel>(std::move(d), type);
         vm->Laad();
         pool.VoerUitEnLever();
@@ -103,6 +105,37 @@ struct Opzet : test::InvoerOpzet {
         return opgeslagen.empty() ? nullptr : opgeslagen.back();
     }
 };
+
+// Opened from a chart, the form starts with that chart's person and, where the kind asks for
+// a place, with its place: Bram's chart made in Utrecht opens a return for Bram in Utrecht.
+// Without a chart, or for a person it cannot reach, nothing is chosen.
+TEST(NieuweHoroscoopActief, TheActiveChartsPersonAndPlaceArePreselected)
+{
+    Opzet o;
+    o.Persoon_("Anna", "Berg");
+    const auto bram = o.Persoon_("Bram", "Dekker");
+    auto utrecht = Geboorte(bram->Id);
+    utrecht->Plaatsnaam = "Utrecht, Nederland";
+    utrecht->Latitude = 52.09;
+    utrecht->Longitude = 5.12;
+    o.kaarten->Tabel.Voeg(utrecht);
+    o.actief = utrecht;
+
+    auto& vm = o.Maak(ChartType::ZonneReturn);
+    o.Klaar();
+    ASSERT_TRUE(vm.GeselecteerdePersoon());
+    EXPECT_EQ(vm.GeselecteerdePersoon()->Id, bram->Id);
+    ASSERT_TRUE(vm.plaats()->Plaats());
+    EXPECT_EQ(vm.plaats()->Plaats()->Name, "Utrecht, Nederland");
+    EXPECT_DOUBLE_EQ(vm.plaats()->Plaats()->Latitude, 52.09);
+    EXPECT_DOUBLE_EQ(vm.plaats()->Plaats()->Longitude, 5.12);
+
+    o.actief = nullptr;
+    EXPECT_FALSE(o.Maak(ChartType::ZonneReturn).GeselecteerdePersoon());
+    auto vreemd = Geboorte(999);
+    o.actief = vreemd;
+    EXPECT_FALSE(o.Maak(ChartType::ZonneReturn).GeselecteerdePersoon());
+}
 
 TEST(NieuweHoroscoopRichting, SecondaryProgressionForAnotherYearStartsThatYearAndShowsAgeAndProgressedDate)
 {

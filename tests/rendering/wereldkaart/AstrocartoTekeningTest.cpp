@@ -81,6 +81,34 @@ TEST(AstrocartoTekeningTest, OntbrekendeTegelsLatenHetLandZien)
     EXPECT_TRUE(plat.Gevraagd.empty());
 }
 
+// The birth place is marked where it lies: centred on it, the middle of the view is the
+// mark's dot, and a place 20° east lies 20 · 4096/360 = 227.6 px to the right (zoom 4,
+// the flat map). Without a place the middle shows the land. The corner names the source of
+// what is drawn: the tile server under its tiles, the outline's source on the flat map.
+TEST(AstrocartoTekeningTest, DeGeboorteplaatsIsGemarkeerdEnDeBronGenoemd)
+{
+    auto b = Sahara(KaartProjectie::Equirectangular, nullptr, nullptr);
+    EXPECT_EQ(Teken(b).pixel(200, 150), WereldkaartData::LandKleur);
+    b.Geboorteplaats = std::pair{23.0, 10.0};
+    EXPECT_EQ(Teken(b).pixel(200, 150), AstrocartoTekening::GeboorteplaatsKleur);
+    b.Geboorteplaats = std::pair{23.0, 30.0};
+    const auto oostelijk = Teken(b);
+    EXPECT_EQ(oostelijk.pixel(200, 150), WereldkaartData::LandKleur);
+    b.Breedte = 700;
+    EXPECT_EQ(Teken(b).pixel(350 + 228, 150), AstrocartoTekening::GeboorteplaatsKleur);
+
+    const auto bron = [](const AstrocartoMomentopname& m) {
+        QImage beeld(static_cast<int>(m.Breedte), static_cast<int>(m.Hoogte), QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&beeld);
+        for (const auto& l : AstrocartoTekening::RenderMetLabels(painter, m))
+            if (l.Wat == AstrocartoLabel::Soort::Attributie) return l.Tekst;
+        return std::string();
+    };
+    EXPECT_EQ(bron(Sahara(KaartProjectie::Equirectangular, nullptr, nullptr)), "Natural Earth");
+    EXPECT_EQ(bron(Sahara(KaartProjectie::WebMercator, std::make_shared<TileCache>(), nullptr)),
+              "\u00A9 OpenStreetMap contributors");
+}
+
 TEST(AstrocartoTekeningTest, KleurenEnKleineKaart)
 {
     AstrocartografieLijn maan;

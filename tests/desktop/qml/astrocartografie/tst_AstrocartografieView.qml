@@ -46,6 +46,18 @@ SchermTest {
         verify(deel(view, "ccgStart").visible)
     }
 
+    // The map opens on the chart's place (Amsterdam, 52.37° N 4.90° E) at a zoom where its
+    // continent shows whole (3: the world 2048 pixels wide), not at the street zoom of the
+    // "birth place" button, and marks the place.
+    function test_deKaartOpentOpHetWerelddeelMetDeGeboorteplaats() {
+        const view = open(AstrocartografieFabriek.scherm(), 1280, 800)
+        werk()
+        const kaart = deel(view, "KaartControl")
+        tryCompare(kaart, "zoom", 3)
+        fuzzyCompare(kaart.geboorteplaats.y, 52.37, 1e-9)
+        fuzzyCompare(kaart.geboorteplaats.x, 4.90, 1e-9)
+    }
+
     // At 1280 × 800 the whole options column is in view without scrolling, in every language,
     // and no planet's name is cut; the date field shows its whole date.
     function test_deOptiesPassenEnDeDatumStaatHeel() {

@@ -58,7 +58,8 @@ TestCase {
         const band = findChild(k, "titelBand")
         const extra = findChild(k, "extraRegel")
         verify(extra.mapToItem(band, 0, 0).y > findChild(k, "naam").mapToItem(band, 0, 0).y)
-        verify(extra.mapToItem(band, 0, extra.height).y <= band.height)
+        // (The title and name wrap, so the band has its height once it is laid out.)
+        tryVerify(() => extra.mapToItem(band, 0, extra.height).y <= band.height)
 
         const terug = findChild(k, "terugKnop")
         compare(terug.text, "\u2190 Terug")
@@ -68,6 +69,18 @@ TestCase {
         verify(!terug.enabled)
         TestFabriek.zetTaal("fr")
         compare(terug.text, "\u2190 Retour")
+    }
+
+    // A name longer than the band (the two persons of a combination) wraps whole onto a
+    // second line rather than losing its end.
+    function test_frame_aLongNameWrapsWhole() {
+        const k = createTemporaryObject(kop, test, { width: 360 })
+        k.naam = "Claire Martin + Johannes de Vries-van Oranje (Composiet)"
+        const naam = findChild(k, "naam")
+        tryVerify(() => naam.lineCount > 1, 1000, "on " + naam.lineCount + " line(s) in " + naam.width + " px")
+        verify(!naam.truncated)
+        const band = findChild(k, "titelBand")
+        tryVerify(() => naam.mapToItem(band, 0, naam.height).y <= band.height, 1000, "the name inside its band")
     }
 
     function test_oneList_rowsOpenOnTheirOwn() {

@@ -8,12 +8,13 @@ import "../gedeeld"
 SchermTest {
     name: "PlaneetInstellingenView"
 
-    // The title band spans the whole window; only the settings below keep their width.
-    function test_deTitelbandLooptOverDeHeleBreedte() {
+    // The title band and the settings below span the whole window (within the tabs' margins
+    // of 8), as on the other settings panels.
+    function test_titelbandEnInstellingenLopenOverDeHeleBreedte() {
         const view = open(AspectPlaneetFabriek.planeten(), 1280, 800)
         const kop = deel(view, "schermKop")
         compare(kop.width, view.width)
-        verify(deel(view, "planeetTabs").width < view.width)
+        compare(deel(view, "planeetTabs").width, view.width - 16)
     }
 
     function test_deMaanpuntenMetDeWarePositiesEnStandaard() {

@@ -86,6 +86,34 @@ SchermTest {
         compare(st.aardeSymb, "")
     }
 
+    // Each pair of pies stands under the heading of what it divides: elements, modalities,
+    // polarities, in the language shown.
+    function test_deStatistiekNoemtElkeVerdeling_data() {
+        return [{ tag: "nl", koppen: ["Elementen", "Modaliteiten", "Polariteiten"] },
+                { tag: "fr", koppen: ["\u00C9l\u00E9ments", "Modes", "Polarit\u00E9s"] }]
+    }
+    function test_deStatistiekNoemtElkeVerdeling(d) {
+        TestFabriek.zetTaal(d.tag)
+        try {
+            const view = open(KaartgegevensFabriek.scherm("gewoon"), 1280, 800)
+            mouseClick(deel(view, "tabStatistieken"))
+            const pagina = deel(view, "statistiekPagina")
+            const hoogte = (naam) => deel(view, naam).mapToItem(pagina, 0, 0).y
+            const koppen = ["kopElementen", "kopModaliteiten", "kopPolariteiten"]
+            const blokken = ["elementenAanleg", "modaliteitenAanleg", "polariteitenAanleg"]
+            for (let i = 0; i < 3; ++i) {
+                const kop = deel(view, koppen[i])
+                verify(kop.visible)
+                compare(kop.text, d.koppen[i])
+                verify(hoogte(koppen[i]) + kop.height <= hoogte(blokken[i]), koppen[i] + " above its pies")
+                if (i > 0)
+                    verify(hoogte(koppen[i]) > hoogte(blokken[i - 1]), koppen[i] + " below the pies before it")
+            }
+        } finally {
+            TestFabriek.zetTaal("nl")
+        }
+    }
+
     function test_deUitlegOpTweeNiveaus() {
         const view = open(KaartgegevensFabriek.scherm("gewoon"), 1280, 800)
         mouseClick(deel(view, "tabEducatie"))

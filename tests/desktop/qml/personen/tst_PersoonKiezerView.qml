@@ -38,7 +38,8 @@ TestCase {
         const w = toon()
         const ok = deel(w, "Ok")
         const keuze = deel(w, "HoroscoopKeuze")
-        compare(keuze.displayText, "Kies een persoon...")
+        // The chart box under "Kaart" asks for a chart, not for a person.
+        compare(keuze.displayText, "Kies een kaart...")
         verify(!ok.enabled)
         verify(!deel(w, "Help").enabled)
 
@@ -51,7 +52,7 @@ TestCase {
         compare(keuze.displayText, "Johanna Visser")
         verify(ok.enabled)
         w.vm.geselecteerdMapItem = w.vm.mapItems.at(0)
-        compare(keuze.displayText, "Kies een persoon...")
+        compare(keuze.displayText, "Kies een kaart...")
         verify(!ok.enabled)
     }
 

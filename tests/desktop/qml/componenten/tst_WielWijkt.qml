@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Vededuvezi
+
+import "../gedeeld"
+
+// Beside the side bar of the smallest window (900 × 600: 670 × 488 for the screen) a wheel
+// beside tables would shrink below the size at which its glyphs stay apart: there it gives
+// way and the tables take the whole width; in a window of 1280 × 800 it stands beside them at
+// a legible size again. The composite drawing keeps its wheel and lets the source tables go.
+SchermTest {
+    name: "WielWijkt"
+
+    function cleanup() { TestFabriek.zetTaal("nl") }
+
+    function schermen() {
+        return [{ tag: "kaartgegevens", maak: () => KaartgegevensFabriek.scherm("gewoon") },
+                { tag: "decanaten", maak: () => GetallenFabriek.decanaten("gewoon") },
+                { tag: "halfsommen", maak: () => GetallenFabriek.halfsommen("gewoon") },
+                { tag: "dispositoren", maak: () => DispositorenFabriek.scherm("gewoon") },
+                { tag: "planeetwaardering", maak: () => PlanetenFabriek.waardering("gewoon") }]
+    }
+
+    function test_hetWielWijktVoorDeTabellen_data() {
+        const uit = []
+        for (const taal of ["de", "fr"])
+            for (const s of schermen())
+                uit.push({ tag: s.tag + " " + taal, maak: s.maak, taal: taal })
+        return uit
+    }
+    function test_hetWielWijktVoorDeTabellen(d) {
+        TestFabriek.zetTaal(d.taal)
+        let view = open(d.maak(), 670, 488)
+        let lichaam = deel(view, "lichaam")
+        const wielKolom = lichaam.kolommen[0]
+        verify(wielKolom.geweken, "a wheel column of " + lichaam.kolomBreedte(0) + " px gives way")
+        compare(lichaam.kolomBreedte(0), 0)
+        compare(lichaam.kolomBreedte(1), 0)
+        compare(lichaam.kolomBreedte(2), lichaam.width)
+        verify(deel(view, "wiel").width <= 0, "no wheel drawn")
+
+        view = open(d.maak(), 1280, 800)
+        lichaam = deel(view, "lichaam")
+        verify(!lichaam.kolommen[0].geweken)
+        verify(lichaam.kolomBreedte(0) >= Stijl.wielLeesbaar, lichaam.kolomBreedte(0) + " px")
+        verify(deel(view, "wiel").width >= Stijl.wielLeesbaar - 16)
+    }
+
+    function test_deCompositietekeningHoudtHaarWiel_data() {
+        return [{ tag: "composiet de", soort: "composiet", taal: "de" },
+                { tag: "davison fr", soort: "davison", taal: "fr" }]
+    }
+    function test_deCompositietekeningHoudtHaarWiel(d) {
+        TestFabriek.zetTaal(d.taal)
+        let view = open(ComposietFabriek.scherm(d.soort), 670, 488)
+        ComposietFabriek.bereken(view.vm)
+        werk()
+        let wiel = findChild(deel(view, "tekeningTab"), "wiel")
+        verify(wiel !== null)
+        verify(wiel.width >= Stijl.wielLeesbaar - 16, "a drawing wheel of " + wiel.width + " px")
+        verify(!deel(view, "bron1").visible)
+        verify(!deel(view, "bron2").visible)
+
+        view = open(ComposietFabriek.scherm(d.soort), 1280, 800)
+        verify(deel(view, "bron1").visible)
+        verify(deel(view, "bron2").visible)
+        wiel = findChild(deel(view, "tekeningTab"), "wiel")
+        verify(wiel.width >= Stijl.wielLeesbaar - 16)
+    }
+
+    // The Davison screen names its own chart in the tabs of each partner's aspects to it.
+    function test_deDavisonTabsNoemenDavison() {
+        TestFabriek.zetTaal("nl")
+        const davison = open(ComposietFabriek.scherm("davison"), 1280, 800)
+        compare(deel(davison, "tabP1").text, "P1 × Davison")
+        compare(deel(davison, "tabP2").text, "P2 × Davison")
+        const composiet = open(ComposietFabriek.scherm("composiet"), 1280, 800)
+        compare(deel(composiet, "tabP1").text, "P1 × Composiet")
+    }
+}
