@@ -1,5 +1,8 @@
 #include "desktop/dialogen/BestandKiesDialogViewModel.h"
 
+#include "desktop/kit/QtTekst.h"
+#include "localization/LocalizationService.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -55,6 +58,11 @@ QUrl BestandKiesDialogViewModel::voorgesteldBestand() const
     if (voorgesteldeNaam_.isEmpty()) return {};
     if (!QDir::isRelativePath(voorgesteldeNaam_)) return QUrl::fromLocalFile(voorgesteldeNaam_);
     return QUrl::fromLocalFile(QDir(beginMap().toLocalFile()).filePath(voorgesteldeNaam_));
+}
+
+QString BestandKiesDialogViewModel::NietGeopendMelding() const
+{
+    return QTekst(LocalizationService::Instance().Strings().FoutBestandsvensterNietGeopend());
 }
 
 void BestandKiesDialogViewModel::kies(const QUrl& url, const QUrl& map)

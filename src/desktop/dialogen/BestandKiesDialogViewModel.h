@@ -39,6 +39,8 @@ public:
                                QString voorgesteldeNaam = {}, QObject* ouder = nullptr);
 
     QString Layout() const override { return QStringLiteral("dialogen/BestandKiesDialog.qml"); }
+    // That the file dialog could not be opened (the log file holds the details).
+    QString NietGeopendMelding() const override;
     int soort() const noexcept { return soort_; }
     QStringList filters() const { return filters_; }
     QString voorgesteldeNaam() const { return voorgesteldeNaam_; }

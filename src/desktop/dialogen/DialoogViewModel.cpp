@@ -1,8 +1,16 @@
 #include "desktop/dialogen/DialoogViewModel.h"
 
+#include "desktop/kit/QtTekst.h"
+#include "localization/LocalizationService.h"
+
 namespace vdv {
 
 DialoogViewModel::DialoogViewModel(QString titel, QObject* ouder) : QObject(ouder), titel_(std::move(titel)) {}
+
+QString DialoogViewModel::NietGeopendMelding() const
+{
+    return QTekst(LocalizationService::Instance().Strings().FoutZieLogboek());
+}
 
 void DialoogViewModel::sluit()
 {

@@ -23,6 +23,9 @@ public:
 
     // The layout's path in the QML module ("dialogen/BevestigDialog.qml").
     virtual QString Layout() const = 0;
+    // What the user reads when the layout could not be opened, in the current language: by
+    // default that something went wrong and the log file holds the details.
+    virtual QString NietGeopendMelding() const;
 
     QString titel() const { return titel_; }
     bool IsGesloten() const noexcept { return gesloten_; }

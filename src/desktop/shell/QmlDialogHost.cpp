@@ -3,7 +3,6 @@
 #include "desktop/dialogen/BerichtDialogViewModel.h"
 #include "desktop/diensten/DialogOwner.h"
 #include "desktop/shell/VensterFabriek.h"
-#include "localization/LocalizationService.h"
 #include "platform/log/SternwaldLog.h"
 
 #include <QGuiApplication>
@@ -48,7 +47,7 @@ void QmlDialogHost::Toon(std::shared_ptr<DialoogViewModel> dialoog, std::functio
     if (eigenaar == nullptr) return onbeantwoord();
     QObject* object = VensterFabriek::MaakObject(engine_, dialoog->Layout(), dialoog.get());
     if (object == nullptr) {
-        MeldNietGeopend(eigenaar, dialoog->Layout());
+        MeldNietGeopend(eigenaar, *dialoog);
         return onbeantwoord();
     }
     QPointer<QObject> bewaakt(object);
@@ -72,17 +71,17 @@ void QmlDialogHost::Toon(std::shared_ptr<DialoogViewModel> dialoog, std::functio
         return;
     }
     delete object;
-    MeldNietGeopend(eigenaar, dialoog->Layout());
+    MeldNietGeopend(eigenaar, *dialoog);
     onbeantwoord();
 }
 
-void QmlDialogHost::MeldNietGeopend(QWindow* eigenaar, const QString& layout)
+void QmlDialogHost::MeldNietGeopend(QWindow* eigenaar, const DialoogViewModel& dialoog)
 {
+    const QString layout = dialoog.Layout();
     SternwaldLog::Error(("[Dialog] " + layout + " kon niet worden geopend").toStdString());
     // The message itself is a dialog: when even it does not load, the log is all there is.
     if (layout == QStringLiteral("dialogen/BerichtDialog.qml")) return;
-    auto melding = std::make_shared<BerichtDialogViewModel>(
-        QString::fromUtf8(LocalizationService::Instance().Strings().FoutZieLogboek()));
+    auto melding = std::make_shared<BerichtDialogViewModel>(dialoog.NietGeopendMelding());
     QObject* object = VensterFabriek::MaakObject(engine_, melding->Layout(), melding.get());
     auto* venster = qobject_cast<QQuickWindow*>(object);
     if (venster == nullptr) {

@@ -31,8 +31,8 @@ public:
     std::stop_token Einde() const override { return einde_.get_token(); }
 
 private:
-    // The message that the dialog of `layout` could not be opened, over `eigenaar`.
-    void MeldNietGeopend(QWindow* eigenaar, const QString& layout);
+    // The message that `dialoog` could not be opened (its own text), over `eigenaar`.
+    void MeldNietGeopend(QWindow* eigenaar, const DialoogViewModel& dialoog);
     // The dialogs shown, so that Sluit can close those still open.
     void Onthoud(const std::shared_ptr<DialoogViewModel>& dialoog);
 

@@ -10,6 +10,7 @@
 // number n as the last argument the first n explanations of the education tab are open. With
 // "archetypen" the rulership screen's education tab holds the archetypes screen's explanations, to
 // read them in the same panel.
+// VDV_PROEF_DATUM=<yyyy-mm-dd> sets the screen's reference date.
 #include "core/utilities/GraadNotatie.h"
 #include "desktop/diensten/ChartStateCache.h"
 #include "desktop/heerschap/DigniteitenViewModel.h"
@@ -26,6 +27,7 @@
 #include "localization/LocalizationService.h"
 #include "localization/astro/AstroTeksten.h"
 
+#include <QDate>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -112,6 +114,8 @@ int main(int argc, char** argv)
         vm = std::move(heerschap);
     }
     vm->SetActieveTabIndex(tab == 30 ? 3 : tab);
+    if (const QDate datum = QDate::fromString(qEnvironmentVariable("VDV_PROEF_DATUM"), Qt::ISODate); datum.isValid())
+        vm->SetReferentieDatum(datum);
     if (args.size() > 7 && args[7] == QStringLiteral("archetypen"))
         if (auto* niveaus = vm->property("educatie").value<EducatieNiveaus*>()) {
             const std::string taal = LocalizationService::Instance().LanguageCode();

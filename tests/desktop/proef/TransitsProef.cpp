@@ -12,6 +12,8 @@
 //               period, every list ticked; export=<file.pdf> also writes its document there
 //   pagina<n>   the export's preview at page n
 //   siderisch   the sidereal zodiac (Lahiri) in the settings
+//
+// VDV_PROEF_DATUM=<yyyy-mm-dd> sets the screen's date.
 #include "desktop/export/TransitsExportViewModel.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/kit/WerkPool.h"
@@ -23,6 +25,7 @@
 #include "localization/LocalizationService.h"
 #include "localization/astro/AstroTeksten.h"
 
+#include <QDate>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QQmlApplicationEngine>
@@ -82,6 +85,9 @@ int main(int argc, char** argv)
             }
             vm->SetSelectedTabIndex(tab);
             vm->SetPeriodeNaam(periode.left(1).toUpper() + periode.mid(1));
+            if (const QDate datum = QDate::fromString(qEnvironmentVariable("VDV_PROEF_DATUM"), Qt::ISODate);
+                datum.isValid())
+                vm->SetPeilDatumQt(datum);
             // The row is chosen once the period's rows are there (the period change recomputes).
             for (const QString& e : extra)
                 if (e.startsWith(QStringLiteral("transit"))) {

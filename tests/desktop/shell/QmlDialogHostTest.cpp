@@ -5,11 +5,11 @@
 #include "desktop/shell/QmlDialogHost.h"
 
 #include "desktop/dialogen/BerichtDialogViewModel.h"
+#include "desktop/dialogen/BestandKiesDialogViewModel.h"
 #include "desktop/diensten/DialogOwner.h"
 #include "desktop/shell/DesktopPlatformService.h"
 #include "desktop/support/Taal.h"
 #include "desktop/support/Totdat.h"
-#include "localization/LocalizationService.h"
 #include "platform/linux/LinuxPlatformService.h"
 #include "support/TijdelijkeMap.h"
 
@@ -101,6 +101,13 @@ public:
     QString Layout() const override { return QStringLiteral("dialogen/BestaatNietDialog.qml"); }
 };
 
+// A file picker whose layout is not there.
+class OntbrekendeKiezerViewModel final : public BestandKiesDialogViewModel {
+public:
+    OntbrekendeKiezerViewModel() : BestandKiesDialogViewModel(Opslaan, QStringLiteral("ontbrekend"), {"pdf"}) {}
+    QString Layout() const override { return QStringLiteral("dialogen/BestaatNietKiezer.qml"); }
+};
+
 QString BerichtTekst(QQuickWindow* venster)
 {
     if (venster == nullptr) return QStringLiteral("<geen venster>");
@@ -154,23 +161,36 @@ TEST(QmlDialogHostTest, ADialogThatDoesNotLoadIsNamedInTheUsersLanguageAndCloses
 {
     struct Geval {
         const char* taal;
+        bool kiezer;
         QString tekst;
     };
     const Geval gevallen[] = {
-        {"nl", QStringLiteral("Er ging iets mis. Het logbestand bevat de details.")},
-        {"en", QStringLiteral("Something went wrong. The log file holds the details.")},
-        {"de", QStringLiteral("Etwas ist schiefgegangen. Die Protokolldatei enthält die Einzelheiten.")},
-        {"fr", QStringLiteral("Une erreur s'est produite. Le fichier journal contient les détails.")},
+        {"nl", false, QStringLiteral("Er ging iets mis. Het logbestand bevat de details.")},
+        {"en", false, QStringLiteral("Something went wrong. The log file holds the details.")},
+        {"de", false, QStringLiteral("Etwas ist schiefgegangen. Die Protokolldatei enthält die Einzelheiten.")},
+        {"fr", false, QStringLiteral("Une erreur s'est produite. Le fichier journal contient les détails.")},
+        {"nl", true, QStringLiteral("Het bestandsvenster kon niet worden geopend. Het logbestand bevat de details.")},
+        {"en", true, QStringLiteral("The file dialog could not be opened. The log file holds the details.")},
+        {"de", true,
+         QStringLiteral(
+             "Der Dateiauswahldialog konnte nicht geöffnet werden. Die Protokolldatei enthält die Einzelheiten.")},
+        {"fr", true,
+         QStringLiteral("La fenêtre de sélection de fichier n'a pas pu être ouverte. Le fichier journal contient les "
+                        "détails.")},
     };
     for (const Geval& geval : gevallen) {
-        SCOPED_TRACE(geval.taal);
+        SCOPED_TRACE(std::string(geval.taal) + (geval.kiezer ? ", a file picker" : ", a dialog"));
         test::Taal taal(geval.taal);
         HoofdvensterVoorTest hoofd;
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         QmlDialogHost host(engine);
         bool gesloten = false;
-        auto dialoog = std::make_shared<OntbrekendDialogViewModel>();
+        std::shared_ptr<DialoogViewModel> dialoog;
+        if (geval.kiezer)
+            dialoog = std::make_shared<OntbrekendeKiezerViewModel>();
+        else
+            dialoog = std::make_shared<OntbrekendDialogViewModel>();
         host.Toon(dialoog, [&] { gesloten = true; });
         EXPECT_TRUE(gesloten) << "the caller hears at once that there is no answer";
         QQuickWindow* melding = OpenVenster();
@@ -260,7 +280,8 @@ int KiezerZonderMaplijst()
     if (!Totdat([&] { return Klaar(keuze); })) return fout("de werker wacht nog op de kiezer");
     if (keuze.get().has_value()) return fout("de werker kreeg een bestand");
     const QString melding = BerichtTekst(OpenVenster());
-    const QString verwacht = QString::fromUtf8(LocalizationService::Instance().Strings().FoutZieLogboek());
+    const QString verwacht =
+        QStringLiteral("Het bestandsvenster kon niet worden geopend. Het logbestand bevat de details.");
     if (melding != verwacht) return fout("melding: " + melding.toStdString());
     host.Sluit();
     platform->ZetDialogHost(nullptr);

@@ -67,6 +67,8 @@ std::optional<DateTimeOffset> HorizonBerekenaar::RiseOfSet(EphemerisSessionPool:
     if (fout[0] != '\0') entry.Instantie().MeldOntbrekendeBestanden(fout);
     if (r == -2) return std::nullopt; // circumpolar that day: no rise or no set
     if (r >= 0) return ZoekPrimitieven::MomentUitJulianDag(tret);
+    // A day beyond the files fails the computation; it is not a day without a rise or a set.
+    entry.Instantie().WeigerBuitenBereik(jd);
     logger_.Waarschuwing("[SE] swe_rise_trans mislukt voor " + Naam(punt) + " (" + (opkomst ? "opkomst" : "ondergang") +
                          "): " + fout);
     return std::nullopt;

@@ -1,0 +1,123 @@
+// Every screen that computes from a date typed on it, opened from the main window for a chart
+// (of 1990 unless the row says otherwise) on the program's own ephemeris, with that date put
+// beyond the years the ephemeris files cover (5401 BC to 5399 for the Debian files: swetest
+// computes 31.12.5399 and refuses 1.1.5400): the screen says which year cannot be computed
+// and which years the files cover, in the user's language, not an empty result or the
+// general failure, and logs the failure at error level under its own tag.
+#include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
+#include "desktop/live/LiveHoroscoopViewModel.h"
+#include "desktop/support/ProgrammaDiensten.h"
+#include "desktop/support/Taal.h"
+#include "desktop/support/Totdat.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace vdv {
+namespace {
+
+struct Scherm {
+    const char* Wat;
+    int GeboorteJaar;
+    // The main window's command that opens the screen; null: the live chart of now.
+    const char* Commando;
+    const char* DatumEigenschap;
+    QDate Datum;
+    const char* MeldingEigenschap;
+    const char* Jaar;
+    const char* LogDeel;
+};
+
+std::string Verwacht(const char* taal, const char* jaar)
+{
+    if (std::string(taal) == "de")
+        return std::string("Die Planetenstände für das Jahr ") + jaar +
+               " sind nicht berechenbar: Die Ephemeridendateien umfassen die Jahre 5401 v. Chr. bis 5399.";
+    return std::string("The planetary positions for the year ") + jaar +
+           " cannot be computed: the ephemeris files cover the years 5401 BC to 5399.";
+}
+
+TEST(DatumBuitenEfemerideBereikTest, EveryScreenSaysWhyADateBeyondTheFilesCannotBeComputed)
+{
+    const Scherm schermen[] = {
+        {"transits, the date", 1990, "toonTransitiesCommand", "peilDatum", QDate(9999, 6, 15), "statusTekst", "9999",
+         "[Transits]"},
+        // Born in the last year of the files, progressed to 9999: the screen holds the age at 1000
+        // years, and a day for a year puts the progressed moment 1000 days on, in March 5402.
+        {"progressions, the date", 5399, "toonProgressiesCommand", "progressieDatum", QDate(9999, 6, 15), "foutmelding",
+         "5402", "[Progressies]"},
+        {"dignities, the reference date", 1990, "toonDigniteitenCommand", "referentieDatum", QDate(6000, 3, 1),
+         "foutmelding", "6000", "[Digniteiten]"},
+        {"archetypes, the reference date", 1990, "toonArchetypenZielsevolutieCommand", "referentieDatum",
+         QDate(6000, 3, 1), "foutmelding", "6000", "[Archetypen]"},
+        {"time lords, the simulation date", 1990, "toonTijdsherenCommand", "simulatieDatum", QDate(6000, 3, 1),
+         "foutmelding", "6000", "[Tijdsheren]"},
+        {"time lords, the last year of the date field", 1990, "toonTijdsherenCommand", "simulatieDatum",
+         QDate(9999, 6, 15), "foutmelding", "9999", "[Tijdsheren]"},
+        {"dignities, the last year of the date field", 1990, "toonDigniteitenCommand", "referentieDatum",
+         QDate(9999, 6, 15), "foutmelding", "9999", "[Digniteiten]"},
+        {"archetypes, the last year of the date field", 1990, "toonArchetypenZielsevolutieCommand", "referentieDatum",
+         QDate(9999, 6, 15), "foutmelding", "9999", "[Archetypen]"},
+        {"the live chart, its date", 1990, nullptr, "huidigDatum", QDate(9999, 6, 15), "foutmelding", "9999",
+         "[LiveHoroscoop]"},
+    };
+    for (const char* taal : {"en", "de"}) {
+        for (const Scherm& s : schermen) {
+            SCOPED_TRACE(std::string(taal) + ": " + s.Wat);
+            // The live chart as the program makes it, on this window's services and pool.
+            testhulp::HoofdvensterOmgeving* omgeving = nullptr;
+            testhulp::HoofdvensterOmgeving o(
+                [](ServiceContainer& c) { testhulp::VoegProgrammaDienstenToe(c); },
+                [&omgeving](MainWindowViewModel::Diensten& d) {
+                    d.MaakLiveHoroscoop = [&omgeving](const auto& v, auto getoond, auto geladen) {
+                        LiveHoroscoopViewModel::Argumenten a{v.Plaatsnaam, v.TijdzoneId, v.Latitude,     v.Longitude,
+                                                             v.Composiet,  v.Weergave,   v.KleurenEditor};
+                        auto vm = MaakScherm<LiveHoroscoopViewModel>(
+                            std::move(a), LiveHoroscoopViewModel::Diensten::Uit(*omgeving->Programma), omgeving->Pool);
+                        getoond({vm, vm->SchermTitel()});
+                        vm->Laad([geladen](std::exception_ptr f) {
+                            if (geladen) geladen(f);
+                        });
+                    };
+                });
+            omgeving = &o;
+            test::Taal t(taal);
+            auto kaart = o.Kaarten.Kaart("Anna");
+            kaart->GeboorteTijdUtc = DateTimeOffset(s.GeboorteJaar, 6, 15, 12, 0, 0, TimeSpan::Zero());
+            ASSERT_EQ(o.Open(kaart), true);
+            if (s.Commando != nullptr) {
+                Command* c = o.Vm->Commando(s.Commando);
+                ASSERT_NE(c, nullptr);
+                ASSERT_TRUE(c->canExecute());
+                c->execute({});
+            } else {
+                o.Vm->HuidigeMoment({});
+            }
+            o.Draai();
+            QObject* scherm = o.Vm->currentView();
+            ASSERT_NE(scherm, nullptr);
+            ASSERT_TRUE(testhulp::Totdat([&] {
+                o.Draai();
+                return !scherm->property("isBezig").toBool();
+            }));
+            const auto foutenVooraf = o.Logger->Met("ERROR").size();
+
+            ASSERT_TRUE(scherm->setProperty(s.DatumEigenschap, s.Datum));
+            const std::string verwacht = Verwacht(taal, s.Jaar);
+            EXPECT_TRUE(testhulp::Totdat([&] {
+                o.Draai();
+                return scherm->property(s.MeldingEigenschap).toString().toStdString() == verwacht;
+            })) << scherm->property(s.MeldingEigenschap).toString().toStdString()
+                << " / " << (o.Logger->Met("ERROR").empty() ? std::string() : o.Logger->Met("ERROR").back().Tekst);
+            const auto fouten = o.Logger->Met("ERROR");
+            EXPECT_GT(fouten.size(), foutenVooraf);
+            if (fouten.size() > foutenVooraf) {
+                EXPECT_NE(fouten.back().Tekst.find(s.LogDeel), std::string::npos) << fouten.back().Tekst;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace vdv
