@@ -4,7 +4,8 @@
 // and folder dialogs, the standard dialog buttons and the context menus of text fields.
 // The program's texts come from its catalogue; these come from Qt's translation files
 // (Debian's qt6-translations-l10n), swapped at each language switch. English, and a
-// language whose files are not installed, leaves Qt's own English.
+// language whose files are not installed, leaves Qt's own English. The two labels of the
+// file dialog that Qt's files lack ("File name", "Filter") come from the catalogue.
 
 #include "localization/LocalizationService.h"
 

@@ -22,13 +22,14 @@ TEST(QtVertalingenTest, QtsTextsFollowTheLanguageSwitch)
         const char* Annuleren;
         const char* Openen;
         const char* Opslaan;
+        const char* Bestandsnaam;
     };
     // The words of each language's Qt translators (Debian's qt6-translations-l10n).
     const Geval gevallen[] = {
-        {"de", "Abbrechen", "Öffnen", "Speichern"},
-        {"fr", "Annuler", "Ouvrir", "Enregistrer"},
-        {"nl", "Annuleren", "Openen", "Opslaan"},
-        {"en", "Cancel", "Open", "Save"},
+        {"de", "Abbrechen", "Öffnen", "Speichern", "Dateiname"},
+        {"fr", "Annuler", "Ouvrir", "Enregistrer", "Nom du fichier"},
+        {"nl", "Annuleren", "Openen", "Opslaan", "Bestandsnaam"},
+        {"en", "Cancel", "Open", "Save", "File name"},
     };
     test::Taal taal("en");
     QtVertalingen vertalingen;
@@ -38,6 +39,7 @@ TEST(QtVertalingenTest, QtsTextsFollowTheLanguageSwitch)
         EXPECT_EQ(Knop("Cancel").toStdString(), g.Annuleren);
         EXPECT_EQ(Knop("Open").toStdString(), g.Openen);
         EXPECT_EQ(Knop("Save").toStdString(), g.Opslaan);
+        EXPECT_EQ(BestandsDialoog("File name").toStdString(), g.Bestandsnaam);
     }
 }
 
@@ -49,6 +51,7 @@ TEST(QtVertalingenTest, GoneWithItsObject)
         EXPECT_EQ(Knop("Cancel").toStdString(), "Abbrechen");
     }
     EXPECT_EQ(Knop("Cancel").toStdString(), "Cancel");
+    EXPECT_EQ(BestandsDialoog("File name").toStdString(), "File name");
     // Without the object a switch changes nothing of Qt's texts.
     LocalizationService::Instance().SetLanguage("fr");
     EXPECT_EQ(Knop("Cancel").toStdString(), "Cancel");
