@@ -173,6 +173,32 @@ TEST(CatalogusRegels, AStraightSingleQuoteAsAQuotationMarkIsAFault)
     }
 }
 
+// A dash between words is " — " in every language; a hyphen joins words and numbers only.
+TEST(CatalogusRegels, AHyphenBetweenSpacesIsADashWrittenWrongly)
+{
+    struct Geval {
+        const char* taal;
+        const char* tekst;
+        bool fout;
+    };
+    const Geval gevallen[] = {
+        {"de", "Unsicher - das Horoskop zeigt keine klare Richtung", true},
+        {"fr", "Ouverture - thème & radicalité", true},
+        {"nl", "{0} conjunct {1} - {2:F1}°", true},
+        {"de", "Unsicher — das Horoskop zeigt keine klare Richtung", false},
+        {"fr", "Ouverture — thème & radicalité", false},
+        {"nl", "Zon-Maan, T-vierkant, 1-2-3 en -5", false},
+        {"en", "Minus-one-system progression, orb -0.5", false},
+    };
+    for (const auto& g : gevallen) {
+        const auto fouten = TypografieFouten(g.tekst, g.taal, false);
+        const bool gevonden = std::any_of(fouten.begin(), fouten.end(), [](const std::string& f) {
+            return f.find("hyphen between spaces") != std::string::npos;
+        });
+        EXPECT_EQ(gevonden, g.fout) << g.taal << ": " << g.tekst;
+    }
+}
+
 TEST(CatalogusRegels, ANameUsedElsewhereMustStandForAMember)
 {
     const std::string groep = kOpslaan + kNieuwe + kVraag;

@@ -175,6 +175,9 @@ std::vector<std::string> TypografieFouten(std::string_view tekst, std::string_vi
         }
         if (frans && (c == U'“' || c == U'”')) f.push_back("'“' or '”' in French: French quotes « … »");
         if (c == U'\u2018' || c == U'\u2019') f.push_back("a curly apostrophe: the texts write the straight one (')");
+        // A hyphen between spaces stands where a dash belongs; the texts write " — ".
+        if (c == U'-' && i > 0 && i + 1 < t.size() && t[i - 1] == U' ' && t[i + 1] == U' ')
+            f.push_back("a hyphen between spaces: a dash is written ' \u2014 '");
     }
     if (RechtEnkelAanhalingsteken(t, inPh)) {
         f.push_back(taal == "de"   ? "a straight single quote as a quotation mark: German quotes „…“"

@@ -152,7 +152,7 @@ std::string UurhoekOordeelStringsDe::VerdictTekst(VerdictSoort soort) const
     case VerdictSoort::LichtPositief:
         return "Leicht positiv — Vorsicht geboten";
     case VerdictSoort::Onzeker:
-        return "Unsicher - das Horoskop zeigt keine klare Richtung";
+        return "Unsicher — das Horoskop zeigt keine klare Richtung";
     case VerdictSoort::LichtNegatief:
         return "Leicht negativ — die Angelegenheit erscheint schwierig";
     case VerdictSoort::NeeOverwegend:
@@ -176,13 +176,13 @@ std::string UurhoekOordeelStringsDe::SectieLabel(OordeelSectieSoort soort) const
 {
     switch (soort) {
     case OordeelSectieSoort::Opening:
-        return "Eröffnung - Horoskop & Radikalität";
+        return "Eröffnung — Horoskop & Radikalität";
     case OordeelSectieSoort::Significatoren:
         return "Signifikatoren — Zustand und Würde";
     case OordeelSectieSoort::Perfectieroute:
         return "Perfektionsweg — wie (oder nicht) die Sache zustande kommt";
     case OordeelSectieSoort::Context:
-        return "Kontext - Glückspunkt, Arabisches Los, Sterne, Knoten";
+        return "Kontext — Glückspunkt, Arabisches Los, Sterne, Knoten";
     case OordeelSectieSoort::Samenvatting:
         return "Professionelles Urteil — Zusammenfassung";
     }
@@ -323,12 +323,12 @@ std::string UurhoekOordeelStringsDe::MaanFaseTekst(bool wassend) const
 
 std::string UurhoekOordeelStringsDe::InSect(Tekst naam) const
 {
-    return Plak({naam, " in Sekte (Hayz) - gestärkt im Tag-/Nachthoroskop"});
+    return Plak({naam, " in Sekte (Hayz) — gestärkt im Tag-/Nachthoroskop"});
 }
 
 std::string UurhoekOordeelStringsDe::BuitenSect(Tekst naam) const
 {
-    return Plak({naam, " außerhalb der Sekte - geschwächt im Tag-/Nachthoroskop"});
+    return Plak({naam, " außerhalb der Sekte — geschwächt im Tag-/Nachthoroskop"});
 }
 
 std::string UurhoekOordeelStringsDe::CuspAspect(Tekst naam, Tekst aspect, int huis, double orb, bool harmonisch) const
@@ -717,13 +717,13 @@ std::string UurhoekOordeelStringsDe::ParsFortunaeRegel(Tekst teken, int huis, bo
 std::string UurhoekOordeelStringsDe::ParsFortunaeMoeilijkHuis(int huis) const
 {
     return Plak({"  → Haus ", Heel(huis),
-                 " ist ein schwieriges Haus - der Glückspunkt hier deutet auf materielle Komplikationen hin."});
+                 " ist ein schwieriges Haus — der Glückspunkt hier deutet auf materielle Komplikationen hin."});
 }
 
 std::string UurhoekOordeelStringsDe::ParsFortunaeHoekhuis(int huis) const
 {
     return Plak({"  → Haus ", Heel(huis),
-                 " ist ein Eckhaus - der Glückspunkt hier ist ein positives Zeichen für das Ergebnis."});
+                 " ist ein Eckhaus — der Glückspunkt hier ist ein positives Zeichen für das Ergebnis."});
 }
 
 std::string UurhoekOordeelStringsDe::ArabischLotRegel(Tekst lotNaam, Tekst teken, int huis, Tekst formule) const
@@ -1118,7 +1118,7 @@ std::string UurhoekOordeelStringsDe::HuisThema(int huis) const
 
 std::string UurhoekOordeelStringsDe::HuisLabel(int huis) const
 {
-    return Plak({"Haus ", Heel(huis)});
+    return Plak({"Spitze von Haus ", Heel(huis)});
 }
 
 std::string UurhoekOordeelStringsDe::DispositorStapTekst(Tekst naam, Tekst teken, Tekst heerser) const

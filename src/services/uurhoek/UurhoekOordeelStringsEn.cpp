@@ -179,7 +179,7 @@ std::string UurhoekOordeelStringsEn::SectieLabel(OordeelSectieSoort soort) const
     case OordeelSectieSoort::Context:
         return "Context — Part of Fortune, Arabic Lot, stars, nodes";
     case OordeelSectieSoort::Samenvatting:
-        return "Professional judgement — summary";
+        return "Professional judgment — summary";
     }
     return LidNaam(soort);
 }
@@ -406,7 +406,7 @@ std::string UurhoekOordeelStringsEn::MaanFaseRegel(bool wassend) const
 
 std::string UurhoekOordeelStringsEn::VoorlopigOordeel(Tekst verdict) const
 {
-    return Plak({"Preliminary judgement: ", verdict, "."});
+    return Plak({"Preliminary judgment: ", verdict, "."});
 }
 
 std::string UurhoekOordeelStringsEn::PlaneetdagRegel(Tekst heerser) const
@@ -841,7 +841,7 @@ std::string UurhoekOordeelStringsEn::RadicaliteitMelding(RadicaliteitCheckSoort 
     case RadicaliteitCheckSoort::SaturnusHuis7:
         return "Saturn in the 7th house: the astrologer may err (Lilly CA p121)";
     case RadicaliteitCheckSoort::SaturnusHuis9:
-        return "Saturn in the 9th house: the judgement may be clouded (9th = house of astrology)";
+        return "Saturn in the 9th house: the judgment may be clouded (9th = house of astrology)";
     case RadicaliteitCheckSoort::AscDcZelfdeTeken:
         return "Ascendant and 7th cusp in the same sign: astrologer and opposing party coincide; consider whether "
                "judging is appropriate (Lilly CA p121)";
@@ -992,7 +992,7 @@ std::string UurhoekOordeelStringsEn::HuisThema(int huis) const
 
 std::string UurhoekOordeelStringsEn::HuisLabel(int huis) const
 {
-    return Plak({"house ", Heel(huis)});
+    return Plak({"cusp of house ", Heel(huis)});
 }
 
 std::string UurhoekOordeelStringsEn::DispositorStapTekst(Tekst naam, Tekst teken, Tekst heerser) const

@@ -172,7 +172,7 @@ std::string UurhoekOordeelStringsFr::VerdictTekst(VerdictSoort soort) const
     case VerdictSoort::LichtPositief:
         return "Légèrement positif — prudence recommandée";
     case VerdictSoort::Onzeker:
-        return "Incertain - le thème ne montre pas de direction claire";
+        return "Incertain — le thème ne montre pas de direction claire";
     case VerdictSoort::LichtNegatief:
         return "Légèrement négatif — l'affaire semble difficile";
     case VerdictSoort::NeeOverwegend:
@@ -196,7 +196,7 @@ std::string UurhoekOordeelStringsFr::SectieLabel(OordeelSectieSoort soort) const
 {
     switch (soort) {
     case OordeelSectieSoort::Opening:
-        return "Ouverture - thème & radicalité";
+        return "Ouverture — thème & radicalité";
     case OordeelSectieSoort::Significatoren:
         return "Significateurs — état et dignité";
     case OordeelSectieSoort::Perfectieroute:
@@ -342,12 +342,12 @@ std::string UurhoekOordeelStringsFr::MaanFaseTekst(bool wassend) const
 
 std::string UurhoekOordeelStringsFr::InSect(Tekst naam) const
 {
-    return Plak({naam, " dans la secte (hayz) - renforcé dans le thème diurne/nocturne"});
+    return Plak({naam, " dans la secte (hayz) — renforcé dans le thème diurne/nocturne"});
 }
 
 std::string UurhoekOordeelStringsFr::BuitenSect(Tekst naam) const
 {
-    return Plak({naam, " hors secte - affaibli dans le thème diurne/nocturne"});
+    return Plak({naam, " hors secte — affaibli dans le thème diurne/nocturne"});
 }
 
 std::string UurhoekOordeelStringsFr::CuspAspect(Tekst naam, Tekst aspect, int huis, double orb, bool harmonisch) const
@@ -1148,7 +1148,7 @@ std::string UurhoekOordeelStringsFr::HuisThema(int huis) const
 
 std::string UurhoekOordeelStringsFr::HuisLabel(int huis) const
 {
-    return Plak({"maison ", Heel(huis)});
+    return Plak({"pointe de la maison ", Heel(huis)});
 }
 
 std::string UurhoekOordeelStringsFr::DispositorStapTekst(Tekst naam, Tekst teken, Tekst heerser) const

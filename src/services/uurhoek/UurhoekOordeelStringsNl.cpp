@@ -211,12 +211,12 @@ std::string UurhoekOordeelStringsNl::MaanVoidOfCourse() const
 
 std::string UurhoekOordeelStringsNl::Detriment(Tekst naam, Tekst teken) const
 {
-    return Plak({naam, " in ", teken, " (vernietiging/detriment) — kan beloften moeilijk waarmaken"});
+    return Plak({naam, " in ", teken, " (vernietiging) — kan beloften moeilijk waarmaken"});
 }
 
 std::string UurhoekOordeelStringsNl::Val(Tekst naam, Tekst teken) const
 {
-    return Plak({naam, " in ", teken, " (val/fall) — ernstig verzwakte significator"});
+    return Plak({naam, " in ", teken, " (val) — ernstig verzwakte significator"});
 }
 
 std::string UurhoekOordeelStringsNl::MaanSnel(double snelheid) const
@@ -1034,7 +1034,7 @@ std::string UurhoekOordeelStringsNl::HuisThema(int huis) const
 
 std::string UurhoekOordeelStringsNl::HuisLabel(int huis) const
 {
-    return Plak({"huis ", Heel(huis)});
+    return Plak({"cusp huis ", Heel(huis)});
 }
 
 std::string UurhoekOordeelStringsNl::DispositorStapTekst(Tekst naam, Tekst teken, Tekst heerser) const
