@@ -83,6 +83,7 @@ Item {
                 checked: scherm.vm.metToepassing
                 onToggled: scherm.vm.metToepassing = checked
                 Accessible.name: text
+                UitTip { objectName: "metToepassingTip"; tekst: scherm.s.TooltipToepassingZonderAspecten }
             }
             CheckBox {
                 objectName: "metHuiscuspen"

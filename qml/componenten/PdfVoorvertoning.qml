@@ -148,6 +148,7 @@ ColumnLayout {
             bottomPadding: 2
             onClicked: paneel.vm.previewZoomResetCommand.execute()
             Accessible.name: text
+            UitTip { objectName: "zoomPassendTip"; tekst: paneel.s.TooltipZoomAlPassend }
         }
     }
 

@@ -239,6 +239,7 @@ Item {
                     Layout.preferredWidth: 60
                     enabled: false
                     Accessible.name: text
+                    UitTip { objectName: "HelpTip"; tekst: Strings.TooltipHelpPersoonKiezer }
                 }
             }
         }

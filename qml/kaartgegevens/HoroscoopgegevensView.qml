@@ -151,7 +151,7 @@ Item {
                                 GegevensRij {
                                     objectName: "rijHuissysteem"
                                     Layout.bottomMargin: 6
-                                    label: scherm.s.LabelHuissysteem
+                                    label: scherm.s.HuisSysteem
                                     waarde: scherm.vm.huissysteem
                                 }
                                 Scheiding { Layout.topMargin: 4; Layout.bottomMargin: 4 }

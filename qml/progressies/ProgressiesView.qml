@@ -128,7 +128,7 @@ Item {
                 }
                 Row {
                     spacing: 6
-                    Cel { text: scherm.vm.Strings.LabelHuissysteem; opacity: 0.7 }
+                    Cel { text: scherm.vm.Strings.HuisSysteem; opacity: 0.7 }
                     Cel { objectName: "huissysteemTekst"; text: scherm.vm.huissysteem }
                 }
             }

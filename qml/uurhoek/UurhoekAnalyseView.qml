@@ -628,14 +628,15 @@ Item {
                                             text: sig.modelData.waardigheid
                                             color: Stijl.leesbaar(sig.modelData.waardigheidsKleur)
                                             font.pixelSize: Stijl.tekstGrootte
-                                            wrapMode: Text.WordWrap
+                                            wrapMode: Text.Wrap
                                         }
                                         Label {
                                             width: 2 * sigRij.eenheid
                                             text: sig.modelData.accidenteelLabel
                                             color: Stijl.leesbaar(sig.modelData.accidenteelKleur)
                                             font.pixelSize: Stijl.kleinGrootte
-                                            wrapMode: Text.WordWrap
+                                            // A word longer than the column breaks inside it rather than run into the next.
+                                            wrapMode: Text.Wrap
                                         }
                                         Label {
                                             width: sigRij.eenheid

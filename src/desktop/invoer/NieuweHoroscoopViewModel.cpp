@@ -27,6 +27,21 @@ namespace vdv {
 
 namespace {
 
+// The name of a chart type after "New" in a title reads as in running text: its first letter
+// small, except a name (Davison) and a German noun; German lowers only an adjective before
+// its noun ("Neue pränatale Syzygie", "Neues Stundenhoroskop").
+QString NaamInTitel(const std::string& naam, std::string_view taal)
+{
+    QString n = QTekst(naam);
+    if (n.isEmpty() || n.startsWith(QStringLiteral("Davison"))) return n;
+    if (taal == "de") {
+        const QStringList woorden = n.split(QLatin1Char(' '));
+        if (woorden.size() < 2 || woorden[1].isEmpty() || !woorden[1].at(0).isUpper()) return n;
+    }
+    n[0] = n[0].toLower();
+    return n;
+}
+
 QString Getal(double w, std::string_view formaat)
 {
     return QTekst(FormatteerGetal(w, formaat));
@@ -158,7 +173,7 @@ QString NieuweHoroscoopViewModel::SchermTitel() const
     const auto& t = Teksten();
     const std::string naam =
         Type() == ChartType::Horary ? std::string(t.MenuUurhoek()) : AstroTeksten::ChartTypeNaam(Type());
-    return QTekst(t.NieuweVoor(Type()) + " " + naam);
+    return QTekst(t.NieuweVoor(Type())) + QLatin1Char(' ') + NaamInTitel(naam, t.TaalCode());
 }
 
 DateTimeOffset NieuweHoroscoopViewModel::Nu() const

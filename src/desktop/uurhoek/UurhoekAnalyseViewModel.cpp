@@ -94,11 +94,15 @@ QString GevraagdHuisTekst(const UurhoekAnalyse& a, const IAppStrings& t)
     return {};
 }
 
+// The summary says what the rows below it say: a perfection that a prohibition comes before
+// is no perfection.
 QString PerfectieSamenvatting(const UurhoekAnalyse& a, const IAppStrings& t)
 {
-    return a.HeeftPerfectie     ? QTekst(t.UurhoekPerfectieDirect())
-           : !a.Lichtoverdracht ? QTekst(t.UurhoekPerfectieGeenRoute())
-                                : QTekst(t.UurhoekPerfectieViaLicht());
+    const bool geprohibeerd =
+        std::any_of(a.Aspecten.begin(), a.Aspecten.end(), [](const SignificatorAspect& x) { return x.IsGeprohibeerd; });
+    if (a.HeeftPerfectie)
+        return a.Lichtoverdracht ? QTekst(t.UurhoekPerfectieViaLicht()) : QTekst(t.UurhoekPerfectieDirect());
+    return geprohibeerd ? QTekst(t.UurhoekPerfectieGeprohibeerd()) : QTekst(t.UurhoekPerfectieGeenRoute());
 }
 
 // The light that is carried between the significators and the receptions: rows of the
@@ -111,7 +115,9 @@ QStringList VoegLichtEnReceptiesToe(const UurhoekAnalyse& a, const IAppStrings& 
         const QString label = l.IsProhibitie   ? QTekst(t.UurhoekProhibitieUitleg())
                               : l.IsTranslatie ? QTekst(t.UurhoekTranslatieUitleg())
                                                : QTekst(t.UurhoekCollectieUitleg());
-        perfectie.emplace_back(label + QStringLiteral(": ") + PuntNaamQ(l.TussenpersoonPunt), !l.IsProhibitie);
+        perfectie.emplace_back(QTekst(FormatteerTekst(t.LabelMetWaardeFormaat(), StdTekst(label),
+                                                      StdTekst(PuntNaamQ(l.TussenpersoonPunt)))),
+                               !l.IsProhibitie);
     }
     if (a.WederzijdseReceptie) {
         const auto& r = *a.WederzijdseReceptie;
@@ -145,8 +151,10 @@ void VoegBelemmeringenToe(const UurhoekAnalyse& a, const IAppStrings& t, const I
     }
     for (const OmsingelingInfo& om : a.Omsingelingen)
         perfectie.emplace_back(
-            (om.IsPerfecteBesieging ? QTekst(t.UurhoekOmsingeling()) : QTekst(t.UurhoekOmsingelingBinnenOrb())) +
-                QStringLiteral(": ") + QTekst(UurhoekTekstOpmaak::ItemTekst(om, s)),
+            QTekst(FormatteerTekst(
+                t.LabelMetWaardeFormaat(),
+                std::string(om.IsPerfecteBesieging ? t.UurhoekOmsingeling() : t.UurhoekOmsingelingBinnenOrb()),
+                UurhoekTekstOpmaak::ItemTekst(om, s))),
             false);
     for (const KnoopConjunctie& k : a.KnoopConjuncties)
         perfectie.emplace_back(

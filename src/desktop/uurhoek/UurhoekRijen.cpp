@@ -101,6 +101,7 @@ QString PerfectieRij::StatusTekst(const SignificatorAspect& a, const IAppStrings
         return QTekst(t.PerfectieSpiegelpunt());
     if (a.IsAbscisie) return QTekst(t.PerfectieNaderendAbscisie());
     if (a.IsRefranatie) return QTekst(t.PerfectieNaderendRefranatie());
+    if (a.IsGeprohibeerd) return QTekst(t.PerfectieNaderendProhibitie());
     if (a.IsReturnPerfectie) return QTekst(t.PerfectieTerugkeer());
     if (a.IsApplicerand) return QTekst(t.PerfectieNaderend());
     return QTekst(t.PerfectieScheidend());
@@ -108,10 +109,11 @@ QString PerfectieRij::StatusTekst(const SignificatorAspect& a, const IAppStrings
 
 PerfectieRij::PerfectieRij(const SignificatorAspect& a, const IAppStrings& t) : IsPositief(a.HeeftPerfectie)
 {
-    SamengesteldeTekst = PuntMetSymbool(a.PuntA, t) + QStringLiteral(" — ") + PuntMetSymbool(a.PuntB, t) +
-                         QStringLiteral(": ") + QTekst(AstroTeksten::AspectSymbool(a.AspectType)) + QLatin1Char(' ') +
-                         QTekst(AstroTeksten::AspectNaam(a.AspectType, t)) + QStringLiteral(" (") +
-                         QTekst(FormatteerGetal(a.Orb, "F1")) + QStringLiteral("°) ") + StatusTekst(a, t);
+    const std::string paar = StdTekst(PuntMetSymbool(a.PuntA, t) + QStringLiteral(" — ") + PuntMetSymbool(a.PuntB, t));
+    const QString aspect = QTekst(AstroTeksten::AspectSymbool(a.AspectType)) + QLatin1Char(' ') +
+                           QTekst(AstroTeksten::AspectNaam(a.AspectType, t)) + QStringLiteral(" (") +
+                           QTekst(FormatteerGetal(a.Orb, "F1")) + QStringLiteral("°) ") + StatusTekst(a, t);
+    SamengesteldeTekst = QTekst(FormatteerTekst(t.LabelMetWaardeFormaat(), paar, StdTekst(aspect)));
     Icoon = IsPositief ? QStringLiteral("✓") : QStringLiteral("✗");
     IcoonKleur = IsPositief ? Groen : Rood;
 }

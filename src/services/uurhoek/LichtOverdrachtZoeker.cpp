@@ -6,6 +6,7 @@
 #include "services/uurhoek/SignificatorBouwer.h"
 #include "services/uurhoek/UurhoekHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -57,7 +58,8 @@ template <class Voorwaarde>
 Blokkade ZoekBlokkade(const SignificatorInfo& a, const SignificatorInfo& b,
                       std::span<const SignificatorAspect> significatorAspecten, std::span<const Aspect> aspecten,
                       std::span<const PuntPositie> posities, bool buitenplaneten, bool chiron,
-                      AspectOrbStrategie strategie, VazudOrbKolom kolom, Voorwaarde&& voorwaarde)
+                      AspectOrbStrategie strategie, VazudOrbKolom kolom, std::span<const AstroPoint> geenDerde,
+                      Voorwaarde&& voorwaarde)
 {
     Blokkade gevonden;
     for (const auto& s : significatorAspecten) {
@@ -79,6 +81,7 @@ Blokkade ZoekBlokkade(const SignificatorInfo& a, const SignificatorInfo& b,
         const SignificatorInfo& betrokkene = metA ? a : b;
         const AstroPoint derde = aspect.PuntA == betrokkene.Punt ? aspect.PuntB : aspect.PuntA;
         if (derde == a.Punt || derde == b.Punt || !derden.contains(derde)) continue;
+        if (std::find(geenDerde.begin(), geenDerde.end(), derde) != geenDerde.end()) continue;
         const double tijd = LichtOverdrachtZoeker::TijdTotPerfectie(aspect.PuntA, aspect.PuntB, posities, aspect.Orb);
         if (!(tijd < eigenTijd && tijd < besteTijd)) continue;
         if (!PerfectieZoeker::BinnenToegestaneOrb(aspect, strategie, kolom)) continue;
@@ -227,10 +230,10 @@ std::vector<PartieleReceptie> LichtOverdrachtZoeker::ZoekPartieleRecepties(const
 std::optional<ProhibitieInfo> LichtOverdrachtZoeker::ZoekProhibitie(
     const SignificatorInfo& a, const SignificatorInfo& b, std::span<const SignificatorAspect> significatorAspecten,
     std::span<const Aspect> aspecten, std::span<const PuntPositie> posities, bool inclusiefBuitenplaneten,
-    bool inclusiefChiron, AspectOrbStrategie strategie, VazudOrbKolom kolom)
+    bool inclusiefChiron, AspectOrbStrategie strategie, VazudOrbKolom kolom, std::span<const AstroPoint> geenDerde)
 {
     const Blokkade g = ZoekBlokkade(a, b, significatorAspecten, aspecten, posities, inclusiefBuitenplaneten,
-                                    inclusiefChiron, strategie, kolom, [](AstroPoint) { return true; });
+                                    inclusiefChiron, strategie, kolom, geenDerde, [](AstroPoint) { return true; });
     if (g.BlokkerendAspect == nullptr) return std::nullopt;
     return ProhibitieInfo{g.Derde,
                           UurhoekHelpers::PlaneetNaam(g.Derde),
@@ -245,14 +248,14 @@ std::optional<ProhibitieInfo> LichtOverdrachtZoeker::ZoekProhibitie(
 std::optional<FrustratieInfo> LichtOverdrachtZoeker::ZoekFrustratie(
     const SignificatorInfo& a, const SignificatorInfo& b, std::span<const SignificatorAspect> significatorAspecten,
     std::span<const Aspect> aspecten, std::span<const PuntPositie> posities, bool inclusiefBuitenplaneten,
-    bool inclusiefChiron, AspectOrbStrategie strategie, VazudOrbKolom kolom)
+    bool inclusiefChiron, AspectOrbStrategie strategie, VazudOrbKolom kolom, std::span<const AstroPoint> geenDerde)
 {
     const auto retrograde = [posities](AstroPoint p) {
         const auto positie = PuntPositieExtensions::FindByPunt(posities, p);
         return positie && positie->Beweging() == MotionType::Retrograde;
     };
     const Blokkade g = ZoekBlokkade(a, b, significatorAspecten, aspecten, posities, inclusiefBuitenplaneten,
-                                    inclusiefChiron, strategie, kolom, retrograde);
+                                    inclusiefChiron, strategie, kolom, geenDerde, retrograde);
     if (g.BlokkerendAspect == nullptr) return std::nullopt;
     return FrustratieInfo{g.Derde, UurhoekHelpers::PlaneetNaam(g.Derde), g.Betrokkene->Punt, g.Betrokkene->Naam,
                           g.BlokkerendAspect->Orb};

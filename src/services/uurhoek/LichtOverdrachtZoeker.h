@@ -65,21 +65,20 @@ public:
 
     // The third planet that perfects first, before the significators' own applying
     // perfecting aspect; none when they have none. Equal times: the first in the aspect
-    // list.
-    static std::optional<ProhibitieInfo> ZoekProhibitie(const SignificatorInfo& a, const SignificatorInfo& b,
-                                                        std::span<const SignificatorAspect> significatorAspecten,
-                                                        std::span<const Aspect> aspecten,
-                                                        std::span<const PuntPositie> posities,
-                                                        bool inclusiefBuitenplaneten, bool inclusiefChiron,
-                                                        AspectOrbStrategie strategie, VazudOrbKolom kolom);
+    // list. The points of geenDerde (the querent's co-significator) are significators of the
+    // matter themselves and never stand in its way as a third planet.
+    static std::optional<ProhibitieInfo>
+    ZoekProhibitie(const SignificatorInfo& a, const SignificatorInfo& b,
+                   std::span<const SignificatorAspect> significatorAspecten, std::span<const Aspect> aspecten,
+                   std::span<const PuntPositie> posities, bool inclusiefBuitenplaneten, bool inclusiefChiron,
+                   AspectOrbStrategie strategie, VazudOrbKolom kolom, std::span<const AstroPoint> geenDerde = {});
 
     // The same, for a retrograde third planet only.
-    static std::optional<FrustratieInfo> ZoekFrustratie(const SignificatorInfo& a, const SignificatorInfo& b,
-                                                        std::span<const SignificatorAspect> significatorAspecten,
-                                                        std::span<const Aspect> aspecten,
-                                                        std::span<const PuntPositie> posities,
-                                                        bool inclusiefBuitenplaneten, bool inclusiefChiron,
-                                                        AspectOrbStrategie strategie, VazudOrbKolom kolom);
+    static std::optional<FrustratieInfo>
+    ZoekFrustratie(const SignificatorInfo& a, const SignificatorInfo& b,
+                   std::span<const SignificatorAspect> significatorAspecten, std::span<const Aspect> aspecten,
+                   std::span<const PuntPositie> posities, bool inclusiefBuitenplaneten, bool inclusiefChiron,
+                   AspectOrbStrategie strategie, VazudOrbKolom kolom, std::span<const AstroPoint> geenDerde = {});
 };
 
 } // namespace vdv

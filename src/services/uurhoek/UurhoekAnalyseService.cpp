@@ -86,6 +86,18 @@ std::optional<std::tuple<AstroPoint, AspectType, double>> MaanAspect(std::span<c
     return beste;
 }
 
+// The prohibition stands before the perfection of querent and quesited: their applying
+// perfecting aspects are marked prohibited and no longer perfect.
+void WeigerGeprohibeerdePerfectie(std::vector<SignificatorAspect>& aspecten, AstroPoint vrager, AstroPoint gevraagde)
+{
+    for (auto& s : aspecten) {
+        const bool paar = (s.PuntA == vrager && s.PuntB == gevraagde) || (s.PuntA == gevraagde && s.PuntB == vrager);
+        if (!paar || !s.IsApplicerand || s.IsRefranatie || !s.HeeftPerfectie) continue;
+        s.HeeftPerfectie = false;
+        s.IsGeprohibeerd = true;
+    }
+}
+
 } // namespace
 
 UurhoekAnalyseService::UurhoekAnalyseService() : receptieDetector_(nullptr) {}
@@ -247,6 +259,20 @@ UurhoekAnalyse UurhoekAnalyseService::Analyseer(
                     alle.push_back(std::move(s));
             }
         }
+        // Prohibition and frustration, judged on the aspects before the prohibition is applied:
+        // the querent's co-significator is a significator of the matter, not a third planet.
+        std::vector<AstroPoint> geenDerde;
+        if (co) geenDerde.push_back(co->Punt);
+        r.Prohibitie = LichtOverdrachtZoeker::ZoekProhibitie(*vrager, *gevraagde, alle, aspecten, posities,
+                                                             opties.InclusiefBuitenplaneten, opties.InclusiefChiron,
+                                                             opties.OrbStrategie, opties.VazudOrbKolom, geenDerde);
+        r.Frustratie = LichtOverdrachtZoeker::ZoekFrustratie(*vrager, *gevraagde, alle, aspecten, posities,
+                                                             opties.InclusiefBuitenplaneten, opties.InclusiefChiron,
+                                                             opties.OrbStrategie, opties.VazudOrbKolom, geenDerde);
+        // A prohibited perfection does not happen: the applying aspects of querent and quesited
+        // no longer perfect, so neither the perfection flag nor the degrees and the timing
+        // below count them.
+        if (r.Prohibitie) WeigerGeprohibeerdePerfectie(alle, vrager->Punt, gevraagde->Punt);
         r.Aspecten = Lijst<SignificatorAspect>(std::move(alle));
         r.HeeftPerfectie = std::any_of(r.Aspecten.begin(), r.Aspecten.end(),
                                        [](const SignificatorAspect& s) { return s.HeeftPerfectie; });
@@ -301,16 +327,6 @@ UurhoekAnalyse UurhoekAnalyseService::Analyseer(
     // Besiegement and the nodes.
     r.Omsingelingen = OmsingelingZoeker::Zoek(posities, opties.VazudOrbKolom, set);
     r.KnoopConjuncties = KnoopScanner::Scan(posities, r.ParsFortunae, set);
-
-    // Prohibition and frustration.
-    if (vrager && gevraagde) {
-        r.Prohibitie = LichtOverdrachtZoeker::ZoekProhibitie(
-            *vrager, *gevraagde, r.Aspecten.Vector(), aspecten, posities, opties.InclusiefBuitenplaneten,
-            opties.InclusiefChiron, opties.OrbStrategie, opties.VazudOrbKolom);
-        r.Frustratie = LichtOverdrachtZoeker::ZoekFrustratie(
-            *vrager, *gevraagde, r.Aspecten.Vector(), aspecten, posities, opties.InclusiefBuitenplaneten,
-            opties.InclusiefChiron, opties.OrbStrategie, opties.VazudOrbKolom);
-    }
 
     // Planetary day and hour.
     std::optional<DateTimeOffset> moment;

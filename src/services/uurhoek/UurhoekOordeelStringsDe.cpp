@@ -1010,9 +1010,10 @@ std::string UurhoekOordeelStringsDe::AccidenteelNiveauNaam(AccidenteelNiveau niv
     case AccidenteelNiveau::Sterk:
         return "Stark (akz.)";
     case AccidenteelNiveau::Bovengemiddeld:
-        return "Überdurchschnittlich (akz.)";
+        // Soft hyphens: the long word breaks in a narrow column.
+        return "Über\u00ADdurch\u00ADschnittlich (akz.)";
     case AccidenteelNiveau::Gemiddeld:
-        return "Durchschnittlich (akz.)";
+        return "Durch\u00ADschnittlich (akz.)";
     case AccidenteelNiveau::Neutraal:
         return "Neutral (akz.)";
     case AccidenteelNiveau::Verzwakt:

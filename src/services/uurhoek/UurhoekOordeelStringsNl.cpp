@@ -206,7 +206,7 @@ std::string UurhoekOordeelStringsNl::PlaneetuurBevestigt(Tekst heerser) const
 
 std::string UurhoekOordeelStringsNl::MaanVoidOfCourse() const
 {
-    return "Maan void of course — geen uitkomst mogelijk (overruled alle positieve indicatoren)";
+    return "Maan void of course — geen uitkomst mogelijk (weegt zwaarder dan alle positieve indicatoren)";
 }
 
 std::string UurhoekOordeelStringsNl::Detriment(Tekst naam, Tekst teken) const

@@ -188,9 +188,9 @@ TEST(NieuweHoroscoopRichting, ConverseMarksTheLabelAndNegatesArcAndValue)
     // 21 June 1990 08:00 UT to 31 August 2002 22:00 UT: 4454.5833 days = 12.1962 years;
     // times the Naibod key 0.98565 gives 12.02°.
     EXPECT_TRUE(vm.returnStatus().contains(QStringLiteral("-12,02° RA"))) << vm.returnStatus().toStdString();
-    EXPECT_EQ(vm.labelTekst(), QStringLiteral("Prim. directie 1-9-2002 (RA-boog) (Conversief)"));
+    EXPECT_EQ(vm.labelTekst(), QStringLiteral("Prim. directie 01-09-2002 (RA-boog) (Conversief)"));
     vm.Soort<PrimaireDirectieSoort>()->setPrimaireMethodeIndex(2);
-    EXPECT_EQ(vm.labelTekst(), QStringLiteral("Prim. directie 1-9-2002 (Regiomontanus) (Conversief)"));
+    EXPECT_EQ(vm.labelTekst(), QStringLiteral("Prim. directie 01-09-2002 (Regiomontanus) (Conversief)"));
     const auto r = o.SlaOp();
     ASSERT_TRUE(r);
     EXPECT_LT(r->DirectieWaarde, -12.0);
@@ -581,6 +581,41 @@ TEST(NieuweHoroscoopPersonen, WithoutFolderStoreEveryAccessiblePersonIsListed)
     auto& vm = o.Maak(ChartType::Horary, false);
     EXPECT_TRUE(vm.GetoondeMappen().empty());
     EXPECT_EQ(vm.GetoondePersonen().size(), 1u);
+}
+
+// A proposed label writes its date as the language writes dates, and the title after "New"
+// names the chart type as running text does (a German noun keeps its capital).
+TEST(NieuweHoroscoopTeksten, LabelDatesAndTitlesFollowTheLanguage)
+{
+    const struct {
+        const char* taal;
+        const char* label;
+        const char* vraagLabel;
+        const char* uurhoekTitel;
+        const char* lunatieTitel;
+    } gevallen[] = {
+        {"nl", "Uurhoek 01-05-2024 09:15", "Uurhoek: Werk?", "Nieuwe uurhoekhoroscoop", "Nieuwe prenatale lunatie"},
+        {"en", "Horary 01/05/2024 09:15", "Horary: Werk?", "New horary chart", "New prenatal lunation"},
+        {"de", "Stundenhoroskop 01.05.2024 09:15", "Stundenhoroskop: Werk?", "Neues Stundenhoroskop",
+         "Neue pränatale Lunation"},
+        {"fr", "Thème horaire 01/05/2024 09:15", "Thème horaire\u00A0: Werk?", "Nouveau thème horaire",
+         "Nouvelle lunaison prénatale"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.taal);
+        test::Taal taal(g.taal);
+        Opzet o;
+        auto& vm = o.MetAnna(ChartType::Horary);
+        vm.KiesPlaats(Plaats("Europe/Amsterdam"));
+        vm.moment()->setDatum(QDate(2024, 5, 1));
+        vm.moment()->setTijd(QStringLiteral("09:15"));
+        EXPECT_EQ(vm.labelTekst().toStdString(), g.label);
+        vm.Soort<UurhoekSoort>()->setVraagTekst(QStringLiteral("Werk?"));
+        EXPECT_EQ(vm.labelTekst().toStdString(), g.vraagLabel);
+        EXPECT_EQ(vm.SchermTitel().toStdString(), g.uurhoekTitel);
+        Opzet p;
+        EXPECT_EQ(p.MetAnna(ChartType::PrenatalLunatie).SchermTitel().toStdString(), g.lunatieTitel);
+    }
 }
 
 TEST(NieuweHoroscoopTeksten, TheSeasonsAreNamedInTheCurrentLanguage)

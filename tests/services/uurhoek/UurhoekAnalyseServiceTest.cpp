@@ -5,6 +5,8 @@
 #include "UurhoekTestKaart.h"
 #include "core/base/Fouten.h"
 #include "core/format/Cultuur.h"
+#include "services/uurhoek/UurhoekOordeelFormatter.h"
+#include "services/uurhoek/UurhoekOordeelStringsEn.h"
 
 #include <gtest/gtest.h>
 
@@ -272,6 +274,68 @@ TEST(UurhoekAnalyseService, PerfectieLichtEnDeGradenTotPerfectie)
     const auto c2 = licht.Analyseer(7);
     EXPECT_FALSE(c2.Lichtoverdracht);
     EXPECT_EQ(c2.GradenTotPerfectie, 2.0);
+}
+
+// Worked by hand: Mars (ruler of the 1st) at 20° Aries, 0.6°/day, applies to the opposition
+// of Venus (ruler of the 7th) at 18° Libra, 1.2°/day: 2° at 0.6°/day apart, 3.33 days.
+// Saturn at 21° Capricorn, 0.05°/day, is 1° from his square to Mars, which Mars closes at
+// 0.55°/day: 1.82 days, before the opposition. Saturn prohibits it: the matter does not
+// perfect, no degrees and no timing are given, and the judgement weighs the prohibition
+// without counting the opposition for the matter.
+TEST(UurhoekAnalyseService, EenProhibitieVerhindertDePerfectieDieZeVoorgaat)
+{
+    Kaart k;
+    k.Van(P::Venus).Longitude = 198.0;
+    k.Van(P::Saturnus).Longitude = 291.0;
+    k.Aspecten = {Asp(A::Oppositie, P::Mars, P::Venus, 2.0, true), Asp(A::Kwadrant, P::Saturnus, P::Mars, 1.0, true)};
+    const auto a = k.Analyseer(7);
+    ASSERT_TRUE(a.Prohibitie);
+    EXPECT_EQ(a.Prohibitie->BlokkerendePunt, P::Saturnus);
+    EXPECT_EQ(a.Prohibitie->GeblokkeerdePunt, P::Mars);
+    EXPECT_TRUE(a.Prohibitie->IsMalefiek);
+    ASSERT_EQ(a.Aspecten.size(), 1u);
+    EXPECT_TRUE(a.Aspecten[0].IsApplicerand);
+    EXPECT_TRUE(a.Aspecten[0].IsGeprohibeerd);
+    EXPECT_FALSE(a.Aspecten[0].HeeftPerfectie);
+    EXPECT_FALSE(a.HeeftPerfectie);
+    EXPECT_FALSE(a.Lichtoverdracht);
+    EXPECT_FALSE(a.GradenTotPerfectie);
+    EXPECT_FALSE(a.TimingIndicatie);
+
+    const UurhoekOordeelStringsEn en;
+    const auto o = UurhoekOordeelFormatter::MaakOordeel(a, en);
+    EXPECT_FALSE(UurhoekOordeelFormatter::KomtTotPerfectie(a));
+    const auto bevat = [](const Lijst<UurhoekTestimonie>& l, std::string_view woord) {
+        return std::any_of(l.begin(), l.end(), [woord](const UurhoekTestimonie& x) {
+            return x.Omschrijving.find(woord) != std::string::npos;
+        });
+    };
+    EXPECT_FALSE(bevat(o.VoorIndicatoren, "Direct aspect"));
+    ASSERT_TRUE(bevat(o.TegenIndicatoren, "Prohibition (malefic)"));
+    for (const auto& x : o.TegenIndicatoren)
+        if (x.Omschrijving.starts_with("Prohibition")) EXPECT_EQ(x.Gewicht, -6);
+    for (const auto& sectie : o.Secties) EXPECT_EQ(sectie.Inhoud.find("Timing"), std::string::npos) << sectie.Label;
+
+    // Saturn's square only after the opposition (3° at 0.55°/day, 5.45 days) prohibits nothing:
+    // the opposition perfects in 2° and is timed (cardinal, angular: 2 x 0.7 = 1.4 days).
+    k.Van(P::Saturnus).Longitude = 293.0;
+    k.Aspecten[1].Orb = 3.0;
+    const auto later = k.Analyseer(7);
+    EXPECT_FALSE(later.Prohibitie);
+    EXPECT_TRUE(later.HeeftPerfectie);
+    EXPECT_EQ(later.GradenTotPerfectie, 2.0);
+    ASSERT_TRUE(later.TimingIndicatie);
+    EXPECT_NEAR(later.TimingIndicatie->Aantal, 1.4, 1e-9);
+
+    // The Moon, the querent's co-significator, trining Mars first (1° at 12.6°/day) is the
+    // querent's own significator, not a third planet: no prohibition.
+    k.Van(P::Saturnus).Longitude = 320.0;
+    k.Van(P::Maan).Longitude = 139.0;
+    k.Aspecten = {Asp(A::Oppositie, P::Mars, P::Venus, 2.0, true), Asp(A::Trigon, P::Maan, P::Mars, 1.0, true)};
+    const auto maan = k.Analyseer(7);
+    EXPECT_FALSE(maan.Prohibitie);
+    EXPECT_TRUE(maan.HeeftPerfectie);
+    EXPECT_EQ(maan.GradenTotPerfectie, 2.0);
 }
 
 TEST(UurhoekAnalyseService, PerfectieZonderGradenAlsNietsNadert)

@@ -222,6 +222,15 @@ TEST(UurhoekEchteKaarten, ElkeTaalSchrijftZijnGetallenEnNamenAlsZijnTaal)
                 if (taal.Strings == &de) {
                     EXPECT_FALSE(std::regex_search(t, kleinAspect)) << t;
                 }
+                // A dash is " — ", never a hyphen between spaces; French sets a no-break
+                // space before a colon that ends a label.
+                EXPECT_EQ(t.find(" - "), std::string::npos) << t;
+                if (taal.Strings == &fr) {
+                    for (std::size_t i = t.find(':'); i != std::string::npos; i = t.find(':', i + 1)) {
+                        const bool label = i + 1 == t.size() || t[i + 1] == ' ' || t[i + 1] == '\n';
+                        if (label) EXPECT_TRUE(i >= 2 && t.compare(i - 2, 2, "\u00A0") == 0) << t;
+                    }
+                }
             }
         }
     }

@@ -26,6 +26,9 @@ struct SignificatorAspect {
     // Separating within 10 deg between a direct and a retrograde planet in one sign,
     // which will perfect again.
     bool IsReturnPerfectie = false;
+    // Applying and perfecting by itself, but a third planet perfects first (prohibition):
+    // the matter does not perfect by this aspect, so HeeftPerfectie is false.
+    bool IsGeprohibeerd = false;
 
     // HeeftPerfectie as the flags define it: applying with neither refranation nor
     // abscission, or a return perfection.
@@ -36,7 +39,7 @@ struct SignificatorAspect {
     }
 
     VDV_RECORD(SignificatorAspect, PuntA, NaamA, PuntB, NaamB, AspectType, Orb, IsApplicerand, HeeftPerfectie,
-               IsRefranatie, IsAbscisie, IsReturnPerfectie)
+               IsRefranatie, IsAbscisie, IsReturnPerfectie, IsGeprohibeerd)
 };
 
 } // namespace vdv

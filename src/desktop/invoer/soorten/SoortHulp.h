@@ -35,10 +35,11 @@ inline QDate QDatum(const DateTime& d)
     return QDate(d.Year(), d.Month(), d.Day());
 }
 
-// "21-6-2026", as the labels write a date.
+// A date in a proposed label, in the language's numeric form (21-06-2026, 21/06/2026,
+// 21.06.2026).
 inline QString LabelDatum(const QDate& d)
 {
-    return QStringLiteral("%1-%2-%3").arg(d.day()).arg(d.month()).arg(d.year());
+    return QTekst(DatumOpmaak::Datum(DateTime(d.year(), d.month(), d.day())));
 }
 
 } // namespace vdv::soorthulp

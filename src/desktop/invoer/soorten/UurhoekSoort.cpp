@@ -29,7 +29,8 @@ QString UurhoekSoort::LabelUitleg() const
 QString UurhoekSoort::AutoLabel() const
 {
     const auto& t = LocalizedViewModel::Teksten();
-    if (!vraag_.trimmed().isEmpty()) return QTekst(t.AutoLabelUurhoek()) + QStringLiteral(": ") + vraag_.trimmed();
+    if (!vraag_.trimmed().isEmpty())
+        return QTekst(FormatteerTekst(t.LabelMetWaardeFormaat(), t.AutoLabelUurhoek(), StdTekst(vraag_.trimmed())));
     return QTekst(t.AutoLabelUurhoek()) + QStringLiteral(" ") + soorthulp::LabelDatum(Datum()) + QStringLiteral(" ") +
            QTekst(FormatteerDatum(Wandklok(), "HH:mm"));
 }

@@ -38,10 +38,16 @@ SchermTest {
         const aspecten = deel(view, "metMajeureAspecten")
         const toepassing = deel(view, "metToepassing")
         verify(!toepassing.enabled)
+        // Greyed, it says why.
+        const tip = deel(view, "metToepassingTip")
+        mouseMove(toepassing, toepassing.width / 2, toepassing.height / 2)
+        tryVerify(() => tip.zichtbaar)
+        compare(tip.ToolTip.toolTip.text, "Alleen beschikbaar met “Majeure aspecten”: zet die eerst aan.")
 
         mouseClick(aspecten)
         verify(view.vm.metMajeureAspecten)
         verify(toepassing.enabled)
+        verify(!tip.zichtbaar, "no tip while it can be used")
         mouseClick(toepassing)
         verify(view.vm.metToepassing)
         verify(deel(view, "promptTekst").text.indexOf("Zon Driehoek Maan (orb: 4°45', toepassend)") >= 0)

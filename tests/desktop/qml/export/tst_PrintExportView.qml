@@ -60,7 +60,13 @@ SchermTest {
         mouseClick(deel(view, "volgendePagina"))
         verify(label.text.startsWith("2 / "), label.text)
         verify(!deel(view, "zoomPassend").enabled)
+        // Greyed, Fit says why; usable, it says nothing.
+        const tip = deel(view, "zoomPassendTip")
+        mouseMove(deel(view, "zoomPassend"), 5, 5)
+        tryVerify(() => tip.zichtbaar)
+        compare(tip.ToolTip.toolTip.text, "De pagina past al in het venster; na inzoomen zet deze knop de zoom terug.")
         mouseClick(deel(view, "zoomIn"))
+        verify(!tip.zichtbaar)
         compare(deel(view, "zoomTekst").text, "125%")
         verify(deel(view, "zoomPagina").visible)
         verify(!deel(view, "pasPagina").visible)

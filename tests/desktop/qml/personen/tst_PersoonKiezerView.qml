@@ -42,6 +42,14 @@ TestCase {
         compare(keuze.displayText, "Kies een kaart...")
         verify(!ok.enabled)
         verify(!deel(w, "Help").enabled)
+        // The greyed Help says why it is off.
+        const tip = deel(w, "HelpTip")
+        verify(!tip.zichtbaar)
+        mouseMove(deel(w, "Help"), 10, 5)
+        tryVerify(() => tip.zichtbaar)
+        compare(tip.ToolTip.toolTip.text, "Voor het kiezen van een persoon is geen hulp beschikbaar.")
+        mouseMove(w.contentItem, 2, 2)
+        tryVerify(() => !tip.zichtbaar)
 
         w.vm.geselecteerdMapItem = w.vm.mapItems.at(1)
         tryVerify(() => deel(w, "persoon_1") !== null)
