@@ -167,7 +167,7 @@ TEST(UurhoekEchteKaarten, HuwelijkBerlijn)
     EXPECT_EQ(o.VerdictSoort, VerdictSoort::JaMetVoorbehoud);
     EXPECT_EQ(o.VoorIndicatoren[0].Omschrijving, "Direct aspect (sextile): Moon ↔ Jupiter (12.1°)");
     EXPECT_TRUE(Getuigt(o, "Moon's next aspect: square with Saturn — unfavourable"));
-    EXPECT_TRUE(Getuigt(o, "house 7 conjunct Antares"));
+    EXPECT_TRUE(Getuigt(o, "cusp of house 7 conjunct Antares"));
 
     // The same judgement reads in every language, with the same verdict.
     const UurhoekOordeelStringsNl nl;

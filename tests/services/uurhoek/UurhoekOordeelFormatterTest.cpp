@@ -85,7 +85,7 @@ TEST(UurhoekOordeelFormatter, LegeAnalyse)
     // A radical chart without checks: status, blank, quesited house, blank, preliminary.
     EXPECT_EQ(Sectie(o, OordeelSectieSoort::Opening),
               "Chart status: the chart is RADICAL (valid).\n\nQuesited house: 7.\n\n"
-              "Preliminary judgement: No.");
+              "Preliminary judgment: No.");
     EXPECT_EQ(Sectie(o, OordeelSectieSoort::Significatoren),
               "Querent (L1): not determined.\nCo-significator (Moon): not determined.\nQuesited (L7): not determined.");
     EXPECT_EQ(Sectie(o, OordeelSectieSoort::Perfectieroute), "No direct perfection between the significators.");
@@ -285,13 +285,13 @@ TEST(UurhoekOordeelFormatter, DeOpening)
               "  • Moon void of course: nothing will come of the matter\n"
               "  • Huizenlijst onvolledig\n"
               "Warnings:\n"
-              "  • Saturn in the 9th house: the judgement may be clouded (9th = house of astrology)\n"
+              "  • Saturn in the 9th house: the judgment may be clouded (9th = house of astrology)\n"
               "  • Huizenlijst onvolledig\n"
               "\n"
               "Quesited house: 7 — sits in Libra.\n"
               "Moon phase: waxing — growing energy; favourable for a positive outcome.\n"
               "\n"
-              "Preliminary judgement: Not radical — interpret with extreme caution.\n"
+              "Preliminary judgment: Not radical — interpret with extreme caution.\n"
               "Planetary hour (Venus) confirms radicality");
 }
 

@@ -310,7 +310,7 @@ TEST(UurhoekOordeelStrings, EngelseReferentieteksten)
         {[] { return En.TekenNaam(11); }, "Pisces"},
         {[] { return En.OnderDeStralen("Venus"); }, "Venus under the Sun's beams (< 17°) — hindered but not combust"},
         {[] { return En.RadicaliteitMelding(RadicaliteitCheckSoort::SaturnusHuis9, "", 0.0); },
-         "Saturn in the 9th house: the judgement may be clouded (9th = house of astrology)"},
+         "Saturn in the 9th house: the judgment may be clouded (9th = house of astrology)"},
         {[] { return En.RadicaliteitMelding(RadicaliteitCheckSoort::AscHeerserVerbrand, "Mercury", 0.0); },
          "Ascendant ruler Mercury is combust: the querent feels overwhelmed"},
         {[] {
@@ -378,7 +378,7 @@ TEST(UurhoekOordeelStrings, DuitseTeksten)
     EXPECT_EQ(De.RolGevraagde(10), "Befragtes (H10)");
     EXPECT_EQ(De.TekenNaam(0), "Widder");
     EXPECT_EQ(De.TekenNaam(11), "Fische");
-    EXPECT_EQ(De.VerdictTekst(VerdictSoort::Onzeker), "Unsicher - das Horoskop zeigt keine klare Richtung");
+    EXPECT_EQ(De.VerdictTekst(VerdictSoort::Onzeker), "Unsicher — das Horoskop zeigt keine klare Richtung");
     EXPECT_EQ(De.GeenDirectePerfectieConclusie(),
               "Zwischen den Signifikatoren wurde kein direkt applizierender Aspekt gefunden.");
     for (const auto type :

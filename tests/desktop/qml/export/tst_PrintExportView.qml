@@ -107,6 +107,12 @@ SchermTest {
         verify(!deel(view, "paginaNavigatie").visible)
 
         verify(deel(view, "dashboardPaneel").visible)
+        // Without company details their box is greyed and says why when the pointer rests on it.
+        const bedrijf = deel(view, "dashboardBedrijfsgegevens")
+        verify(!bedrijf.enabled)
+        mouseMove(bedrijf, 10, bedrijf.height / 2)
+        tryVerify(() => bedrijf.ToolTip.toolTip.visible)
+        compare(bedrijf.ToolTip.toolTip.text, "Voer eerst bedrijfsgegevens in via Bestand → Bedrijfsgegevens.")
         // The chart report's options are another screen's.
         for (const naam of ["inclWiel", "inclPosities", "metadataOpties", "exporteerPdf"])
             compare(findChild(view, naam), null, naam)
