@@ -603,8 +603,9 @@ TEST(NieuweHoroscoopTeksten, LabelDatesAndTitlesFollowTheLanguage)
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.taal);
-        test::Taal taal(g.taal);
         Opzet o;
+        Opzet p;
+        test::Taal taal(g.taal);
         auto& vm = o.MetAnna(ChartType::Horary);
         vm.KiesPlaats(Plaats("Europe/Amsterdam"));
         vm.moment()->setDatum(QDate(2024, 5, 1));
@@ -613,7 +614,6 @@ TEST(NieuweHoroscoopTeksten, LabelDatesAndTitlesFollowTheLanguage)
         vm.Soort<UurhoekSoort>()->setVraagTekst(QStringLiteral("Werk?"));
         EXPECT_EQ(vm.labelTekst().toStdString(), g.vraagLabel);
         EXPECT_EQ(vm.SchermTitel().toStdString(), g.uurhoekTitel);
-        Opzet p;
         EXPECT_EQ(p.MetAnna(ChartType::PrenatalLunatie).SchermTitel().toStdString(), g.lunatieTitel);
     }
 }

@@ -312,9 +312,14 @@ TEST(UurhoekAnalyseService, EenProhibitieVerhindertDePerfectieDieZeVoorgaat)
     };
     EXPECT_FALSE(bevat(o.VoorIndicatoren, "Direct aspect"));
     ASSERT_TRUE(bevat(o.TegenIndicatoren, "Prohibition (malefic)"));
-    for (const auto& x : o.TegenIndicatoren)
-        if (x.Omschrijving.starts_with("Prohibition")) EXPECT_EQ(x.Gewicht, -6);
-    for (const auto& sectie : o.Secties) EXPECT_EQ(sectie.Inhoud.find("Timing"), std::string::npos) << sectie.Label;
+    for (const auto& x : o.TegenIndicatoren) {
+        if (x.Omschrijving.starts_with("Prohibition")) {
+            EXPECT_EQ(x.Gewicht, -6);
+        }
+    }
+    for (const auto& sectie : o.Secties) {
+        EXPECT_EQ(sectie.Inhoud.find("Timing"), std::string::npos) << sectie.Label;
+    }
 
     // Saturn's square only after the opposition (3° at 0.55°/day, 5.45 days) prohibits nothing:
     // the opposition perfects in 2° and is timed (cardinal, angular: 2 x 0.7 = 1.4 days).

@@ -228,7 +228,9 @@ TEST(UurhoekEchteKaarten, ElkeTaalSchrijftZijnGetallenEnNamenAlsZijnTaal)
                 if (taal.Strings == &fr) {
                     for (std::size_t i = t.find(':'); i != std::string::npos; i = t.find(':', i + 1)) {
                         const bool label = i + 1 == t.size() || t[i + 1] == ' ' || t[i + 1] == '\n';
-                        if (label) EXPECT_TRUE(i >= 2 && t.compare(i - 2, 2, "\u00A0") == 0) << t;
+                        if (label) {
+                            EXPECT_TRUE(i >= 2 && t.compare(i - 2, 2, "\u00A0") == 0) << t;
+                        }
                     }
                 }
             }
