@@ -39,7 +39,7 @@ TestCase {
         const ok = deel(w, "Ok")
         const keuze = deel(w, "HoroscoopKeuze")
         // The chart box under "Kaart" asks for a chart, not for a person.
-        compare(keuze.displayText, "Kies een kaart...")
+        compare(keuze.displayText, "Kies een kaart…")
         verify(!ok.enabled)
         verify(!deel(w, "Help").enabled)
         // The greyed Help says why it is off.
@@ -60,7 +60,7 @@ TestCase {
         compare(keuze.displayText, "Johanna Visser")
         verify(ok.enabled)
         w.vm.geselecteerdMapItem = w.vm.mapItems.at(0)
-        compare(keuze.displayText, "Kies een kaart...")
+        compare(keuze.displayText, "Kies een kaart…")
         verify(!ok.enabled)
     }
 
