@@ -14,6 +14,10 @@ QString Knop(const char* tekst)
 {
     return QCoreApplication::translate("QPlatformTheme", tekst);
 }
+QString BestandsDialoog(const char* tekst)
+{
+    return QCoreApplication::translate("FileDialog", tekst);
+}
 
 TEST(QtVertalingenTest, QtsTextsFollowTheLanguageSwitch)
 {
