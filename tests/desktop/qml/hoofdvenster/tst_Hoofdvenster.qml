@@ -231,7 +231,7 @@ TestCase {
         // Two texts that read alike in English are two members.
         compare(w.menuBar.menuAt(3).itemAt(0).text, "Horoskoprad")
         compare(w.menuBar.menuAt(4).itemAt(0).text, "Horoskopzeichnung")
-        compare(deel(w, "nieuweRadixKnop").tip, "Neue Radix")
+        compare(deel(w, "nieuweRadixKnop").tip, "Neues Radixhoroskop")
         taal.itemAt(0).triggered()
         HoofdvensterFabriek.draai()
         compare(w.menuBar.menuAt(0).title, "Bestand")
