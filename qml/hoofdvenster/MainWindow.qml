@@ -16,8 +16,11 @@ ApplicationWindow {
     readonly property var s: vm.Strings
 
     title: vm.titel
-    width: 1280
-    height: 800
+    // 1280 x 800 at first, or the screen's free area where that is smaller (on a 1366 x 768
+    // laptop the status strip stays above the task bar; 40 px are left for the title bar the
+    // window manager adds), never below the smallest size the screens are laid out for.
+    width: Math.max(minimumWidth, Math.min(1280, Screen.desktopAvailableWidth))
+    height: Math.max(minimumHeight, Math.min(800, Screen.desktopAvailableHeight - 40))
     minimumWidth: 900
     minimumHeight: 600
     // Centred, but on a screen smaller than the window its top left corner stays on the screen,

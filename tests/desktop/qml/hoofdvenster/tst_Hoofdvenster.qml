@@ -410,8 +410,13 @@ TestCase {
 
     function test_toolBarShowsWhatTheCurrentScreenAllows() {
         const leeg = venster("", true)
-        compare(leeg.width, 1280)
-        compare(leeg.height, 800)
+        // The test screen (800 x 800) is smaller than the first size of 1280 x 800: the window
+        // opens no wider than its smallest width and leaves 40 px of the screen's height for
+        // the title bar, not past the screen's edge.
+        compare(leeg.Screen.desktopAvailableWidth, 800)
+        compare(leeg.Screen.desktopAvailableHeight, 800)
+        compare(leeg.width, 900)
+        compare(leeg.height, 760)
         compare(leeg.minimumWidth, 900)
         compare(leeg.minimumHeight, 600)
         for (const naam of ["kaartPaneelKnop", "geboortegegevensKnop", "kaartMetTransitsKnop", "synastrieKnop",
