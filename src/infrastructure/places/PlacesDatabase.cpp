@@ -192,7 +192,24 @@ constexpr std::string_view Kolommen =
 constexpr std::string_view KolommenP =
     "p.id, p.geonameid, p.name, p.asciiname, p.alternatenames, p.latitude, p.longitude, p.country_code, "
     "p.timezone, p.admin2, p.population, p.feature_code";
-constexpr std::string_view Ordening = " ORDER BY population DESC NULLS LAST, length(asciiname) ASC LIMIT $lim";
+// Every name query returns its places by importance: the larger population first (a place
+// without one last), then the capital, the seat of government and the administrative seats
+// before other places and the sections of a city after them, then the shorter name, then the
+// id, so that the order is total and Belangrijker below gives the same.
+constexpr std::string_view Ordening =
+    " ORDER BY population DESC NULLS LAST, CASE feature_code WHEN 'PPLC' THEN 0 WHEN 'PPLG' THEN 1 WHEN 'PPLA' "
+    "THEN 2 WHEN 'PPLA2' THEN 3 WHEN 'PPLA3' THEN 4 WHEN 'PPLA4' THEN 5 WHEN 'PPLX' THEN 7 ELSE 6 END ASC, "
+    "length(coalesce(asciiname, name)) ASC, id ASC LIMIT $lim";
+
+int SoortRang(const std::optional<std::string>& code)
+{
+    if (!code) return 6;
+    static constexpr std::array<std::string_view, 8> Volgorde = {"PPLC",  "PPLG",  "PPLA", "PPLA2",
+                                                                 "PPLA3", "PPLA4", "",     "PPLX"};
+    for (std::size_t i = 0; i < Volgorde.size(); ++i)
+        if (!Volgorde[i].empty() && *code == Volgorde[i]) return static_cast<int>(i);
+    return 6;
+}
 
 // The folded search text and its LIKE form.
 struct Zoektekst {
@@ -306,14 +323,30 @@ void VoegToe(std::vector<Place>& doel, std::vector<Place>&& extra)
     doel.insert(doel.end(), std::make_move_iterator(extra.begin()), std::make_move_iterator(extra.end()));
 }
 
-// Tie order of the exact stage: with a population before without, larger first, then the
-// shorter name (AsciiName, else Name).
-bool EerderInExacteFase(const Place& a, const Place& b)
+// The order of Ordening: true when `a` is the more important place.
+bool Belangrijker(const Place& a, const Place& b)
 {
     if (a.Population.has_value() != b.Population.has_value()) return a.Population.has_value();
     if (a.Population && *a.Population != *b.Population) return *a.Population > *b.Population;
-    const auto lengte = [](const Place& p) { return p.AsciiName ? p.AsciiName->size() : p.Name.size(); };
-    return lengte(a) < lengte(b);
+    if (const int ra = SoortRang(a.FeatureCode), rb = SoortRang(b.FeatureCode); ra != rb) return ra < rb;
+    // length() counts characters: the bytes that do not continue one.
+    const auto lengte = [](const Place& p) {
+        const std::string& naam = p.AsciiName ? *p.AsciiName : p.Name;
+        return std::count_if(naam.begin(), naam.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; });
+    };
+    if (const auto la = lengte(a), lb = lengte(b); la != lb) return la < lb;
+    return a.Id < b.Id;
+}
+
+// The places of several queries, each in the order of Ordening, as one list in that order
+// without repeats, cut to `limiet`.
+std::vector<Place> Samengevoegd(std::vector<Place> places, std::size_t limiet)
+{
+    std::sort(places.begin(), places.end(), Belangrijker);
+    places.erase(std::unique(places.begin(), places.end(), [](const Place& a, const Place& b) { return a.Id == b.Id; }),
+                 places.end());
+    if (places.size() > limiet) places.resize(limiet);
+    return places;
 }
 
 // ---- opening -------------------------------------------------------------------------
@@ -685,22 +718,22 @@ std::vector<Place> PlacesDatabase::SearchPrefix(std::string_view tekst, const st
                       landCode, limiet);
     }
 
-    std::vector<Place> uit;
-    if (exact.empty()) {
-        uit = std::move(alias);
-    } else if (alias.empty()) {
-        uit = std::move(exact);
-    } else {
-        uit = std::move(exact);
-        VoegToe(uit, std::move(alias));
-        std::stable_sort(uit.begin(), uit.end(), EerderInExacteFase);
-    }
-    if (uit.size() > lim) uit.resize(lim);
+    // Exact matches, on any name, come first in their order of importance: a name typed in
+    // full finds that place before the bigger places whose names merely begin with it.
+    VoegToe(exact, std::move(alias));
+    std::vector<Place> uit = Samengevoegd(std::move(exact), lim);
+    if (uit.size() >= lim) return uit;
 
-    const auto nogNodig = [&] { return static_cast<int>(lim - uit.size()); };
+    // Then every place one of whose names begins with the text: its name, an alternative
+    // name or a part of a compound name, all in one order of importance, so that a big city
+    // found under an alternative name ('s-Gravenhage) comes before the small places whose
+    // own names begin the same way. Each query asks for as many as are still wanted: the
+    // most important of those it finds are all the places it can add to the list.
+    const auto nogNodig = static_cast<int>(lim - uit.size());
+    const std::string gevonden = IdLijst(uit);
 
     // SQLite does not use an index for a LIKE with an ESCAPE clause: a text that holds a
-    // wildcard would read every row of the table in each stage. For such a text a prefix
+    // wildcard would read every row of the table in each query. For such a text a prefix
     // condition asks the NOCASE index for the range of texts that begin with it instead,
     // which is what the LIKE asks for.
     const bool bereik = !z.E.empty();
@@ -709,37 +742,31 @@ std::vector<Place> PlacesDatabase::SearchPrefix(std::string_view tekst, const st
                       : kolom + " LIKE $pat COLLATE NOCASE";
     };
     const auto prefixVraag = [&](std::string sql) {
-        if (bereik) return Vraag(db, std::move(sql), {{"$van", z.Van}, {"$tot", z.Tot}}, landCode, nogNodig());
-        return Vraag(db, std::move(sql), {{"$pat", z.QLike + "%"}}, landCode, nogNodig());
+        if (bereik) return Vraag(db, std::move(sql), {{"$van", z.Van}, {"$tot", z.Tot}}, landCode, nogNodig);
+        return Vraag(db, std::move(sql), {{"$pat", z.QLike + "%"}}, landCode, nogNodig);
     };
-    if (uit.size() < lim) VoegToe(uit, prefixVraag(Deel(false, prefix("asciiname"), metLand, IdLijst(uit))));
-    if (uit.size() < lim) {
-        if (heeftAliassen_) {
-            const std::string staart = "WHERE p.country_code IN " + std::string(VoorkeurLandenSql) +
-                                       " AND p.id IN (SELECT a.id FROM place_aliases a WHERE " + prefix("a.alias") +
-                                       ")";
-            VoegToe(uit, prefixVraag(Deel(true, staart, metLand, IdLijst(uit))));
-        } else {
-            const std::string staart = "WHERE country_code IN " + std::string(VoorkeurLandenSql) + " AND " +
-                                       "(alternatenames LIKE $pat1" + z.E +
-                                       " COLLATE NOCASE OR alternatenames LIKE $pat2" + z.E +
-                                       " COLLATE NOCASE OR alternatenames LIKE $pat3" + z.E + " COLLATE NOCASE)";
-            VoegToe(uit,
-                    Vraag(db, Deel(false, staart, metLand, IdLijst(uit)),
-                          {{"$pat1", z.QLike + "%"}, {"$pat2", "%, " + z.QLike + "%"}, {"$pat3", "%," + z.QLike + "%"}},
-                          landCode, nogNodig()));
-        }
+    std::vector<Place> begin = prefixVraag(Deel(false, prefix("asciiname"), metLand, gevonden));
+    if (heeftAliassen_) {
+        const std::string staart = "WHERE p.country_code IN " + std::string(VoorkeurLandenSql) +
+                                   " AND p.id IN (SELECT a.id FROM place_aliases a WHERE " + prefix("a.alias") + ")";
+        VoegToe(begin, prefixVraag(Deel(true, staart, metLand, gevonden)));
+    } else {
+        const std::string staart = "WHERE country_code IN " + std::string(VoorkeurLandenSql) + " AND " +
+                                   "(alternatenames LIKE $pat1" + z.E + " COLLATE NOCASE OR alternatenames LIKE $pat2" +
+                                   z.E + " COLLATE NOCASE OR alternatenames LIKE $pat3" + z.E + " COLLATE NOCASE)";
+        VoegToe(begin,
+                Vraag(db, Deel(false, staart, metLand, gevonden),
+                      {{"$pat1", z.QLike + "%"}, {"$pat2", "%, " + z.QLike + "%"}, {"$pat3", "%," + z.QLike + "%"}},
+                      landCode, nogNodig));
     }
-    if (uit.size() < lim) {
-        if (heeftSegmenten_) {
-            const std::string staart =
-                "WHERE p.id IN (SELECT s.id FROM place_segments s WHERE " + prefix("s.seg") + ")";
-            VoegToe(uit, prefixVraag(Deel(true, staart, metLand, IdLijst(uit))));
-        } else {
-            VoegToe(uit, Vraag(db, Deel(false, "asciiname LIKE $pat" + z.E + " COLLATE NOCASE", metLand, IdLijst(uit)),
-                               {{"$pat", "% - " + z.QLike + "%"}}, landCode, nogNodig()));
-        }
+    if (heeftSegmenten_) {
+        const std::string staart = "WHERE p.id IN (SELECT s.id FROM place_segments s WHERE " + prefix("s.seg") + ")";
+        VoegToe(begin, prefixVraag(Deel(true, staart, metLand, gevonden)));
+    } else {
+        VoegToe(begin, Vraag(db, Deel(false, "asciiname LIKE $pat" + z.E + " COLLATE NOCASE", metLand, gevonden),
+                             {{"$pat", "% - " + z.QLike + "%"}}, landCode, nogNodig));
     }
+    VoegToe(uit, Samengevoegd(std::move(begin), static_cast<std::size_t>(nogNodig)));
     return uit;
 }
 

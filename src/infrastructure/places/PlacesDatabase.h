@@ -61,12 +61,15 @@ public:
     PlacesDatabase(const PlacesDatabase&) = delete;
     PlacesDatabase& operator=(const PlacesDatabase&) = delete;
 
-    // Staged name search, at most `limiet` places: exact names (and compound-name parts),
-    // with exact alternative names of the preferred countries, then name prefixes, then
-    // alternative-name prefixes, then compound-name part prefixes. A country code, when
-    // given, must have the file's case (upper-case ISO codes). "%", "_" and "\" in the
-    // text are plain characters; only its first MaxZoekTekens characters (after folding)
-    // are searched for.
+    // Staged name search, at most `limiet` places: first the exact matches (names,
+    // compound-name parts and the alternative names of the preferred countries), then the
+    // places one of whose names begins with the text (name, alternative name of the
+    // preferred countries or compound-name part); each stage ranks its places together by
+    // importance: population, then the capital and the seats before other places and the
+    // sections of a city after them, then the shorter name. A country code, when given,
+    // must have the file's case (upper-case ISO codes). "%", "_" and "\" in the text are
+    // plain characters; only its first MaxZoekTekens characters (after folding) are
+    // searched for.
     std::vector<Place> SearchPrefix(std::string_view tekst, const std::optional<std::string>& landCode, int limiet);
 
     // SearchPrefix, completed by bm25-ranked full-text matches when it falls short and the

@@ -90,20 +90,21 @@ protected:
 INSTANTIATE_TEST_SUITE_P(MetEnZonderZoektabellen, PlacesZoek, ::testing::Bool(),
                          [](const auto& geval) { return geval.param ? "MetZoektabellen" : "ZonderZoektabellen"; });
 
-TEST_P(PlacesZoek, FasenVolgenElkaarOp)
+TEST_P(PlacesZoek, ExacteTreffersVoorBeginnendeNamen)
 {
-    // Exact stage (12 by alias and 11, 10, 18 by name or compound part, largest first),
-    // then name prefixes (nulls last), alternative-name prefixes, compound-part prefixes.
-    EXPECT_THAT(Prefix("Berg"), ElementsAre(12, 11, 10, 18, 14, 15, 19, 16, 17));
+    // Exact stage (12 by alias and 11, 10, 18 by name or compound part, largest first), then
+    // the places whose name (14, 15, 19), alternative name (16) or compound part (17) begins
+    // with the text, largest first and those without a population last.
+    EXPECT_THAT(Prefix("Berg"), ElementsAre(12, 11, 10, 18, 17, 16, 14, 15, 19));
     // Case and accents do not matter.
-    EXPECT_THAT(Prefix("bÉRG"), ElementsAre(12, 11, 10, 18, 14, 15, 19, 16, 17));
+    EXPECT_THAT(Prefix("bÉRG"), ElementsAre(12, 11, 10, 18, 17, 16, 14, 15, 19));
 }
 
 TEST_P(PlacesZoek, ElkeFaseVraagtAlleenWatNogOntbreekt)
 {
     EXPECT_THAT(Prefix("Berg", 3), ElementsAre(12, 11, 10));
-    EXPECT_THAT(Prefix("Berg", 6), ElementsAre(12, 11, 10, 18, 14, 15));
-    EXPECT_THAT(Prefix("Berg", 8), ElementsAre(12, 11, 10, 18, 14, 15, 19, 16));
+    EXPECT_THAT(Prefix("Berg", 6), ElementsAre(12, 11, 10, 18, 17, 16));
+    EXPECT_THAT(Prefix("Berg", 8), ElementsAre(12, 11, 10, 18, 17, 16, 14, 15));
     EXPECT_THAT(Prefix("Berg", 0), IsEmpty());
     EXPECT_THAT(Prefix("Berg", -1), IsEmpty());
 }
@@ -170,6 +171,73 @@ TEST_P(PlacesZoek, ApostrofsEnOperatorenZijnGewoneWoorden)
     EXPECT_TRUE(logger_->Met("WARN", "Full-text").empty());
 }
 
+// What a user types into a birth-place box, against places as the gazetteer holds them (the
+// populations of its cities1000 list): a place found under any of its names ranks by its
+// importance, and a name typed in full comes before the bigger places it only begins.
+std::vector<FixturePlaats> RangPlaatsen()
+{
+    return {
+        {.Id = 2747364, .Name = "'s-Gravenzande", .Land = "NL", .Inwoners = 19190},
+        {.Id = 2747373,
+         .Name = "The Hague",
+         .Alternatieven = "'s-Gravenhage,Den Haag,La Haye",
+         .Land = "NL",
+         .Inwoners = 474292,
+         .FeatureCode = "PPLG"},
+        {.Id = 8379268, .Name = "'s-Gravenland", .Land = "NL", .Inwoners = 10000, .FeatureCode = "PPLX"},
+        {.Id = 2757220, .Name = "Den Helder", .Land = "NL", .Inwoners = 56120},
+        {.Id = 2799007, .Name = "Dendermonde", .Land = "BE", .Inwoners = 43458},
+        {.Id = 4717560, .Name = "Paris", .Land = "US", .Inwoners = 24782, .FeatureCode = "PPLA2"},
+        {.Id = 2988507, .Name = "Paris", .Land = "FR", .Inwoners = 2138551, .FeatureCode = "PPLC"},
+        {.Id = 4246659, .Name = "Paris", .Land = "US", .Inwoners = 8432, .FeatureCode = "PPLA2"},
+        {.Id = 2911298, .Name = "Hamburg", .Land = "DE", .Inwoners = 1739117, .FeatureCode = "PPLA"},
+        {.Id = 2796009, .Name = "Ham", .Land = "BE", .Inwoners = 10255},
+        // Equal populations and name lengths: the seat before the town before the section.
+        {.Id = 90, .Name = "Kerkwijk", .Inwoners = 10000, .FeatureCode = "PPLX"},
+        {.Id = 91, .Name = "Kerkdorp", .Inwoners = 10000},
+        {.Id = 92, .Name = "Kerkstad", .Inwoners = 10000, .FeatureCode = "PPLA2"},
+    };
+}
+
+class PlacesRangorde : public ::testing::TestWithParam<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(MetEnZonderZoektabellen, PlacesRangorde, ::testing::Bool(),
+                         [](const auto& geval) { return geval.param ? "MetZoektabellen" : "ZonderZoektabellen"; });
+
+TEST_P(PlacesRangorde, EenTrefferOpElkeNaamTeltNaarBelang)
+{
+    TijdelijkeMap map;
+    FixtureOpties o;
+    o.Segmenten = GetParam();
+    o.Aliassen = GetParam();
+    MaakPlacesDb(map / "p.db", o, RangPlaatsen());
+    auto db = PlacesDatabase::OpenBestand(map / "p.db");
+    const struct {
+        const char* Tekst;
+        Idlijst Verwacht;
+    } gevallen[] = {
+        // The Hague begins with the text only under its official Dutch name.
+        {"'s-Grav", {2747373, 2747364, 8379268}},
+        {"’s-Grav", {2747373, 2747364, 8379268}},
+        {"'s-gravenhage", {2747373}},
+        // Under "Den Haag" it is bigger than Den Helder and Dendermonde.
+        {"Den", {2747373, 2757220, 2799007}},
+        {"Paris", {2988507, 4717560, 4246659}},
+        {"Par", {2988507, 4717560, 4246659}},
+        // Ham, typed in full, before the much bigger Hamburg that only begins with it.
+        {"Ham", {2796009, 2911298}},
+        {"Ha", {2911298, 2796009}},
+        {"Kerk", {92, 91, 90}},
+    };
+    for (const auto& g : gevallen) {
+        EXPECT_EQ(Ids(db->SearchPrefix(g.Tekst, std::nullopt, 10)), g.Verwacht) << g.Tekst;
+        EXPECT_EQ(Ids(db->SearchFuzzy(g.Tekst, std::nullopt, 10)), g.Verwacht) << g.Tekst;
+    }
+    // A short list keeps the most important places.
+    EXPECT_THAT(Ids(db->SearchPrefix("'s-Grav", std::nullopt, 1)), ElementsAre(2747373));
+    EXPECT_THAT(Ids(db->SearchPrefix("Den", std::nullopt, 2)), ElementsAre(2747373, 2757220));
+}
+
 TEST(PlacesFuzzy, MislukteFullTextVraagHoudtDePrefixresultaten)
 {
     TijdelijkeMap map;
@@ -182,11 +250,11 @@ TEST(PlacesFuzzy, MislukteFullTextVraagHoudtDePrefixresultaten)
 
     // The full text is not asked when the prefix list is full or the words are short.
     EXPECT_THAT(Ids(db->SearchFuzzy("Berg", std::nullopt, 3)), ElementsAre(12, 11, 10));
-    EXPECT_THAT(Ids(db->SearchFuzzy("Be", std::nullopt, 50)), ElementsAre(14, 15, 11, 10, 19, 12, 16, 17, 18));
+    EXPECT_THAT(Ids(db->SearchFuzzy("Be", std::nullopt, 50)), ElementsAre(17, 12, 16, 14, 15, 11, 10, 18, 19));
     EXPECT_TRUE(logger->Met("WARN", "Full-text").empty());
 
     // Asked and failed: the staged results stand, with a warning.
-    EXPECT_THAT(Ids(db->SearchFuzzy("Berg", std::nullopt, 50)), ElementsAre(12, 11, 10, 18, 14, 15, 19, 16, 17));
+    EXPECT_THAT(Ids(db->SearchFuzzy("Berg", std::nullopt, 50)), ElementsAre(12, 11, 10, 18, 17, 16, 14, 15, 19));
     EXPECT_EQ(logger->Met("WARN", "[Geo] Full-text zoeken op 'Berg' mislukt").size(), 1U);
 }
 
