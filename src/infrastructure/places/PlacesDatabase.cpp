@@ -332,7 +332,8 @@ bool Belangrijker(const Place& a, const Place& b)
     // length() counts characters: the bytes that do not continue one.
     const auto lengte = [](const Place& p) {
         const std::string& naam = p.AsciiName ? *p.AsciiName : p.Name;
-        return std::count_if(naam.begin(), naam.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; });
+        return std::count_if(naam.begin(), naam.end(),
+                             [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; });
     };
     if (const auto la = lengte(a), lb = lengte(b); la != lb) return la < lb;
     return a.Id < b.Id;

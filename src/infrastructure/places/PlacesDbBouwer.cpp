@@ -170,7 +170,54 @@ INSERT INTO places_fts (places_fts) VALUES ('optimize');
 ANALYZE;
 )sql";
 
+// Puts each correction's spelling in place of its row's name, after checking that it is one
+// of the row's alternative names and differs from the name only where folding makes them
+// the same. The rows are sorted by id and point into the corrections.
+std::size_t PasCorrectiesToe(std::vector<Rij>& rijen, std::span<const PlacesDbBouwer::Naamcorrectie> correcties)
+{
+    for (const auto& c : correcties) {
+        const std::string id = std::to_string(c.Id);
+        const auto rij = std::lower_bound(rijen.begin(), rijen.end(), c.Id,
+                                          [](const Rij& r, std::int64_t waarde) { return r.Id < waarde; });
+        if (rij == rijen.end() || rij->Id != c.Id)
+            throw FormaatFout("Naamcorrectie voor geonameid " + id + ": geen plaats met dit id in de GeoNames-invoer.");
+        const auto alternatieven = Splits(rij->Alternatieven, ",");
+        if (std::none_of(alternatieven.begin(), alternatieven.end(),
+                         [&](std::string_view naam) { return TrimAscii(naam) == c.Naam; }))
+            throw FormaatFout("Naamcorrectie voor geonameid " + id + ": '" + c.Naam +
+                              "' staat niet bij de alternatieve namen van '" + std::string(rij->Naam) + "'.");
+        if (PlacesDatabase::NaarAscii(c.Naam) != PlacesDatabase::NaarAscii(rij->Naam))
+            throw FormaatFout("Naamcorrectie voor geonameid " + id + ": '" + c.Naam + "' verschilt van '" +
+                              std::string(rij->Naam) + "' in meer dan accenten.");
+        rij->Naam = c.Naam;
+    }
+    return correcties.size();
+}
+
 } // namespace
+
+std::vector<PlacesDbBouwer::Naamcorrectie> PlacesDbBouwer::LeesNaamcorrecties(std::string_view tekst)
+{
+    std::vector<Naamcorrectie> uit;
+    std::unordered_set<std::int64_t> ids;
+    std::size_t nummer = 0;
+    for (auto regel : Splits(tekst, "\n")) {
+        ++nummer;
+        if (!regel.empty() && regel.back() == '\r') regel.remove_suffix(1);
+        if (TrimAscii(regel).empty() || regel.front() == '#') continue;
+        const auto velden = Splits(regel, "\t");
+        Naamcorrectie c;
+        if (velden.size() != 2 || !LeesGetal(velden[0], c.Id) || c.Id <= 0 || TrimAscii(velden[1]).empty())
+            throw FormaatFout("Naamcorrecties, regel " + std::to_string(nummer) +
+                              ": verwacht een geonameid en een naam, gescheiden door een tab.");
+        if (!ids.insert(c.Id).second)
+            throw FormaatFout("Naamcorrecties, regel " + std::to_string(nummer) + ": geonameid " +
+                              std::to_string(c.Id) + " staat er al eerder in.");
+        c.Naam = std::string(TrimAscii(velden[1]));
+        uit.push_back(std::move(c));
+    }
+    return uit;
+}
 
 std::string PlacesDbBouwer::Attributie(const Bron& bron)
 {
@@ -181,12 +228,13 @@ std::string PlacesDbBouwer::Attributie(const Bron& bron)
     tekst += " Source: the GeoNames list of places with at least 1,000 inhabitants";
     if (!bron.Datum.empty()) tekst += " of " + bron.Datum;
     if (!bron.Pakket.empty()) tekst += " (npm package " + bron.Pakket + ")";
-    tekst += "; modified: names converted to ASCII, search tables and a search index added.";
+    tekst += "; modified: names converted to ASCII, a few names spelt with the accents of their alternate names, "
+             "search tables and a search index added.";
     return tekst;
 }
 
 PlacesDbBouwer::Telling PlacesDbBouwer::Bouw(std::string_view geonamesTekst, const std::string& doelPad,
-                                             const Bron& bron)
+                                             const Bron& bron, std::span<const Naamcorrectie> correcties)
 {
     Telling telling;
     std::vector<Rij> rijen;
@@ -203,6 +251,7 @@ PlacesDbBouwer::Telling PlacesDbBouwer::Bouw(std::string_view geonamesTekst, con
     // A repeated id keeps its first line.
     rijen.erase(std::unique(rijen.begin(), rijen.end(), [](const Rij& a, const Rij& b) { return a.Id == b.Id; }),
                 rijen.end());
+    telling.Naamcorrecties = PasCorrectiesToe(rijen, correcties);
 
     const std::string tijdelijk = doelPad + ".tmp";
     std::error_code ec;

@@ -13,6 +13,7 @@
 #include "places/GeonamesBouwPad.h"
 #include "support/TijdelijkeMap.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -144,6 +145,88 @@ TEST(PlacesDbBouwer, ZelfdeInvoerGeeftDezelfdeBytes)
     EXPECT_TRUE(a == LeesBytes(map / "b.db"));
 }
 
+// GeoNames 8504417 as the gazetteer has it: its name without the accent, the right
+// spelling among the alternative names.
+const std::string LaDefense = "8504417\tLa Defense\tLa Defense\tLa Defense,La Défense,Lja Defans,Paris La Defense,"
+                              "Ля Дефанс\t48.89198\t2.23881\tP\tPPLX\tFR\t\t11\t92\t922\t92062\t20000\t\t53\t"
+                              "Europe/Paris\t2016-02-18\n";
+
+TEST(PlacesDbBouwer, NaamcorrectieGeeftDeAccentenTerugEnZoektZonder)
+{
+    TijdelijkeMap map;
+    const std::vector<PlacesDbBouwer::Naamcorrectie> correcties = {{8504417, "La Défense"}};
+    const auto telling = PlacesDbBouwer::Bouw(Dump + LaDefense, map / "c.db", TestBron(), correcties);
+    EXPECT_EQ(telling.Naamcorrecties, 1U);
+    auto db = PlacesDatabase::OpenBestand(map / "c.db");
+    for (const char* tekst : {"La Defense", "La Défense", "la défense", "LA DEFENSE", "La Déf"}) {
+        EXPECT_THAT(Namen(db->SearchPrefix(tekst, std::nullopt, 5)), ElementsAre("La Défense")) << tekst;
+        EXPECT_THAT(Namen(db->SearchFuzzy(tekst, std::nullopt, 5)), ElementsAre("La Défense")) << tekst;
+    }
+    const auto plaats = db->SearchPrefix("La Defense", std::nullopt, 1).at(0);
+    EXPECT_EQ(plaats.AsciiName, "La Defense");
+    EXPECT_EQ(db->FindNearest(48.892, 2.239, 0.5).value_or(Place{}).Name, "La Défense");
+    // The other places keep GeoNames' names; without the correction the name stays bare.
+    EXPECT_THAT(Namen(db->SearchPrefix("Köln", std::nullopt, 5)), ElementsAre("Köln"));
+    PlacesDbBouwer::Bouw(Dump + LaDefense, map / "z.db", TestBron());
+    EXPECT_THAT(Namen(PlacesDatabase::OpenBestand(map / "z.db")->SearchPrefix("La Défense", std::nullopt, 5)),
+                ElementsAre("La Defense"));
+}
+
+TEST(PlacesDbBouwer, NaamcorrectieDieNietBijDePlaatsPastHoudtDeBouwTegen)
+{
+    TijdelijkeMap map;
+    const std::string pad = map / "geonames.db";
+    std::ofstream(pad) << "oud";
+    const struct {
+        PlacesDbBouwer::Naamcorrectie Correctie;
+        const char* Melding;
+    } gevallen[] = {
+        {{8504418, "La Défense"}, "Naamcorrectie voor geonameid 8504418: geen plaats met dit id"},
+        // Folds to the name, but GeoNames does not know this spelling.
+        {{8504417, "La Défensé"}, "'La Défensé' staat niet bij de alternatieve namen van 'La Defense'"},
+        // An alternative name, but another name.
+        {{8504417, "Paris La Defense"}, "'Paris La Defense' verschilt van 'La Defense' in meer dan accenten"},
+    };
+    for (const auto& g : gevallen) {
+        const std::vector<PlacesDbBouwer::Naamcorrectie> correcties = {g.Correctie};
+        try {
+            PlacesDbBouwer::Bouw(Dump + LaDefense, pad, TestBron(), correcties);
+            ADD_FAILURE() << g.Correctie.Naam << " was taken";
+        } catch (const FormaatFout& fout) {
+            EXPECT_THAT(fout.what(), HasSubstr(g.Melding));
+        }
+        EXPECT_EQ(LeesBytes(pad), "oud");
+        EXPECT_FALSE(std::filesystem::exists(pad + ".tmp"));
+    }
+}
+
+TEST(PlacesDbBouwer, NaamcorrectiesLezen)
+{
+    EXPECT_EQ(
+        PlacesDbBouwer::LeesNaamcorrecties("# uitleg\n# geonameid\tname\n\n8504417\tLa Défense\r\n3027888\tCéret"),
+        (std::vector<PlacesDbBouwer::Naamcorrectie>{{8504417, "La Défense"}, {3027888, "Céret"}}));
+    EXPECT_TRUE(PlacesDbBouwer::LeesNaamcorrecties("").empty());
+    const struct {
+        const char* Tekst;
+        const char* Melding;
+    } fout[] = {
+        {"# kop\n8504417 La Défense\n", "regel 2: verwacht een geonameid en een naam"},
+        {"x\tLa Défense\n", "regel 1: verwacht"},
+        {"-5\tLa Défense\n", "regel 1: verwacht"},
+        {"8504417\t \n", "regel 1: verwacht"},
+        {"8504417\tLa Défense\tFR\n", "regel 1: verwacht"},
+        {"8504417\tLa Défense\n8504417\tLa Défense\n", "regel 2: geonameid 8504417 staat er al eerder in"},
+    };
+    for (const auto& g : fout) {
+        try {
+            PlacesDbBouwer::LeesNaamcorrecties(g.Tekst);
+            ADD_FAILURE() << g.Tekst;
+        } catch (const FormaatFout& e) {
+            EXPECT_THAT(e.what(), HasSubstr(g.Melding)) << g.Tekst;
+        }
+    }
+}
+
 TEST(PlacesDbBouwer, OnbruikbareInvoerLaatHetDoelStaan)
 {
     TijdelijkeMap map;
@@ -192,6 +275,30 @@ TEST_F(GebouwdeGeonames, ZoektEchtePlaatsen)
         const auto r = service.Search(tekst, 5);
         ASSERT_FALSE(r.empty()) << tekst;
         EXPECT_EQ(r[0].Name, "The Hague") << tekst;
+    }
+    // Typed in part, the city comes before the small places whose own names begin the same
+    // way ('s-Gravenzande, 19,190 inhabitants; 's-Gravenland, 10,000).
+    for (const char* tekst : {"'s-Grav", "’s-Grav", "'s-Gravenh"}) {
+        const auto r = service.Search(tekst, 10);
+        ASSERT_FALSE(r.empty()) << tekst;
+        EXPECT_EQ(r[0].Name, "The Hague") << tekst;
+    }
+    // GeoNames 2988507: Paris, France, 2,138,551 inhabitants, first; the biggest of the other
+    // places of that name is Paris, Texas (24,782).
+    const auto parijs = service.Search("Paris", 10);
+    ASSERT_FALSE(parijs.empty());
+    EXPECT_EQ(parijs[0].Land, "FR");
+    EXPECT_EQ(parijs[0].Inwoners, 2138551);
+    const auto anderParijs =
+        std::find_if(parijs.begin() + 1, parijs.end(), [](const GeoResultaat& r) { return r.Name == "Paris"; });
+    ASSERT_NE(anderParijs, parijs.end());
+    EXPECT_EQ(anderParijs->Land, "US");
+    EXPECT_EQ(anderParijs->Inwoners, 24782);
+    // GeoNames 8504417 with the spelling of data/places/naamcorrecties.tsv, found either way.
+    for (const char* tekst : {"La Defense", "La Défense"}) {
+        const auto r = service.Search(tekst, 5);
+        ASSERT_FALSE(r.empty()) << tekst;
+        EXPECT_EQ(r[0].Name, "La Défense") << tekst;
     }
     const auto bosch = service.Search("'s-Hertogenbosch", 5);
     ASSERT_FALSE(bosch.empty());
