@@ -4,6 +4,7 @@
 #include "rendering/QPainterWielTekenVlak.h"
 #include "rendering/WielLettertypen.h"
 #include "rendering/wereldkaart/ITegelBron.h"
+#include "rendering/wereldkaart/KaartBron.h"
 #include "rendering/wereldkaart/TileCache.h"
 #include "rendering/wereldkaart/WereldkaartData.h"
 
@@ -537,11 +538,6 @@ void AstrocartoTekening::Render(QPainter& painter, const AstrocartoMomentopname&
     RenderMetLabels(painter, b);
 }
 
-const char* AstrocartoTekening::AttributieVoor(KaartProjectie projectie)
-{
-    return projectie == KaartProjectie::WebMercator ? AttributieTegels : AttributieOmtrek;
-}
-
 std::vector<AstrocartoLabel> AstrocartoTekening::RenderMetLabels(QPainter& painter, const AstrocartoMomentopname& b)
 {
     if (b.Breedte < 10.0F || b.Hoogte < 10.0F) return {};
@@ -561,7 +557,7 @@ std::vector<AstrocartoLabel> AstrocartoTekening::RenderMetLabels(QPainter& paint
     }
     LabelPlaatser labels(painter, b);
     // The attribution's corner and the buttons over the map are taken first.
-    const char* attributie = AttributieVoor(b.Projectie);
+    const char* attributie = KaartBron::Voor(b.Projectie);
     const WielFont attributieFont = LabelFont(b.Lettertypen, attributie, 9.0F, false);
     const float attributieBreedte = labels.Breedte(attributie, attributieFont);
     const float attributieX = b.Breedte - 4.0F - attributieBreedte;

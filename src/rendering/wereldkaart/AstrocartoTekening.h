@@ -101,11 +101,6 @@ public:
     // The birth place's mark: a ring in this colour around a dark rim and a dot.
     static constexpr std::uint32_t GeboorteplaatsKleur = 0xFFFFFFFFU;
     static constexpr std::uint32_t GeboorteplaatsRand = 0xFF0A1520U;
-    // The source of what the map shows: the tile server's under its tiles, the land
-    // outline's on the flat map drawn from that outline alone.
-    static constexpr const char* AttributieTegels = "© OpenStreetMap contributors";
-    static constexpr const char* AttributieOmtrek = "Natural Earth";
-    static const char* AttributieVoor(KaartProjectie projectie);
 
     static void Render(QPainter& painter, const AstrocartoMomentopname& beeld);
     // The same frame, handing back where each label went.

@@ -7,6 +7,7 @@
 #include "rendering/QPainterWielTekenVlak.h"
 #include "rendering/WielLettertypen.h"
 #include "rendering/wereldkaart/AstrocartoTekening.h"
+#include "rendering/wereldkaart/KaartBron.h"
 #include "rendering/wereldkaart/TegelLaag.h"
 #include "rendering/wereldkaart/WereldkaartData.h"
 
@@ -289,7 +290,7 @@ std::vector<QRectF> LocalSpaceKaartTekening::RenderMetLabels(QPainter& painter, 
     QPainterWielTekenVlak vlak(painter);
     WielFont font;
     font.Grootte = 9.0F;
-    vlak.TekenTekst(Attributie, b.Breedte - 4.0F, b.Hoogte - 4.0F, TekstUitlijning::Rechts, font,
+    vlak.TekenTekst(KaartBron::Voor(b.Projectie), b.Breedte - 4.0F, b.Hoogte - 4.0F, TekstUitlijning::Rechts, font,
                     WielVerf::Vulling(0xC8A0A0A0U));
     painter.restore();
     return labels;

@@ -2,7 +2,8 @@
 
 // The world map of the local-space screen: the local-space lines (one great circle per
 // point from the place the chart is seen from) over the dark background and the land
-// outline, and in the Web Mercator projection over the tile server's tiles; the active
+// outline, and in the Web Mercator projection over the tile server's tiles, with the source
+// of either in the corner (KaartBron); the active
 // place marked, each line labelled with its point's glyph and azimuth (around the place
 // when it is in view, else where the line comes nearest to the middle of the map; no label
 // over another, and each inside the map), and
@@ -58,7 +59,6 @@ public:
 
     static constexpr std::uint32_t Achtergrond = 0xFF0A1520U;
     static constexpr std::uint32_t LabelKleur = 0xFFF0F0FFU;
-    static constexpr const char* Attributie = "© OpenStreetMap contributors";
     static constexpr double MaxKlikAfstand = 8.0;
 
     static void Render(QPainter& painter, const LocalSpaceKaartMomentopname& beeld);

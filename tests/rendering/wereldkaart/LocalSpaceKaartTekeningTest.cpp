@@ -51,5 +51,36 @@ TEST(LocalSpaceKaartTekeningTest, LabelsRondDePlaatsOverlappenNiet)
     }
 }
 
+// The corner names the source of what is drawn: on the flat map, drawn from the land
+// outline alone, the outline's ("Natural Earth", about 60 px at 9 px); over the tiles the tile
+// server's ("© OpenStreetMap contributors", more than twice as wide). Over the open South
+// Pacific the corner's background is plain, so the text's width shows in its pixels.
+TEST(LocalSpaceKaartTekeningTest, DeHoekNoemtDeBronVanWatGetekendIs)
+{
+    const auto tekstPixels = [](KaartProjectie projectie, int van, int tot) {
+        LocalSpaceKaartMomentopname b;
+        b.Projectie = projectie;
+        b.Zoom = 4;
+        b.CenterLat = -45.0;
+        b.CenterLon = -130.0;
+        b.Breedte = 520;
+        b.Hoogte = 330;
+        QImage beeld(520, 330, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&beeld);
+        LocalSpaceKaartTekening::Render(painter, b);
+        painter.end();
+        int aantal = 0;
+        for (int y = 330 - 16; y < 330; ++y)
+            for (int x = 520 - tot; x < 520 - van; ++x)
+                if (beeld.pixel(x, y) != LocalSpaceKaartTekening::Achtergrond) ++aantal;
+        return aantal;
+    };
+    // Right of 80 px from the edge both texts stand; from 80 to 130 px only the longer one.
+    EXPECT_GT(tekstPixels(KaartProjectie::Equirectangular, 4, 60), 20);
+    EXPECT_EQ(tekstPixels(KaartProjectie::Equirectangular, 80, 130), 0);
+    EXPECT_GT(tekstPixels(KaartProjectie::WebMercator, 4, 60), 20);
+    EXPECT_GT(tekstPixels(KaartProjectie::WebMercator, 80, 130), 20);
+}
+
 } // namespace
 } // namespace vdv
