@@ -748,7 +748,10 @@ Item {
     }
 
     // ---- Status bar ----------------------------------------------------------------------
-    RowLayout {
+    // The status line on the left, the copy and export buttons on the right; a status that
+    // does not fit beside them in three lines (a range message in German or French at
+    // 900×600) takes the bar's width above them.
+    KopieerBalk {
         id: statusBalk
         objectName: "statusBalk"
         anchors.left: parent.left
@@ -758,16 +761,13 @@ Item {
         anchors.rightMargin: 14
         anchors.bottomMargin: 8
         height: implicitHeight
-        spacing: 8
-        KopieerBalk {
-            statusEerst: true
-            statusUitlijning: Text.AlignLeft
-            compact: false
-            knopZichtbaar: scherm.vm.isKopieerbaar
-            statusIsFout: scherm.vm.statusIsFout
-            commando: scherm.vm.kopieerCommand
-            status: scherm.vm.statusTekst
-        }
+        statusEerst: true
+        statusUitlijning: Text.AlignLeft
+        compact: false
+        knopZichtbaar: scherm.vm.isKopieerbaar
+        statusIsFout: scherm.vm.statusIsFout
+        commando: scherm.vm.kopieerCommand
+        status: scherm.vm.statusTekst
         Button {
             objectName: "exporteerTransits"
             text: scherm.s.ButtonExporteerTransits

@@ -4,6 +4,7 @@
 // keeps what it was asked, and any of them can be made to fail. Its searches run on the
 // test pool's thread while the test waits, so the records need no lock.
 
+#include "core/calculation/EfemerideBereikFout.h"
 #include "services/chart/NepEfemeride.h"
 
 #include <optional>
@@ -37,9 +38,17 @@ public:
     std::vector<std::vector<HuisCusp>> huisCusps; // the cusps each house ingress search was given
     std::vector<std::pair<DateTimeOffset, std::vector<AstroPoint>>> positieVragen;
 
+    // With `buitenBereik` the failing search meets a moment the files do not reach.
+    bool buitenBereik = false;
+
     void Faal(const std::string& naam) const
     {
-        if (faalt == naam) throw std::runtime_error("efemeridebestand ontbreekt");
+        if (faalt != naam) return;
+        if (buitenBereik)
+            throw EfemerideBereikFout(EfemerideWeigering::BuitenBereik,
+                                      "Buiten het bereik van de efemeridebestanden: jaar 5999",
+                                      {"5999", "-5400", "5399"});
+        throw std::runtime_error("efemeridebestand ontbreekt");
     }
 
     std::vector<TransitGebeurtenis> CalculateTransits(std::span<const PuntPositie> radix,

@@ -117,6 +117,38 @@ TestCase {
         compare(status.horizontalAlignment, Text.AlignLeft)
     }
 
+    // A text that needs more than three lines beside the buttons takes a row of its own, the
+    // bar's width: above the buttons where it stood before them (they keep the right), else
+    // under them; a short text stays beside them.
+    function test_aTextTooLongBesideTheButtonsTakesARowOfItsOwn_data() {
+        return [{ tag: "voor", statusEerst: true }, { tag: "na", statusEerst: false }]
+    }
+    function test_aTextTooLongBesideTheButtonsTakesARowOfItsOwn(data) {
+        TestFabriek.zetTaal("fr")
+        const lang = "Les positions planétaires de l'année 5999 ne peuvent pas être calculées : les fichiers "
+                   + "d'éphémérides couvrent les années 5401 av. J.-C. à 5399."
+        const b = createTemporaryObject(metAfdruk, test, { status: lang, statusEerst: data.statusEerst, width: 400 })
+        waitForItemPolished(b)
+        const knop = findChild(b, "kopieerKnop")
+        const afdruk = findChild(b, "afdrukKnop")
+        const status = findChild(b, "statusTekst")
+        verify(b.eigenRij)
+        verify(!status.truncated, "the whole text is shown")
+        verify(status.width > b.width - 1, "the bar's width: " + status.width)
+        if (data.statusEerst) {
+            verify(status.mapToItem(b, 0, status.height).y <= knop.mapToItem(b, 0, 0).y + 0.5, "above the buttons")
+        verify(rechts(afdruk, b) >= b.width - 1, "the buttons keep the right")
+            compare(status.horizontalAlignment, Text.AlignLeft)
+        } else {
+            verify(status.mapToItem(b, 0, 0).y >= knop.mapToItem(b, 0, knop.height).y - 0.5, "under the buttons")
+        }
+        b.status = "Copié"
+        waitForItemPolished(b)
+        verify(!b.eigenRij)
+        verify(status.mapToItem(b, 0, 0).y < knop.mapToItem(b, 0, knop.height).y
+               && status.mapToItem(b, 0, status.height).y > knop.mapToItem(b, 0, 0).y, "beside the buttons again")
+    }
+
     function test_furtherButtonsStandAfterTheCopyButton() {
         const b = createTemporaryObject(metAfdruk, test, { status: "Gekopieerd" })
         waitForItemPolished(b)

@@ -20,9 +20,9 @@ public:
 
     // The transits screen of Anna's natal chart, loaded: three transit aspects (12, 13 and 15
     // June 2024), a station of Saturn, two sign ingresses and a house ingress of the Moon;
-    // with `mislukt` the search of the stations fails. The reference moment is 10 June 2024
-    // 14:34 in Amsterdam.
-    Q_INVOKABLE QObject* transities(bool mislukt)
+    // with `mislukt` the search of the stations fails, with `buitenBereik` too on a moment the
+    // ephemeris files do not reach. The reference moment is 10 June 2024 14:34 in Amsterdam.
+    Q_INVOKABLE QObject* transities(bool mislukt, bool buitenBereik = false)
     {
         using A = AstroPoint;
         auto& o = *omgevingen_.emplace_back(std::make_unique<Omgeving>());
@@ -39,6 +39,7 @@ public:
         // A cusp in the sign with the longest name of most languages (16° 43' 57" Aquarius).
         o.Efemeride->huisIngressen = {{utc(13, 3, 0), A::Maan, 11, 12, 316.7325, false}};
         if (mislukt) o.Efemeride->faalt = "staties";
+        o.Efemeride->buitenBereik = buitenBereik;
         TransitiesViewModel::Argumenten a;
         a.Kaart = o.Kaarten.Bewijs(kaart);
         a.RadixPosities = Lijst<PuntPositie>({{A::Zon, 84.0}, {A::Maan, 201.0}, {A::Venus, 70.0}});

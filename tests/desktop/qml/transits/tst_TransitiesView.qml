@@ -196,6 +196,40 @@ SchermTest {
         }
     }
 
+    // Beside the side bar of the smallest window in German and French, a search that meets a
+    // year the ephemeris files do not reach says so whole: the message, too long for three
+    // lines beside the copy and export buttons, takes the bar's width above them, and the bar
+    // stays in view.
+    function test_atTheSmallestWindowARangeMessageIsShownWhole_data() {
+        return [{ tag: "de" }, { tag: "fr" }]
+    }
+    function test_atTheSmallestWindowARangeMessageIsShownWhole(d) {
+        TestFabriek.zetTaal(d.tag)
+        const view = open(TransitsFabriek.transities(true, true), 670, 488)
+        const balk = deel(view, "statusBalk")
+        const status = deel(balk, "statusTekst")
+        const knop = deel(balk, "kopieerKnop")
+        verify(view.vm.statusIsFout)
+        verify(status.text.indexOf("5999") >= 0 && status.text.indexOf("5399") >= 0, status.text)
+        // Each table tab with its own export button, the longest (sign ingresses) first.
+        for (const [tab, knopNaam] of [["tabTekenovergangen", "exporteerTekenovergangen"],
+                                       ["tabHuizenovergangen", "exporteerHuizenovergangen"],
+                                       ["tabAspecten", "exporteerTransits"]]) {
+            kiesTab(view, tab)
+            waitForItemPolished(balk)
+            const exporteer = deel(balk, knopNaam)
+            verify(!status.truncated, d.tag + " " + tab + ": \"" + status.text + "\" is cut off")
+            verify(status.lineCount <= 3, d.tag + " " + tab + ": " + status.lineCount + " lines")
+            verify(status.mapToItem(balk, 0, status.height).y <= knop.mapToItem(balk, 0, 0).y + 0.5
+                   || status.mapToItem(balk, status.width, 0).x <= knop.mapToItem(balk, 0, 0).x,
+                   d.tag + " " + tab + ": above or beside the buttons, not over them")
+            verify(status.mapToItem(balk, status.width, 0).x <= balk.width + 0.5, "inside the bar")
+            verify(exporteer.visible && exporteer.mapToItem(balk, exporteer.width, 0).x <= balk.width + 0.5,
+                   d.tag + " " + tab + ": the export button inside the bar")
+            verify(balk.mapToItem(view, 0, balk.height).y <= view.height, "the bar in view")
+        }
+    }
+
     // The visible texts under `item`, the delegates of the lists with them.
     function verzamel(item, uit) {
         if (!item.visible) return
