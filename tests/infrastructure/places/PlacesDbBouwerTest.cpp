@@ -270,18 +270,28 @@ TEST_F(GebouwdeGeonames, ZoektEchtePlaatsen)
         EXPECT_DOUBLE_EQ(r[0].Latitude, 50.93333) << tekst;
         EXPECT_EQ(r[0].TijdzoneId, "Europe/Berlin") << tekst;
     }
-    // GeoNames calls Den Haag "The Hague" and keeps the Dutch names as alternatives.
-    for (const char* tekst : {"Den Haag", "'s-Gravenhage", "’s-Gravenhage"}) {
-        const auto r = service.Search(tekst, 5);
-        ASSERT_FALSE(r.empty()) << tekst;
-        EXPECT_EQ(r[0].Name, "The Hague") << tekst;
-    }
-    // Typed in part, the city comes before the small places whose own names begin the same
-    // way ('s-Gravenzande, 19,190 inhabitants; 's-Gravenland, 10,000).
-    for (const char* tekst : {"'s-Grav", "’s-Grav", "'s-Gravenh"}) {
-        const auto r = service.Search(tekst, 10);
-        ASSERT_FALSE(r.empty()) << tekst;
-        EXPECT_EQ(r[0].Name, "The Hague") << tekst;
+    const struct {
+        const char* Tekst;
+        const char* Eerste;
+    } eerste[] = {
+        // GeoNames calls Den Haag "The Hague" and keeps the Dutch names as alternatives.
+        {"Den Haag", "The Hague"},
+        {"'s-Gravenhage", "The Hague"},
+        {"’s-Gravenhage", "The Hague"},
+        // Typed in part, the city comes before the small places whose own names begin the
+        // same way ('s-Gravenzande, 19,190 inhabitants; 's-Gravenland, 10,000).
+        {"'s-Grav", "The Hague"},
+        {"’s-Grav", "The Hague"},
+        {"'s-Gravenh", "The Hague"},
+        // GeoNames 8504417 with the spelling of data/places/naamcorrecties.tsv, found either way.
+        {"La Defense", "La Défense"},
+        {"La Défense", "La Défense"},
+        {"'s-Hertogenbosch", "'s-Hertogenbosch"},
+    };
+    for (const auto& g : eerste) {
+        const auto r = service.Search(g.Tekst, 10);
+        ASSERT_FALSE(r.empty()) << g.Tekst;
+        EXPECT_EQ(r[0].Name, g.Eerste) << g.Tekst;
     }
     // GeoNames 2988507: Paris, France, 2,138,551 inhabitants, first; the biggest of the other
     // places of that name is Paris, Texas (24,782).
@@ -294,15 +304,6 @@ TEST_F(GebouwdeGeonames, ZoektEchtePlaatsen)
     ASSERT_NE(anderParijs, parijs.end());
     EXPECT_EQ(anderParijs->Land, "US");
     EXPECT_EQ(anderParijs->Inwoners, 24782);
-    // GeoNames 8504417 with the spelling of data/places/naamcorrecties.tsv, found either way.
-    for (const char* tekst : {"La Defense", "La Défense"}) {
-        const auto r = service.Search(tekst, 5);
-        ASSERT_FALSE(r.empty()) << tekst;
-        EXPECT_EQ(r[0].Name, "La Défense") << tekst;
-    }
-    const auto bosch = service.Search("'s-Hertogenbosch", 5);
-    ASSERT_FALSE(bosch.empty());
-    EXPECT_EQ(bosch[0].Name, "'s-Hertogenbosch");
     EXPECT_EQ(service.GetByCoordinates(52.0907, 5.1214).value_or(GeoResultaat{}).Name, "Utrecht");
     // GeoNames 2198148: Suva, 18.14161 S 178.44149 E.
     EXPECT_EQ(service.GetByCoordinates(-18.14, 178.44).value_or(GeoResultaat{}).Name, "Suva");
