@@ -104,25 +104,19 @@ Item {
                 }
             }
 
-            // Wheel | splitter | tabs.
-            SplitView {
+            // Wheel | splitter | tabs; where the tabs' tables leave the wheel less than its
+            // legible width, the wheel and the splitter give way.
+            KolomRaster {
                 id: lichaam
                 objectName: "digniteitenLichaam"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                orientation: Qt.Horizontal
-
-                handle: SplitserGreep {
-                    objectName: "splitser"
-                    visible: scherm.vm.heeftWiel
-                    kolom: wielKolom
-                    herstelBreedte: lichaam.width / 2
-                }
+                kolommen: [ KolomDefinitie { breedte: 38; leesbaar: Stijl.wielLeesbaar },
+                            KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels; hoortBij: 0 },
+                            KolomDefinitie { breedte: 62; minimum: 520 } ]
 
                 Item {
-                    id: wielKolom
-                    SplitView.preferredWidth: lichaam.width * 0.38
-                    SplitView.minimumWidth: 120
+                    KolomRaster.kolom: 0
                     Horoscoopwiel {
                         objectName: "digniteitenWiel"
                         anchors.fill: parent
@@ -134,10 +128,16 @@ Item {
                     }
                 }
 
+                KolomSplitser {
+                    objectName: "splitser"
+                    KolomRaster.kolom: 1
+                    visible: scherm.vm.heeftWiel
+                    KolomSplitserHerstel.herstelenOp: 0
+                }
+
                 ColumnLayout {
                     objectName: "HoofdTabs"
-                    SplitView.fillWidth: true
-                    SplitView.minimumWidth: 320
+                    KolomRaster.kolom: 2
                     spacing: 0
 
                     Flow {
