@@ -358,18 +358,11 @@ Item {
                                                 Kop { width: 80; text: scherm.vm.Strings.HeersersDecanaat }
                                             }
                                         }
-                                        Flickable {
+                                        TabelScroll {
                                             id: huisRijen
                                             objectName: "huisHeersersTabel"
-                                            Layout.fillWidth: true
-                                            Layout.fillHeight: true
-                                            clip: true
                                             contentWidth: huisKolom.width
                                             contentHeight: huisKolom.height
-                                            boundsBehavior: Flickable.StopAtBounds
-                                            ScrollBar.vertical: ScrollBar {}
-                                            // A table wider than its place says so with its scroll bar, not only on a drag.
-                                            ScrollBar.horizontal: ScrollBar { policy: huisRijen.contentWidth > huisRijen.width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
                                             Column {
                                                 id: huisKolom
                                                 width: Math.max(huisRijen.width, 420)
