@@ -23,6 +23,8 @@ ColumnLayout {
     property int diagramGrootte: 110
     default property alias diagram: diagramPlek.data
     spacing: 4
+    // Blocks side by side start at one height, however many lines their glyphs take.
+    Layout.alignment: Qt.AlignTop
 
     Label {
         text: blok.kop
@@ -32,8 +34,9 @@ ColumnLayout {
         elide: Text.ElideRight
         Layout.fillWidth: true
     }
-    // A row per category, its glyphs wrapping within the block's width: the rows are placed
-    // by hand, as a wrapping text in a grid layout gets the height of one line.
+    // A row per category, its glyphs wrapping within the block's width (under the name where
+    // the block is too narrow beside the share): the rows are placed by hand, as a wrapping
+    // text in a grid layout gets the height of one line.
     Column {
         id: tabel
         objectName: "tabel"
@@ -64,7 +67,10 @@ ColumnLayout {
                 required property var modelData
                 required property int index
                 width: tabel.width
-                height: Math.max(naam.height, glyphs.height)
+                // Too little room beside the share (a narrow panel): the glyphs go under the name.
+                readonly property bool eronder: rij.width - pct.x - pct.width < 5 * blok.tekstGrootte
+                height: glyphs.text.length === 0 ? naam.height
+                        : rij.eronder ? naam.height + glyphs.height : Math.max(naam.height, glyphs.height)
                 Rectangle {
                     objectName: "sleutel" + rij.index
                     y: (naam.height - height) / 2
@@ -95,8 +101,10 @@ ColumnLayout {
                 Label {
                     id: glyphs
                     objectName: "glyphs" + rij.index
-                    x: pct.x + pct.width
+                    x: rij.eronder ? naam.x : pct.x + pct.width
+                    y: rij.eronder ? naam.height : 0
                     width: Math.max(0, rij.width - x)
+                    visible: text.length > 0
                     text: rij.modelData.symb
                     font.pixelSize: blok.tekstGrootte
                     opacity: 0.7
