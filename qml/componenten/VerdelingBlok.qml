@@ -23,6 +23,8 @@ ColumnLayout {
     property int diagramGrootte: 110
     default property alias diagram: diagramPlek.data
     spacing: 4
+    // Blocks side by side start at one height, however many lines their glyphs take.
+    Layout.alignment: Qt.AlignTop
 
     Label {
         text: blok.kop
@@ -32,68 +34,82 @@ ColumnLayout {
         elide: Text.ElideRight
         Layout.fillWidth: true
     }
-    GridLayout {
-        columns: 4
-        rowSpacing: 1
-        columnSpacing: 0
+    // A row per category, its glyphs wrapping within the block's width (under the name where
+    // the block is too narrow beside the share): the rows are placed by hand, as a wrapping
+    // text in a grid layout gets the height of one line.
+    Column {
+        id: tabel
+        objectName: "tabel"
         Layout.fillWidth: true
-        Repeater {
-            model: blok.rijen
-            delegate: Rectangle {
-                required property var modelData
-                required property int index
-                objectName: "sleutel" + index
-                Layout.row: index
-                Layout.column: 0
-                Layout.alignment: Qt.AlignVCenter
-                Layout.rightMargin: 5
-                implicitWidth: blok.tekstGrootte - 2
-                implicitHeight: blok.tekstGrootte - 2
-                visible: index < blok.kleuren.length
-                color: index < blok.kleuren.length ? blok.kleuren[index] : "transparent"
-                border.width: 1
-                border.color: Qt.darker(color, 1.3)
-            }
+        spacing: 1
+        // The name column: as given, or as wide as the longest name.
+        readonly property real naamKolom: {
+            if (blok.naamBreedte > 0)
+                return blok.naamBreedte
+            let breedste = 0
+            for (const rij of blok.rijen)
+                breedste = Math.max(breedste, naamMaat.advanceWidth(rij.naam))
+            return Math.ceil(breedste) + 8
+        }
+        FontMetrics {
+            id: naamMaat
+            font: letter.font
+        }
+        Label {
+            id: letter
+            visible: false
+            font.pixelSize: blok.tekstGrootte
         }
         Repeater {
             model: blok.rijen
-            delegate: Label {
+            delegate: Item {
+                id: rij
                 required property var modelData
                 required property int index
-                Layout.row: index
-                Layout.column: 1
-                Layout.preferredWidth: blok.naamBreedte > 0 ? blok.naamBreedte : implicitWidth
-                Layout.rightMargin: blok.naamBreedte > 0 ? 0 : 8
-                text: modelData.naam
-                font.pixelSize: blok.tekstGrootte
-                elide: Text.ElideRight
-            }
-        }
-        Repeater {
-            model: blok.rijen
-            delegate: Label {
-                required property var modelData
-                required property int index
-                Layout.row: index
-                Layout.column: 2
-                Layout.preferredWidth: blok.pctBreedte
-                text: modelData.pct
-                font.pixelSize: blok.tekstGrootte
-                font.weight: Font.Medium
-            }
-        }
-        Repeater {
-            model: blok.rijen
-            delegate: Label {
-                required property var modelData
-                required property int index
-                Layout.row: index
-                Layout.column: 3
-                Layout.fillWidth: true
-                text: modelData.symb
-                font.pixelSize: blok.tekstGrootte
-                opacity: 0.7
-                elide: Text.ElideRight
+                width: tabel.width
+                // Too little room beside the share (a narrow panel): the glyphs go under the name.
+                readonly property bool eronder: rij.width - pct.x - pct.width < 5 * blok.tekstGrootte
+                height: glyphs.text.length === 0 ? naam.height
+                        : rij.eronder ? naam.height + glyphs.height : Math.max(naam.height, glyphs.height)
+                Rectangle {
+                    objectName: "sleutel" + rij.index
+                    y: (naam.height - height) / 2
+                    width: blok.tekstGrootte - 2
+                    height: blok.tekstGrootte - 2
+                    visible: rij.index < blok.kleuren.length
+                    color: rij.index < blok.kleuren.length ? blok.kleuren[rij.index] : "transparent"
+                    border.width: 1
+                    border.color: Qt.darker(color, 1.3)
+                }
+                Label {
+                    id: naam
+                    objectName: "naam" + rij.index
+                    x: blok.tekstGrootte + 3
+                    width: tabel.naamKolom
+                    text: rij.modelData.naam
+                    font.pixelSize: blok.tekstGrootte
+                    elide: Text.ElideRight
+                }
+                Label {
+                    id: pct
+                    x: naam.x + naam.width
+                    width: blok.pctBreedte
+                    text: rij.modelData.pct
+                    font.pixelSize: blok.tekstGrootte
+                    font.weight: Font.Medium
+                }
+                Label {
+                    id: glyphs
+                    objectName: "glyphs" + rij.index
+                    x: rij.eronder ? naam.x : pct.x + pct.width
+                    y: rij.eronder ? naam.height : 0
+                    width: Math.max(0, rij.width - x)
+                    visible: text.length > 0
+                    text: rij.modelData.symb
+                    font.pixelSize: blok.tekstGrootte
+                    opacity: 0.7
+                    wrapMode: Text.Wrap
+                }
             }
         }
     }

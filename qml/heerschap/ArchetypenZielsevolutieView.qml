@@ -219,23 +219,19 @@ Item {
                 }
             }
 
-            SplitView {
+            // Wheel | splitter | tabs (the tabs alone without a wheel); where the tabs' tables
+            // leave the wheel less than its legible width, the wheel and the splitter give way.
+            KolomRaster {
                 id: lichaam
                 objectName: "archetypenLichaam"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                orientation: Qt.Horizontal
-
-                handle: Rectangle {
-                    implicitWidth: 4
-                    color: "transparent"
-                    visible: scherm.vm.heeftWiel
-                }
+                kolommen: [ KolomDefinitie { breedte: scherm.vm.heeftWiel ? 38 : 0; leesbaar: Stijl.wielLeesbaar },
+                            KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels; hoortBij: 0 },
+                            KolomDefinitie { breedte: 62; minimum: 520 } ]
 
                 Item {
-                    SplitView.preferredWidth: lichaam.width * 0.38
-                    SplitView.minimumWidth: 120
-                    visible: scherm.vm.heeftWiel
+                    KolomRaster.kolom: 0
                     Horoscoopwiel {
                         objectName: "archetypenWiel"
                         anchors.fill: parent
@@ -246,10 +242,16 @@ Item {
                     }
                 }
 
+                KolomSplitser {
+                    objectName: "splitser"
+                    KolomRaster.kolom: 1
+                    visible: scherm.vm.heeftWiel
+                    KolomSplitserHerstel.herstelenOp: 0
+                }
+
                 ColumnLayout {
                     objectName: "HoofdTabs"
-                    SplitView.fillWidth: true
-                    SplitView.minimumWidth: 320
+                    KolomRaster.kolom: 2
                     spacing: 0
 
                     // One scrolling row of tabs; a tab switched off keeps its place in the

@@ -104,25 +104,19 @@ Item {
                 }
             }
 
-            // Wheel | splitter | tabs.
-            SplitView {
+            // Wheel | splitter | tabs; where the tabs' tables leave the wheel less than its
+            // legible width, the wheel and the splitter give way.
+            KolomRaster {
                 id: lichaam
                 objectName: "digniteitenLichaam"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                orientation: Qt.Horizontal
-
-                handle: SplitserGreep {
-                    objectName: "splitser"
-                    visible: scherm.vm.heeftWiel
-                    kolom: wielKolom
-                    herstelBreedte: lichaam.width / 2
-                }
+                kolommen: [ KolomDefinitie { breedte: 38; leesbaar: Stijl.wielLeesbaar },
+                            KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels; hoortBij: 0 },
+                            KolomDefinitie { breedte: 62; minimum: 520 } ]
 
                 Item {
-                    id: wielKolom
-                    SplitView.preferredWidth: lichaam.width * 0.38
-                    SplitView.minimumWidth: 120
+                    KolomRaster.kolom: 0
                     Horoscoopwiel {
                         objectName: "digniteitenWiel"
                         anchors.fill: parent
@@ -134,10 +128,16 @@ Item {
                     }
                 }
 
+                KolomSplitser {
+                    objectName: "splitser"
+                    KolomRaster.kolom: 1
+                    visible: scherm.vm.heeftWiel
+                    KolomSplitserHerstel.herstelenOp: 0
+                }
+
                 ColumnLayout {
                     objectName: "HoofdTabs"
-                    SplitView.fillWidth: true
-                    SplitView.minimumWidth: 320
+                    KolomRaster.kolom: 2
                     spacing: 0
 
                     Flow {
@@ -199,18 +199,11 @@ Item {
                                                 Kop { id: huisKol7; width: Math.max(90, implicitWidth + 8); text: scherm.vm.Strings.HeersersAlmuten }
                                             }
                                         }
-                                        Flickable {
+                                        TabelScroll {
                                             id: huisRijen
                                             objectName: "huisHeersersTabel"
-                                            Layout.fillWidth: true
-                                            Layout.fillHeight: true
-                                            clip: true
                                             contentWidth: huisKolom.width
                                             contentHeight: huisKolom.height
-                                            boundsBehavior: Flickable.StopAtBounds
-                                            ScrollBar.vertical: ScrollBar {}
-                                            // A table wider than its place says so with its scroll bar, not only on a drag.
-                                            ScrollBar.horizontal: ScrollBar { policy: huisRijen.contentWidth > huisRijen.width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
                                             Column {
                                                 id: huisKolom
                                                 leftPadding: 12
@@ -281,67 +274,78 @@ Item {
                                                 Accessible.name: scherm.vm.Strings.LabelGezichtenWeergave
                                             }
                                         }
-                                        Item {
-                                            Layout.fillWidth: true
-                                            implicitHeight: 20
-                                            clip: true
-                                            visible: scherm.vm.toontGezichtenTabel
-                                            Row {
-                                                objectName: "tekenKop"
-                                                x: 12 - tekenRijen.contentX
-                                                Kop { id: tekenKol0; width: Math.max(100, implicitWidth + 8); text: scherm.vm.Strings.KolTeken }
-                                                Kop { id: tekenKol1; width: Math.max(85, implicitWidth + 8); text: scherm.vm.Strings.KolDomicilie }
-                                                Kop { id: tekenKol2; width: Math.max(85, implicitWidth + 8); text: scherm.vm.Strings.KolVerhoging }
-                                                Kop { id: tekenKol3; width: Math.max(85, implicitWidth + 8); text: scherm.vm.Strings.KolVernietiging }
-                                                Kop { id: tekenKol4; width: Math.max(85, implicitWidth + 8); text: scherm.vm.Strings.KolVal }
-                                                Kop { id: tekenKol5; width: Math.max(90, implicitWidth + 8); text: scherm.vm.Strings.KolTriplicDag }
-                                                Kop { id: tekenKol6; width: Math.max(90, implicitWidth + 8); text: scherm.vm.Strings.KolTriplicNacht }
-                                                Kop { width: 400; text: scherm.vm.Strings.KolTermen }
-                                            }
-                                        }
+                                        // The sign table with its scroll bar right under it, then the faces
+                                        // ring; the two scroll down as one page.
                                         Flickable {
-                                            id: tekenRijen
-                                            objectName: "waardighedenTabel"
+                                            id: tekenPagina
+                                            objectName: "waardighedenPagina"
                                             Layout.fillWidth: true
                                             Layout.fillHeight: true
                                             clip: true
-                                            contentWidth: tekenKolom.width
-                                            contentHeight: tekenKolom.height
+                                            contentWidth: width
+                                            contentHeight: tekenInhoud.height
+                                            flickableDirection: Flickable.VerticalFlick
                                             boundsBehavior: Flickable.StopAtBounds
                                             ScrollBar.vertical: ScrollBar {}
-                                            // A table wider than its place says so with its scroll bar, not only on a drag.
-                                            ScrollBar.horizontal: ScrollBar { policy: tekenRijen.contentWidth > tekenRijen.width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
                                             Column {
-                                                id: tekenKolom
-                                                leftPadding: 12
-                                                rightPadding: 12
+                                                id: tekenInhoud
+                                                width: tekenPagina.width
+                                                spacing: 8
                                                 bottomPadding: 8
-                                                Repeater {
-                                                    objectName: "waardighedenRijen"
-                                                    model: scherm.vm.actieveTabIndex === 2 && scherm.vm.toontGezichtenTabel ? scherm.vm.waardigheden : null
-                                                    delegate: Row {
-                                                        id: tekenRij
-                                                        required property var modelData
-                                                        height: 22
-                                                        Cel { width: tekenKol0.width; text: tekenRij.modelData.teken; font.weight: Font.Medium }
-                                                        Cel { width: tekenKol1.width; text: tekenRij.modelData.domicilie }
-                                                        Cel { width: tekenKol2.width; text: tekenRij.modelData.verhoging }
-                                                        Cel { width: tekenKol3.width; text: tekenRij.modelData.vernietiging; opacity: 0.7 }
-                                                        Cel { width: tekenKol4.width; text: tekenRij.modelData.val; opacity: 0.7 }
-                                                        Cel { width: tekenKol5.width; text: tekenRij.modelData.triplicDag }
-                                                        Cel { width: tekenKol6.width; text: tekenRij.modelData.triplicNacht }
-                                                        Label {
-                                                            text: tekenRij.modelData.termen
-                                                            font.pixelSize: Stijl.kleinGrootte
-                                                            opacity: 0.8
+                                                TabelScroll {
+                                                    id: tekenRijen
+                                                    objectName: "waardighedenTabel"
+                                                    width: tekenInhoud.width
+                                                    visible: scherm.vm.toontGezichtenTabel
+                                                    contentWidth: tekenKolom.width
+                                                    contentHeight: tekenKolom.height
+                                                    flickableDirection: Flickable.HorizontalFlick
+                                                    Column {
+                                                        id: tekenKolom
+                                                        leftPadding: 12
+                                                        rightPadding: 12
+                                                        bottomPadding: 4
+                                                        Row {
+                                                            objectName: "tekenKop"
+                                                            height: 20
+                                                            Kop { id: tekenKol0; width: Math.max(100, implicitWidth + 8); text: scherm.vm.Strings.KolTeken }
+                                                            Kop { id: tekenKol1; width: Math.max(85, implicitWidth + 8); text: scherm.vm.Strings.KolDomicilie }
+                                                            Kop { id: tekenKol2; width: Math.max(85, implicitWidth + 8); text: scherm.vm.Strings.KolVerhoging }
+                                                            Kop { id: tekenKol3; width: Math.max(85, implicitWidth + 8); text: scherm.vm.Strings.KolVernietiging }
+                                                            Kop { id: tekenKol4; width: Math.max(85, implicitWidth + 8); text: scherm.vm.Strings.KolVal }
+                                                            Kop { id: tekenKol5; width: Math.max(90, implicitWidth + 8); text: scherm.vm.Strings.KolTriplicDag }
+                                                            Kop { id: tekenKol6; width: Math.max(90, implicitWidth + 8); text: scherm.vm.Strings.KolTriplicNacht }
+                                                            Kop { width: Math.max(400, implicitWidth + 8); text: scherm.vm.Strings.KolTermen }
+                                                        }
+                                                        Repeater {
+                                                            objectName: "waardighedenRijen"
+                                                            model: scherm.vm.actieveTabIndex === 2 && scherm.vm.toontGezichtenTabel ? scherm.vm.waardigheden : null
+                                                            delegate: Row {
+                                                                id: tekenRij
+                                                                required property var modelData
+                                                                height: 22
+                                                                Cel { width: tekenKol0.width; text: tekenRij.modelData.teken; font.weight: Font.Medium }
+                                                                Cel { width: tekenKol1.width; text: tekenRij.modelData.domicilie }
+                                                                Cel { width: tekenKol2.width; text: tekenRij.modelData.verhoging }
+                                                                Cel { width: tekenKol3.width; text: tekenRij.modelData.vernietiging; opacity: 0.7 }
+                                                                Cel { width: tekenKol4.width; text: tekenRij.modelData.val; opacity: 0.7 }
+                                                                Cel { width: tekenKol5.width; text: tekenRij.modelData.triplicDag }
+                                                                Cel { width: tekenKol6.width; text: tekenRij.modelData.triplicNacht }
+                                                                Label {
+                                                                    text: tekenRij.modelData.termen
+                                                                    font.pixelSize: Stijl.kleinGrootte
+                                                                    opacity: 0.8
+                                                                }
+                                                            }
                                                         }
                                                     }
                                                 }
                                                 // The 36 faces of the decan system.
                                                 Rectangle {
                                                     objectName: "gezichtenRing"
+                                                    x: 12
                                                     visible: scherm.vm.toontGezichtenRing
-                                                    width: Math.max(320, tekenRijen.width - 24)
+                                                    width: Math.max(320, tekenInhoud.width - 24)
                                                     height: Math.max(320, Math.min(width, 480))
                                                     color: "transparent"
                                                     border.color: scherm.U.Universal.baseLowColor
@@ -419,18 +423,11 @@ Item {
                                                 KopMetTip { width: 36; text: scherm.vm.Strings.KolNavamsaKort; tip: scherm.vm.Strings.KolNavamsa }
                                             }
                                         }
-                                        Flickable {
+                                        TabelScroll {
                                             id: accidenteelRijen
                                             objectName: "accidenteelTabel"
-                                            Layout.fillWidth: true
-                                            Layout.fillHeight: true
-                                            clip: true
                                             contentWidth: accidenteelKolom.width
                                             contentHeight: accidenteelKolom.height
-                                            boundsBehavior: Flickable.StopAtBounds
-                                            ScrollBar.vertical: ScrollBar {}
-                                            // A table wider than its place says so with its scroll bar, not only on a drag.
-                                            ScrollBar.horizontal: ScrollBar { policy: accidenteelRijen.contentWidth > accidenteelRijen.width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
                                             Column {
                                                 id: accidenteelKolom
                                                 leftPadding: 12

@@ -78,25 +78,19 @@ Item {
                 }
             }
 
-            // Wheel | splitter | tabs.
-            SplitView {
+            // Wheel | splitter | tabs; where the tabs' tables leave the wheel less than its
+            // legible width, the wheel and the splitter give way.
+            KolomRaster {
                 id: lichaam
                 objectName: "heerschapLichaam"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                orientation: Qt.Horizontal
-
-                handle: SplitserGreep {
-                    objectName: "splitser"
-                    visible: scherm.vm.heeftWiel
-                    kolom: wielKolom
-                    herstelBreedte: lichaam.width / 2
-                }
+                kolommen: [ KolomDefinitie { breedte: 42; leesbaar: Stijl.wielLeesbaar },
+                            KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels; hoortBij: 0 },
+                            KolomDefinitie { breedte: 58; minimum: 520 } ]
 
                 Item {
-                    id: wielKolom
-                    SplitView.preferredWidth: lichaam.width * 0.42
-                    SplitView.minimumWidth: 120
+                    KolomRaster.kolom: 0
                     Horoscoopwiel {
                         objectName: "heerschapWiel"
                         anchors.fill: parent
@@ -108,10 +102,16 @@ Item {
                     }
                 }
 
+                KolomSplitser {
+                    objectName: "splitser"
+                    KolomRaster.kolom: 1
+                    visible: scherm.vm.heeftWiel
+                    KolomSplitserHerstel.herstelenOp: 0
+                }
+
                 ColumnLayout {
                     objectName: "HoofdTabs"
-                    SplitView.fillWidth: true
-                    SplitView.minimumWidth: 320
+                    KolomRaster.kolom: 2
                     spacing: 0
 
                     Flow {
@@ -173,18 +173,11 @@ Item {
                                                 }
                                             }
                                         }
-                                        Flickable {
+                                        TabelScroll {
                                             id: huisRijen
                                             objectName: "huisHeersersTabel"
-                                            Layout.fillWidth: true
-                                            Layout.fillHeight: true
-                                            clip: true
                                             contentWidth: huisKolom.width
                                             contentHeight: huisKolom.height
-                                            boundsBehavior: Flickable.StopAtBounds
-                                            ScrollBar.vertical: ScrollBar {}
-                                            // A table wider than its place says so with its scroll bar, not only on a drag.
-                                            ScrollBar.horizontal: ScrollBar { policy: huisRijen.contentWidth > huisRijen.width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
                                             Column {
                                                 id: huisKolom
                                                 leftPadding: 12

@@ -52,25 +52,19 @@ Item {
         }
 
         // Body: wheel | splitter | notes. A double tap on the splitter makes both halves
-        // equal again.
-        SplitView {
+        // equal again; where the notes leave the wheel less than its legible width, the wheel
+        // and the splitter give way.
+        KolomRaster {
             id: lichaam
             objectName: "notitiesLichaam"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            orientation: Qt.Horizontal
-
-            handle: SplitserGreep {
-                objectName: "splitser"
-                visible: scherm.vm.heeftWiel
-                kolom: wielKolom
-                herstelBreedte: lichaam.width / 2
-            }
+            kolommen: [ KolomDefinitie { breedte: 50; leesbaar: Stijl.wielLeesbaar },
+                        KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels; hoortBij: 0 },
+                        KolomDefinitie { breedte: 50; minimum: 460 } ]
 
             Item {
-                id: wielKolom
-                SplitView.preferredWidth: lichaam.width / 2
-                SplitView.minimumWidth: 120
+                KolomRaster.kolom: 0
 
                 Horoscoopwiel {
                     objectName: "notitiesWiel"
@@ -83,10 +77,15 @@ Item {
                 }
             }
 
-            Item {
-                SplitView.fillWidth: true
-                SplitView.minimumWidth: 280
+            KolomSplitser {
+                objectName: "splitser"
+                KolomRaster.kolom: 1
+                visible: scherm.vm.heeftWiel
+                KolomSplitserHerstel.herstelenOp: 0
+            }
 
+            Item {
+                KolomRaster.kolom: 2
                 ColumnLayout {
                     anchors.fill: parent
                     anchors.margins: 8

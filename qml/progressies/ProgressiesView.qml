@@ -274,28 +274,20 @@ Item {
             }
         }
 
-        // Wheel | splitter | tabs. The wheel gives up room to the positions table; a double tap
-        // on the splitter gives it its width again.
-        SplitView {
+        // Wheel | splitter | tabs: half the width each, the tabs at least what the positions
+        // table needs; where that leaves the wheel less than its legible width, the wheel and
+        // the splitter give way. A double tap on the splitter makes both halves equal again.
+        KolomRaster {
             id: lichaam
             objectName: "progressiesLichaam"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            orientation: Qt.Horizontal
-
-            handle: SplitserGreep {
-                objectName: "splitser"
-                visible: scherm.vm.heeftWiel // qmllint disable unqualified
-                kolom: wielKolom // qmllint disable unqualified
-                herstelBreedte: lichaam.wielVoorkeur // qmllint disable unqualified
-            }
-            // Half the width, less where the positions table needs more than the other half.
-            readonly property real wielVoorkeur: Math.max(120, Math.min(width / 2, width - 4 - scherm.positiesNodig))
+            kolommen: [ KolomDefinitie { leesbaar: Stijl.wielLeesbaar },
+                        KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels; hoortBij: 0 },
+                        KolomDefinitie { minimum: Math.max(520, scherm.positiesNodig) } ]
 
             Item {
-                id: wielKolom
-                SplitView.preferredWidth: lichaam.wielVoorkeur
-                SplitView.minimumWidth: 120
+                KolomRaster.kolom: 0
                 Horoscoopwiel {
                     objectName: "progressiesWiel"
                     anchors.fill: parent
@@ -307,9 +299,15 @@ Item {
                 }
             }
 
+            KolomSplitser {
+                objectName: "splitser"
+                KolomRaster.kolom: 1
+                visible: scherm.vm.heeftWiel
+                KolomSplitserHerstel.herstelenOp: 0
+            }
+
             ColumnLayout {
-                SplitView.fillWidth: true
-                SplitView.minimumWidth: 300
+                KolomRaster.kolom: 2
                 spacing: 0
 
                 Flow {

@@ -14,37 +14,45 @@ SchermTest {
 
     function cleanup() { TestFabriek.zetTaal("nl") }
 
+    // Each screen with the names of its grid and its wheel ("lichaam" and "wiel" when not given).
     function schermen() {
         return [{ tag: "kaartgegevens", maak: () => KaartgegevensFabriek.scherm("gewoon") },
                 { tag: "decanaten", maak: () => GetallenFabriek.decanaten("gewoon") },
                 { tag: "halfsommen", maak: () => GetallenFabriek.halfsommen("gewoon") },
                 { tag: "dispositoren", maak: () => DispositorenFabriek.scherm("gewoon") },
-                { tag: "planeetwaardering", maak: () => PlanetenFabriek.waardering("gewoon") }]
+                { tag: "planeetwaardering", maak: () => PlanetenFabriek.waardering("gewoon") },
+                { tag: "heerschap", maak: () => HeerschapFabriek.scherm(false), lichaam: "heerschapLichaam", wiel: "heerschapWiel" },
+                { tag: "digniteiten", maak: () => DigniteitenFabriek.scherm(), lichaam: "digniteitenLichaam", wiel: "digniteitenWiel" },
+                { tag: "tijdsheren", maak: () => TijdsherenFabriek.scherm(), lichaam: "tijdsherenLichaam", wiel: "tijdsherenWiel" },
+                { tag: "archetypen", maak: () => ArchetypenFabriek.metWiel(), lichaam: "archetypenLichaam", wiel: "archetypenWiel" },
+                { tag: "notities", maak: () => NotitiesFabriek.scherm(2), lichaam: "notitiesLichaam", wiel: "notitiesWiel" },
+                { tag: "progressies", maak: () => ProgressiesFabriek.scherm(false, false), lichaam: "progressiesLichaam", wiel: "progressiesWiel" }]
     }
 
     function test_hetWielWijktVoorDeTabellen_data() {
         const uit = []
         for (const taal of ["de", "fr"])
             for (const s of schermen())
-                uit.push({ tag: s.tag + " " + taal, maak: s.maak, taal: taal })
+                uit.push({ tag: s.tag + " " + taal, maak: s.maak, taal: taal,
+                           lichaam: s.lichaam || "lichaam", wiel: s.wiel || "wiel" })
         return uit
     }
     function test_hetWielWijktVoorDeTabellen(d) {
         TestFabriek.zetTaal(d.taal)
         let view = open(d.maak(), 670, 488)
-        let lichaam = deel(view, "lichaam")
+        let lichaam = deel(view, d.lichaam)
         const wielKolom = lichaam.kolommen[0]
         verify(wielKolom.geweken, "a wheel column of " + lichaam.kolomBreedte(0) + " px gives way")
         compare(lichaam.kolomBreedte(0), 0)
         compare(lichaam.kolomBreedte(1), 0)
         compare(lichaam.kolomBreedte(2), lichaam.width)
-        verify(deel(view, "wiel").width <= 0, "no wheel drawn")
+        verify(deel(view, d.wiel).width <= 0, "no wheel drawn")
 
         view = open(d.maak(), 1280, 800)
-        lichaam = deel(view, "lichaam")
+        lichaam = deel(view, d.lichaam)
         verify(!lichaam.kolommen[0].geweken)
         verify(lichaam.kolomBreedte(0) >= Stijl.wielLeesbaar, lichaam.kolomBreedte(0) + " px")
-        verify(deel(view, "wiel").width >= Stijl.wielLeesbaar - 16)
+        verify(deel(view, d.wiel).width >= Stijl.wielLeesbaar - 16)
     }
 
     function test_deCompositietekeningHoudtHaarWiel_data() {

@@ -2,6 +2,8 @@
 // in equal houses from 0° Aries (Pluto at 20° Libra; the Sun at 20° Capricorn, its waxing
 // square; the mean node at 20° Aries with Mars at 20° Cancer square the axis; the Moon at
 // 10° Aries), settings in a temporary folder, without the ephemeris (no layers or cycles).
+// `metWiel` draws the chart's wheel beside the tabs.
+#include "core/rendering/ChartRenderData.h"
 #include "desktop/diensten/ChartStateCache.h"
 #include "desktop/heerschap/ArchetypenZielsevolutieViewModel.h"
 #include "desktop/qml/TestFabriek.h"
@@ -20,7 +22,11 @@ class ArchetypenFabriek : public QObject {
 public:
     ArchetypenFabriek(TestFabriek& gedeeld, QObject* ouder) : QObject(ouder), uitvoerder_(gedeeld.Uitvoerder()) {}
 
-    Q_INVOKABLE QObject* scherm()
+    Q_INVOKABLE QObject* scherm() { return Maak(false); }
+    Q_INVOKABLE QObject* metWiel() { return Maak(true); }
+
+private:
+    QObject* Maak(bool wiel)
     {
         auto& o = *omgevingen_.emplace_back(std::make_unique<Omgeving>());
         using A = AstroPoint;
@@ -36,10 +42,17 @@ public:
         a.Cache = &o.Cache;
         a.Instellingen = o.Kaarten.Instellingen;
         a.Dialogen = &o.Dialogen;
+        if (wiel) {
+            auto data = std::make_shared<ChartRenderData>();
+            data->Posities = a.Posities;
+            data->Huizen = cusps;
+            data->Asc = 0.0;
+            data->Mc = 270.0;
+            a.WielData = data;
+        }
         return new ArchetypenZielsevolutieViewModel(std::move(a), nullptr, nullptr, nullptr, std::nullopt, uitvoerder_);
     }
 
-private:
     struct Omgeving {
         testhulp::KaartOmgeving Kaarten;
         ChartStateCache Cache;

@@ -127,6 +127,48 @@ SchermTest {
         }
     }
 
+    // The sign table is wider than its place: its scroll bar stands right under its last row
+    // (not at the bottom of the tab, under the faces ring), and scrolled to its end the table
+    // shows its last heading whole. The same in the window of 1280 × 800 and beside the side bar
+    // of the smallest one.
+    function test_deBalkVanDeTekentabelStaatOnderDeTabel_data() {
+        const uit = []
+        for (const taal of ["nl", "en", "de", "fr"])
+            for (const maat of [[1050, 688], [670, 488]])
+                uit.push({ tag: taal + " " + maat[0] + "x" + maat[1], taal: taal, breedte: maat[0], hoogte: maat[1] })
+        return uit
+    }
+    function test_deBalkVanDeTekentabelStaatOnderDeTabel(d) {
+        TestFabriek.zetTaal(d.taal)
+        const view = open(DigniteitenFabriek.scherm(), d.breedte, d.hoogte)
+        werk()
+        mouseClick(deel(view, "tab2"))
+        waitForRendering(view)
+        const tabel = deel(view, "waardighedenTabel")
+        const balk = tabel.ScrollBar.horizontal
+        tryVerify(() => tabel.width > 0 && tabel.contentWidth > tabel.width, 2000, "a table wider than its place")
+        verify(balk.visible && balk.policy === ScrollBar.AlwaysOn, "its scroll bar shows")
+        const rijen = items(deel(view, "waardighedenRijen"))
+        compare(rijen.length, 12)
+        const laatste = rijen[rijen.length - 1]
+        const onderRij = laatste.mapToItem(view, 0, laatste.height).y
+        const balkBoven = balk.mapToItem(view, 0, 0).y
+        verify(balkBoven >= onderRij - 0.5 && balkBoven <= onderRij + 12,
+               "the bar at " + balkBoven + " right under the last row at " + onderRij)
+        verify(deel(view, "gezichtenRing").mapToItem(view, 0, 0).y >= balkBoven + balk.height - 0.5, "the ring below the bar")
+
+        // Scrolled to its column, the last heading shows whole.
+        const kop = deel(view, "tekenKop")
+        const termen = kop.children[kop.children.length - 1]
+        compare(termen.text, view.vm.Strings.KolTermen)
+        verify(!termen.truncated)
+        tabel.contentX = Math.min(termen.mapToItem(tabel.contentItem, 0, 0).x, tabel.contentWidth - tabel.width)
+        waitForRendering(view)
+        const links = tabel.mapToItem(view, 0, 0).x
+        verify(termen.mapToItem(view, 0, 0).x >= links - 0.5, "the last heading begins in view")
+        verify(termen.mapToItem(view, termen.implicitWidth, 0).x <= links + tabel.width + 0.5, "the last heading ends in view")
+    }
+
     // Beside the side bar of the smallest window in French the frame with its options is
     // taller than the screen's half: the screen scrolls as a page and the tabs keep a third
     // of the height.

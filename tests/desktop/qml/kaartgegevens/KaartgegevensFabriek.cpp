@@ -2,7 +2,8 @@
 // hand and worked without an ephemeris (mean obliquity 23.4393°): the Sun at 90° (declination
 // exactly the obliquity: not out of bounds), the Moon at 90° with 2° north latitude (beyond it:
 // out of bounds), Mars retrograde at 250°, and equal houses from 0° Aries. "zonder wiel" has
-// no wheel data.
+// no wheel data; "vol" has every planet, Chiron and the mean north node in Cancer (the south
+// node in Capricorn), so that one element, modality and polarity holds nearly every glyph.
 #include "core/models/entiteiten/Radix.h"
 #include "core/rendering/ChartRenderData.h"
 #include "desktop/kaartgegevens/HoroscoopgegevensViewModel.h"
@@ -28,8 +29,16 @@ public:
         kaart->TijdzoneId = "Europe/Amsterdam";
         kaart->GeboorteTijdUtc =
             DateTimeOffset(2000, 1, 1, 12, 0, 0, TimeSpan::Zero()).ToOffset(TimeSpan::FromHours(1));
-        const std::vector<PuntPositie> posities{
+        std::vector<PuntPositie> posities{
             {A::Zon, 90.0}, {A::Maan, 90.0, 2.0, 0.0, 0.0}, {A::Mars, 250.0, 0.0, 1.0, -0.3}};
+        if (soort == QStringLiteral("vol")) {
+            double lengte = 91.0;
+            for (A punt : {A::Mercurius, A::Venus, A::Jupiter, A::Saturnus, A::Uranus, A::Neptunus, A::Pluto, A::Chiron,
+                           A::Knoop})
+                posities.push_back({punt, lengte += 2.0});
+            posities[2].Longitude = 118.0; // Mars in Cancer too
+            posities.push_back({A::Zuidknoop, posities.back().Longitude + 180.0});
+        }
         std::vector<HuisCusp> cusps;
         for (int h = 1; h <= 12; ++h) cusps.push_back({h, 30.0 * (h - 1)});
 

@@ -114,6 +114,58 @@ SchermTest {
         }
     }
 
+    // With nearly every point in one element, modality and polarity, each block's glyph list
+    // wraps within its block: every glyph shows, in each language, in the window of 1280 × 800
+    // and beside the side bar of the smallest window (900 × 600: 670 × 488 for the screen).
+    function test_elkeGlyphVanDeStatistiekStaatInBeeld_data() {
+        const uit = []
+        for (const taal of ["nl", "en", "de", "fr"])
+            for (const maat of [[1280, 800], [670, 488]])
+                uit.push({ tag: taal + " " + maat[0] + "x" + maat[1], taal: taal, breedte: maat[0], hoogte: maat[1] })
+        return uit
+    }
+    function test_elkeGlyphVanDeStatistiekStaatInBeeld(d) {
+        TestFabriek.zetTaal(d.taal)
+        try {
+            const view = open(KaartgegevensFabriek.scherm("vol"), d.breedte, d.hoogte)
+            mouseClick(deel(view, "tabStatistieken"))
+            for (const optie of ["optieAscMc", "optieChiron", "optieKnoop"])
+                mouseClick(deel(view, optie))
+            const st = view.vm.statistiek
+            // Ten planets, Chiron and the north node in Cancer, the Ascendant in Aries.
+            compare(st.waterSymb.split(" ").length, 12)
+            compare(st.hoofdSymb.split(" ").length, 15)
+            waitForRendering(view)
+            const pagina = deel(view, "statistiekPagina")
+            const rechts = pagina.availableWidth
+            for (const blokNaam of ["elementenAanleg", "elementenOntwikkeling", "modaliteitenAanleg",
+                                    "modaliteitenOntwikkeling", "polariteitenAanleg", "polariteitenOntwikkeling"]) {
+                const blok = deel(view, blokNaam)
+                let onderVorige = -1
+                for (let i = 0; i < blok.rijen.length; ++i) {
+                    const wat = blokNaam + " " + i
+                    const naam = deel(blok, "naam" + i)
+                    const glyphs = deel(blok, "glyphs" + i)
+                    compare(glyphs.text, blok.rijen[i].symb, wat)
+                    verify(!naam.truncated, wat + ": " + naam.text)
+                    verify(!glyphs.truncated, wat + ": " + glyphs.text)
+                    // Every line of the list lies inside its own row, the row below starts under it,
+                    // and the list ends inside the page.
+                    verify(glyphs.contentHeight <= glyphs.height + 0.5, wat + ": " + glyphs.lineCount + " lines")
+                    verify(glyphs.contentWidth <= glyphs.width + 0.5, wat + ": " + glyphs.contentWidth + " of " + glyphs.width)
+                    verify(glyphs.mapToItem(pagina, glyphs.width, 0).x <= rechts + 0.5, wat + " ends inside the page")
+                    const boven = glyphs.mapToItem(pagina, 0, 0).y
+                    verify(boven >= onderVorige - 0.5, wat + " under the row before")
+                    onderVorige = boven + glyphs.height
+                }
+                const taart = blok.children[blok.children.length - 1]
+                verify(taart.mapToItem(pagina, 0, 0).y >= onderVorige - 0.5, blokNaam + ": the pie below the rows")
+            }
+        } finally {
+            TestFabriek.zetTaal("nl")
+        }
+    }
+
     function test_deUitlegOpTweeNiveaus() {
         const view = open(KaartgegevensFabriek.scherm("gewoon"), 1280, 800)
         mouseClick(deel(view, "tabEducatie"))

@@ -120,7 +120,8 @@ SchermTest {
             waitForRendering(view)
             const lijst = deel(view, "positiesLijst")
             const rechts = lijst.mapToItem(view, lijst.width, 0).x
-            verify(deel(view, "progressiesWiel").width >= 150, taal + ": a wheel of " + deel(view, "progressiesWiel").width)
+            const wiel = deel(view, "progressiesWiel").width
+            verify(wiel <= 0 || wiel >= Stijl.wielLeesbaar - 16, taal + ": a wheel of " + wiel)
             for (let i = 0; i < lijst.count; ++i) {
                 lijst.positionViewAtIndex(i, ListView.Contain)
                 const rij = lijst.itemAtIndex(i)
