@@ -15,19 +15,6 @@ namespace vdv {
 namespace {
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
-// The interval id of estimates corrected by the library's value at `jd`. Uncorrected ids
-// keep the top bit clear (the series number in the top byte is small), these set it, so
-// the two never meet; two different corrections share one only by a 64-bit hash collision.
-std::uint64_t MengStuk(std::uint64_t stuk, double jd) noexcept
-{
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &jd, sizeof bits);
-    std::uint64_t h = stuk * 0x9e3779b97f4a7c15ULL ^ bits;
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdULL;
-    h ^= h >> 33;
-    return h | (std::uint64_t{1} << 63);
-}
 } // namespace
 
 Bemonsteraar::~Bemonsteraar()
@@ -158,10 +145,10 @@ bool Bemonsteraar::Schat(AstroPoint punt, double jd, Steunpunten::Schatting& uit
     const Recept recept = ReceptVan(punt); // a copy: the list may grow below
     switch (recept.Soort) {
     case Recept::Aard::Lichaam: {
-        const Steunpunten::Interval* interval = nullptr;
+        const LaatsteInterval* vak = nullptr;
         for (const LaatsteInterval& l : intervallen_)
-            if (l.Lichaam == recept.Lichaam && l.Interval.Bevat(jd)) interval = &l.Interval;
-        if (interval == nullptr) {
+            if (l.Lichaam == recept.Lichaam && l.Interval.Bevat(jd)) vak = &l;
+        if (vak == nullptr) {
             LaatsteInterval& l = intervallen_[volgendInterval_];
             const bool gevonden = opVerzoek_
                                       ? steunpunten_->ZoekIntervalOpVerzoek(recept.Lichaam, jd, entry_, l.Interval)
@@ -169,24 +156,16 @@ bool Bemonsteraar::Schat(AstroPoint punt, double jd, Steunpunten::Schatting& uit
             if (!gevonden) return false;
             l.Lichaam = recept.Lichaam;
             volgendInterval_ = (volgendInterval_ + 1) % intervallen_.size();
-            interval = &l.Interval;
+            vak = &l;
         }
-        if (!interval->Schat(jd, uit)) return false;
+        if (!vak->Interval.Schat(jd, uit)) return false;
+        if (diepte == 0) {
+            snel_ = vak;
+            snelPunt_ = punt;
+            snelLichaam_ = recept.Lichaam;
+        }
         if (ruw) return true;
-        for (const Anker& a : ankers_) {
-            if (a.Lichaam != recept.Lichaam || a.Stuk != uit.Stuk) continue;
-            const double grens = uit.Vloer + uit.SnelheidFout * std::fabs(jd - a.Jd);
-            if (!(grens < uit.LengteFout)) break;
-            double l = uit.Lengte - a.Correctie;
-            if (l < 0.0) l += 360.0;
-            if (l >= 360.0) l -= 360.0;
-            uit.Lengte = l;
-            uit.LengteFout = grens;
-            // A corrected estimate's error is another than an uncorrected one's: only
-            // estimates corrected at the same moment share an interval for comparison.
-            uit.Stuk = MengStuk(uit.Stuk, a.Jd);
-            break;
-        }
+        Corrigeer(recept.Lichaam, jd, uit.Vloer, uit.SnelheidFout, uit.Lengte, uit.LengteFout, uit.Stuk);
         return true;
     }
     case Recept::Aard::Tegenpunt:
@@ -228,10 +207,9 @@ std::optional<Bemonsteraar::Beweging> Bemonsteraar::GrootsteSnelheid(AstroPoint 
     return std::nullopt;
 }
 
-Monster Bemonsteraar::GeschatteLengte(AstroPoint punt, std::int64_t utcTicks)
+Monster Bemonsteraar::GeschatteLengte(AstroPoint punt, std::int64_t utcTicks, double jd)
 {
     Steunpunten::Schatting s;
-    const double jd = HoekWiskunde::NaarJulianDagUitUtcTicks(utcTicks);
     if (steunpunten_ != nullptr && Schat(punt, jd, s))
         return Monster{s.Lengte, s.LengteFout, s.Stuk, s.Stuk != 0 ? 1 : 0, jd, s.SnelheidFout, s.Vloer};
     if (terugval_ != nullptr) {

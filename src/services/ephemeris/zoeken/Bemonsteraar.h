@@ -26,12 +26,15 @@
 #include "core/enums/AstroPoint.h"
 #include "core/interfaces/ISternwaldLogger.h"
 #include "core/time/DateTimeOffset.h"
+#include "core/utilities/HoekWiskunde.h"
 #include "services/ephemeris/EphemerisSessionPool.h"
 #include "services/ephemeris/zoeken/Steunpunten.h"
 #include "services/ephemeris/zoeken/ZoekPrimitieven.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
@@ -74,7 +77,23 @@ public:
     {
         return GeschatteLengte(punt, moment.UtcTicks());
     }
-    Monster GeschatteLengte(AstroPoint punt, std::int64_t utcTicks);
+    Monster GeschatteLengte(AstroPoint punt, std::int64_t utcTicks)
+    {
+        // A scan asks one point at close moments: most estimates come from the interval of
+        // the one before, without looking it up.
+        const double jd = HoekWiskunde::NaarJulianDagUitUtcTicks(utcTicks);
+        if (snel_ != nullptr && snelPunt_ == punt && snel_->Lichaam == snelLichaam_ && snel_->Interval.Bevat(jd)) {
+            const Steunpunten::Interval& iv = snel_->Interval;
+            double lengte = 0.0;
+            if (iv.SchatLengte(jd, lengte)) {
+                double fout = iv.LengteFout;
+                std::uint64_t stuk = iv.Stuk;
+                Corrigeer(snelLichaam_, jd, iv.Vloer, iv.SnelheidFout, lengte, fout, stuk);
+                return Monster{lengte, fout, stuk, stuk != 0 ? 1 : 0, jd, iv.SnelheidFout, iv.Vloer};
+            }
+        }
+        return GeschatteLengte(punt, utcTicks, jd);
+    }
     Monster GeschatteSnelheid(AstroPoint punt, const DateTimeOffset& moment);
 
     // Where the table has no estimate (near the Sun, beyond the files), the estimates
@@ -124,6 +143,7 @@ private:
     };
 
     const Onthouden& Bereken(AstroPoint punt, std::int64_t utcTicks);
+    Monster GeschatteLengte(AstroPoint punt, std::int64_t utcTicks, double jd);
     bool Schat(AstroPoint punt, double jd, Steunpunten::Schatting& uit, int diepte = 0, bool ruw = false);
     const Recept& ReceptVan(AstroPoint punt);
 
@@ -156,6 +176,45 @@ private:
     std::array<Anker, 2> ankers_{};
     std::size_t volgendAnker_ = 0;
     void Veranker(AstroPoint punt, double jd, double lengte);
+    // The estimate of `lichaam` at `jd` in interval `stuk` corrected by the body's anchor
+    // there, where that bounds it closer (`vloer` and `snelheidFout` of the interval).
+    void Corrigeer(int lichaam, double jd, double vloer, double snelheidFout, double& lengte, double& fout,
+                   std::uint64_t& stuk) const noexcept
+    {
+        for (const Anker& a : ankers_) {
+            if (a.Lichaam != lichaam || a.Stuk != stuk) continue;
+            const double grens = vloer + snelheidFout * std::fabs(jd - a.Jd);
+            if (!(grens < fout)) break;
+            double l = lengte - a.Correctie;
+            if (l < 0.0) l += 360.0;
+            if (l >= 360.0) l -= 360.0;
+            lengte = l;
+            fout = grens;
+            // A corrected estimate's error is another than an uncorrected one's: only
+            // estimates corrected at the same moment share an interval for comparison.
+            stuk = MengStuk(stuk, a.Jd);
+            break;
+        }
+    }
+    // The interval id of estimates corrected by the library's value at `jd`. Uncorrected
+    // ids keep the top bit clear (the series number in the top byte is small), these set
+    // it, so the two never meet; two different corrections share one only by a 64-bit
+    // hash collision.
+    static std::uint64_t MengStuk(std::uint64_t stuk, double jd) noexcept
+    {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &jd, sizeof bits);
+        std::uint64_t h = stuk * 0x9e3779b97f4a7c15ULL ^ bits;
+        h ^= h >> 33;
+        h *= 0xff51afd7ed558ccdULL;
+        h ^= h >> 33;
+        return h | (std::uint64_t{1} << 63);
+    }
+    // The interval and point of the last estimate of a body's own point (see
+    // GeschatteLengte); the slot may since hold another body's.
+    const LaatsteInterval* snel_ = nullptr;
+    AstroPoint snelPunt_ = AstroPoint::Zon;
+    int snelLichaam_ = -1;
 };
 
 } // namespace vdv

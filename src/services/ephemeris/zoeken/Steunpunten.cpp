@@ -564,22 +564,13 @@ std::vector<std::pair<double, double>> Steunpunten::MogelijkeKeerpunten(int lich
 
 bool Steunpunten::Interval::Schat(double jd, Schatting& uit) const noexcept
 {
-    // The cubic through both nodes with their speeds (Hermite), in the fraction u of the
-    // interval, relative to the first node's longitude.
-    // Multiplying by PerStap is dividing by the spacing, bit for bit (a power of two).
-    const double h = Stap;
+    double lengte = 0.0;
+    if (!SchatLengte(jd, lengte)) return false;
+    // The speed is the derivative of the same cubic.
     const double u = (jd - Begin) * PerStap;
     const double u2 = u * u;
-    const double u3 = u2 * u;
-    const double p = (u3 - 2.0 * u2 + u) * h * Snelheid0 + (3.0 * u2 - 2.0 * u3) * Verschil + (u3 - u2) * h * Snelheid1;
     const double v = (3.0 * u2 - 4.0 * u + 1.0) * Snelheid0 + (6.0 * u - 6.0 * u2) * PerStap * Verschil +
                      (3.0 * u2 - 2.0 * u) * Snelheid1;
-    // Within half a circle of a longitude of [0, 360): one turn at most brings it back.
-    double lengte = Lengte0 + p + Offset;
-    if (!(std::fabs(lengte - 180.0) < 540.0)) return false;
-    if (lengte < 0.0) lengte += 360.0;
-    if (lengte >= 360.0) lengte -= 360.0;
-    if (lengte >= 360.0) lengte -= 360.0;
     uit.Lengte = lengte;
     uit.Snelheid = v;
     uit.LengteFout = LengteFout;

@@ -39,6 +39,7 @@
 #include "services/ephemeris/EphemerisSessionPool.h"
 
 #include <atomic>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -95,6 +96,27 @@ public:
         // The estimate at `jd` within the interval; false in the rare case the offset
         // takes it more than a turn away.
         bool Schat(double jd, Schatting& uit) const noexcept;
+        // Its longitude alone (the same bits), for the samplers' inner loops.
+        bool SchatLengte(double jd, double& lengte) const noexcept
+        {
+            // The cubic through both nodes with their speeds (Hermite), in the fraction u of
+            // the interval, relative to the first node's longitude. Multiplying by PerStap is
+            // dividing by the spacing, bit for bit (a power of two).
+            const double h = Stap;
+            const double u = (jd - Begin) * PerStap;
+            const double u2 = u * u;
+            const double u3 = u2 * u;
+            const double p =
+                (u3 - 2.0 * u2 + u) * h * Snelheid0 + (3.0 * u2 - 2.0 * u3) * Verschil + (u3 - u2) * h * Snelheid1;
+            // Within half a circle of a longitude of [0, 360): one turn at most brings it back.
+            double l = Lengte0 + p + Offset;
+            if (!(std::fabs(l - 180.0) < 540.0)) return false;
+            if (l < 0.0) l += 360.0;
+            if (l >= 360.0) l -= 360.0;
+            if (l >= 360.0) l -= 360.0;
+            lengte = l;
+            return true;
+        }
     };
 
     // None for a body that is not interpolated.
