@@ -227,24 +227,37 @@ void PuntScan::Tot(std::int64_t grens, const std::stop_token& token)
             if (vStap_ > 0.0) {
                 double kloof = std::numeric_limits<double>::infinity();
                 for (const ZoekAspect& a : c_.Soorten) kloof = std::min(kloof, std::fabs(si - a.Hoek) - a.Orb);
-                // Middles m .. m + q - 1 cannot hold a candidate.
+                // Middles m .. m + q - 1 cannot hold a candidate, q = x / vStap_; q >= 1
+                // exactly when x >= vStap_, so the division is made only for a skip.
                 const auto vrij = [&](double afstand) -> std::int64_t {
-                    const double q = (afstand - lHuidige.Fout - 1e-9) / vStap_;
-                    return q >= 1.0 ? static_cast<std::int64_t>(std::min(q, 1e12)) : 0;
+                    const double x = afstand - lHuidige.Fout - 1e-9;
+                    return x >= vStap_ ? static_cast<std::int64_t>(std::min(x / vStap_, 1e12)) : 0;
                 };
-                std::int64_t tot = m + vrij(kloof);
-                if (richting_ != 0) {
+                std::int64_t tot = 0;
+                if (richting_ == 0) {
+                    tot = m + vrij(kloof);
+                } else {
                     // The way ahead to the nearest exact angle; one passed within the
                     // last step (by the bound) may still make the middle a candidate.
+                    // (Without branches: the targets lie anywhere around the circle.)
                     const double achter = 360.0 - (vStap_ + lHuidige.Fout + 1e-9);
+                    const double teken = richting_ > 0 ? 1.0 : -1.0;
+                    const double* doel = c_.Doelen.data() + i * c_.PerNataal;
                     double vooruit = std::numeric_limits<double>::infinity();
-                    for (std::size_t d = i * c_.PerNataal; d < (i + 1) * c_.PerNataal; ++d) {
-                        double weg = richting_ > 0 ? c_.Doelen[d] - lHuidige.Waarde : lHuidige.Waarde - c_.Doelen[d];
-                        if (weg < 0.0) weg += 360.0; // both in [0, 360)
-                        if (weg > achter) weg = 0.0;
+                    for (std::size_t d = 0; d < c_.PerNataal; ++d) {
+                        double weg = teken * (doel[d] - lHuidige.Waarde);
+                        weg += weg < 0.0 ? 360.0 : 0.0; // both in [0, 360)
+                        weg = weg > achter ? 0.0 : weg;
                         vooruit = std::min(vooruit, weg);
                     }
-                    tot = std::max(tot, std::min(m + vrij(vooruit), keert));
+                    // The larger of the skip by the gap and that by the way ahead (up to
+                    // where the body may turn); vrij grows with the distance.
+                    if (vooruit <= kloof) {
+                        tot = m + vrij(kloof);
+                    } else {
+                        const std::int64_t weg = m + vrij(vooruit);
+                        tot = weg <= keert ? weg : std::max(m + vrij(kloof), keert);
+                    }
                 }
                 if (tot > m) {
                     volgendeKeer_[i] = tot;
