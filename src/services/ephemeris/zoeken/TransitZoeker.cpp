@@ -243,20 +243,27 @@ void PuntScan::Tot(std::int64_t grens, const std::stop_token& token)
                     const double achter = 360.0 - (vStap_ + lHuidige.Fout + 1e-9);
                     const double teken = richting_ > 0 ? 1.0 : -1.0;
                     const double* doel = c_.Doelen.data() + i * c_.PerNataal;
+                    const auto weg = [&](double naar) {
+                        double w = teken * (naar - lHuidige.Waarde);
+                        w += w < 0.0 ? 360.0 : 0.0; // both in [0, 360)
+                        return w > achter ? 0.0 : w;
+                    };
+                    // Two of each aspect's targets (the angle on either side), in two
+                    // chains of minima.
                     double vooruit = std::numeric_limits<double>::infinity();
-                    for (std::size_t d = 0; d < c_.PerNataal; ++d) {
-                        double weg = teken * (doel[d] - lHuidige.Waarde);
-                        weg += weg < 0.0 ? 360.0 : 0.0; // both in [0, 360)
-                        weg = weg > achter ? 0.0 : weg;
-                        vooruit = std::min(vooruit, weg);
+                    double vooruit2 = vooruit;
+                    for (std::size_t d = 0; d < c_.PerNataal; d += 2) {
+                        vooruit = std::min(vooruit, weg(doel[d]));
+                        vooruit2 = std::min(vooruit2, weg(doel[d + 1]));
                     }
+                    vooruit = std::min(vooruit, vooruit2);
                     // The larger of the skip by the gap and that by the way ahead (up to
                     // where the body may turn); vrij grows with the distance.
                     if (vooruit <= kloof) {
                         tot = m + vrij(kloof);
                     } else {
-                        const std::int64_t weg = m + vrij(vooruit);
-                        tot = weg <= keert ? weg : std::max(m + vrij(kloof), keert);
+                        const std::int64_t naarDoel = m + vrij(vooruit);
+                        tot = naarDoel <= keert ? naarDoel : std::max(m + vrij(kloof), keert);
                     }
                 }
                 if (tot > m) {

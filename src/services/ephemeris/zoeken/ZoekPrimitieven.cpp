@@ -29,21 +29,6 @@ bool ZoekPrimitieven::KorteBoogBevat(double a, double b, double c) noexcept
     return c >= hi || c <= lo;
 }
 
-Beslissing ZoekPrimitieven::IsKandidaat(Monster e, Monster f, Monster g, double orb, Monster maxBeweging) noexcept
-{
-    // Each comparison is settled when the two sides are further apart than their bounds
-    // together; NaN settles nothing and is left to the library's values.
-    const double de = e.Waarde - f.Waarde;
-    const double dg = g.Waarde - f.Waarde;
-    const double dm = orb + maxBeweging.Waarde - f.Waarde;
-    const double fe = GrensVanVerschil(e, f);
-    const double fg = GrensVanVerschil(g, f);
-    const double fm = maxBeweging.Fout + f.Fout;
-    if (de < -fe || dg < -fg || dm < -fm) return Beslissing::Nee;
-    if (de > fe && dg > fg && dm > fm) return Beslissing::Ja;
-    return Beslissing::Onzeker;
-}
-
 Beslissing ZoekPrimitieven::KorteBoogBevat(Monster a, Monster b, double c) noexcept
 {
     if (a.Fout == 0.0 && b.Fout == 0.0) return KorteBoogBevat(a.Waarde, b.Waarde, c) ? Beslissing::Ja : Beslissing::Nee;
@@ -53,24 +38,6 @@ Beslissing ZoekPrimitieven::KorteBoogBevat(Monster a, Monster b, double c) noexc
         !(std::fabs(BoogAfstand(a.Waarde, b.Waarde) - 180.0) > a.Fout + b.Fout))
         return Beslissing::Onzeker;
     return KorteBoogBevat(a.Waarde, b.Waarde, c) ? Beslissing::Ja : Beslissing::Nee;
-}
-
-double ZoekPrimitieven::GrensVanVerschil(const Monster& a, const Monster& b) noexcept
-{
-    double grens = a.Fout + b.Fout;
-    if (a.Stuk != 0 && a.Stuk == b.Stuk && a.Richting != 0 && a.Richting == b.Richting)
-        grens = std::min(grens, a.Vloer + a.Helling * std::fabs(a.Jd - b.Jd));
-    return grens;
-}
-
-Beslissing ZoekPrimitieven::IsKleiner(const Monster& a, const Monster& b) noexcept
-{
-    if (a.Fout == 0.0 && b.Fout == 0.0) return a.Waarde < b.Waarde ? Beslissing::Ja : Beslissing::Nee;
-    const double grens = GrensVanVerschil(a, b);
-    const double d = b.Waarde - a.Waarde;
-    if (d > grens) return Beslissing::Ja;
-    if (d < -grens) return Beslissing::Nee;
-    return Beslissing::Onzeker;
 }
 
 DateTimeOffset ZoekPrimitieven::KruisingBisectie(const std::function<double(const DateTimeOffset&)>& lengte,

@@ -18,6 +18,7 @@
 #include "core/time/DateTimeOffset.h"
 #include "core/time/TimeSpan.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -127,12 +128,32 @@ public:
     }
     // The same on estimates: each deviation with its bound, maxBeweging with its own;
     // the difference of two from one interval with the bound of GrensVanVerschil.
-    static Beslissing IsKandidaat(Monster e, Monster f, Monster g, double orb, Monster maxBeweging) noexcept;
+    static Beslissing IsKandidaat(const Monster& e, const Monster& f, const Monster& g, double orb,
+                                  const Monster& maxBeweging) noexcept
+    {
+        // Each comparison is settled when the two sides are further apart than their bounds
+        // together; NaN settles nothing and is left to the library's values.
+        const double de = e.Waarde - f.Waarde;
+        const double dg = g.Waarde - f.Waarde;
+        const double dm = orb + maxBeweging.Waarde - f.Waarde;
+        const double fe = GrensVanVerschil(e, f);
+        const double fg = GrensVanVerschil(g, f);
+        const double fm = maxBeweging.Fout + f.Fout;
+        if (de < -fe || dg < -fg || dm < -fm) return Beslissing::Nee;
+        if (de > fe && dg > fg && dm > fm) return Beslissing::Ja;
+        return Beslissing::Onzeker;
+    }
 
     // A bound on the error of b minus a: the sum of their bounds, or, for two estimates of
     // one interval that follow the longitude the same way, the far smaller bound of a
     // difference of errors.
-    static double GrensVanVerschil(const Monster& a, const Monster& b) noexcept;
+    static double GrensVanVerschil(const Monster& a, const Monster& b) noexcept
+    {
+        double grens = a.Fout + b.Fout;
+        if (a.Stuk != 0 && a.Stuk == b.Stuk && a.Richting != 0 && a.Richting == b.Richting)
+            grens = std::min(grens, a.Vloer + a.Helling * std::fabs(a.Jd - b.Jd));
+        return grens;
+    }
 
     // KorteBoogBevat on estimates of a and b (c exact): open when an end may lie on
     // either side of c, or the arc may be just under or over half a circle.
@@ -140,7 +161,15 @@ public:
 
     // Whether a < b, on estimates; two of one interval that follow the longitude the
     // same way are compared on the bound of their errors' difference.
-    static Beslissing IsKleiner(const Monster& a, const Monster& b) noexcept;
+    static Beslissing IsKleiner(const Monster& a, const Monster& b) noexcept
+    {
+        if (a.Fout == 0.0 && b.Fout == 0.0) return a.Waarde < b.Waarde ? Beslissing::Ja : Beslissing::Nee;
+        const double grens = GrensVanVerschil(a, b);
+        const double d = b.Waarde - a.Waarde;
+        if (d > grens) return Beslissing::Ja;
+        if (d < -grens) return Beslissing::Nee;
+        return Beslissing::Onzeker;
+    }
 
     // The crossing bisection on estimates: `schat` gives an estimate, `exact` the
     // library's value; the library decides each step the estimates leave open. Ends
