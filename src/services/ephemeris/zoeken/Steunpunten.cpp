@@ -360,14 +360,39 @@ void Steunpunten::Vul(EphemerisSessionPool& pool, std::size_t maxWerkers, std::s
             double zonJd = 0.0;
             double zonLengte = 0.0;
             double zonSnelheid = 0.0;
-            for (std::int64_t q = begin * deel; q < einde * deel; ++q) {
+            // Where each series stands in its spacing at the base step i and the quarter day
+            // q: the remainders ((x % m) + m) % m, and in quarter days the multiple of the
+            // spacing of the node before; kept step by step rather than divided out.
+            const std::size_t n = reeksen_.size();
+            std::vector<std::int64_t> restBasis(n);
+            std::vector<std::int64_t> restKwart(n);
+            std::vector<std::int64_t> knoopKwart(n);
+            for (std::size_t ri = 0; ri < n; ++ri) {
+                const std::int64_t mb = inBasisStappen[ri];
+                const std::int64_t mk = inKwartDagen[ri];
+                restBasis[ri] = ((begin % mb) + mb) % mb;
+                restKwart[ri] = ((begin * deel % mk) + mk) % mk;
+                knoopKwart[ri] = (begin * deel - restKwart[ri]) / mk;
+            }
+            std::int64_t restDeel = 0; // of q in deel
+            const auto verder = [&] {
+                for (std::size_t ri = 0; ri < n; ++ri) {
+                    if (++restKwart[ri] == inKwartDagen[ri]) {
+                        restKwart[ri] = 0;
+                        ++knoopKwart[ri];
+                    }
+                    if (restDeel == 0 && ++restBasis[ri] == inBasisStappen[ri]) restBasis[ri] = 0;
+                }
+                if (++restDeel == deel) restDeel = 0;
+            };
+            for (std::int64_t q = begin * deel; q < einde * deel; ++q, verder()) {
                 if (ct.stop_requested()) return;
-                if (q % deel == 0) {
+                if (restDeel == 0) {
                     const std::int64_t i = q / deel;
                     for (std::size_t ri = 0; ri < reeksen_.size(); ++ri) {
                         Reeks& r = reeksen_[ri];
                         const std::int64_t m = inBasisStappen[ri];
-                        if (((i % m) + m) % m != 0) continue;
+                        if (restBasis[ri] != 0) continue;
                         const std::int64_t k = i / m - r.Eerste; // i is a whole multiple of m here
                         if (k < 0 || k >= static_cast<std::int64_t>(r.Hoofd.Knoop.size())) continue;
                         const auto kk = static_cast<std::size_t>(k);
@@ -386,10 +411,10 @@ void Steunpunten::Vul(EphemerisSessionPool& pool, std::size_t maxWerkers, std::s
                     Reeks& r = reeksen_[ri];
                     if (!r.Gegevens.Afbuiging) continue;
                     const std::int64_t m = inKwartDagen[ri];
-                    const std::int64_t binnen = ((q % m) + m) % m;
+                    const std::int64_t binnen = restKwart[ri];
                     if (binnen == 0) continue; // a node of the series itself
                     const std::int64_t qa = q - binnen;
-                    const std::int64_t k = qa / m - r.Eerste;
+                    const std::int64_t k = knoopKwart[ri] - r.Eerste;
                     if (k < 0 || k + 1 >= static_cast<std::int64_t>(r.Hoofd.Knoop.size())) continue;
                     const auto kk = static_cast<std::size_t>(k);
                     if (laatsteInterval[ri] != k) {
