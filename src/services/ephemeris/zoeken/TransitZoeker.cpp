@@ -163,8 +163,15 @@ private:
     }
     Monster Schat(std::int64_t t) { return monster_.GeschatteLengte(punt_, t); }
     double Exact(std::int64_t t) { return monster_.Longitude(punt_, t); }
-    void Test(std::int64_t m, std::size_t i, double si, const Monster& lVorige, const Monster& lHuidige,
-              const Monster& lVolgende, const Monster& maxBeweging, double marge);
+    // The samples beside a middle, the largest motion over a step from it by them, and the
+    // margin of a candidate's deviation that follows.
+    struct Buren {
+        Monster Vorige;
+        Monster Volgende;
+        Monster MaxBeweging;
+        double Marge;
+    };
+    void Test(std::int64_t m, std::size_t i, double si, const Monster& lHuidige, const Buren& buren);
 
     struct Bemonstering {
         std::int64_t Index = -1;
@@ -209,21 +216,14 @@ void PuntScan::Tot(std::int64_t grens, const std::stop_token& token)
                 punt_, DateTimeOffset(DateTime::FromTicks(Ticks(m), DateTimeKind::Utc), TimeSpan::Zero()));
             richting_ = !(std::fabs(v.Waarde) > v.Fout) ? 0 : v.Waarde > 0.0 ? 1 : -1;
         }
-        bool bewegingBekend = false;
-        Monster lVorige;
-        Monster lVolgende;
-        Monster maxBeweging;
-        double marge = 0.0;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (volgendeKeer_[i] != m) continue;
+        // The samples beside the middle, once a natal point needs them.
+        std::optional<Buren> buren;
+        // A natal point looked at here: the next middle to look at it.
+        const auto bekijk = [&](std::size_t i) -> std::int64_t {
             const NataalPunt& nat = c_.Nataal[i];
-            if (std::isnan(nat.Lengte)) {
-                volgendeKeer_[i] = Nooit;
-                continue;
-            }
-            volgendeKeer_[i] = m + 1;
+            if (std::isnan(nat.Lengte)) return Nooit;
             const double si = std::fabs(ZoekPrimitieven::GetekendVerschil(lHuidige.Waarde - nat.Lengte));
-            if (!(si >= 0.0 && si <= 180.0)) continue; // a failed sample: no candidate
+            if (!(si >= 0.0 && si <= 180.0)) return m + 1; // a failed sample: no candidate
             if (vStap_ > 0.0) {
                 double kloof = std::numeric_limits<double>::infinity();
                 for (const ZoekAspect& a : c_.Soorten) kloof = std::min(kloof, std::fabs(si - a.Hoek) - a.Orb);
@@ -266,30 +266,35 @@ void PuntScan::Tot(std::int64_t grens, const std::stop_token& token)
                         tot = naarDoel <= keert ? naarDoel : std::max(m + vrij(kloof), keert);
                     }
                 }
-                if (tot > m) {
-                    volgendeKeer_[i] = tot;
-                    continue;
-                }
+                if (tot > m) return tot;
             }
-            if (!bewegingBekend) {
-                bewegingBekend = true;
-                lVorige = SchatOp(m - 1);
-                lVolgende = SchatOp(m + 1);
-                maxBeweging =
-                    Monster{std::max(std::fabs(ZoekPrimitieven::GetekendVerschil(lHuidige.Waarde - lVorige.Waarde)),
-                                     std::fabs(ZoekPrimitieven::GetekendVerschil(lVolgende.Waarde - lHuidige.Waarde))),
-                            std::max(lVorige.Fout + lHuidige.Fout, lHuidige.Fout + lVolgende.Fout)};
-                marge = maxBeweging.Waarde + maxBeweging.Fout + lHuidige.Fout;
+            if (!buren) {
+                const Monster vorige = SchatOp(m - 1);
+                const Monster volgende = SchatOp(m + 1);
+                const Monster maxBeweging{
+                    std::max(std::fabs(ZoekPrimitieven::GetekendVerschil(lHuidige.Waarde - vorige.Waarde)),
+                             std::fabs(ZoekPrimitieven::GetekendVerschil(volgende.Waarde - lHuidige.Waarde))),
+                    std::max(vorige.Fout + lHuidige.Fout, lHuidige.Fout + volgende.Fout)};
+                buren = Buren{vorige, volgende, maxBeweging, maxBeweging.Waarde + maxBeweging.Fout + lHuidige.Fout};
             }
-            Test(m, i, si, lVorige, lHuidige, lVolgende, maxBeweging, marge);
+            Test(m, i, si, lHuidige, *buren);
+            return m + 1;
+        };
+        std::int64_t eerste = Nooit;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (volgendeKeer_[i] == m) volgendeKeer_[i] = bekijk(i);
+            eerste = std::min(eerste, volgendeKeer_[i]);
         }
-        m_ = *std::min_element(volgendeKeer_.begin(), volgendeKeer_.end());
+        m_ = eerste;
     }
 }
 
-void PuntScan::Test(std::int64_t m, std::size_t i, double si, const Monster& lVorige, const Monster& lHuidige,
-                    const Monster& lVolgende, const Monster& maxBeweging, double marge)
+void PuntScan::Test(std::int64_t m, std::size_t i, double si, const Monster& lHuidige, const Buren& buren)
 {
+    const Monster& lVorige = buren.Vorige;
+    const Monster& lVolgende = buren.Volgende;
+    const Monster& maxBeweging = buren.MaxBeweging;
+    const double marge = buren.Marge;
     const NataalPunt& nat = c_.Nataal[i];
     // The aspects that may be near a separation are looked up by its whole degree.
     const std::vector<std::uint32_t>& bak =
