@@ -25,7 +25,7 @@ Bemonsteraar::~Bemonsteraar()
 const Bemonsteraar::Onthouden& Bemonsteraar::Bereken(AstroPoint punt, std::int64_t utcTicks)
 {
     for (const Onthouden& o : geheugen_)
-        if (o.Geldig && o.Punt == punt && o.Ticks == utcTicks) return o;
+        if (o.Ticks == utcTicks && o.Punt == punt && o.Geldig) return o; // the moment first: it rarely matches
     const double jd = HoekWiskunde::NaarJulianDagUitUtcTicks(utcTicks);
     Onthouden& o = geheugen_[volgende_];
     volgende_ = (volgende_ + 1) % geheugen_.size();
