@@ -432,9 +432,11 @@ std::vector<TransitGebeurtenis> TransitZoeker::Zoek(std::span<const PuntPositie>
             std::vector<std::unique_ptr<PuntScan>> scans;
             for (const std::size_t i : groepen[g])
                 scans.push_back(std::make_unique<PuntScan>(c, lichamen[i], *entry, logger_));
-            // The scan whose next middle comes first goes on up to the next one's (ties in
-            // the order of the points): the library is asked in time order, the points of
-            // one moment after each other.
+            // The scan whose next middle comes first goes on up to six hours past the next
+            // one's (ties in the order of the points): the library is asked in time order
+            // to within hours (it keeps the file segments of days), and the scans take
+            // turns seldom.
+            constexpr std::int64_t Speling = 6 * TimeSpan::TicksPerHour;
             while (!token.stop_requested()) {
                 PuntScan* eerste = nullptr;
                 std::int64_t t1 = PuntScan::Nooit;
@@ -450,7 +452,7 @@ std::vector<TransitGebeurtenis> TransitZoeker::Zoek(std::span<const PuntPositie>
                     }
                 }
                 if (eerste == nullptr) break;
-                eerste->Tot(t2 == PuntScan::Nooit ? t2 : t2 + 1, token);
+                eerste->Tot(t2 == PuntScan::Nooit ? t2 : t2 + Speling, token);
             }
             std::vector<TransitGebeurtenis> uit;
             if (token.stop_requested()) return uit;
