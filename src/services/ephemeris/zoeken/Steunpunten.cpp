@@ -216,6 +216,21 @@ void Steunpunten::BerekenKnoop(const Reeks& r, Knopen& knopen, std::size_t k, Ep
 
 bool Steunpunten::ZonOp(double jd, EphemerisSessionPool::Entry* entry, double& lengte)
 {
+    if (zonRaster_ != nullptr) {
+        ZonRaster& raster = *zonRaster_;
+        const double x = (jd - raster.Begin) / raster.Stap;
+        const auto i = x >= 0.0 ? static_cast<std::size_t>(std::llround(x)) : raster.Lengte.size();
+        if (i < raster.Lengte.size() && raster.Begin + static_cast<double>(i) * raster.Stap == jd) {
+            if (raster.Staat[i] == 0) {
+                zonRaster_ = nullptr;
+                raster.Staat[i] = ZonOp(jd, entry, raster.Lengte[i]) ? 1 : 2;
+                zonRaster_ = &raster;
+            }
+            if (raster.Staat[i] != 1) return false;
+            lengte = raster.Lengte[i];
+            return true;
+        }
+    }
     // A filled table is only read (every interval of its Sun was judged by Vul).
     if (zonBron_ != nullptr) return zonBron_->ZonOp(jd, zonBron_->gevuld_ ? nullptr : entry, lengte);
     if (zonBenaderd_) {
@@ -452,6 +467,26 @@ void Steunpunten::Vul(EphemerisSessionPool& pool, std::size_t maxWerkers, std::s
                 }
             }
         }));
+    // The judgements below read the Sun at the nodes' moments, which the series share.
+    ZonRaster raster;
+    raster.Stap = vooruit ? FijneStap : basisStap_;
+    {
+        double begin = reeksen_.front().Hoofd.Begin;
+        double einde = begin;
+        for (const Reeks& r : reeksen_) {
+            begin = std::min(begin, r.Hoofd.Begin);
+            einde = std::max(einde, r.Hoofd.Begin + static_cast<double>(r.Hoofd.Knoop.size() - 1) * r.Hoofd.StapDagen);
+        }
+        raster.Begin = begin;
+        const auto n = static_cast<std::size_t>(std::llround((einde - begin) / raster.Stap)) + 1;
+        raster.Lengte.assign(n, 0.0);
+        raster.Staat.assign(n, 0);
+    }
+    struct MetRaster {
+        Steunpunten& t;
+        ~MetRaster() { t.zonRaster_ = nullptr; }
+    } metRaster{*this};
+    zonRaster_ = &raster;
     // The Sun's intervals first: the others' distance from the Sun is read from them.
     if (zon_ >= 0) {
         Reeks& zon = reeksen_[static_cast<std::size_t>(zon_)];
@@ -496,6 +531,8 @@ void Steunpunten::Vul(EphemerisSessionPool& pool, std::size_t maxWerkers, std::s
         }
     }
     if (rest.empty()) return;
+    // The workers below judge at once: without the raster.
+    zonRaster_ = nullptr;
     const std::size_t fijnWerkers = std::clamp<std::size_t>(std::min(maxWerkers, rest.size() / 4), 1, rest.size());
     pool.Werkers().VoerUit(fijnWerkers, metEntry([&](EphemerisSessionPool::Entry& entry, std::size_t w) {
                                for (std::size_t j = rest.size() * w / fijnWerkers;

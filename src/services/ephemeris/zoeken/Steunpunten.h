@@ -220,6 +220,17 @@ private:
     // The Sun's longitude at a node moment, from its own nodes; false when unknown.
     bool ZonOp(double jd, EphemerisSessionPool::Entry* entry, double& lengte);
 
+    // While Vul judges the intervals on its own thread: the Sun's longitude at the moments
+    // of a fixed spacing (those of the nodes), each asked once for all the series that
+    // have a node there.
+    struct ZonRaster {
+        double Begin = 0.0; // the Julian day of the first moment
+        double Stap = 0.0;  // days
+        std::vector<double> Lengte;
+        std::vector<std::uint8_t> Staat; // per moment: not asked, known, none
+    };
+    ZonRaster* zonRaster_ = nullptr;
+
     double jdVan_;
     double jdTot_;
     int vlaggen_;
