@@ -87,8 +87,8 @@ struct Context {
 // The scan of one transiting point, in pieces: Tot(grens) looks at the middles before
 // a moment and may be called again for the next stretch, so the scans of several points
 // on one worker go forward in time together, the one whose next middle comes first
-// (Volgende) going on up to the next one's (the library keeps the file segments and the
-// Earth of the moments asked last).
+// (Volgende) going on up to a few hours past the next one's (the library keeps the file
+// segments and the Earth of the moments asked last).
 //
 // Per natal point the separation from it, folded into [0, 180]; per aspect its
 // deviation from the exact angle is | separation - angle |, as
