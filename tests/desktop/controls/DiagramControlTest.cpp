@@ -34,14 +34,20 @@ public:
     void Herteken() { update(); }
 };
 
-TEST(DiagramControl, TekentOpDeGebruikersdraadEnPaintKopieertAlleenEenmaal)
+// The diagram filling a shown window of 120 × 80.
+void ToonIn(QQuickWindow& venster, ProefDiagram& diagram)
 {
-    QQuickWindow venster;
     venster.resize(120, 80);
-    ProefDiagram diagram;
     diagram.setParentItem(venster.contentItem());
     diagram.setSize(QSizeF(120, 80));
     venster.show();
+}
+
+TEST(DiagramControl, TekentOpDeGebruikersdraadEnPaintKopieertAlleenEenmaal)
+{
+    QQuickWindow venster;
+    ProefDiagram diagram;
+    ToonIn(venster, diagram);
 
     const QImage scherm = venster.grabWindow();
     ASSERT_FALSE(scherm.isNull());
@@ -103,11 +109,8 @@ TEST(DiagramControl, HiddenDrawsNothingAndDrawsOnceShown)
 TEST(DiagramControl, PictureComesBackAfterHideAndInAnotherWindow)
 {
     QQuickWindow venster;
-    venster.resize(120, 80);
     ProefDiagram diagram;
-    diagram.setParentItem(venster.contentItem());
-    diagram.setSize(QSizeF(120, 80));
-    venster.show();
+    ToonIn(venster, diagram);
     ASSERT_EQ(QColor(venster.grabWindow().pixel(60, 40)), QColor(0x20, 0x60, 0xC0));
 
     // A hidden window that keeps no scene graph: its nodes and textures go.
