@@ -61,7 +61,15 @@ void PolijstTekening::updatePolish()
 
 void PolijstTekening::paint(QPainter* painter)
 {
-    if (!painter || !painter->isActive() || beeld_.isNull()) return;
+    if (!painter || !painter->isActive()) return;
+    if (beeld_.isNull()) {
+        // A repaint that no polish step preceded (the picture was let go): drawn anew for
+        // the next frame, on the user-interface thread.
+        if (isVisible() && width() > 0 && height() > 0)
+            QMetaObject::invokeMethod(
+                this, [this] { update(); }, Qt::QueuedConnection);
+        return;
+    }
     // The user-interface thread waits while the scene graph synchronises, so the image is
     // not replaced under this copy, nor read while it is let go.
     painter->drawImage(QPointF(0, 0), beeld_);
