@@ -21,6 +21,12 @@ void PolijstTekening::geometryChange(const QRectF& nieuw, const QRectF& oud)
 void PolijstTekening::itemChange(ItemChange wijziging, const ItemChangeData& waarde)
 {
     QQuickPaintedItem::itemChange(wijziging, waarde);
+    if (wijziging == ItemSceneChange) {
+        QObject::disconnect(herstel_);
+        if (waarde.window != nullptr)
+            herstel_ = connect(
+                waarde.window, &QQuickWindow::sceneGraphInvalidated, this, [this] { update(); }, Qt::QueuedConnection);
+    }
     if (wijziging == ItemSceneChange || wijziging == ItemDevicePixelRatioHasChanged ||
         (wijziging == ItemVisibleHasChanged && waarde.boolValue))
         polish();
@@ -55,10 +61,19 @@ void PolijstTekening::updatePolish()
 
 void PolijstTekening::paint(QPainter* painter)
 {
-    if (!painter || !painter->isActive() || beeld_.isNull()) return;
+    if (!painter || !painter->isActive()) return;
+    if (beeld_.isNull()) {
+        // A repaint that no polish step preceded (the picture was let go): drawn anew for
+        // the next frame, on the user-interface thread.
+        if (isVisible() && width() > 0 && height() > 0)
+            QMetaObject::invokeMethod(
+                this, [this] { update(); }, Qt::QueuedConnection);
+        return;
+    }
     // The user-interface thread waits while the scene graph synchronises, so the image is
-    // not replaced under this copy.
+    // not replaced under this copy, nor read while it is let go.
     painter->drawImage(QPointF(0, 0), beeld_);
+    beeld_ = QImage();
 }
 
 } // namespace vdv

@@ -8,7 +8,10 @@
 // Every redraw goes through update(), which asks for a new polish; outside a window, where
 // there is no polish step, the picture is drawn once one comes. A hidden item (or one in a
 // hidden panel) keeps no picture and draws none, however often it is resized; it draws once
-// it is shown. The wheel and the small canvases beside it (DiagramControl) are such items.
+// it is shown. Once paint() has copied the picture the item lets go of its own: the painted
+// item's image and texture hold it from then on, and a scene graph that loses them (a
+// window hidden and shown again) has the picture drawn anew. The wheel and the small
+// canvases beside it (DiagramControl) are such items.
 
 #include <QImage>
 #include <QQuickPaintedItem>
@@ -23,7 +26,8 @@ class PolijstTekening : public QQuickPaintedItem {
 public:
     explicit PolijstTekening(QQuickItem* ouder = nullptr) : QQuickPaintedItem(ouder) {}
 
-    // Copies the picture drawn in the last polish step; nothing else (render thread).
+    // Copies the picture drawn in the last polish step and lets go of it; nothing else
+    // (render thread, while the user-interface thread waits).
     void paint(QPainter* painter) final;
     // Draws the picture at the item's size with `painter` now, on the calling thread (the
     // polish step; tests and benchmarks that draw into an image of their own).
@@ -31,6 +35,8 @@ public:
     // Asks for the picture to be drawn anew before the next frame. It hides the painted
     // item's update() so that every redraw is drawn on this thread.
     void update();
+    // Whether the item still holds a picture that paint() has not copied yet.
+    bool HoudtBeeldVast() const { return !beeld_.isNull(); }
 
 protected:
     // Sets up the painter of the polish step's image before TekenOp: antialiasing as the
@@ -42,7 +48,8 @@ protected:
     void itemChange(ItemChange wijziging, const ItemChangeData& waarde) override;
 
 private:
-    QImage beeld_; // the picture of the last polish step, drawn on the user-interface thread
+    QImage beeld_;                    // the picture of the last polish step, until paint() has copied it
+    QMetaObject::Connection herstel_; // the window's scene graph lost its textures: draw anew
 };
 
 } // namespace vdv

@@ -24,6 +24,9 @@
 #include <QTimer>
 #include <algorithm>
 #include <condition_variable>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace vdv {
 
@@ -95,6 +98,13 @@ App::App(QQmlEngine& engine, Diensten diensten, Opties opties, QObject* ouder)
     if (!opties_.Wacht) {
         opties_.Wacht = [this](std::chrono::milliseconds duur, std::function<void()> daarna) {
             QTimer::singleShot(duur, this, std::move(daarna));
+        };
+    }
+    if (!opties_.GeefGeheugenTerug) {
+        opties_.GeefGeheugenTerug = [] {
+#if defined(__GLIBC__)
+            malloc_trim(0);
+#endif
         };
     }
     if (opties_.DialogHost != nullptr) {
@@ -368,6 +378,18 @@ void App::ToonHoofdvenster(QPointer<QWindow> splash)
         }
         const auto eindeWachten = Klok::now();
         ZetHoofdvenster(hoofdvensterVenster_.get());
+        // The start's temporary memory (the layouts' compilation, the splash, the first
+        // charts' intermediate results) stays with the allocator unless it is handed back.
+        auto terug = std::make_shared<QMetaObject::Connection>();
+        *terug = QObject::connect(
+            hoofdvensterVenster_.get(), &QQuickWindow::frameSwapped, this,
+            [this, terug] {
+                if (!*terug) return;
+                QObject::disconnect(*terug);
+                *terug = {};
+                opties_.GeefGeheugenTerug();
+            },
+            Qt::QueuedConnection);
         hoofdvensterVenster_->show();
         ZetToestand(Toestand::Actief);
         if (splash) splash->close();

@@ -589,6 +589,11 @@ std::unique_ptr<PlacesDatabase> PlacesDatabase::OpenBestand(const std::string& p
                 "PRAGMA journal_mode=DELETE — de PowerShell-builder doet dit automatisch met -Compress.");
     }
     verbinding->Exec("PRAGMA query_only = 1");
+    // The schema is read through SQLite's own page cache, before the file is mapped: the
+    // digest just read the whole file into the system's cache in large blocks, and a first
+    // touch of the mapping there maps a whole block into the process (2 MiB held from the
+    // start on for a few pages of schema). The first search maps what it reads.
+    const SchemaVlaggen vlaggen = ControleerSchema(db);
     verbinding->Exec("PRAGMA mmap_size = " + std::to_string(MmapGrootteBytes));
     {
         SqliteOpdracht cmd(db, "PRAGMA mmap_size");
@@ -601,7 +606,6 @@ std::unique_ptr<PlacesDatabase> PlacesDatabase::OpenBestand(const std::string& p
                 "geldt dan niet meer voor deze sessie.");
     }
     verbinding->Exec("PRAGMA temp_store = MEMORY");
-    const SchemaVlaggen vlaggen = ControleerSchema(db);
 
     if (!vlaggen.Fts) {
         if (vlaggen.FtsKolommen >= 0) {

@@ -1,7 +1,7 @@
 // The small canvases draw on the user-interface thread: the polish step before a frame draws
 // the picture into an image, and paint(), which the threaded render loop runs on its render
-// thread, only copies that image. A paint on another thread never reaches the drawing (its
-// fonts and glyph caches belong to the user-interface thread).
+// thread, only copies that image and lets go of it. A paint on another thread never reaches
+// the drawing (its fonts and glyph caches belong to the user-interface thread).
 
 #include "desktop/controls/DiagramControl.h"
 
@@ -34,14 +34,20 @@ public:
     void Herteken() { update(); }
 };
 
-TEST(DiagramControl, TekentOpDeGebruikersdraadEnPaintKopieertAlleen)
+// The diagram filling a shown window of 120 × 80.
+void ToonIn(QQuickWindow& venster, ProefDiagram& diagram)
 {
-    QQuickWindow venster;
     venster.resize(120, 80);
-    ProefDiagram diagram;
     diagram.setParentItem(venster.contentItem());
     diagram.setSize(QSizeF(120, 80));
     venster.show();
+}
+
+TEST(DiagramControl, TekentOpDeGebruikersdraadEnPaintKopieertAlleenEenmaal)
+{
+    QQuickWindow venster;
+    ProefDiagram diagram;
+    ToonIn(venster, diagram);
 
     const QImage scherm = venster.grabWindow();
     ASSERT_FALSE(scherm.isNull());
@@ -50,7 +56,10 @@ TEST(DiagramControl, TekentOpDeGebruikersdraadEnPaintKopieertAlleen)
     EXPECT_GE(getekend, 1);
     EXPECT_EQ(diagram.elders.load(), 0);
 
-    // paint() on another thread, as the render thread does: the picture, not a new drawing.
+    // The frame's paint() copied the picture and the control let go of its own: the painted
+    // item holds the only copies. A paint() on another thread, as the render thread's, then
+    // draws nothing of its own.
+    EXPECT_FALSE(diagram.HoudtBeeldVast());
     QImage kopie(120, 80, QImage::Format_ARGB32_Premultiplied);
     kopie.fill(Qt::white);
     std::thread([&] {
@@ -59,7 +68,7 @@ TEST(DiagramControl, TekentOpDeGebruikersdraadEnPaintKopieertAlleen)
     }).join();
     EXPECT_EQ(diagram.elders.load(), 0);
     EXPECT_EQ(diagram.opGebruikersdraad.load(), getekend);
-    EXPECT_EQ(QColor(kopie.pixel(60, 40)), QColor(0x20, 0x60, 0xC0));
+    EXPECT_EQ(QColor(kopie.pixel(60, 40)), QColor(Qt::white));
 
     // A redraw and a new size are drawn again in the next polish step.
     diagram.Herteken();
@@ -92,6 +101,33 @@ TEST(DiagramControl, HiddenDrawsNothingAndDrawsOnceShown)
     const QImage scherm = venster.grabWindow();
     EXPECT_GE(diagram.opGebruikersdraad.load(), 1);
     EXPECT_EQ(QColor(scherm.pixel(40, 30)), QColor(0x20, 0x60, 0xC0));
+}
+
+// The control keeps no picture once it is on screen: a window hidden and shown again, and a
+// control moved to another window, show it all the same (drawn anew where the scene graph
+// lost it), and never on another thread.
+TEST(DiagramControl, PictureComesBackAfterHideAndInAnotherWindow)
+{
+    QQuickWindow venster;
+    ProefDiagram diagram;
+    ToonIn(venster, diagram);
+    ASSERT_EQ(QColor(venster.grabWindow().pixel(60, 40)), QColor(0x20, 0x60, 0xC0));
+
+    // A hidden window that keeps no scene graph: its nodes and textures go.
+    venster.setPersistentSceneGraph(false);
+    venster.setPersistentGraphics(false);
+    venster.hide();
+    QCoreApplication::processEvents();
+    venster.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QColor(venster.grabWindow().pixel(60, 40)), QColor(0x20, 0x60, 0xC0));
+
+    QQuickWindow ander;
+    ander.resize(120, 80);
+    ander.show();
+    diagram.setParentItem(ander.contentItem());
+    EXPECT_EQ(QColor(ander.grabWindow().pixel(60, 40)), QColor(0x20, 0x60, 0xC0));
+    EXPECT_EQ(diagram.elders.load(), 0);
 }
 
 } // namespace

@@ -268,6 +268,38 @@ TEST_F(TileFetcherTest, EenPngWordtBewaardZolangDeServerToestaat)
     EXPECT_EQ(server_.Verzoeken, verzoeken);
 }
 
+// The network stack is made at the first tile the disk lacks: a fetcher that only serves
+// tiles from disk (or none) starts no network thread.
+TEST_F(TileFetcherTest, TheNetworkIsMadeAtTheFirstTileNotOnDisk)
+{
+    const QByteArray png = Png();
+    server_.Beantwoord = [&](const QByteArray&) {
+        return Antwoord{200, "Content-Type: image/png\r\nCache-Control: max-age=3600\r\n", png};
+    };
+    std::atomic<int> hertekend{0};
+    {
+        auto eerste = Fetcher();
+        eerste->HaalOp(5, 16, 10, std::make_shared<TileCache>(), [&] { ++hertekend; });
+        ASSERT_TRUE(WachtOp([&] { return hertekend == 1; }));
+    }
+    ASSERT_TRUE(fs::exists(Bestand(5, 16, 10)));
+    const int verzoeken = server_.Verzoeken;
+
+    auto fetcher = Fetcher();
+    EXPECT_FALSE(fetcher->NetwerkGemaakt());
+    auto cache = std::make_shared<TileCache>();
+    fetcher->HaalOp(5, 16, 10, cache, [&] { ++hertekend; });
+    ASSERT_TRUE(WachtOp([&] { return hertekend == 2; }));
+    EXPECT_TRUE(cache->Probeer(5, 16, 10));
+    EXPECT_FALSE(fetcher->NetwerkGemaakt());
+
+    fetcher->HaalOp(5, 16, 11, cache, [&] { ++hertekend; });
+    ASSERT_TRUE(WachtOp([&] { return hertekend == 3; }));
+    EXPECT_TRUE(fetcher->NetwerkGemaakt());
+    EXPECT_TRUE(cache->Probeer(5, 16, 11));
+    EXPECT_EQ(server_.Verzoeken, verzoeken + 1);
+}
+
 TEST_F(TileFetcherTest, GeweigerdeEnMislukteTegelsVerliezenHunMarkering)
 {
     const QByteArray png = Png();

@@ -24,6 +24,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <atomic>
 #include <cstdio>
@@ -99,6 +100,7 @@ struct Opstelling {
     std::map<std::string, std::optional<std::int64_t>> vrij;
     int vrijVragen = 0;
     int afgesloten = 0;
+    int teruggegeven = 0; // times the start's freed memory was handed back
     std::vector<std::function<void()>> wachtend;
     testhulp::HoofdvensterOmgeving hoofdvenster; // the services of the window the application opens
     TraagHoofdvenster* hoofdvensterVm = nullptr;
@@ -172,6 +174,7 @@ struct Opstelling {
         };
         o.NuUtc = [this] { return nu; };
         o.Afsluiten = [this] { ++afgesloten; };
+        o.GeefGeheugenTerug = [this] { ++teruggegeven; };
         o.Wacht = [this](std::chrono::milliseconds, std::function<void()> daarna) { wachtend.push_back(daarna); };
         o.AfsluitLimiet = std::chrono::milliseconds(200);
         app = std::make_unique<App>(engine, std::move(d), std::move(o));
@@ -230,6 +233,29 @@ TEST(AppTest, SplashStaysForItsMinimumAndForTheInitialisationThenTheMainWindowOp
         EXPECT_GE(app.Hoofdvenster()->x(), scherm.left());
         EXPECT_GE(app.Hoofdvenster()->y(), scherm.top());
     }
+}
+
+// Once the main window's first frame is on screen the start is over: what it freed goes
+// back to the system, once; the splash and later frames leave it alone.
+TEST(AppTest, TheStartsFreedMemoryGoesBackOnceAfterTheMainWindowsFirstFrame)
+{
+    Opstelling o;
+    App& app = o.Maak();
+    app.Start();
+    QCoreApplication::processEvents();
+    ASSERT_NE(o.hoofdvensterVm, nullptr);
+    QTest::qWait(50); // the splash on screen
+    EXPECT_EQ(o.teruggegeven, 0);
+
+    o.hoofdvensterVm->Klaar(nullptr);
+    o.MinimumVoorbij();
+    ASSERT_EQ(app.HuidigeToestand(), App::Toestand::Actief);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return o.teruggegeven > 0; }, 5000));
+    for (int frame = 0; frame < 3; ++frame) {
+        app.Hoofdvenster()->requestUpdate();
+        QTest::qWait(30);
+    }
+    EXPECT_EQ(o.teruggegeven, 1);
 }
 
 TEST(AppTest, AFailedInitialisationIsLoggedAndTheMainWindowOpensAllTheSame)

@@ -82,18 +82,29 @@ TileFetcher::TileFetcher(Opties opties) : opties_(std::move(opties))
     context_ = new QObject;
     context_->moveToThread(&thread_);
     QObject::connect(&thread_, &QThread::finished, context_, &QObject::deleteLater);
-    thread_.start();
-    QMetaObject::invokeMethod(context_, [this] {
-        netwerk_ = new QNetworkAccessManager(context_);
-        netwerk_->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+}
+
+void TileFetcher::MaakNetwerk()
+{
+    std::call_once(netwerkEenmaal_, [this] {
+        thread_.start();
+        QMetaObject::invokeMethod(context_, [this] {
+            netwerk_ = new QNetworkAccessManager(context_);
+            netwerk_->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+        });
+        netwerkGemaakt_ = true;
     });
 }
 
 TileFetcher::~TileFetcher()
 {
     if (const auto instellingen = instellingen_.lock()) instellingen->OpzeggenGewijzigd(abonnement_);
-    thread_.quit();
-    thread_.wait();
+    if (netwerkGemaakt_) {
+        thread_.quit();
+        thread_.wait();
+    } else {
+        delete context_; // its thread never ran
+    }
 }
 
 std::chrono::steady_clock::time_point TileFetcher::Nu() const
@@ -267,6 +278,7 @@ void TileFetcher::VanSchijf(Verzoek verzoek)
         return;
     }
     // The network thread stops before the fetcher goes, so what it runs may use it.
+    MaakNetwerk();
     QMetaObject::invokeMethod(context_,
                               [this, verzoek = std::move(verzoek)]() mutable { InWachtrij(std::move(verzoek)); });
 }

@@ -22,12 +22,16 @@
 // (tests). It follows the setting TegelServerAdres when the fetcher follows the settings
 // (VolgInstellingen); an address the setting gives that is refused is logged once and
 // leaves the maps with the tiles already on disk.
+//
+// The network thread and its access manager are made at the first tile that is not on
+// disk: a start that shows no map loads nothing of the network stack.
 
 #include "infrastructure/tegels/TileDiskCache.h"
 #include "rendering/wereldkaart/ITegelBron.h"
 
 #include <QObject>
 #include <QThread>
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -98,6 +102,9 @@ public:
 
     void HaalOp(int z, int x, int y, const std::shared_ptr<TileCache>& cache, std::function<void()> herteken) override;
 
+    // Whether the network thread and its access manager have been made.
+    bool NetwerkGemaakt() const { return netwerkGemaakt_.load(); }
+
 private:
     using Sleutel = std::tuple<int, int, int>;
     struct Verzoek {
@@ -123,6 +130,8 @@ private:
                  std::source_location waar = std::source_location::current());
     void Gelukt(int z, int x, int y);
     void VanSchijf(Verzoek verzoek);
+    // Starts the network thread with its access manager, once.
+    void MaakNetwerk();
     // On the network thread.
     void InWachtrij(Verzoek verzoek);
     void StartVolgende();
@@ -140,6 +149,8 @@ private:
     std::set<std::string> gemeld_;       // the kinds of failure logged since the last tile
 
     QThread thread_;
+    std::once_flag netwerkEenmaal_;
+    std::atomic<bool> netwerkGemaakt_ = false;
     QObject* context_ = nullptr;               // lives on thread_
     QNetworkAccessManager* netwerk_ = nullptr; // made and used on thread_
     std::deque<Verzoek> wachtrij_;             // network thread only
