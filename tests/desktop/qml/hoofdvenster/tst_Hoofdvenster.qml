@@ -449,6 +449,11 @@ TestCase {
         stand.label = findChild(balk, "actieveKaartLabel").text
         return stand
     }
+    function vergelijkWerkbalk(w, verwacht, waar) {
+        const stand = werkbalkStand(w)
+        for (const naam in verwacht)
+            compare(stand[naam], verwacht[naam], waar + ": " + naam)
+    }
     // The buttons on show that read "Back", in the tool bar and in the screen.
     function terugKnoppen(item) {
         // (a button's label says the same, so the button is known by its signal)
@@ -495,16 +500,16 @@ TestCase {
 
         w.vm.commando("combineerCommand").execute(d.modus)
         HoofdvensterFabriek.draai()
-        compare(werkbalkStand(w), opAnderScherm, "the picker")
+        vergelijkWerkbalk(w, opAnderScherm, "the picker")
         compare(terugKnoppen(w.contentItem.parent), 0, "the picker leaves with Cancel")
         kies(w, bram)
         if (d.scherm === "") {
             verify(w.vm.isChartView)
-            compare(werkbalkStand(w), opKaart, "the chart screen with its outer ring")
+            vergelijkWerkbalk(w, opKaart, "the chart screen with its outer ring")
             return
         }
         tryVerify(() => findChild(deel(w, "inhoud"), d.scherm) !== null)
-        compare(werkbalkStand(w), opAnderScherm, d.tag + " screen")
+        vergelijkWerkbalk(w, opAnderScherm, d.tag + " screen")
         compare(terugKnoppen(w.contentItem.parent), 1, "one Back, the screen's own")
     }
 
