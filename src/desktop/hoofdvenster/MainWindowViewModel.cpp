@@ -235,7 +235,12 @@ void MainWindowViewModel::OnNavigationChanged(const char* eigenschap)
     if (e == "CurrentView") {
         // A text about the screen that was shown does not stay beside the next one.
         if (statusScherm_ && statusScherm_ != currentView()) ZetStatus(QTekst(Teksten().StatusGereed()));
+        if (currentView() != nullptr && currentView() == liveScherm_.data())
+            terugNaarLive_ = true;
+        else if (isChartView())
+            terugNaarLive_ = false;
         emit currentViewChanged();
+        emit kanTerugChanged();
         VerversCommandos();
     } else if (e == "Title") {
         emit titelChanged();
@@ -502,6 +507,11 @@ bool MainWindowViewModel::duidingBeschikbaar() const
            (r->Type == ChartType::Geboortekaart || r->Type == ChartType::ZonneReturn);
 }
 
+bool MainWindowViewModel::kanTerug() const
+{
+    return heeftTerugkeer() && !isBezig_ && !d_.Navigatie->HoortBijTerugkeer(currentView());
+}
+
 bool MainWindowViewModel::isChartView() const
 {
     return qobject_cast<ChartViewModel*>(currentView()) != nullptr;
@@ -621,9 +631,7 @@ void MainWindowViewModel::OpenInvoerScherm(std::optional<ChartType> soort, Afger
     const bool radix = !soort || *soort == ChartType::Geboortekaart;
     const SchermRij* rij = SchermRegister::VoorType(radix ? NieuweKaartViewModel::staticMetaObject
                                                           : NieuweHoroscoopViewModel::staticMetaObject);
-    OpenScherm(
-        *rij, nullptr, [this] { ToonChart(); }, radix ? QVariant() : QVariant(static_cast<int>(*soort)),
-        std::move(fout));
+    OpenScherm(*rij, nullptr, {}, radix ? QVariant() : QVariant(static_cast<int>(*soort)), std::move(fout));
 }
 
 void MainWindowViewModel::OpenRadixBewerken()

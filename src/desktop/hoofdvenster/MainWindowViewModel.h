@@ -283,7 +283,10 @@ public:
     void setSidebarVisible(bool w);
     QObject* sidebarVm() const { return sidebarVm_.get(); }
     bool heeftTerugkeer() const { return d_.Navigatie->HeeftTerugkeer(); }
-    bool kanTerug() const { return heeftTerugkeer() && !isBezig_; }
+    // The window's back button: a way back is remembered and the screen shown is not one of
+    // that way's own (the person picker and the screen it leads to go back with their own
+    // Cancel, Close or Back, so the tool bar holds no second one).
+    bool kanTerug() const;
     bool hasActiveChart() const { return d_.Cache->HasActiveChart(); }
     QString activeChartLabel() const;
     bool hasActiveOpgeslagenChart() const;
@@ -430,6 +433,12 @@ private:
     // The screen the status text is about (ZetStatusVan); none for a text of the window.
     QPointer<const QObject> statusScherm_;
     bool behoudTerugkeer_ = false;
+    // The last chart-like screen shown was the live chart (not a chart screen): a screen
+    // opened now leads back there, also when a stored chart is still the active one. A
+    // screen opened from another screen leads back where that one does.
+    bool terugNaarLive_ = false;
+    // The live chart screen shown last.
+    QPointer<const QObject> liveScherm_;
     bool laatsteToonUtcTijd_ = false;
     AppSettingsService::AbonnementId instellingenAbonnement_ = 0;
     std::shared_ptr<bool> levend_ = std::make_shared<bool>(true);

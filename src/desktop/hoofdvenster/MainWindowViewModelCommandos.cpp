@@ -53,6 +53,7 @@ void MainWindowViewModel::HuidigeMoment(Afgerond klaar)
             verzoek,
             [this, getoond](SchermMetTitel scherm) {
                 *getoond = scherm.View.get();
+                liveScherm_ = scherm.View.get();
                 ZetCurrentView(scherm.View);
                 d_.Navigatie->ZetTitel(scherm.Titel);
             },

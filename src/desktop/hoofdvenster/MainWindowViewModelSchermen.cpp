@@ -58,12 +58,12 @@ bool MainWindowViewModel::VoldoetAan(Vereist v, const Bewijs& kaart)
 
 std::function<void()> MainWindowViewModel::TerugNaar(const Bewijs& kaart)
 {
-    // Back to the chart the screen was opened for. Without one (a screen opened from the
-    // live chart or from an empty window), and for a chart that is no longer open (its
-    // folder was locked meanwhile, and it is not asked for again), the way back leads to
-    // the live chart of the moment of now, where the program goes whenever it has no chart
-    // to show.
-    std::shared_ptr<Radix> radix = kaart ? kaart->Kaart() : nullptr;
+    // Back where the user came from: the live chart for a screen opened from it (whatever
+    // chart is still the active one), else the chart the screen was opened for. Without
+    // one (an empty window), and for a chart that is no longer open (its folder was locked
+    // meanwhile, and it is not asked for again), the way back leads to the live chart of
+    // the moment of now, where the program goes whenever it has no chart to show.
+    std::shared_ptr<Radix> radix = kaart && !terugNaarLive_ ? kaart->Kaart() : nullptr;
     return [this, radix] {
         const std::shared_ptr<Radix> actief = radix ? ActieveRadix() : nullptr;
         if (!actief || (actief != radix && (radix->Id <= 0 || actief->Id != radix->Id))) {

@@ -43,10 +43,11 @@ public:
     virtual void Open(std::string_view commando, Bewijs kaart, std::function<void()> terug) = 0;
     // A screen its opener built later (after a picker), shown with that title.
     virtual void ToonScherm(Scherm scherm, QString titel) = 0;
-    // The screen shown now, with the chart it was shown for, becomes the way back (the
-    // window's back command returns to it; GaTerug too). The way back stays while
-    // `volgend`, the screen about to take its place, and the screens HoudTerugweg names
-    // after it are shown; ordinary navigation forgets it. Nothing without a screen shown.
+    // The screen shown now, with the chart it was shown for, becomes the way back (GaTerug
+    // returns to it). The way back stays while `volgend`, the screen about to take its
+    // place, and the screens HoudTerugweg names after it are shown; those go back with
+    // their own buttons, so the window shows no back button of its own beside them.
+    // Ordinary navigation forgets it. Nothing without a screen shown.
     virtual void OnthouTerugweg(const Scherm& volgend) = 0;
     // A further screen of that way (the screen a picker leads to).
     virtual void HoudTerugweg(const Scherm& volgend) = 0;

@@ -2,6 +2,8 @@
 // window: Cancel in the picker and Close on the composite screen return to the screen shown
 // before the picker (here the aspect grid, the very same screen), and "To chart 1/2" is a
 // trip with a way back to the same composite screen, its options and its result as they were.
+// The picker and the composite screen go back with their own buttons: the window's back
+// button is for the source chart shown from the composite screen.
 #include "desktop/aspectraster/AspectGridViewModel.h"
 #include "desktop/composiet/ComposietHoroscoopViewModel.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
@@ -65,7 +67,8 @@ TEST(ComposietTerugwegTest, CancelInThePickerReturnsToTheScreenShownBefore)
     Opzet z;
     auto* kiezer = z.Kiezer();
     ASSERT_NE(kiezer, nullptr);
-    EXPECT_TRUE(z.O.Vm->kanTerug()) << "the window's back button leads there too";
+    EXPECT_TRUE(z.O.Vm->heeftTerugkeer());
+    EXPECT_FALSE(z.O.Vm->kanTerug()) << "Cancel is the picker's way back: the tool bar has no second one";
     kiezer->annuleerCommand()->execute();
     z.O.Draai();
     EXPECT_EQ(z.O.Navigatie->CurrentView(), z.Raster);
@@ -80,6 +83,9 @@ TEST(ComposietTerugwegTest, CloseOnTheCompositeScreenReturnsToTheScreenShownBefo
     auto* scherm = z.Composiet();
     ASSERT_NE(scherm, nullptr);
     ASSERT_TRUE(scherm->heeftResultaat());
+    EXPECT_TRUE(z.O.Vm->heeftTerugkeer());
+    EXPECT_FALSE(z.O.Vm->kanTerug()) << "the screen's own back button is the only one";
+    EXPECT_FALSE(z.O.Vm->Commando("terugNaarVorigeViewCommand")->canExecute());
     scherm->sluitenCommand()->execute();
     z.O.Draai();
     EXPECT_EQ(z.O.Navigatie->CurrentView(), z.Raster);

@@ -106,35 +106,73 @@ struct Opzet : test::InvoerOpzet {
     }
 };
 
-// Opened from a chart, the form starts with that chart's person and, where the kind asks for
-// a place, with its place: Bram's chart made in Utrecht opens a return for Bram in Utrecht.
-// Without a chart, or for a person it cannot reach, nothing is chosen.
-TEST(NieuweHoroscoopActief, TheActiveChartsPersonAndPlaceArePreselected)
+// Opened from a chart, the form of every kind the menu makes starts with that chart's person
+// and, where the kind asks for a place, with that chart's place, so that it can be saved at
+// once. Bram was born in Amsterdam; the chart shown is his solar return cast in Utrecht: a
+// place comes from the chart shown, not from his natal chart. Without a chart, or for a
+// person it cannot reach, nothing is chosen.
+TEST(NieuweHoroscoopActief, EveryKindPreselectsTheActiveChartsPersonAndWhereItAsksOneItsPlace)
+{
+    struct Geval {
+        ChartType Type;
+        bool Plaats; // the kind asks for a place (the return, the ingress and the horary chart)
+    };
+    const Geval gevallen[] = {
+        {ChartType::ZonneReturn, true},
+        {ChartType::MaanReturn, true},
+        {ChartType::Ingres, true},
+        {ChartType::Horary, true},
+        {ChartType::Harmonisch, false},
+        {ChartType::PrenatalSyzygie, false},
+        {ChartType::PrenatalLunatie, false},
+        {ChartType::PrenatalEclips, false},
+        {ChartType::PrimaireDirectie, false},
+        {ChartType::SecundaireProgressie, false},
+        {ChartType::TertiaireProgressie, false},
+        {ChartType::MinEenProgressie, false},
+        {ChartType::SolaireArc, false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(NaamOfGetal(g.Type));
+        Opzet o;
+        o.Persoon_("Anna", "Berg");
+        const auto bram = o.Persoon_("Bram", "Dekker");
+        o.kaarten->Tabel.Voeg(Geboorte(bram->Id));
+        auto solaar = Geboorte(bram->Id, DateTimeOffset(2025, 6, 21, 5, 12, 0, TimeSpan::FromHours(2)));
+        solaar->Type = ChartType::ZonneReturn;
+        solaar->Label = "Solaar 2025";
+        solaar->Plaatsnaam = "Utrecht, Nederland";
+        solaar->Latitude = 52.09;
+        solaar->Longitude = 5.12;
+        o.kaarten->Tabel.Voeg(solaar);
+        o.actief = solaar;
+
+        auto& vm = o.Maak(g.Type);
+        o.Klaar();
+        ASSERT_TRUE(vm.GeselecteerdePersoon());
+        EXPECT_EQ(vm.GeselecteerdePersoon()->Id, bram->Id);
+        EXPECT_EQ(vm.geselecteerdePersoonIndex(), 1) << "Bram Dekker after Anna Berg";
+        EXPECT_EQ(vm.isLocatieNodig(), g.Plaats);
+        if (g.Plaats) {
+            ASSERT_TRUE(vm.plaats()->Plaats());
+            EXPECT_EQ(vm.plaats()->Plaats()->Name, "Utrecht, Nederland");
+            EXPECT_DOUBLE_EQ(vm.plaats()->Plaats()->Latitude, 52.09);
+            EXPECT_DOUBLE_EQ(vm.plaats()->Plaats()->Longitude, 5.12);
+            EXPECT_TRUE(vm.plaats()->gekozen());
+        }
+        EXPECT_TRUE(vm.opslaanCommand()->canExecute()) << "nothing left to choose";
+    }
+}
+
+TEST(NieuweHoroscoopActief, WithoutAChartOrForAPersonOutOfReachNothingIsChosen)
 {
     Opzet o;
     o.Persoon_("Anna", "Berg");
-    const auto bram = o.Persoon_("Bram", "Dekker");
-    auto utrecht = Geboorte(bram->Id);
-    utrecht->Plaatsnaam = "Utrecht, Nederland";
-    utrecht->Latitude = 52.09;
-    utrecht->Longitude = 5.12;
-    o.kaarten->Tabel.Voeg(utrecht);
-    o.actief = utrecht;
-
-    auto& vm = o.Maak(ChartType::ZonneReturn);
-    o.Klaar();
-    ASSERT_TRUE(vm.GeselecteerdePersoon());
-    EXPECT_EQ(vm.GeselecteerdePersoon()->Id, bram->Id);
-    ASSERT_TRUE(vm.plaats()->Plaats());
-    EXPECT_EQ(vm.plaats()->Plaats()->Name, "Utrecht, Nederland");
-    EXPECT_DOUBLE_EQ(vm.plaats()->Plaats()->Latitude, 52.09);
-    EXPECT_DOUBLE_EQ(vm.plaats()->Plaats()->Longitude, 5.12);
-
-    o.actief = nullptr;
     EXPECT_FALSE(o.Maak(ChartType::ZonneReturn).GeselecteerdePersoon());
-    auto vreemd = Geboorte(999);
-    o.actief = vreemd;
+    EXPECT_FALSE(o.vm->plaats()->Plaats());
+    o.actief = Geboorte(999);
     EXPECT_FALSE(o.Maak(ChartType::ZonneReturn).GeselecteerdePersoon());
+    EXPECT_FALSE(o.vm->plaats()->Plaats());
 }
 
 TEST(NieuweHoroscoopRichting, SecondaryProgressionForAnotherYearStartsThatYearAndShowsAgeAndProgressedDate)

@@ -7,6 +7,7 @@
 #include "desktop/invoer/InvoerOpzet.h"
 #include "desktop/invoer/NieuweKaartViewModel.h"
 #include "desktop/qml/TestFabriek.h"
+#include "desktop/support/ComposietTestHulp.h"
 
 #include <QObject>
 #include <QQmlEngine>
@@ -26,7 +27,12 @@ public:
     // not stored.
     Q_INVOKABLE QObject* venster(const QString& soort, bool opgeslagen)
     {
-        auto& o = *omgevingen_.emplace_back(std::make_unique<testhulp::HoofdvensterOmgeving>());
+        // A calculator of fixed answers, for the composite and Davison screens.
+        auto& o = *omgevingen_.emplace_back(std::make_unique<testhulp::HoofdvensterOmgeving>([](ServiceContainer& c) {
+            auto calculator = std::make_shared<testhulp::VasteCalculator>();
+            calculator->Antwoord = testhulp::VasteComposiet();
+            c.RegistreerInstantie<IComposietCalculator>(calculator);
+        }));
         // The Moon 5° north of the ecliptic at 100°: declination 28.1°, out of bounds; the
         // Sun at 10° on the ecliptic: 4.0°.
         o.Ephemeris->posities[1].Latitude = 5.0;
@@ -42,6 +48,12 @@ public:
     {
         auto& o = *omgevingen_.back();
         return o.Open(o.Kaarten.Kaart(persoon.toStdString())).value_or(false);
+    }
+    // Another person with a stored natal chart in the window made last, for the person
+    // picker; the person's id.
+    Q_INVOKABLE int persoonMetKaart(const QString& naam)
+    {
+        return omgevingen_.back()->Kaarten.Kaart(naam.toStdString())->PersoonId;
     }
     // The chart screen of the window made last (null when it shows another screen).
     Q_INVOKABLE QObject* kaartScherm() { return Eigen(omgevingen_.back()->ChartScherm().get()); }

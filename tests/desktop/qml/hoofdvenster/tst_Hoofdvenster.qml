@@ -438,6 +438,81 @@ TestCase {
         compare(paneel.contentItem.height, 32)
     }
 
+    // The tool bar's items, by name.
+    readonly property var werkbalkDelen: ["persoonPaneelKnop", "nieuweRadixKnop", "terugKnop", "huidigMomentKnop",
+        "kaartMetTransitsKnop", "synastrieKnop", "actieveKaartLabel", "geboortegegevensKnop", "kaartPaneelKnop"]
+    function werkbalkStand(w) {
+        const balk = deel(w, "werkbalk")
+        const stand = {}
+        for (const naam of werkbalkDelen)
+            stand[naam] = findChild(balk, naam).visible
+        stand.label = findChild(balk, "actieveKaartLabel").text
+        return stand
+    }
+    function vergelijkWerkbalk(w, verwacht, waar) {
+        const stand = werkbalkStand(w)
+        for (const naam in verwacht)
+            compare(stand[naam], verwacht[naam], waar + ": " + naam)
+    }
+    // The buttons on show that read "Back", in the tool bar and in the screen.
+    function terugKnoppen(item) {
+        // (a button's label says the same, so the button is known by its signal)
+        let n = item.visible && item.text === Strings.NavTerug && typeof item.clicked === "function" ? 1 : 0
+        if (!item.visible) return 0
+        for (let i = 0; i < item.children.length; ++i)
+            n += terugKnoppen(item.children[i])
+        return n
+    }
+    function kies(w, persoonId) {
+        const kiezer = findChild(deel(w, "inhoud"), "PersoonKiezerView")
+        verify(kiezer, "the person picker is shown")
+        tryVerify(() => findChild(kiezer, "persoon_" + persoonId) !== null, 5000, "the person's card")
+        mouseClick(findChild(kiezer, "persoon_" + persoonId))
+        HoofdvensterFabriek.draai()
+        const ok = findChild(kiezer, "Ok")
+        tryVerify(() => ok.enabled)
+        mouseClick(ok)
+        HoofdvensterFabriek.draai()
+    }
+
+    // After the person picker the combination screens show the tool bar of any other screen
+    // opened from the chart (here the aspect grid): one Back, the screen's own, and the
+    // active chart's label; the outer ring comes back to the chart screen with its buttons.
+    function test_combinationScreensKeepTheToolBarOfEveryOtherScreen_data() {
+        return [
+            { tag: "composite", modus: "Composiet", scherm: "composietHoroscoopView" },
+            { tag: "Davison", modus: "Combine", scherm: "composietHoroscoopView" },
+            { tag: "outer ring", modus: "", scherm: "" },
+        ]
+    }
+    function test_combinationScreensKeepTheToolBarOfEveryOtherScreen(d) {
+        const w = venster("Geboortekaart", true)
+        const bram = HoofdvensterFabriek.persoonMetKaart("Bram de Vries")
+        const opKaart = werkbalkStand(w)
+        w.vm.commando("toonAspectenCommand").execute()
+        HoofdvensterFabriek.draai()
+        verify(!w.vm.isChartView)
+        const opAnderScherm = werkbalkStand(w)
+        compare(terugKnoppen(w.contentItem.parent), 1, "the aspect grid's own Back")
+        w.vm.commando("toonChartCommand").execute()
+        HoofdvensterFabriek.draai()
+        verify(w.vm.isChartView)
+
+        w.vm.commando("combineerCommand").execute(d.modus)
+        HoofdvensterFabriek.draai()
+        vergelijkWerkbalk(w, opAnderScherm, "the picker")
+        compare(terugKnoppen(w.contentItem.parent), 0, "the picker leaves with Cancel")
+        kies(w, bram)
+        if (d.scherm === "") {
+            verify(w.vm.isChartView)
+            vergelijkWerkbalk(w, opKaart, "the chart screen with its outer ring")
+            return
+        }
+        tryVerify(() => findChild(deel(w, "inhoud"), d.scherm) !== null)
+        vergelijkWerkbalk(w, opAnderScherm, d.tag + " screen")
+        compare(terugKnoppen(w.contentItem.parent), 1, "one Back, the screen's own")
+    }
+
     function test_sideBarHidesAndComesBackAtItsWidth() {
         const w = venster("", true)
         const zijbalk = deel(w, "zijbalk")

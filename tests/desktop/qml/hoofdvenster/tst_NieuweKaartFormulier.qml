@@ -5,7 +5,8 @@ import Vededuvezi
 
 // The new person screen as the tool bar opens it in the main window: a birth date typed in
 // one form does not stay in the field of the next, what is saved is what the form shows,
-// and the "+" of a new folder hands the keyboard to the folder's name.
+// and the "+" of a new folder hands the keyboard to the folder's name; every kind of new
+// chart starts with the person and place of the chart shown.
 TestCase {
     id: test
     name: "NieuweKaartFormulier"
@@ -107,5 +108,37 @@ TestCase {
         compare(w.vm.currentView.nieuweMapNaam, "W")
         mouseClick(deel(w, "annuleerMapKnop"))
         tryVerify(() => plus.visible && plus.activeFocus)
+    }
+
+    // Opened over a stored chart (Anna Jansen's solar return, cast in Amsterdam), the form of
+    // every kind the menu makes shows her as its person and, where the kind asks for a place,
+    // that chart's place, and can be saved at once.
+    function test_everyKindOfNewChartShowsThePersonAndPlaceOfTheChartShown_data() {
+        return [
+            { tag: "Solaar", plaats: true }, { tag: "Lunaar", plaats: true }, { tag: "Ingres", plaats: true },
+            { tag: "Uurhoek", plaats: true }, { tag: "Harmonische", plaats: false },
+            { tag: "PrimaireDirecties", plaats: false }, { tag: "SecundaireDirecties", plaats: false },
+            { tag: "TertiaireDirecties", plaats: false }, { tag: "ZonneboogDirecties", plaats: false },
+            { tag: "MinEenSysteemDirecties", plaats: false }, { tag: "PrenatalSyzygie", plaats: false },
+            { tag: "PrenatalLunatie", plaats: false }, { tag: "PrenatalEclips", plaats: false },
+        ]
+    }
+    function test_everyKindOfNewChartShowsThePersonAndPlaceOfTheChartShown(d) {
+        const w = createTemporaryObject(hoofd, null, { vm: HoofdvensterFabriek.venster("ZonneReturn", true),
+                                                      visible: true })
+        waitForRendering(w.contentItem)
+        w.vm.commando("newChartCommand").execute(d.tag)
+        HoofdvensterFabriek.draai()
+        waitForRendering(w.contentItem)
+        const formulier = w.vm.currentView
+        verify(formulier.opslaanCommand !== undefined, "the new-chart form is shown")
+        tryCompare(deel(w, "persoonKeuze"), "displayText", "Anna Jansen")
+        compare(deel(w, "locatieGroep").visible, d.plaats)
+        if (d.plaats) {
+            verify(deel(w, "plaatsKaart").visible)
+            verify(deel(w, "plaatsTekst").text.startsWith("Amsterdam"), deel(w, "plaatsTekst").text)
+        }
+        tryVerify(() => formulier.opslaanCommand.canExecute, 5000, "nothing left to choose")
+        verify(deel(w, "opslaanKnop").enabled)
     }
 }

@@ -1,0 +1,95 @@
+// Where the back button of a screen leads, through the real main window: to the screen the
+// user came from. A screen opened from the live chart goes back to the live chart, also
+// while a stored chart is still the active one (its screens and the new-chart form open for
+// that chart); a screen opened from the stored chart goes back to that chart; a screen opened
+// from such a screen leads where that one does.
+#include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
+#include "desktop/kaart/ChartViewModel.h"
+#include "desktop/kit/Command.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace vdv {
+namespace {
+
+struct Opening {
+    const char* Commando;
+    const char* Parameter; // none: no parameter
+};
+
+struct Geval {
+    const char* Naam;
+    bool KaartGeopend;              // Anna's stored chart was opened first
+    bool LiveDaarna;                // then the live chart was shown (the clock button)
+    std::vector<Opening> Openingen; // the screens opened from the menu, one after the other
+    bool TerugNaarLive;             // where the last one's back button leads: the live chart, else Anna's chart
+};
+
+const Opening Retrograde{"toonRetrogradePeriodesCommand", nullptr};
+const Opening Decanaten{"toonDecanatenCommand", nullptr};
+const Opening SolaireReturn{"newChartCommand", "Solaar"};
+
+const Geval gevallen[] = {
+    {"a free screen from the live chart, a stored chart still active", true, true, {Retrograde}, true},
+    {"a screen of the active chart, opened from the live chart", true, true, {Decanaten}, true},
+    {"the new-chart form from the live chart, a stored chart still active", true, true, {SolaireReturn}, true},
+    {"the new-chart form from the live chart without a chart", false, true, {SolaireReturn}, true},
+    {"two screens one after the other from the live chart", true, true, {Decanaten, Retrograde}, true},
+    {"a screen of the chart from its chart screen", true, false, {Decanaten}, false},
+    {"a free screen from the chart screen", true, false, {Retrograde}, false},
+    {"the new-chart form from the chart screen", true, false, {SolaireReturn}, false},
+    {"two screens one after the other from the chart screen", true, false, {Retrograde, Decanaten}, false},
+};
+
+void Doorloop(const Geval& g)
+{
+    const auto nu = MaakScherm<LocalizedViewModel>();
+    testhulp::HoofdvensterOmgeving o({}, testhulp::LiveStandIn(nu));
+    const auto anna = o.Kaarten.Kaart("Anna");
+    if (g.KaartGeopend) {
+        ASSERT_EQ(o.Open(anna), true);
+    }
+    if (g.LiveDaarna) {
+        o.Vm->HuidigeMoment();
+        o.Draai();
+        ASSERT_EQ(o.Vm->currentView(), nu.get());
+        ASSERT_EQ(o.Vm->hasActiveChart(), g.KaartGeopend);
+    }
+    for (const Opening& opening : g.Openingen) {
+        const QObject* voor = o.Vm->currentView();
+        Command* c = o.Vm->Commando(opening.Commando);
+        ASSERT_TRUE(c->canExecute()) << opening.Commando;
+        c->execute(opening.Parameter ? QVariant(QString::fromLatin1(opening.Parameter)) : QVariant());
+        o.Draai();
+        ASSERT_NE(o.Vm->currentView(), voor) << opening.Commando << " opens its screen";
+    }
+    auto* terug = qvariant_cast<Command*>(o.Vm->currentView()->property("terugCommand"));
+    ASSERT_NE(terug, nullptr);
+    terug->execute({});
+    o.Draai();
+
+    if (g.TerugNaarLive) {
+        EXPECT_EQ(o.Vm->currentView(), nu.get());
+        EXPECT_EQ(o.Vm->titel(), QStringLiteral("Nu"));
+    } else {
+        const auto kaart = o.ChartScherm();
+        ASSERT_NE(kaart, nullptr) << "back on the chart screen";
+        EXPECT_EQ(kaart->Kaart()->Id, anna->Id);
+    }
+    // The active chart stays what it was: going back chooses no other chart.
+    EXPECT_EQ(o.Vm->hasActiveChart(), g.KaartGeopend);
+    EXPECT_TRUE(o.Logger->Met("ERROR").empty());
+}
+
+TEST(TerugwegTest, BackReturnsToTheChartOrTheLiveChartTheScreenWasOpenedFrom)
+{
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.Naam);
+        Doorloop(g);
+    }
+}
+
+} // namespace
+} // namespace vdv
