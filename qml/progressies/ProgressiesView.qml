@@ -349,7 +349,7 @@ Item {
                                 Layout.bottomMargin: 2
                                 implicitHeight: 16
                                 kolommen: [ KolomDefinitie { breedte: 24; eenheid: KolomDefinitie.Pixels },
-                                            KolomDefinitie { breedte: 2; minimum: scherm.positieMaten[0] },
+                                            KolomDefinitie { breedte: scherm.positieMaten[0]; eenheid: KolomDefinitie.Pixels },
                                             KolomDefinitie { breedte: scherm.positieMaten[1]; eenheid: KolomDefinitie.Pixels },
                                             KolomDefinitie { breedte: scherm.positieMaten[2]; eenheid: KolomDefinitie.Pixels },
                                             KolomDefinitie { breedte: 20; eenheid: KolomDefinitie.Pixels },
@@ -375,7 +375,7 @@ Item {
                                     gekozen: scherm.vm.geselecteerdeProgressieIndex // qmllint disable unqualified
                                     onGekozenDoorKlik: (i) => scherm.vm.geselecteerdeProgressieIndex = i
                                     kolommen: [ KolomDefinitie { breedte: 24; eenheid: KolomDefinitie.Pixels },
-                                                KolomDefinitie { breedte: 2; minimum: scherm.positieMaten[0] }, // qmllint disable unqualified
+                                                KolomDefinitie { breedte: scherm.positieMaten[0]; eenheid: KolomDefinitie.Pixels }, // qmllint disable unqualified
                                                 KolomDefinitie { breedte: scherm.positieMaten[1]; eenheid: KolomDefinitie.Pixels }, // qmllint disable unqualified
                                                 KolomDefinitie { breedte: scherm.positieMaten[2]; eenheid: KolomDefinitie.Pixels }, // qmllint disable unqualified
                                                 KolomDefinitie { breedte: 20; eenheid: KolomDefinitie.Pixels },
