@@ -64,28 +64,7 @@ enum class Wachten { Slapend, Kijkend };
 std::optional<Zoektocht> ZoekTotGetoond(QQuickWindow& venster, Wachten wachten, const std::function<void()>& begin,
                                         const std::function<bool()>& klaar)
 {
-    struct Staat {
-        std::atomic<bool> gevraagd{false};
-        std::atomic<bool> gesynchroniseerd{false};
-        std::atomic<bool> getoond{false};
-    };
-    auto staat = std::make_shared<Staat>();
-    // Both come on the render thread: the first sync after the results takes their scene;
-    // the swap of its frame wakes a sleeping thread with an empty event.
-    const auto sync = QObject::connect(
-        &venster, &QQuickWindow::beforeSynchronizing, &venster,
-        [staat] {
-            if (staat->gevraagd) staat->gesynchroniseerd = true;
-        },
-        Qt::DirectConnection);
-    const auto swap = QObject::connect(
-        &venster, &QQuickWindow::frameSwapped, &venster,
-        [staat] {
-            if (!staat->gesynchroniseerd || staat->getoond.exchange(true)) return;
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
-        },
-        Qt::DirectConnection);
+    benchframe::FrameWachter frame(venster);
     // Its event wakes a sleeping thread once the bound has passed.
     QTimer wekker;
     wekker.setSingleShot(true);
@@ -98,11 +77,8 @@ std::optional<Zoektocht> ZoekTotGetoond(QQuickWindow& venster, Wachten wachten, 
     const QDeadlineTimer einde(benchwacht::Grens);
     QElapsedTimer klok;
     bool begonnen = false;
-    while (!staat->getoond && !einde.hasExpired()) {
-        if (begonnen && !staat->gevraagd && klaar()) {
-            staat->gevraagd = true;
-            venster.update();
-        }
+    while (!frame.IsGetoond() && !einde.hasExpired()) {
+        if (begonnen && !frame.IsGevraagd() && klaar()) frame.Vraag();
         const qint64 cpu = DraadCpuNs();
         klok.start();
         if (!begonnen) {
@@ -116,9 +92,7 @@ std::optional<Zoektocht> ZoekTotGetoond(QQuickWindow& venster, Wachten wachten, 
         if (wachten == Wachten::Kijkend && duur < 50000) QThread::usleep(200);
     }
     z.Cpu = static_cast<double>(DraadCpuNs() - cpuBegin) / 1e6;
-    QObject::disconnect(sync);
-    QObject::disconnect(swap);
-    if (!staat->getoond) return std::nullopt;
+    if (!frame.IsGetoond()) return std::nullopt;
     return z;
 }
 
@@ -187,6 +161,12 @@ void ZoekOpScherm(benchmark::State& state, const char* commando, const std::func
         if (scherm->StatusKind() != LocatieZoekerBasisViewModel::StatusSoort::Klaar) {
             fout = scherm->StatusTekst().toStdString();
             state.SkipWithError(fout.c_str());
+            break;
+        }
+        // A search that found no rows measures nothing (a places database of an older build
+        // reads as one without places: the solar list stays empty).
+        if (rijen(*scherm) == 0) {
+            state.SkipWithError("geen rijen gevonden: bouw de plaatsendatabase opnieuw (geonames_db)");
             break;
         }
     }

@@ -44,31 +44,31 @@ public:
     {
         auto geo = std::make_shared<test::StedenLijst>();
         geo->Steden = {test::Stad("Tokio", 35.69, 139.69, 8000000), test::Stad("Lima", -12.05, -77.04, 6000000)};
-        auto kaart = std::make_shared<Radix>();
-        kaart->Label = "Proefkaart";
-        kaart->GeboorteTijdUtc = DateTimeOffset(1987, 6, 14, 7, 30, 0, TimeSpan::Zero());
-        kaart->Latitude = 52.37;
-        kaart->Longitude = 4.89;
         LunaarLocatieZoekerViewModel::Argumenten a;
         a.Evaluator = std::make_shared<const LunaarLocatieEvaluator>(
             std::make_shared<test::ZoekerEfemeride>(std::make_shared<test::VastleggendeLogger>()), geo, nullptr);
-        a.Kaart = kaart;
+        a.Kaart = Proefkaart();
         a.Jaar = 2026;
         return new LunaarLocatieZoekerViewModel(std::move(a), uitvoerder_);
     }
 
 private:
-    QObject* Solaar(std::shared_ptr<test::StedenLijst> geo)
+    static std::shared_ptr<Radix> Proefkaart()
     {
         auto kaart = std::make_shared<Radix>();
         kaart->Label = "Proefkaart";
         kaart->GeboorteTijdUtc = DateTimeOffset(1987, 6, 14, 7, 30, 0, TimeSpan::Zero());
         kaart->Latitude = 52.37;
         kaart->Longitude = 4.89;
+        return kaart;
+    }
+
+    QObject* Solaar(std::shared_ptr<test::StedenLijst> geo)
+    {
         SolaarLocatieZoekerViewModel::Argumenten a;
         a.Evaluator = std::make_shared<const SolaarLocatieEvaluator>(
             std::make_shared<test::ZoekerEfemeride>(std::make_shared<test::VastleggendeLogger>()), geo, nullptr);
-        a.Kaart = kaart;
+        a.Kaart = Proefkaart();
         a.Jaar = 2026;
         return new SolaarLocatieZoekerViewModel(std::move(a), uitvoerder_);
     }
