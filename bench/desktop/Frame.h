@@ -20,6 +20,60 @@
 
 namespace vdv::benchframe {
 
+// Watches for the window's next frame on screen whose scene was taken after Vraag() (a frame
+// already under way does not count). The sync that takes the scene and the swap that shows
+// it come on the render thread (or on this one, with the basic render loop); the swap wakes
+// this thread's loop with an empty event, so a loop that sleeps until an event comes sees it.
+class FrameWachter {
+public:
+    explicit FrameWachter(QQuickWindow& venster) : venster_(venster)
+    {
+        auto staat = staat_;
+        sync_ = QObject::connect(
+            &venster, &QQuickWindow::beforeSynchronizing, &venster,
+            [staat] {
+                if (staat->gevraagd) staat->gesynchroniseerd = true;
+            },
+            Qt::DirectConnection);
+        swap_ = QObject::connect(
+            &venster, &QQuickWindow::frameSwapped, &venster,
+            [staat] {
+                if (!staat->gesynchroniseerd || staat->getoond.exchange(true)) return;
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
+            },
+            Qt::DirectConnection);
+    }
+    ~FrameWachter()
+    {
+        QObject::disconnect(sync_);
+        QObject::disconnect(swap_);
+    }
+    FrameWachter(const FrameWachter&) = delete;
+    FrameWachter& operator=(const FrameWachter&) = delete;
+
+    // Asks the render loop for a frame (QQuickWindow::update), so one comes whether or not
+    // anything in the scene changed; the first sync after it takes the scene that counts.
+    void Vraag()
+    {
+        staat_->gevraagd = true;
+        venster_.update();
+    }
+    bool IsGevraagd() const { return staat_->gevraagd; }
+    bool IsGetoond() const { return staat_->getoond; }
+
+private:
+    struct Staat {
+        std::atomic<bool> gevraagd{false};
+        std::atomic<bool> gesynchroniseerd{false};
+        std::atomic<bool> getoond{false};
+    };
+    QQuickWindow& venster_;
+    std::shared_ptr<Staat> staat_ = std::make_shared<Staat>();
+    QMetaObject::Connection sync_;
+    QMetaObject::Connection swap_;
+};
+
 // Waits for the window's next frame on screen whose scene was taken after this call (a
 // frame already under way does not count); false after 5 s without one. The frame is asked
 // of the render loop (QQuickWindow::update), so it comes whether or not anything in the
@@ -29,35 +83,16 @@ namespace vdv::benchframe {
 // does not show, would leave the wait to run out instead of timing a frame.
 inline bool VolgendFrame(QQuickWindow& venster)
 {
-    struct Staat {
-        std::atomic<bool> gesynchroniseerd{false};
-        std::atomic<bool> getoond{false};
-    };
-    auto staat = std::make_shared<Staat>();
-    // Both come on the render thread (or on this one, with the basic render loop); the swap
-    // wakes this thread's loop with an empty event.
-    const auto sync = QObject::connect(
-        &venster, &QQuickWindow::beforeSynchronizing, &venster, [staat] { staat->gesynchroniseerd = true; },
-        Qt::DirectConnection);
-    const auto swap = QObject::connect(
-        &venster, &QQuickWindow::frameSwapped, &venster,
-        [staat] {
-            if (!staat->gesynchroniseerd || staat->getoond.exchange(true)) return;
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
-        },
-        Qt::DirectConnection);
+    FrameWachter wachter(venster);
     bool verlopen = false;
     QTimer klok;
     klok.setSingleShot(true);
     QObject::connect(&klok, &QTimer::timeout, [&verlopen] { verlopen = true; });
     klok.start(5000);
-    venster.update();
-    while (!staat->getoond && !verlopen)
+    wachter.Vraag();
+    while (!wachter.IsGetoond() && !verlopen)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    QObject::disconnect(sync);
-    QObject::disconnect(swap);
-    return staat->getoond;
+    return wachter.IsGetoond();
 }
 
 // The window's next frame (VolgendFrame); when none comes the benchmark fails, naming the

@@ -2,45 +2,119 @@
 // program's services and the places database the build makes: a search at the screen's
 // defaults (this year, no theme, places of 30,000 inhabitants and more), timed from the search
 // button to the frame that shows its results, the finder opened from the chart screen. Beside
-// the time: "ui_langste_ms", the longest stretch the interface thread worked without a break
-// during the search, up to its results in the list (what a user feels as a stall), and the
-// rows shown.
+// the time, what the interface thread did from the button to that frame, its results
+// published and laid out (medians of the searches):
+//   ui_langste_ms      the longest stretch it was busy without a break: what a user feels as
+//                      a stall (a wait for the render thread's sync counts too)
+//   ui_langste_cpu_ms  the most processor time it spent in one such stretch: its own work
+//   ui_cpu_ms          its processor time for the whole search
+//   meldingen          the progress reports that reached the screen
+// and the rows found and the row delegates made for them ("rijen_gemaakt", the solar list).
+// Each search is run twice: timed as the program runs it, the thread sleeping until an event
+// comes (which gives the processor time), then untimed with the thread looking for events
+// every fifth of a millisecond, each look timed (which gives the stretches; the looks cost
+// processor time of their own).
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/ci/bench/vdv_desktop_bench --benchmark_filter=LocatieZoeker
 
 #include "KaartMetMenu.h"
+#include "Vergroten.h"
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/locatiezoeker/LunaarLocatieZoekerViewModel.h"
 #include "desktop/locatiezoeker/SolaarLocatieZoekerViewModel.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QQuickItem>
 #include <QThread>
 #include <algorithm>
+#include <atomic>
+#include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vdv {
 namespace {
 
-// Waits until `klaar` holds, handling the interface thread's events one batch at a time, and
-// hands back the longest batch in milliseconds: the longest the thread was busy without
-// answering the user. Between batches it sleeps a fifth of a millisecond when there was
-// nothing to do, leaving the cores to the search. None when `klaar` does not hold within the
-// bound of the waits.
-std::optional<double> WachtEnMeetLangste(const std::function<bool()>& klaar)
+// The processor time of the calling thread, in nanoseconds.
+qint64 DraadCpuNs()
 {
-    qint64 langste = 0;
-    QElapsedTimer klok;
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<qint64>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// What the interface thread did during one search, in milliseconds: the longest batch of
+// events, the most processor time in one batch, all its processor time.
+struct Zoektocht {
+    double Langste = 0.0;
+    double LangsteCpu = 0.0;
+    double Cpu = 0.0;
+};
+
+enum class Wachten { Slapend, Kijkend };
+
+// Starts the search with `begin` inside the first batch of events and handles the events one
+// batch at a time until `klaar` holds and then the window has shown a frame of the scene
+// taken after it. Slapend: between batches the thread sleeps until an event comes, as the
+// program's event loop does. Kijkend: it sleeps a fifth of a millisecond after a batch that
+// had nothing to do, so that a batch is only the work of its events. None when that does not
+// come within the bound of the waits.
+std::optional<Zoektocht> ZoekTotGetoond(QQuickWindow& venster, Wachten wachten, const std::function<void()>& begin,
+                                        const std::function<bool()>& klaar)
+{
+    benchframe::FrameWachter frame(venster);
+    // Its event wakes a sleeping thread once the bound has passed.
+    QTimer wekker;
+    wekker.setSingleShot(true);
+    QObject::connect(&wekker, &QTimer::timeout, [] {});
+    wekker.start(benchwacht::Grens);
+    const QEventLoop::ProcessEventsFlags vlaggen =
+        wachten == Wachten::Slapend ? QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents;
+    Zoektocht z;
+    const qint64 cpuBegin = DraadCpuNs();
     const QDeadlineTimer einde(benchwacht::Grens);
-    while (!klaar()) {
-        if (einde.hasExpired()) return std::nullopt;
+    QElapsedTimer klok;
+    bool begonnen = false;
+    while (!frame.IsGetoond() && !einde.hasExpired()) {
+        if (begonnen && !frame.IsGevraagd() && klaar()) frame.Vraag();
+        const qint64 cpu = DraadCpuNs();
         klok.start();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (!begonnen) {
+            begin();
+            begonnen = true;
+        }
+        QCoreApplication::processEvents(vlaggen);
         const qint64 duur = klok.nsecsElapsed();
-        langste = std::max(langste, duur);
-        if (duur < 50000) QThread::usleep(200);
+        z.Langste = std::max(z.Langste, static_cast<double>(duur) / 1e6);
+        z.LangsteCpu = std::max(z.LangsteCpu, static_cast<double>(DraadCpuNs() - cpu) / 1e6);
+        if (wachten == Wachten::Kijkend && duur < 50000) QThread::usleep(200);
     }
-    return static_cast<double>(langste) / 1e6;
+    z.Cpu = static_cast<double>(DraadCpuNs() - cpuBegin) / 1e6;
+    if (!frame.IsGetoond()) return std::nullopt;
+    return z;
+}
+
+// The item named `naam` in the window's scene, null when there is none.
+QQuickItem* ItemGenaamd(QQuickItem* item, const QString& naam)
+{
+    if (item->objectName() == naam) return item;
+    for (QQuickItem* kind : item->childItems())
+        if (QQuickItem* gevonden = ItemGenaamd(kind, naam)) return gevonden;
+    return nullptr;
+}
+
+// The row delegates the solar list has made (those its view holds, in view or not).
+int GemaakteRijen(QQuickWindow& venster)
+{
+    QQuickItem* lijst = ItemGenaamd(venster.contentItem(), QStringLiteral("resultatenLijst"));
+    if (lijst == nullptr) return 0;
+    const auto* inhoud = lijst->property("contentItem").value<QQuickItem*>();
+    const auto rijen = inhoud->childItems();
+    return static_cast<int>(std::count_if(rijen.begin(), rijen.end(), [](const QQuickItem* rij) {
+        return rij->objectName() == QStringLiteral("resultaatRij");
+    }));
 }
 
 template <class Scherm>
@@ -55,25 +129,53 @@ void ZoekOpScherm(benchmark::State& state, const char* commando, const std::func
         return;
     }
     if (!k.Frame(state)) return;
-    double langste = 0.0;
+    int meldingen = 0;
+    QObject::connect(scherm, &LocatieZoekerBasisViewModel::voortgangChanged, scherm, [&meldingen] { ++meldingen; });
+    const auto zoek = [&](Wachten wachten) {
+        meldingen = 0;
+        return ZoekTotGetoond(
+            *k.Venster, wachten, [&] { scherm->ZoekCommand()->execute({}); }, [&] { return !scherm->IsBezig(); });
+    };
+    std::vector<double> langste;
+    std::vector<double> langsteCpu;
+    std::vector<double> cpu;
+    std::vector<double> gemeld;
     std::string fout;
     for (auto _ : state) {
-        scherm->ZoekCommand()->execute({});
-        const std::optional<double> deze = WachtEnMeetLangste([&] { return !scherm->IsBezig(); });
-        if (!deze) {
+        const std::optional<Zoektocht> slapend = zoek(Wachten::Slapend);
+        if (!slapend) {
             benchwacht::Verlopen(state, "het einde van de zoektocht");
             break;
         }
-        langste = std::max(langste, *deze);
-        if (!k.Frame(state)) break;
+        cpu.push_back(slapend->Cpu);
+        gemeld.push_back(meldingen);
+        state.PauseTiming();
+        const std::optional<Zoektocht> kijkend = zoek(Wachten::Kijkend);
+        state.ResumeTiming();
+        if (!kijkend) {
+            benchwacht::Verlopen(state, "het einde van de zoektocht");
+            break;
+        }
+        langste.push_back(kijkend->Langste);
+        langsteCpu.push_back(kijkend->LangsteCpu);
         if (scherm->StatusKind() != LocatieZoekerBasisViewModel::StatusSoort::Klaar) {
             fout = scherm->StatusTekst().toStdString();
             state.SkipWithError(fout.c_str());
             break;
         }
+        // A search that found no rows measures nothing (a places database of an older build
+        // reads as one without places: the solar list stays empty).
+        if (rijen(*scherm) == 0) {
+            state.SkipWithError("geen rijen gevonden: bouw de plaatsendatabase opnieuw (geonames_db)");
+            break;
+        }
     }
-    state.counters["ui_langste_ms"] = langste;
+    state.counters["ui_langste_ms"] = benchframe::Mediaan(langste);
+    state.counters["ui_langste_cpu_ms"] = benchframe::Mediaan(langsteCpu);
+    state.counters["ui_cpu_ms"] = benchframe::Mediaan(cpu);
+    state.counters["meldingen"] = benchframe::Mediaan(gemeld);
     state.counters["rijen"] = rijen(*scherm);
+    state.counters["rijen_gemaakt"] = GemaakteRijen(*k.Venster);
 }
 
 void BM_SolaarLocatieZoekerZoeken(benchmark::State& state)
@@ -82,7 +184,7 @@ void BM_SolaarLocatieZoekerZoeken(benchmark::State& state)
         state, "toonSolaarLocatieZoekerCommand",
         [](const SolaarLocatieZoekerViewModel& s) { return static_cast<int>(s.Resultaten()->Grootte()); });
 }
-BENCHMARK(BM_SolaarLocatieZoekerZoeken)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_SolaarLocatieZoekerZoeken)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(7);
 
 void BM_LunaarLocatieZoekerZoeken(benchmark::State& state)
 {
@@ -90,7 +192,7 @@ void BM_LunaarLocatieZoekerZoeken(benchmark::State& state)
         state, "toonLunaarLocatieZoekerCommand",
         [](const LunaarLocatieZoekerViewModel& s) { return static_cast<int>(s.Returns()->Grootte()); });
 }
-BENCHMARK(BM_LunaarLocatieZoekerZoeken)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_LunaarLocatieZoekerZoeken)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 } // namespace
 } // namespace vdv

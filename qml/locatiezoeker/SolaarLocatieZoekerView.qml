@@ -223,6 +223,10 @@ Item {
                         Layout.fillHeight: true
                         clip: true
                         model: scherm.vm.resultaten
+                        // Only the rows in view are made: Qt 6.4 makes the rows of a cache
+                        // buffer beyond the view at once with the rest when hundreds of
+                        // results come, which nearly doubled the work of showing them.
+                        cacheBuffer: 0
                         boundsBehavior: Flickable.StopAtBounds
                         readonly property real inhoudBreedte: Math.max(width - 14, scherm.tabelMinBreedte)
                         readonly property real rest: inhoudBreedte - scherm.vastBreedte - 8
@@ -250,14 +254,14 @@ Item {
                                 Accessible.name: rij.modelData.stad
                                 contentItem: Row {
                                     x: 4
-                                    Label {
+                                    Cel {
                                         width: scherm.vast[0]
                                         text: rij.modelData.isUitgeklapt ? "▼" : "▶"
                                         font.pixelSize: Stijl.tabelGrootte
                                         opacity: 0.6
                                         anchors.verticalCenter: parent.verticalCenter
                                     }
-                                    Label {
+                                    Cel {
                                         width: scherm.vast[1]
                                         rightPadding: 4
                                         horizontalAlignment: Text.AlignRight
@@ -265,7 +269,7 @@ Item {
                                         font.pixelSize: Stijl.tekstGrootte
                                         opacity: 0.7
                                     }
-                                    Label {
+                                    Cel {
                                         objectName: "stad"
                                         width: lijst.plaatsBreedte
                                         leftPadding: 4
@@ -274,7 +278,7 @@ Item {
                                         wrapMode: Text.Wrap
                                         font.pixelSize: Stijl.tekstGrootte
                                     }
-                                    Label {
+                                    Cel {
                                         width: lijst.landBreedte
                                         rightPadding: 8
                                         text: rij.modelData.land
@@ -282,19 +286,19 @@ Item {
                                         font.pixelSize: Stijl.tekstGrootte
                                         opacity: 0.8
                                     }
-                                    Label {
+                                    Cel {
                                         width: scherm.vast[2]
                                         text: rij.modelData.latLonTekst
                                         font.pixelSize: Stijl.kleinGrootte
                                         opacity: 0.75
                                     }
-                                    Label {
+                                    Cel {
                                         width: scherm.vast[3]
                                         text: rij.modelData.inwonersTekst
                                         font.pixelSize: Stijl.kleinGrootte
                                         opacity: 0.75
                                     }
-                                    Label {
+                                    Cel {
                                         width: scherm.vast[4]
                                         rightPadding: 4
                                         horizontalAlignment: Text.AlignRight
@@ -302,7 +306,7 @@ Item {
                                         color: Stijl.leesbaar("#339933")
                                         font.pixelSize: Stijl.kleinGrootte
                                     }
-                                    Label {
+                                    Cel {
                                         width: scherm.vast[5]
                                         rightPadding: 4
                                         horizontalAlignment: Text.AlignRight
@@ -310,7 +314,7 @@ Item {
                                         color: Stijl.leesbaar("#CC3333")
                                         font.pixelSize: Stijl.kleinGrootte
                                     }
-                                    Label {
+                                    Cel {
                                         objectName: "score"
                                         width: scherm.vast[6]
                                         rightPadding: 4
@@ -319,7 +323,7 @@ Item {
                                         font.pixelSize: Stijl.tekstGrootte
                                         font.weight: Font.DemiBold
                                     }
-                                    Label {
+                                    Cel {
                                         width: scherm.vast[7]
                                         leftPadding: 8
                                         text: rij.modelData.regelTelling
@@ -330,48 +334,51 @@ Item {
                             }
 
                             // The rules of the place, made only while it is folded out.
-                            Rectangle {
-                                objectName: "regelsPaneel"
-                                x: 30
-                                width: rij.width - 42
-                                visible: rij.modelData.isUitgeklapt
-                                height: visible ? regels.implicitHeight + 8 : 0
-                                radius: 3
-                                color: scherm.U.Universal.chromeMediumLowColor
-                                Column {
-                                    id: regels
-                                    x: 8
-                                    y: 4
-                                    width: parent.width - 16
-                                    Row {
-                                        KolomLabel { width: 80; text: scherm.s.KolRang }
-                                        KolomLabel { width: regels.width - 128; text: scherm.s.KolOmschrijving }
-                                        KolomLabel { width: 48; text: scherm.s.KolScore; rechts: true }
-                                    }
-                                    Repeater {
-                                        model: rij.modelData.isUitgeklapt ? rij.modelData.regels : null
-                                        delegate: Row {
-                                            id: regel
-                                            required property var modelData
-                                            Label {
-                                                width: 80
-                                                text: regel.modelData.id
-                                                font.pixelSize: Stijl.kleinGrootte
-                                                font.weight: Font.DemiBold
-                                                opacity: 0.85
-                                            }
-                                            Label {
-                                                width: regels.width - 128
-                                                text: regel.modelData.omschrijving
-                                                wrapMode: Text.Wrap
-                                                font.pixelSize: Stijl.kleinGrootte
-                                            }
-                                            Label {
-                                                width: 48
-                                                horizontalAlignment: Text.AlignRight
-                                                text: regel.modelData.scoreDisplay
-                                                font.pixelSize: Stijl.kleinGrootte
-                                                font.weight: Font.DemiBold
+                            Repeater {
+                                model: rij.modelData.isUitgeklapt ? 1 : 0
+                                delegate: Rectangle {
+                                    objectName: "regelsPaneel"
+                                    x: 30
+                                    width: rij.width - 42
+                                    height: regels.implicitHeight + 8
+                                    radius: 3
+                                    color: scherm.U.Universal.chromeMediumLowColor
+                                    Column {
+                                        id: regels
+                                        x: 8
+                                        y: 4
+                                        width: parent.width - 16
+                                        Row {
+                                            KolomLabel { width: 80; text: scherm.s.KolRang }
+                                            KolomLabel { width: regels.width - 128; text: scherm.s.KolOmschrijving }
+                                            KolomLabel { width: 48; text: scherm.s.KolScore; rechts: true }
+                                        }
+                                        Repeater {
+                                            model: rij.modelData.regels
+                                            delegate: Row {
+                                                id: regel
+                                                objectName: "regelRij"
+                                                required property var modelData
+                                                Label {
+                                                    width: 80
+                                                    text: regel.modelData.id
+                                                    font.pixelSize: Stijl.kleinGrootte
+                                                    font.weight: Font.DemiBold
+                                                    opacity: 0.85
+                                                }
+                                                Label {
+                                                    width: regels.width - 128
+                                                    text: regel.modelData.omschrijving
+                                                    wrapMode: Text.Wrap
+                                                    font.pixelSize: Stijl.kleinGrootte
+                                                }
+                                                Label {
+                                                    width: 48
+                                                    horizontalAlignment: Text.AlignRight
+                                                    text: regel.modelData.scoreDisplay
+                                                    font.pixelSize: Stijl.kleinGrootte
+                                                    font.weight: Font.DemiBold
+                                                }
                                             }
                                         }
                                     }
@@ -388,6 +395,12 @@ Item {
                 }
             }
         }
+    }
+
+    // A cell of a result row: a bare text, lighter to make than a label, as dozens of rows are
+    // made at once when the results come.
+    component Cel: Text {
+        color: U.Universal.foreground
     }
 
     component KolomLabel: Label {

@@ -23,7 +23,7 @@ namespace vdv {
 LocatieZoekerBasisViewModel::LocatieZoekerBasisViewModel(Opties o, ITaakUitvoerder& uitvoerder, QObject* ouder)
     : LocalizedViewModel(ouder), naam_(std::move(o.Naam)), maximumTop_(std::max(1, o.MaximumTop)),
       sluiten_(std::move(o.Sluiten)), logger_(NullSternwaldLogger::OfNull(std::move(o.Logger))),
-      logTag_(std::move(o.LogTag)), taak_(uitvoerder),
+      logTag_(std::move(o.LogTag)), klok_(std::move(o.Klok)), taak_(uitvoerder),
       jaar_(std::clamp(o.Jaar != 0 ? o.Jaar : DateTimeOffset::Now().Year(), MinimumJaar, MaximumJaar)),
       top_(std::clamp(o.StandaardTop, 1, maximumTop_))
 {

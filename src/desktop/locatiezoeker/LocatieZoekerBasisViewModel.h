@@ -19,6 +19,7 @@
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/LocalizedViewModel.h"
+#include "desktop/locatiezoeker/VoortgangsRem.h"
 #include "services/locatiezoeker/PlaatsVerdeler.h"
 
 #include <QString>
@@ -98,6 +99,7 @@ public:
         std::function<void()> Sluiten;
         std::shared_ptr<ISternwaldLogger> Logger; // null: none
         std::string LogTag;                       // "[ActiveAstro]"
+        VoortgangsRem::Klok Klok;                 // null: the steady clock
     };
 
     LocatieZoekerBasisViewModel(Opties opties, ITaakUitvoerder& uitvoerder, QObject* ouder = nullptr);
@@ -160,6 +162,8 @@ protected:
     void Dispose(bool disposing) override;
 
     AchtergrondTaak& Taak() noexcept { return taak_; }
+    // The clock a search paces its progress reports by (VoortgangsRem), for its worker.
+    const VoortgangsRem::Klok& VoortgangsKlok() const noexcept { return klok_; }
     ISternwaldLogger& Logger() const noexcept { return *logger_; }
 
     void ZetStatus(StatusSoort soort, int a = 0, int b = 0, int c = 0);
@@ -177,6 +181,7 @@ private:
     std::function<void()> sluiten_;
     std::shared_ptr<ISternwaldLogger> logger_;
     std::string logTag_;
+    VoortgangsRem::Klok klok_;
     AchtergrondTaak taak_;
 
     int jaar_;

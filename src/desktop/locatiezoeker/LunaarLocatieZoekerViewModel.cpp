@@ -43,6 +43,7 @@ LocatieZoekerBasisViewModel::Opties BasisOpties(const LunaarLocatieZoekerViewMod
     o.Sluiten = a.Sluiten;
     o.Logger = a.Logger;
     o.LogTag = "[Discepolo][LR]";
+    o.Klok = a.Klok;
     return o;
 }
 
@@ -184,21 +185,13 @@ void LunaarLocatieZoekerViewModel::StartZoeken()
     Taak().StartMetMeldingen<LunaarZoekVerloop, Melding>(
         [evaluator = evaluator_, kaart = kaart_, jaar = Jaar(), thema = Thema(), huizen = huisSysteem_,
          minInwoners = MinInwoners(), top = Top(), zodiac = s.ZodiacSysteem, ayanamsa = s.Ayanamsa,
-         offset = s.ZodiacOffset](std::stop_token ct, const std::function<void(Melding)>& meld) {
-            int gemeld = -1;
-            int laatsteReturn = 0;
+         offset = s.ZodiacOffset,
+         klok = VoortgangsKlok()](std::stop_token ct, const std::function<void(Melding)>& meld) {
+            VoortgangsRem rem(klok);
             return evaluator->ZoekJaar(
                 *kaart, jaar, thema, huizen, minInwoners, top,
                 [&](int k, int n, int verwerkt, int totaal) {
-                    if (k != laatsteReturn) {
-                        laatsteReturn = k;
-                        gemeld = -1;
-                    }
-                    const int stap = std::max(1, totaal / 50);
-                    if (verwerkt == totaal || verwerkt - gemeld >= stap) {
-                        gemeld = verwerkt;
-                        meld(Melding{k, n, verwerkt, totaal, std::nullopt});
-                    }
+                    if (rem.Laat(k == n && verwerkt == totaal)) meld(Melding{k, n, verwerkt, totaal, std::nullopt});
                 },
                 [&](const LunaarReturnResultaat& r) {
                     meld(Melding{r.Volgnummer, 0, 0, 0, r});

@@ -18,6 +18,7 @@
 #include "core/interfaces/ISternwaldLogger.h"
 #include "core/settings/AppSettings.h"
 #include "desktop/locatiezoeker/LocatieZoekerBasisViewModel.h"
+#include "desktop/locatiezoeker/VoortgangsRem.h"
 #include "desktop/scherm/SchermOpening.h"
 #include "services/locatiezoeker/LocatieEvaluatoren.h"
 
@@ -101,7 +102,8 @@ public:
         std::function<void()> Sluiten;
         std::function<void()> SolaarZoekerOpenen; // null: the button does nothing
         std::shared_ptr<ISternwaldLogger> Logger;
-        int Jaar = 0; // 0: this year
+        int Jaar = 0;             // 0: this year
+        VoortgangsRem::Klok Klok; // null: the steady clock, which paces the progress
     };
 
     static void Open(const SchermOpening& opening, SchermGebouwd gebouwd, SchermMislukt mislukt);

@@ -40,6 +40,7 @@ LocatieZoekerBasisViewModel::Opties BasisOpties(const SolaarLocatieZoekerViewMod
     o.Sluiten = a.Sluiten;
     o.Logger = a.Logger;
     o.LogTag = "[ActiveAstro]";
+    o.Klok = a.Klok;
     return o;
 }
 
@@ -122,19 +123,15 @@ void SolaarLocatieZoekerViewModel::StartZoeken()
     Taak().StartMetMeldingen<Uitslag, Stand>(
         [evaluator = evaluator_, kaart = kaart_, jaar = Jaar(), thema = Thema(), huizen = huisSysteem_,
          minInwoners = MinInwoners(), topN = Top(), zodiac = s.ZodiacSysteem, ayanamsa = s.Ayanamsa,
-         offset = s.ZodiacOffset, teksten = &Teksten()](std::stop_token ct, const std::function<void(Stand)>& meld) {
+         offset = s.ZodiacOffset, teksten = &Teksten(),
+         klok = VoortgangsKlok()](std::stop_token ct, const std::function<void(Stand)>& meld) {
             Uitslag u;
             BesteLocaties beste(topN);
-            int gemeld = -1;
+            VoortgangsRem rem(klok);
             u.Verloop = evaluator->Zoek(
                 *kaart, jaar, thema, huizen, minInwoners,
                 [&](int verwerkt, int totaal) {
-                    // About two hundred reports for the whole list, and always the last.
-                    const int stap = std::max(1, totaal / 200);
-                    if (verwerkt == totaal || verwerkt - gemeld >= stap) {
-                        gemeld = verwerkt;
-                        meld(Stand{verwerkt, totaal});
-                    }
+                    if (rem.Laat(verwerkt == totaal)) meld(Stand{verwerkt, totaal});
                 },
                 [&](const LocatieScore& score) {
                     ++u.Aantal;

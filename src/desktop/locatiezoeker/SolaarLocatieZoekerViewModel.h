@@ -19,6 +19,7 @@
 #include "core/settings/AppSettings.h"
 #include "desktop/locatiezoeker/LocatieScoreRij.h"
 #include "desktop/locatiezoeker/LocatieZoekerBasisViewModel.h"
+#include "desktop/locatiezoeker/VoortgangsRem.h"
 #include "desktop/scherm/SchermOpening.h"
 #include "services/locatiezoeker/LocatieEvaluatoren.h"
 
@@ -59,6 +60,7 @@ public:
         std::function<void()> Sluiten;
         std::shared_ptr<ISternwaldLogger> Logger; // null: none
         int Jaar = 0;                             // 0: this year
+        VoortgangsRem::Klok Klok;                 // null: the steady clock, which paces the progress
     };
 
     static void Open(const SchermOpening& opening, SchermGebouwd gebouwd, SchermMislukt mislukt);

@@ -3,6 +3,7 @@
 // fourteen), a stop that keeps the rows shown, and the status line of each ending.
 #include "desktop/locatiezoeker/LunaarLocatieZoekerViewModel.h"
 
+#include "StapKlok.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/kit/WaardeLijst.h"
@@ -13,6 +14,7 @@
 
 #include <QObject>
 #include <QRegularExpression>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -43,6 +45,7 @@ protected:
         a.Logger = logger_;
         a.Jaar = 2026;
         a.SolaarZoekerOpenen = [this] { ++solaarGeopend_; };
+        a.Klok = klok_;
         return std::make_unique<LunaarLocatieZoekerViewModel>(std::move(a), pool_);
     }
 
@@ -51,6 +54,7 @@ protected:
     std::shared_ptr<test::ZoekerEfemeride> ephemeris_ = std::make_shared<test::ZoekerEfemeride>(logger_);
     std::shared_ptr<test::StedenLijst> geo_ = std::make_shared<test::StedenLijst>();
     std::shared_ptr<Radix> kaart_ = std::make_shared<Radix>();
+    VoortgangsRem::Klok klok_;
     HandmatigeUitvoerder pool_;
     int solaarGeopend_ = 0;
 };
@@ -121,6 +125,36 @@ TEST_F(LunaarLocatieZoekerViewModelTest, EenFoutWordtGelogdEnInDeTaalVanDeGebrui
 }
 
 // The fourteenth return of fourteen, half done, is at 96.4 %; with thirteen it would be 103.8.
+// The progress is paced, the returns are not: on a clock that stands still one report comes,
+// that of the last place of the last return, and every return's row; on one that moves on a
+// tenth of a second at every look the report of each of the two places of each return.
+TEST_F(LunaarLocatieZoekerViewModelTest, DeVoortgangKomtHoogstensElkeTiendeSecondeDeReturnsAllemaal)
+{
+    using namespace std::chrono_literals;
+    const struct {
+        const char* Naam;
+        std::chrono::milliseconds Stap;
+        std::size_t Meldingen;
+    } gevallen[] = {{"stilstaande klok", 0ms, 1}, {"een tiende seconde per blik", 100ms, 28}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.Naam);
+        klok_ = test::StapKlok(g.Stap);
+        auto vm = Maak();
+        std::vector<QString> gezien;
+        QObject::connect(vm.get(), &LunaarLocatieZoekerViewModel::statusTekstChanged, [&] {
+            if (vm->StatusKind() == LunaarLocatieZoekerViewModel::StatusSoort::Voortgang)
+                gezien.push_back(vm->StatusTekst());
+        });
+        vm->ZoekBesteLunaarLocaties();
+        pool_.VoerUitEnLever();
+        ASSERT_EQ(gezien.size(), g.Meldingen);
+        EXPECT_EQ(gezien.back(), QStringLiteral("LR 14 \u2014 2 / 2"));
+        EXPECT_EQ(vm->Returns()->Grootte(), 14U);
+        EXPECT_EQ(vm->StatusTekst(), QStringLiteral("14 lunaar-returns berekend"));
+        EXPECT_EQ(vm->Voortgang(), 100.0);
+    }
+}
+
 TEST(LunaarVoortgang, DeeltDoorHetAantalReturnsVanHetJaar)
 {
     EXPECT_NEAR(LunaarLocatieZoekerViewModel::VoortgangVan(14, 14, 1, 2), 100.0 * 13.5 / 14.0, 1e-9);

@@ -3,6 +3,7 @@
 // database, no solar return, a composite that cannot be searched), and the result rows.
 #include "desktop/locatiezoeker/SolaarLocatieZoekerViewModel.h"
 
+#include "StapKlok.h"
 #include "core/base/Fouten.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/ObjectLijst.h"
@@ -12,9 +13,12 @@
 #include "desktop/support/Taal.h"
 #include "services/locatiezoeker/LocatieZoekerOmgeving.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace vdv {
 namespace {
@@ -43,6 +47,7 @@ protected:
         a.Kaart = kaart_;
         a.Logger = logger_;
         a.Jaar = 2026;
+        a.Klok = klok_;
         auto vm = std::make_unique<SolaarLocatieZoekerViewModel>(std::move(a), pool_);
         vm->SetTopN(3);
         return vm;
@@ -58,6 +63,7 @@ protected:
     std::shared_ptr<test::ZoekerEfemeride> ephemeris_ = std::make_shared<test::ZoekerEfemeride>(logger_);
     std::shared_ptr<test::StedenLijst> geo_ = std::make_shared<test::StedenLijst>();
     std::shared_ptr<Radix> kaart_ = std::make_shared<Radix>();
+    VoortgangsRem::Klok klok_;
     HandmatigeUitvoerder pool_;
 };
 
@@ -90,6 +96,38 @@ TEST_F(SolaarLocatieZoekerViewModelTest, ToontDeBesteStedenOpRangMetHetAantalBeo
     EXPECT_EQ(vm->StatusTekst(), QStringLiteral("5 cities evaluated, top 3 shown"));
     EXPECT_EQ(vm->ThemaOpties().front(), QStringLiteral("None"));
     EXPECT_TRUE(rijen[0]->IsUitgeklapt());
+}
+
+// The progress reaches the screen at most once a tenth of a second, and at the end: on a
+// clock that stands still only the report of the last place comes, on one that moves on a
+// tenth of a second at every look the report of every place.
+TEST_F(SolaarLocatieZoekerViewModelTest, DeVoortgangKomtHoogstensElkeTiendeSecondeEnAanHetEinde)
+{
+    using namespace std::chrono_literals;
+    struct Geval {
+        const char* Naam;
+        std::chrono::milliseconds Stap;
+        std::vector<std::string> Verwacht;
+    };
+    const std::vector<Geval> gevallen = {
+        {"stilstaande klok", 0ms, {"5 / 5"}},
+        {"een tiende seconde per blik", 100ms, {"1 / 5", "2 / 5", "3 / 5", "4 / 5", "5 / 5"}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.Naam);
+        klok_ = test::StapKlok(g.Stap);
+        auto vm = Maak();
+        std::vector<std::string> gezien;
+        QObject::connect(vm.get(), &SolaarLocatieZoekerViewModel::statusTekstChanged, [&] {
+            if (vm->Status() == SolaarLocatieZoekerViewModel::StatusSoort::Voortgang)
+                gezien.push_back(vm->StatusTekst().toStdString());
+        });
+        vm->ZoekBesteLocaties();
+        pool_.VoerUitEnLever();
+        EXPECT_EQ(gezien, g.Verwacht);
+        EXPECT_EQ(vm->StatusTekst(), QStringLiteral("5 steden beoordeeld, top 3 getoond"));
+        EXPECT_EQ(vm->Voortgang(), 100.0);
+    }
 }
 
 // Every outcome without places has its own line, never "0 steden beoordeeld".

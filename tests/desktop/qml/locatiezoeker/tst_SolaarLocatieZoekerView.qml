@@ -25,12 +25,47 @@ SchermTest {
         compare(lijst.count, 5)
         tryVerify(() => lijst.itemAtIndex(0) !== null)
         const eerste = lijst.itemAtIndex(0)
+        // The rules of a place are made when it folds out, and go when it folds in.
+        compare(findChild(eerste, "regelsPaneel"), null)
+        mouseClick(deel(eerste, "rijKnop"))
         const paneel = deel(eerste, "regelsPaneel")
-        verify(!paneel.visible)
-        mouseClick(deel(eerste, "rijKnop"))
         verify(paneel.visible)
+        verify(paneel.height > 0)
+        verify(findChild(paneel, "regelRij") !== null, "a rule row")
         mouseClick(deel(eerste, "rijKnop"))
-        verify(!paneel.visible)
+        tryVerify(() => findChild(eerste, "regelsPaneel") === null)
+    }
+
+    // Of hundreds of places only the rows in view are made, at once and after a scroll (and the
+    // list's current row, which a list keeps): the rows a user does not see cost the interface
+    // thread nothing when the results come.
+    function test_alleenDeRijenInBeeldWordenGemaakt() {
+        const view = open(LocatieZoekerFabriek.veelPlaatsen(300), 1280, 800)
+        mouseClick(deel(view, "zoekKnop"))
+        werk()
+        const lijst = deel(view, "resultatenLijst")
+        compare(lijst.count, 300)
+        tryVerify(() => lijst.itemAtIndex(0) !== null)
+        function gemaakt() {
+            const rijen = []
+            for (let i = 0; i < lijst.contentItem.children.length; ++i) {
+                const r = lijst.contentItem.children[i]
+                if (r.objectName === "resultaatRij" && r.visible && r !== lijst.currentItem)
+                    rijen.push(r)
+            }
+            return rijen
+        }
+        for (const stap of [0, 1]) {
+            if (stap === 1) {
+                lijst.contentY = lijst.contentHeight / 2
+                wait(50)
+            }
+            const rijen = gemaakt()
+            verify(rijen.length > 5, rijen.length + " rows")
+            for (const r of rijen)
+                verify(r.y + r.height > lijst.contentY && r.y < lijst.contentY + lijst.height,
+                       "a row at " + r.y + " outside the view " + lijst.contentY + "–" + (lijst.contentY + lijst.height))
+        }
     }
 
     function test_zonderPlaatsendatabaseEenEigenMelding() {
