@@ -59,7 +59,11 @@ void PlaatsZoeker::OnZoektermChanged(const QString& tekst)
         suggesties_.Wis();
         return;
     }
-    if (!IsBeschikbaar()) return;
+    if (!IsBeschikbaar()) {
+        // Typing says it as the button does: no places database, so no suggestions.
+        if (nietBeschikbaarTekst_ && status_) ZetStatus(nietBeschikbaarTekst_());
+        return;
+    }
     wachtendeTekst_ = tekst;
     wacht_.start();
 }
@@ -95,8 +99,14 @@ void PlaatsZoeker::Zoek(const QString& tekst, bool knop)
         },
         [this, einde](std::vector<GeoResultaat> plaatsen) {
             // A search that finds nothing says so: an empty list alone looks like no answer.
+            // A places database that could not be loaded answers every search with nothing:
+            // that is said as its own message, not as "no place found".
             std::optional<QString> status;
-            if (plaatsen.empty()) status = QTekst(LocalizedViewModel::Teksten().PlaatsGeenResultaten());
+            if (plaatsen.empty()) {
+                status = !IsBeschikbaar() && nietBeschikbaarTekst_
+                             ? nietBeschikbaarTekst_()
+                             : QTekst(LocalizedViewModel::Teksten().PlaatsGeenResultaten());
+            }
             suggesties_.Vervang(std::move(plaatsen));
             ZetStatus(std::move(status));
             einde();

@@ -78,6 +78,12 @@ std::shared_ptr<IGeoService> LuiePlacesGeoService::Laad()
     return std::make_shared<NullGeoService>();
 }
 
+bool LuiePlacesGeoService::IsBeschikbaar()
+{
+    std::lock_guard slot(slot_);
+    return !geladen_ || geladen_->IsBeschikbaar();
+}
+
 void LuiePlacesGeoService::Dispose()
 {
     std::shared_ptr<IGeoService> nu;

@@ -3,8 +3,10 @@
 // The place search registered when geonames.db exists. It opens the database in the
 // background on first need (the start-up preload, or the first search, reverse lookup or
 // city list), checks its SHA-256 digest, and then hands every call to a PlacesGeoService,
-// or to a NullGeoService when loading failed. A failed load is logged once and not retried;
-// the user then sees empty results, never an error. IsBeschikbaar stays true throughout.
+// or to a NullGeoService when loading failed. A failed load is logged once and not retried.
+// IsBeschikbaar is true until a load has failed (also while it runs, so it never waits) and
+// false from then on: a caller that got nothing asks it afterwards, and a database that
+// could not be opened or failed its digest is not taken for a search that found nothing.
 //
 // The load runs at most once, on a worker thread of its own; any number of threads may wait
 // for it. Calls made while it runs wait and then get the loaded service's answer.
@@ -37,7 +39,7 @@ public:
     LuiePlacesGeoService(const LuiePlacesGeoService&) = delete;
     LuiePlacesGeoService& operator=(const LuiePlacesGeoService&) = delete;
 
-    bool IsBeschikbaar() override { return true; }
+    bool IsBeschikbaar() override;
     std::vector<GeoResultaat> Search(std::string_view query, int maxResults = 10, std::stop_token ct = {}) override;
     std::optional<GeoResultaat> GetByCoordinates(double lat, double lon, std::stop_token ct = {}) override;
     void EnumereerSteden(const StadOntvanger& ontvanger, int minInwoners = 30000, std::stop_token ct = {}) override;

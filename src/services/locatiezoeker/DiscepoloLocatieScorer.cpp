@@ -159,6 +159,12 @@ LocatieZoekVerloop DiscepoloLocatieScorer::Zoek(const Radix& radix, const DateTi
         throw;
     }
 
+    // A places database that failed to load lists no places; that is known only once asked.
+    if (steden.empty() && !geo.IsBeschikbaar()) {
+        logger.Waarschuwing(prefix + " Plaatsendatabase niet beschikbaar — geen steden te evalueren.");
+        return {LocatieZoekUitkomst::GeenPlaatsenDatabase, 0, 0, moment, {}};
+    }
+
     const int totaal = static_cast<int>(steden.size());
     logger.Info(prefix + " " + Getal(totaal) + " steden te evalueren (min. populatie " + Getal(minInwoners) + ")");
 

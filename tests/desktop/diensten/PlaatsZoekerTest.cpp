@@ -30,6 +30,9 @@ class NepGeo final : public IGeoService {
 public:
     bool Beschikbaar = true;
     bool Faal = false;
+    // A database that fails to load during the first search (as the lazy places service):
+    // available when asked before, no longer after.
+    bool LaadtNiet = false;
     // A text the database knows no place for.
     std::string Onbekend = "Xyzqwv";
 
@@ -42,6 +45,10 @@ public:
             maxima_.push_back(maxResults);
         }
         if (Faal) throw std::runtime_error("database is locked");
+        if (LaadtNiet) {
+            Beschikbaar = false;
+            return {};
+        }
         if (query == Onbekend) return {};
         GeoResultaat r;
         r.Name = std::string(query) + "stad";
@@ -174,8 +181,9 @@ TEST(PlaatsZoekerTest, AMissingPlacesDatabaseSaysSoAndAFailingOneShowsItsError)
         QTest::qWait(60);
         EXPECT_EQ(o.Pool.Wachtend(), 0u);
         o.Zoeker.ZoekKnop(QStringLiteral("Utrecht"));
-        ASSERT_EQ(o.Statussen.size(), 1u);
-        EXPECT_EQ(o.Statussen[0], QStringLiteral("Plaatsendatabase ontbreekt"));
+        // Typing and the button say it alike.
+        EXPECT_EQ(o.Statussen, (std::vector<std::optional<QString>>{QStringLiteral("Plaatsendatabase ontbreekt"),
+                                                                     QStringLiteral("Plaatsendatabase ontbreekt")}));
         EXPECT_TRUE(o.Bezig.empty());
     }
     {
@@ -193,6 +201,22 @@ TEST(PlaatsZoekerTest, AMissingPlacesDatabaseSaysSoAndAFailingOneShowsItsError)
         o.WachtOpZoeken();
         EXPECT_EQ(o.Logger->Lijnen(),
                   (std::vector<std::string>{"ERROR [Geo] Typeahead-zoek mislukt: database is locked"}));
+    }
+    // The database fails its load (a wrong digest, a damaged file) in the first search: its
+    // empty answer says the database is missing, not that no place is called so.
+    for (const bool knop : {false, true}) {
+        SCOPED_TRACE(knop);
+        Omgeving o;
+        o.Geo->LaadtNiet = true;
+        if (knop) {
+            o.Zoeker.ZoekKnop(QStringLiteral("Utrecht"));
+            o.Pool.VoerUitEnLever();
+        } else {
+            o.Zoeker.OnZoektermChanged(QStringLiteral("Utrecht"));
+            o.WachtOpZoeken();
+        }
+        ASSERT_FALSE(o.Statussen.empty());
+        EXPECT_EQ(o.Statussen.back(), QStringLiteral("Plaatsendatabase ontbreekt"));
     }
 }
 

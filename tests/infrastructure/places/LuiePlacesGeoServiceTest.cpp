@@ -79,14 +79,16 @@ TEST_F(LuieGeo, JuisteDigestLaadtDePlaatsenzoeker)
 TEST_F(LuieGeo, AfwijkendeDigestWordtDeNietsdoendeDienstMetSecurityRegel)
 {
     LuiePlacesGeoService service(pad_, std::string(AbcDigest), logger_);
-    EXPECT_TRUE(service.IsBeschikbaar());
+    EXPECT_TRUE(service.IsBeschikbaar()); // not loaded yet: asking does not wait for the load
     EXPECT_THAT(service.Search("Utrecht", 5), IsEmpty());
+    // The empty answer is no search that found nothing: the service says it has no database.
+    EXPECT_FALSE(service.IsBeschikbaar());
     EXPECT_EQ(service.GetByCoordinates(52.09, 5.12), std::nullopt);
     int steden = 0;
     service.EnumereerSteden([&](const GeoResultaat&) { return ++steden > 0; }, 0);
     EXPECT_EQ(steden, 0);
     EXPECT_THAT(service.Search("Amersfoort", 5), IsEmpty());
-    EXPECT_TRUE(service.IsBeschikbaar());
+    EXPECT_FALSE(service.IsBeschikbaar());
 
     const auto security = logger_->Met(
         "ERROR", "[Security] !!! geonames.db SHA-256 mismatch — bestand mogelijk gemanipuleerd of corrupt");
@@ -114,6 +116,7 @@ TEST_F(LuieGeo, AndereLaadfoutenWordenDbOpenenMislukt)
         logger_->Wis();
         LuiePlacesGeoService service(g.Pad, g.Digest, logger_);
         EXPECT_THAT(service.Search("Utrecht", 5), IsEmpty()) << g.Pad;
+        EXPECT_FALSE(service.IsBeschikbaar()) << g.Pad;
         const auto fout = logger_->Met("ERROR", "[Geo] DB openen mislukt");
         ASSERT_EQ(fout.size(), 1U) << g.Pad;
         EXPECT_TRUE(fout[0].HeeftFout);
@@ -199,6 +202,7 @@ TEST_F(LuieGeo, RegistratieKiestOpHetBestand)
     EXPECT_TRUE(met->IsBeschikbaar());
     GeoServiceRegistratie::StartVoorladen(*met, logger_);
     luie->Laadtaak().wait();
+    EXPECT_TRUE(met->IsBeschikbaar());
     EXPECT_EQ(Aantal("INFO", "[Geo] GeoService geladen: PlacesGeoService"), 1U);
     EXPECT_EQ(Aantal("ERROR", ""), 0U);
 }

@@ -20,6 +20,9 @@ namespace vdv::test {
 class StedenLijst final : public IGeoService {
 public:
     bool Beschikbaar = true;
+    // Fails its load at the first enumeration (as the lazy places service): available when
+    // asked before it, not after.
+    bool LaadtNiet = false;
     std::vector<GeoResultaat> Steden;
     int Opgevraagd = 0;
 
@@ -29,6 +32,7 @@ public:
     void EnumereerSteden(const StadOntvanger& ontvanger, int minInwoners, std::stop_token) override
     {
         ++Opgevraagd;
+        if (LaadtNiet) Beschikbaar = false;
         if (!Beschikbaar) return;
         for (const auto& s : Steden)
             if (s.Inwoners >= minInwoners && !ontvanger(s)) return;

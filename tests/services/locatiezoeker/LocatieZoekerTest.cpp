@@ -115,6 +115,16 @@ TEST_F(LocatieZoeker, ZonderPlaatsendatabaseEenEigenUitkomst)
     EXPECT_TRUE(scores.empty());
     EXPECT_EQ(geo_->Opgevraagd, 0);
     EXPECT_EQ(logger_->Met("WARN", "Plaatsendatabase niet beschikbaar").size(), 1U);
+
+    // A database that fails its load while the search asks for its places (a wrong digest,
+    // a damaged file) is no search over zero places either.
+    geo_->Beschikbaar = true;
+    geo_->LaadtNiet = true;
+    logger_->Wis();
+    const auto laadfout = ZoekSolaar(Geboortekaart(), &scores);
+    EXPECT_EQ(laadfout.Uitkomst, LocatieZoekUitkomst::GeenPlaatsenDatabase);
+    EXPECT_EQ(geo_->Opgevraagd, 1);
+    EXPECT_EQ(logger_->Met("WARN", "Plaatsendatabase niet beschikbaar").size(), 1U);
 }
 
 TEST_F(LocatieZoeker, ZonderNatalePuntenEenEigenUitkomstEnGeenNulGraden)
