@@ -183,7 +183,7 @@ TEST(PlaatsZoekerTest, AMissingPlacesDatabaseSaysSoAndAFailingOneShowsItsError)
         o.Zoeker.ZoekKnop(QStringLiteral("Utrecht"));
         // Typing and the button say it alike.
         EXPECT_EQ(o.Statussen, (std::vector<std::optional<QString>>{QStringLiteral("Plaatsendatabase ontbreekt"),
-                                                                     QStringLiteral("Plaatsendatabase ontbreekt")}));
+                                                                    QStringLiteral("Plaatsendatabase ontbreekt")}));
         EXPECT_TRUE(o.Bezig.empty());
     }
     {
