@@ -449,6 +449,13 @@ TEST_F(TileFetcherTest, ATricklingAnswerIsGivenUpAtTheRequestsTimeLimitAndFreesI
     fetcher->HaalOp(3, 2, 1, cache, [&] { ++hertekend; });
     ASSERT_TRUE(WachtOp([&] { return hertekend == 1; }));
     EXPECT_TRUE(cache->Probeer(3, 2, 1));
+    // The first slot freed lets the third tile through; the second trickling answer, asked a
+    // moment later, reaches its own limit a moment later.
+    ASSERT_TRUE(WachtOp([&] {
+        for (int x : {0, 1})
+            if (!AfloopVan(3, x, 0).has_value() || cache->IsAangevraagd(3, x, 0)) return false;
+        return true;
+    }));
     for (int x : {0, 1}) {
         EXPECT_FALSE(cache->IsAangevraagd(3, x, 0)) << x;
         ASSERT_TRUE(AfloopVan(3, x, 0).has_value()) << x;
