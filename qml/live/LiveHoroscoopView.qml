@@ -450,7 +450,11 @@ Item {
                         placeholderText: scherm.s.PlaceholderZoekStad
                         Accessible.name: scherm.s.PlaceholderZoekStad
                         text: scherm.vm.plaatsZoek
-                        onTextEdited: scherm.vm.plaatsZoek = text
+                        onTextEdited: { suggesties.weggezet = false; scherm.vm.plaatsZoek = text }
+                        Keys.onEscapePressed: (event) => {
+                            event.accepted = suggesties.visible
+                            suggesties.weggezet = true
+                        }
                         Keys.onReturnPressed: scherm.vm.zoekPlaatsCommand.execute(text)
                         Keys.onEnterPressed: scherm.vm.zoekPlaatsCommand.execute(text)
                         Keys.onDownPressed: if (suggesties.visible && lijst.count > 0) { lijst.currentIndex = 0; lijst.forceActiveFocus() }
@@ -460,7 +464,7 @@ Item {
                         text: scherm.s.ButtonZoeken
                         font.pixelSize: 12
                         Accessible.name: text
-                        onClicked: scherm.vm.zoekPlaatsCommand.execute(zoekVeld.text)
+                        onClicked: { suggesties.weggezet = false; scherm.vm.zoekPlaatsCommand.execute(zoekVeld.text) }
                     }
                     Item {
                         visible: scherm.vm.isZoekend
@@ -732,7 +736,10 @@ Item {
                 x: Math.max(0, Math.min(onderVeld.x, parent.width - width))
                 y: Math.max(2, onderVeld.y + 2)
                 z: 10
-                visible: scherm.vm.toonLocatieLijst
+                // Escape puts the list away (in the field or the list); a new text or search
+                // brings it back.
+                property bool weggezet: false
+                visible: scherm.vm.toonLocatieLijst && !weggezet
                 width: 320
                 height: Math.min(lijst.contentHeight, 200) + 2
                 color: scherm.U.Universal.altHighColor
@@ -747,6 +754,10 @@ Item {
                     model: scherm.vm.locatieVoorstellingen
                     keyNavigationEnabled: true
                     currentIndex: -1
+                    Keys.onEscapePressed: {
+                        suggesties.weggezet = true
+                        zoekVeld.forceActiveFocus()
+                    }
                     ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
                     delegate: PlaatsSuggestieRij {
                         highlighted: ListView.isCurrentItem

@@ -125,6 +125,38 @@ SchermTest {
         verify(deel(view, "kaartRegel").text.indexOf("New York") > 0)
     }
 
+    function test_escapeZetDeLijstWeg() {
+        const view = open(LiveFabriek.scherm(), 1280, 800)
+        werk()
+        const veld = deel(view, "plaatsZoek")
+        mouseClick(veld)
+        keyClick("N")
+        keyClick("e")
+        keyClick("w")
+        mouseClick(deel(view, "zoekKnop"))
+        werk()
+        const suggesties = deel(view, "suggesties")
+        verify(suggesties.visible)
+        // Escape in the field puts the list away; the search again brings it back.
+        mouseClick(veld)
+        keyClick(Qt.Key_Escape)
+        verify(!suggesties.visible, "Escape in the field")
+        mouseClick(deel(view, "zoekKnop"))
+        werk()
+        verify(suggesties.visible)
+        // Escape in the list too, and the field has the focus again.
+        mouseClick(veld)
+        keyClick(Qt.Key_Down)
+        verify(deel(view, "plaatsSuggesties").activeFocus)
+        keyClick(Qt.Key_Escape)
+        verify(!suggesties.visible, "Escape in the list")
+        verify(veld.activeFocus)
+        // Typing on brings it back.
+        keyClick("Y")
+        werk()
+        verify(suggesties.visible, "typing on")
+    }
+
     function test_hetPaneelVerbergtZich() {
         const view = open(LiveFabriek.scherm(), 1280, 800)
         werk()
