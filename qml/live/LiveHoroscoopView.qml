@@ -460,6 +460,7 @@ Item {
                         Keys.onDownPressed: if (suggesties.visible && lijst.count > 0) { lijst.currentIndex = 0; lijst.forceActiveFocus() }
                     }
                     Button {
+                        id: zoekKnop
                         objectName: "zoekKnop"
                         text: scherm.s.ButtonZoeken
                         font.pixelSize: 12
@@ -776,6 +777,23 @@ Item {
         raster: liveLayout
         viewModel: scherm.vm
         beginBreedte: scherm.paneelBegin
+    }
+    // While the suggestions show, a press anywhere else on the screen puts them away, as
+    // Escape does; the press itself goes on to what lies under it.
+    MouseArea {
+        objectName: "suggestiesWegKlik"
+        anchors.fill: parent
+        z: 100
+        enabled: suggesties.visible
+        acceptedButtons: Qt.AllButtons
+        function binnen(item, muis) {
+            return item.contains(item.mapFromItem(this, muis.x, muis.y))
+        }
+        onPressed: (muis) => {
+            muis.accepted = false
+            if (!binnen(zoekVeld, muis) && !binnen(zoekKnop, muis) && !binnen(suggesties, muis))
+                suggesties.weggezet = true
+        }
     }
     onVmChanged: scherm.vm.stelCanvasBoundsIn(wielCanvas.width, wielCanvas.height)
 }

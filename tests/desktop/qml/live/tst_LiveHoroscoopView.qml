@@ -157,6 +157,35 @@ SchermTest {
         verify(suggesties.visible, "typing on")
     }
 
+    // A press elsewhere puts the list away and still does what it does there (here: a tab
+    // of the side panel opens); a press in the field or a choice in the list does not.
+    function test_eenKlikErnaastZetDeLijstWeg() {
+        const view = open(LiveFabriek.scherm(), 1280, 800)
+        werk()
+        const veld = deel(view, "plaatsZoek")
+        mouseClick(veld)
+        keyClick("N")
+        keyClick("e")
+        keyClick("w")
+        mouseClick(deel(view, "zoekKnop"))
+        werk()
+        const suggesties = deel(view, "suggesties")
+        verify(suggesties.visible)
+        mouseClick(veld)
+        verify(suggesties.visible, "a press in the field")
+        mouseClick(deel(view, "tab2"))
+        verify(!suggesties.visible, "a press on a tab")
+        verify(deel(view, "aspectLijst").visible, "the tab opened under the press")
+        mouseClick(deel(view, "zoekKnop"))
+        werk()
+        verify(suggesties.visible)
+        const lijst = deel(view, "plaatsSuggesties")
+        mouseClick(lijst.itemAtIndex(0))
+        werk()
+        verify(!suggesties.visible)
+        compare(deel(view, "plaatsnaam").text, "New York, Verenigde Staten")
+    }
+
     function test_hetPaneelVerbergtZich() {
         const view = open(LiveFabriek.scherm(), 1280, 800)
         werk()
