@@ -21,6 +21,7 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
 #include <condition_variable>
@@ -102,6 +103,10 @@ App::App(QQmlEngine& engine, Diensten diensten, Opties opties, QObject* ouder)
     }
     if (!opties_.GeefGeheugenTerug) {
         opties_.GeefGeheugenTerug = [] {
+            // Qt's raster engine spread the splash's fills over its global pool, whose threads
+            // would stay idle for half a minute, each with its stack and heap: they end now
+            // when the pool has nothing to do (else it is left as it is, without waiting).
+            QThreadPool::globalInstance()->waitForDone(0);
 #if defined(__GLIBC__)
             malloc_trim(0);
 #endif

@@ -81,7 +81,8 @@ public:
         // Start of the process, for the start-up time in the log.
         std::chrono::steady_clock::time_point ProcesStart = std::chrono::steady_clock::now();
         // Run once the main window's first frame is on screen: the start is over, and what it
-        // freed goes back to the system; default: the C library's malloc_trim.
+        // freed goes back to the system; default: the idle threads of Qt's global pool end
+        // and the C library's malloc_trim.
         std::function<void()> GeefGeheugenTerug;
     };
 
