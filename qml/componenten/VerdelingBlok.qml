@@ -26,11 +26,16 @@ ColumnLayout {
     // Blocks side by side start at one height, however many lines their glyphs take.
     Layout.alignment: Qt.AlignTop
 
+    // Where the block is narrow ("Développement (maisons)" in a side panel) the caption is set
+    // smaller to stand whole on its line; a second line would move the rows under the pie.
     Label {
+        objectName: "kop"
         text: blok.kop
         font.pixelSize: blok.kopGrootte
         font.italic: true
         opacity: 0.6
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.min(9, blok.kopGrootte)
         elide: Text.ElideRight
         Layout.fillWidth: true
     }

@@ -16,7 +16,7 @@ TestCase {
         id: blokVorm
         VerdelingBlok {
             naamBreedte: 0
-            kop: "Anlage (Zeichen)"
+            kop: "Développement (maisons)"
             kleuren: ["#DD3333", "#8844AA", "#22AA55"]
             rijen: [{ naam: "Kardinal:", pct: "80%", symb: "\u2609 \u263D \u263F \u2640 \u2642 \u2643 \u2644 \u2645 \u2646 \u2647 \u26B7 \u260A Asc MC" },
                     { naam: "Fix:", pct: "0%", symb: "" },
@@ -36,7 +36,12 @@ TestCase {
         waitForRendering(blok)
         blok.width = d.breedte
         waitForRendering(blok)
-        let onderVorige = -1
+        // The caption whole on its line, the rows under it.
+        const kop = findChild(blok, "kop")
+        verify(!kop.truncated, kop.text)
+        compare(kop.lineCount, 1)
+        verify(kop.contentWidth <= kop.width + 0.5, kop.contentWidth + " of " + kop.width)
+        let onderVorige = kop.mapToItem(blok, 0, 0).y + kop.height
         for (let i = 0; i < blok.rijen.length; ++i) {
             const naam = findChild(blok, "naam" + i)
             const glyphs = findChild(blok, "glyphs" + i)
