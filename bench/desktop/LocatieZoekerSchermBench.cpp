@@ -6,6 +6,7 @@
 // published and laid out (medians of the searches):
 //   ui_langste_ms      the longest stretch it was busy without a break: what a user feels as
 //                      a stall (a wait for the render thread's sync counts too)
+//   ui_langste_max_ms  the longest of those stretches over all the searches (not a median)
 //   ui_langste_cpu_ms  the most processor time it spent in one such stretch: its own work
 //   ui_cpu_ms          its processor time for the whole search
 //   meldingen          the progress reports that reached the screen
@@ -171,6 +172,7 @@ void ZoekOpScherm(benchmark::State& state, const char* commando, const std::func
         }
     }
     state.counters["ui_langste_ms"] = benchframe::Mediaan(langste);
+    state.counters["ui_langste_max_ms"] = langste.empty() ? 0.0 : *std::max_element(langste.begin(), langste.end());
     state.counters["ui_langste_cpu_ms"] = benchframe::Mediaan(langsteCpu);
     state.counters["ui_cpu_ms"] = benchframe::Mediaan(cpu);
     state.counters["meldingen"] = benchframe::Mediaan(gemeld);

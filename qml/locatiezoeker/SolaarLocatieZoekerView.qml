@@ -22,6 +22,12 @@ Item {
     // The place and the country share what the fixed columns leave, down to 180 pixels, their
     // names wrapping: so beside the side bar of the smallest window every column is in view.
     readonly property real tabelMinBreedte: vastBreedte + 8 + 180
+    // The colours of the result rows, looked up once for all of them.
+    readonly property color voorgrond: U.Universal.foreground
+    readonly property color rijOnderAanwijzer: U.Universal.listLowColor
+    readonly property color rijIngedrukt: U.Universal.listMediumColor
+    readonly property color plusKleur: Stijl.leesbaar("#339933")
+    readonly property color minKleur: Stijl.leesbaar("#CC3333")
 
     ColumnLayout {
         anchors.fill: parent
@@ -244,16 +250,20 @@ Item {
                             objectName: "resultaatRij"
                             width: lijst.inhoudBreedte
 
-                            ItemDelegate {
+                            // The row looks as a list row does (lit under the pointer, darker
+                            // while pressed) without being a control: a control per row was a
+                            // good part of the time the rows took when the results came.
+                            Rectangle {
                                 objectName: "rijKnop"
                                 width: rij.width
-                                padding: 0
-                                topPadding: 2
-                                bottomPadding: 2
-                                onClicked: scherm.vm.klapUitCommand.execute(rij.modelData)
+                                implicitHeight: cellen.implicitHeight + 4
+                                color: knop.pressed ? scherm.rijIngedrukt : knop.containsMouse ? scherm.rijOnderAanwijzer : "transparent"
+                                Accessible.role: Accessible.ListItem
                                 Accessible.name: rij.modelData.stad
-                                contentItem: Row {
-                                    x: 4
+                                Accessible.onPressAction: scherm.vm.klapUitCommand.execute(rij.modelData)
+                                Row {
+                                    id: cellen
+                                    y: 2
                                     Cel {
                                         width: scherm.vast[0]
                                         text: rij.modelData.isUitgeklapt ? "▼" : "▶"
@@ -303,7 +313,7 @@ Item {
                                         rightPadding: 4
                                         horizontalAlignment: Text.AlignRight
                                         text: rij.modelData.positieveScoreDisplay
-                                        color: Stijl.leesbaar("#339933")
+                                        color: scherm.plusKleur
                                         font.pixelSize: Stijl.kleinGrootte
                                     }
                                     Cel {
@@ -311,7 +321,7 @@ Item {
                                         rightPadding: 4
                                         horizontalAlignment: Text.AlignRight
                                         text: rij.modelData.negatieveScoreDisplay
-                                        color: Stijl.leesbaar("#CC3333")
+                                        color: scherm.minKleur
                                         font.pixelSize: Stijl.kleinGrootte
                                     }
                                     Cel {
@@ -330,6 +340,12 @@ Item {
                                         font.pixelSize: Stijl.kleinGrootte
                                         opacity: 0.75
                                     }
+                                }
+                                MouseArea {
+                                    id: knop
+                                    anchors.fill: parent
+                                    hoverEnabled: true
+                                    onClicked: scherm.vm.klapUitCommand.execute(rij.modelData)
                                 }
                             }
 
@@ -398,9 +414,10 @@ Item {
     }
 
     // A cell of a result row: a bare text, lighter to make than a label, as dozens of rows are
-    // made at once when the results come.
+    // made at once when the results come; plain, so a name shows as written.
     component Cel: Text {
-        color: U.Universal.foreground
+        color: scherm.voorgrond
+        textFormat: Text.PlainText
     }
 
     component KolomLabel: Label {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Vededuvezi
+import QtQuick.Controls.Universal as U
 
 import "../gedeeld"
 
@@ -34,6 +35,37 @@ SchermTest {
         verify(findChild(paneel, "regelRij") !== null, "a rule row")
         mouseClick(deel(eerste, "rijKnop"))
         tryVerify(() => findChild(eerste, "regelsPaneel") === null)
+    }
+
+    // A result row looks and answers as a list row: lit in the style's colour under the pointer,
+    // darker while pressed, plain once the pointer has left; a click folds it out, the wheel over
+    // it scrolls the list, and a reader of the screen meets it as a list item named after its place.
+    function test_eenRijLichtOpAlsEenLijstrij() {
+        const view = open(LocatieZoekerFabriek.veelPlaatsen(100), 1280, 800)
+        mouseClick(deel(view, "zoekKnop"))
+        werk()
+        const lijst = deel(view, "resultatenLijst")
+        tryVerify(() => lijst.itemAtIndex(1) !== null)
+        const rij = lijst.itemAtIndex(0)
+        const knop = deel(rij, "rijKnop")
+        const ander = deel(lijst.itemAtIndex(1), "rijKnop")
+        compare(knop.Accessible.role, Accessible.ListItem)
+        compare(knop.Accessible.name, rij.modelData.stad)
+        verify(rij.modelData.stad.length > 0)
+        verify(Qt.colorEqual(knop.color, "transparent"), "plain at first: " + knop.color)
+        mouseMove(knop, 20, knop.height / 2)
+        tryVerify(() => Qt.colorEqual(knop.color, view.U.Universal.listLowColor), 1000, "lit: " + knop.color)
+        verify(Qt.colorEqual(ander.color, "transparent"), "only the row under the pointer")
+        mousePress(knop, 20, knop.height / 2)
+        verify(Qt.colorEqual(knop.color, view.U.Universal.listMediumColor), "pressed: " + knop.color)
+        mouseRelease(knop, 20, knop.height / 2)
+        verify(rij.modelData.isUitgeklapt, "the click folds the row out")
+        mouseMove(ander, 20, ander.height / 2)
+        tryVerify(() => Qt.colorEqual(knop.color, "transparent"), 1000, "plain again: " + knop.color)
+        verify(Qt.colorEqual(ander.color, view.U.Universal.listLowColor), "the next row lit: " + ander.color)
+        compare(lijst.contentY, 0)
+        mouseWheel(ander, 20, ander.height / 2, 0, -240)
+        tryVerify(() => lijst.contentY > 0, 1000, "the wheel over a row scrolls the list")
     }
 
     // Of hundreds of places only the rows in view are made, at once and after a scroll (and the
