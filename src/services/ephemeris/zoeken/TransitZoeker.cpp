@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -235,12 +236,18 @@ void PuntScan::Tot(std::int64_t grens, const std::stop_token& token)
         // A target passed within the last step (by the bound) lies this far behind on the
         // way ahead.
         bezoek.Achter = 360.0 - (vStap_ + bezoek.Huidige.Fout + 1e-9);
-        std::int64_t eerste = Nooit;
-        for (std::size_t i = 0; i < n; ++i) {
-            std::int64_t volgende = volgendeKeer[i];
-            if (volgende == m) volgendeKeer[i] = volgende = Bekijk(bezoek, i);
-            eerste = std::min(eerste, volgende);
+        // The natal points due here, in their order, found without a branch per point.
+        for (std::size_t blok = 0; blok < n; blok += 64) {
+            const std::size_t eind = std::min(n, blok + 64);
+            std::uint64_t aan = 0;
+            for (std::size_t i = blok; i < eind; ++i)
+                aan |= static_cast<std::uint64_t>(volgendeKeer[i] == m) << (i - blok);
+            for (; aan != 0; aan &= aan - 1)
+                volgendeKeer[blok + static_cast<std::size_t>(std::countr_zero(aan))] =
+                    Bekijk(bezoek, blok + static_cast<std::size_t>(std::countr_zero(aan)));
         }
+        std::int64_t eerste = Nooit;
+        for (std::size_t i = 0; i < n; ++i) eerste = std::min(eerste, volgendeKeer[i]);
         m_ = eerste;
     }
 }

@@ -150,7 +150,8 @@ public:
     static double GrensVanVerschil(const Monster& a, const Monster& b) noexcept
     {
         double grens = a.Fout + b.Fout;
-        if (a.Stuk != 0 && a.Stuk == b.Stuk && a.Richting != 0 && a.Richting == b.Richting)
+        // One branch for the four conditions (their order does not matter).
+        if ((a.Stuk != 0) & (a.Stuk == b.Stuk) & (a.Richting != 0) & (a.Richting == b.Richting))
             grens = std::min(grens, a.Vloer + a.Helling * std::fabs(a.Jd - b.Jd));
         return grens;
     }
