@@ -189,7 +189,7 @@ private:
                    std::uint64_t& stuk) const noexcept
     {
         for (const Anker& a : ankers_) {
-            if (a.Lichaam != lichaam || a.Stuk != stuk) continue;
+            if ((a.Lichaam != lichaam) | (a.Stuk != stuk)) continue;
             const double grens = vloer + snelheidFout * std::fabs(jd - a.Jd);
             if (!(grens < fout)) break;
             double l = lengte - a.Correctie;
