@@ -24,11 +24,15 @@ Bemonsteraar::~Bemonsteraar()
 
 const Bemonsteraar::Onthouden& Bemonsteraar::Bereken(AstroPoint punt, std::int64_t utcTicks)
 {
-    for (const Onthouden& o : geheugen_)
-        if (o.Ticks == utcTicks && o.Punt == punt && o.Geldig) return o; // the moment first: it rarely matches
+    const std::size_t spoor = Spoor(utcTicks);
+    if (inGeheugen_[spoor] != 0)
+        for (const Onthouden& o : geheugen_)
+            if (o.Ticks == utcTicks && o.Punt == punt && o.Geldig) return o; // the moment first: it rarely matches
     const double jd = HoekWiskunde::NaarJulianDagUitUtcTicks(utcTicks);
     Onthouden& o = geheugen_[volgende_];
     volgende_ = (volgende_ + 1) % geheugen_.size();
+    if (o.Geldig) --inGeheugen_[Spoor(o.Ticks)];
+    ++inGeheugen_[spoor];
     // A node of the body at this very moment is the library's answer already, with the
     // same flags and sidereal mode; the offset is added as the service adds it.
     double lengte = 0.0;

@@ -157,6 +157,13 @@ private:
     std::int64_t evaluaties_ = 0;
     std::array<Onthouden, 32> geheugen_{};
     std::size_t volgende_ = 0;
+    // Per trace of a moment (Spoor) the valid entries of geheugen_ at moments with that
+    // trace: where there are none, the moment is not kept and the list is not searched.
+    std::array<std::uint8_t, 64> inGeheugen_{};
+    static std::size_t Spoor(std::int64_t utcTicks) noexcept
+    {
+        return static_cast<std::size_t>((static_cast<std::uint64_t>(utcTicks) * 0x9e3779b97f4a7c15ULL) >> 58);
+    }
     std::vector<Recept> recepten_;
     // The last intervals used, per body: most samples fall into the one before.
     struct LaatsteInterval {
@@ -182,7 +189,7 @@ private:
                    std::uint64_t& stuk) const noexcept
     {
         for (const Anker& a : ankers_) {
-            if (a.Lichaam != lichaam || a.Stuk != stuk) continue;
+            if ((a.Lichaam != lichaam) | (a.Stuk != stuk)) continue;
             const double grens = vloer + snelheidFout * std::fabs(jd - a.Jd);
             if (!(grens < fout)) break;
             double l = lengte - a.Correctie;

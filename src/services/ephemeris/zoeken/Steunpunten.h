@@ -92,7 +92,7 @@ public:
         double Vloer = 0.0;
         std::uint64_t Stuk = 0;
 
-        bool Bevat(double jd) const noexcept { return jd >= Begin && jd < Eind; }
+        bool Bevat(double jd) const noexcept { return (jd >= Begin) & (jd < Eind); }
         // The estimate at `jd` within the interval; false in the rare case the offset
         // takes it more than a turn away.
         bool Schat(double jd, Schatting& uit) const noexcept;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -70,7 +71,8 @@ struct Context {
     static constexpr double BakMarge = 1.0;
     std::vector<NataalPunt> Nataal;
     std::vector<ZoekAspect> Soorten;
-    // Per natal point the longitudes at which the transiting body makes an aspect exact.
+    // Per natal point the longitudes at which the transiting body makes an aspect exact,
+    // in ascending order.
     std::size_t PerNataal = 0;
     std::vector<double> Doelen;
     // Per whole degree of separation (0 to 180) the aspects whose orb, widened by up to
@@ -132,6 +134,7 @@ public:
             }
         }
         volgendeKeer_.assign(c.Nataal.size(), 1);
+        plekken_.assign(c.Nataal.size(), 0);
         m_ = laatste_ >= 2 && !c.Nataal.empty() ? 1 : Nooit;
     }
 
@@ -172,6 +175,20 @@ private:
         double Marge;
     };
     void Test(std::int64_t m, std::size_t i, double si, const Monster& lHuidige, const Buren& buren);
+    // One middle looked at: its estimate, the first middle from which the body may turn,
+    // and the samples beside it once a natal point needs them.
+    struct Bezoek {
+        std::int64_t Middel;
+        const Monster& Huidige;
+        std::int64_t Keert = 0;
+        double Achter = 0.0;
+        std::optional<Buren> Naast;
+    };
+    // A natal point looked at: the next middle to look at it.
+    std::int64_t Bekijk(Bezoek& bezoek, std::size_t i);
+    // The way ahead from `lengte` to the nearest exact angle of natal point i in the
+    // direction of motion; 0 when one lies less than a turn minus `achter` behind.
+    double Vooruit(std::size_t i, double lengte, double achter);
 
     struct Bemonstering {
         std::int64_t Index = -1;
@@ -192,6 +209,7 @@ private:
     int richting_ = 0;
     std::array<Bemonstering, 4> bemonsterd_{};
     std::vector<std::int64_t> volgendeKeer_;
+    std::vector<std::size_t> plekken_; // per natal point, see Vooruit
     std::int64_t m_ = Nooit;
     std::vector<TransitGebeurtenis> uit_;
 };
@@ -199,16 +217,15 @@ private:
 void PuntScan::Tot(std::int64_t grens, const std::stop_token& token)
 {
     const std::size_t n = c_.Nataal.size();
+    std::int64_t* const volgendeKeer = volgendeKeer_.data();
     while (m_ < laatste_ && Ticks(m_) < grens && !token.stop_requested()) {
         const std::int64_t m = m_;
-        const Monster& lHuidige = SchatOp(m);
+        Bezoek bezoek{m, SchatOp(m)};
         while (keerpunt_ < keerpunten_.size() && keerpunten_[keerpunt_].second < m) ++keerpunt_;
         // The first middle from which the body may turn within the triple.
-        const std::int64_t keert = !keerpuntenBekend_               ? m
-                                   : keerpunt_ < keerpunten_.size() ? keerpunten_[keerpunt_].first
-                                                                    : Nooit;
+        bezoek.Keert = !keerpuntenBekend_ ? m : keerpunt_ < keerpunten_.size() ? keerpunten_[keerpunt_].first : Nooit;
         // The way the body moves up to there (0: not known).
-        if (keert <= m) {
+        if (bezoek.Keert <= m) {
             richting_ = 0;
         } else if (richtingVoor_ != keerpunt_) {
             richtingVoor_ = keerpunt_;
@@ -216,77 +233,104 @@ void PuntScan::Tot(std::int64_t grens, const std::stop_token& token)
                 punt_, DateTimeOffset(DateTime::FromTicks(Ticks(m), DateTimeKind::Utc), TimeSpan::Zero()));
             richting_ = !(std::fabs(v.Waarde) > v.Fout) ? 0 : v.Waarde > 0.0 ? 1 : -1;
         }
-        // The samples beside the middle, once a natal point needs them.
-        std::optional<Buren> buren;
-        // A natal point looked at here: the next middle to look at it.
-        const auto bekijk = [&](std::size_t i) -> std::int64_t {
-            const NataalPunt& nat = c_.Nataal[i];
-            if (std::isnan(nat.Lengte)) return Nooit;
-            const double si = std::fabs(ZoekPrimitieven::GetekendVerschil(lHuidige.Waarde - nat.Lengte));
-            if (!(si >= 0.0 && si <= 180.0)) return m + 1; // a failed sample: no candidate
-            if (vStap_ > 0.0) {
-                double kloof = std::numeric_limits<double>::infinity();
-                for (const ZoekAspect& a : c_.Soorten) kloof = std::min(kloof, std::fabs(si - a.Hoek) - a.Orb);
-                // Middles m .. m + q - 1 cannot hold a candidate, q = x / vStap_; q >= 1
-                // exactly when x >= vStap_, so the division is made only for a skip.
-                const auto vrij = [&](double afstand) -> std::int64_t {
-                    const double x = afstand - lHuidige.Fout - 1e-9;
-                    return x >= vStap_ ? static_cast<std::int64_t>(std::min(x / vStap_, 1e12)) : 0;
-                };
-                std::int64_t tot = 0;
-                if (richting_ == 0) {
-                    tot = m + vrij(kloof);
-                } else {
-                    // The way ahead to the nearest exact angle; one passed within the
-                    // last step (by the bound) may still make the middle a candidate.
-                    // (Without branches: the targets lie anywhere around the circle.)
-                    const double achter = 360.0 - (vStap_ + lHuidige.Fout + 1e-9);
-                    const double teken = richting_ > 0 ? 1.0 : -1.0;
-                    const double* doel = c_.Doelen.data() + i * c_.PerNataal;
-                    const auto weg = [&](double naar) {
-                        double w = teken * (naar - lHuidige.Waarde);
-                        w += w < 0.0 ? 360.0 : 0.0; // both in [0, 360)
-                        return w > achter ? 0.0 : w;
-                    };
-                    // Two of each aspect's targets (the angle on either side), in two
-                    // chains of minima.
-                    double vooruit = std::numeric_limits<double>::infinity();
-                    double vooruit2 = vooruit;
-                    for (std::size_t d = 0; d < c_.PerNataal; d += 2) {
-                        vooruit = std::min(vooruit, weg(doel[d]));
-                        vooruit2 = std::min(vooruit2, weg(doel[d + 1]));
-                    }
-                    vooruit = std::min(vooruit, vooruit2);
-                    // The larger of the skip by the gap and that by the way ahead (up to
-                    // where the body may turn); vrij grows with the distance.
-                    if (vooruit <= kloof) {
-                        tot = m + vrij(kloof);
-                    } else {
-                        const std::int64_t naarDoel = m + vrij(vooruit);
-                        tot = naarDoel <= keert ? naarDoel : std::max(m + vrij(kloof), keert);
-                    }
-                }
-                if (tot > m) return tot;
-            }
-            if (!buren) {
-                const Monster vorige = SchatOp(m - 1);
-                const Monster volgende = SchatOp(m + 1);
-                const Monster maxBeweging{
-                    std::max(std::fabs(ZoekPrimitieven::GetekendVerschil(lHuidige.Waarde - vorige.Waarde)),
-                             std::fabs(ZoekPrimitieven::GetekendVerschil(volgende.Waarde - lHuidige.Waarde))),
-                    std::max(vorige.Fout + lHuidige.Fout, lHuidige.Fout + volgende.Fout)};
-                buren = Buren{vorige, volgende, maxBeweging, maxBeweging.Waarde + maxBeweging.Fout + lHuidige.Fout};
-            }
-            Test(m, i, si, lHuidige, *buren);
-            return m + 1;
-        };
-        std::int64_t eerste = Nooit;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (volgendeKeer_[i] == m) volgendeKeer_[i] = bekijk(i);
-            eerste = std::min(eerste, volgendeKeer_[i]);
+        // A target passed within the last step (by the bound) lies this far behind on the
+        // way ahead.
+        bezoek.Achter = 360.0 - (vStap_ + bezoek.Huidige.Fout + 1e-9);
+        // The natal points due here, in their order, found without a branch per point.
+        for (std::size_t blok = 0; blok < n; blok += 64) {
+            const std::size_t eind = std::min(n, blok + 64);
+            std::uint64_t aan = 0;
+            for (std::size_t i = blok; i < eind; ++i)
+                aan |= static_cast<std::uint64_t>(volgendeKeer[i] == m) << (i - blok);
+            for (; aan != 0; aan &= aan - 1)
+                volgendeKeer[blok + static_cast<std::size_t>(std::countr_zero(aan))] =
+                    Bekijk(bezoek, blok + static_cast<std::size_t>(std::countr_zero(aan)));
         }
+        std::int64_t eerste = Nooit;
+        for (std::size_t i = 0; i < n; ++i) eerste = std::min(eerste, volgendeKeer[i]);
         m_ = eerste;
     }
+}
+
+std::int64_t PuntScan::Bekijk(Bezoek& bezoek, std::size_t i)
+{
+    const std::int64_t m = bezoek.Middel;
+    const Monster& lHuidige = bezoek.Huidige;
+    const NataalPunt& nat = c_.Nataal[i];
+    if (std::isnan(nat.Lengte)) return Nooit;
+    const double si = std::fabs(ZoekPrimitieven::GetekendVerschil(lHuidige.Waarde - nat.Lengte));
+    if (!(si >= 0.0 && si <= 180.0)) return m + 1; // a failed sample: no candidate
+    if (vStap_ > 0.0) {
+        double kloof = std::numeric_limits<double>::infinity();
+        for (const ZoekAspect& a : c_.Soorten) kloof = std::min(kloof, std::fabs(si - a.Hoek) - a.Orb);
+        // Middles m .. m + q - 1 cannot hold a candidate, q = x / vStap_; q >= 1
+        // exactly when x >= vStap_, so the division is made only for a skip.
+        const auto vrij = [&](double afstand) -> std::int64_t {
+            const double x = afstand - lHuidige.Fout - 1e-9;
+            return x >= vStap_ ? static_cast<std::int64_t>(std::min(x / vStap_, 1e12)) : 0;
+        };
+        std::int64_t tot = 0;
+        if (richting_ == 0) {
+            tot = m + vrij(kloof);
+        } else {
+            // The way ahead to the nearest exact angle; one passed within the last step
+            // (by the bound) may still make the middle a candidate.
+            const double vooruit = Vooruit(i, lHuidige.Waarde, bezoek.Achter);
+            // The larger of the skip by the gap and that by the way ahead (up to where
+            // the body may turn); vrij grows with the distance.
+            if (vooruit <= kloof) {
+                tot = m + vrij(kloof);
+            } else {
+                const std::int64_t naarDoel = m + vrij(vooruit);
+                tot = naarDoel <= bezoek.Keert ? naarDoel : std::max(m + vrij(kloof), bezoek.Keert);
+            }
+        }
+        if (tot > m) return tot;
+    }
+    // The samples beside the middle, once a natal point needs them.
+    if (!bezoek.Naast) {
+        const Monster vorige = SchatOp(m - 1);
+        const Monster volgende = SchatOp(m + 1);
+        const Monster maxBeweging{
+            std::max(std::fabs(ZoekPrimitieven::GetekendVerschil(lHuidige.Waarde - vorige.Waarde)),
+                     std::fabs(ZoekPrimitieven::GetekendVerschil(volgende.Waarde - lHuidige.Waarde))),
+            std::max(vorige.Fout + lHuidige.Fout, lHuidige.Fout + volgende.Fout)};
+        bezoek.Naast = Buren{vorige, volgende, maxBeweging, maxBeweging.Waarde + maxBeweging.Fout + lHuidige.Fout};
+    }
+    Test(m, i, si, lHuidige, *bezoek.Naast);
+    return m + 1;
+}
+
+double PuntScan::Vooruit(std::size_t i, double lengte, double achter)
+{
+    // The way w to a target is (target - lengte) in the direction of motion, a turn added
+    // when negative; a target further than `achter` counts 0 (just passed). Over the
+    // targets in ascending order w grows from the first one ahead to the last one before
+    // it, so the nearest is the first one ahead and the furthest the last one before it:
+    // the same smallest value as the minimum over every target.
+    const std::size_t aantal = c_.PerNataal;
+    if (aantal == 0) return std::numeric_limits<double>::infinity();
+    const double* doel = c_.Doelen.data() + i * aantal;
+    // The first target at or past the longitude (moving forward) or past it (moving
+    // back), from where it was at the last look: the body has moved little since.
+    std::size_t& plek = plekken_[i];
+    const auto weg = [&](double naar) {
+        double w = richting_ > 0 ? naar - lengte : lengte - naar;
+        w += w < 0.0 ? 360.0 : 0.0;
+        return w;
+    };
+    if (richting_ > 0) {
+        while (plek < aantal && doel[plek] < lengte) ++plek;
+        while (plek > 0 && !(doel[plek - 1] < lengte)) --plek;
+        const double dichtst = weg(doel[plek < aantal ? plek : 0]);
+        const double verst = weg(doel[plek > 0 ? plek - 1 : aantal - 1]);
+        return verst > achter ? 0.0 : dichtst;
+    }
+    while (plek < aantal && !(doel[plek] > lengte)) ++plek;
+    while (plek > 0 && doel[plek - 1] > lengte) --plek;
+    const double dichtst = weg(doel[plek > 0 ? plek - 1 : aantal - 1]);
+    const double verst = weg(doel[plek < aantal ? plek : 0]);
+    return verst > achter ? 0.0 : dichtst;
 }
 
 void PuntScan::Test(std::int64_t m, std::size_t i, double si, const Monster& lHuidige, const Buren& buren)
@@ -413,11 +457,13 @@ std::vector<TransitGebeurtenis> TransitZoeker::Zoek(std::span<const PuntPositie>
     }
     c.PerNataal = 2 * c.Soorten.size();
     c.Doelen.reserve(c.Nataal.size() * c.PerNataal);
-    for (const NataalPunt& n : c.Nataal)
+    for (const NataalPunt& n : c.Nataal) {
         for (const ZoekAspect& a : c.Soorten) {
             c.Doelen.push_back(HoekWiskunde::Normaliseer360(n.Lengte + a.Hoek));
             c.Doelen.push_back(HoekWiskunde::Normaliseer360(n.Lengte - a.Hoek));
         }
+        if (!std::isnan(n.Lengte)) std::sort(c.Doelen.end() - static_cast<std::ptrdiff_t>(c.PerNataal), c.Doelen.end());
+    }
 
     // Fewer workers than points: the points of one worker go forward in time together,
     // the Moon (four times the steps) counted four times in sharing them out.

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -74,12 +75,20 @@ public:
         double d;
         if (std::fabs(x) < 360.0) {
             d = x + 360.0;
-            if (d >= 360.0) d -= 360.0;
+            d = Kies(d >= 360.0, d - 360.0, d);
         } else {
             d = std::fmod(std::fmod(x, 360.0) + 360.0, 360.0);
         }
-        if (d > 180.0) d -= 360.0;
-        return d;
+        return Kies(d > 180.0, d - 360.0, d);
+    }
+
+    // `ja` when `kies`, else `nee`, without a branch: where the sides of an angle change
+    // from sample to sample, a branch is mispredicted.
+    static double Kies(bool kies, double ja, double nee) noexcept
+    {
+        const std::uint64_t masker = std::uint64_t{0} - static_cast<std::uint64_t>(kies);
+        return std::bit_cast<double>((std::bit_cast<std::uint64_t>(ja) & masker) |
+                                     (std::bit_cast<std::uint64_t>(nee) & ~masker));
     }
 
     // True when a body moving on the short arc from longitude a to b passed c (ends
@@ -102,7 +111,7 @@ public:
         const double a = std::fabs(s) - hoek;
         Monster m = lon;
         m.Waarde = std::fabs(a);
-        const bool vrij = std::fabs(s) > lon.Fout && 180.0 - std::fabs(s) > lon.Fout && std::fabs(a) > lon.Fout;
+        const bool vrij = (std::fabs(s) > lon.Fout) & (180.0 - std::fabs(s) > lon.Fout) & (std::fabs(a) > lon.Fout);
         m.Richting = vrij ? lon.Richting * (s > 0.0 ? 1 : -1) * (a > 0.0 ? 1 : -1) : 0;
         return m;
     }
@@ -150,7 +159,8 @@ public:
     static double GrensVanVerschil(const Monster& a, const Monster& b) noexcept
     {
         double grens = a.Fout + b.Fout;
-        if (a.Stuk != 0 && a.Stuk == b.Stuk && a.Richting != 0 && a.Richting == b.Richting)
+        // One branch for the four conditions (their order does not matter).
+        if ((a.Stuk != 0) & (a.Stuk == b.Stuk) & (a.Richting != 0) & (a.Richting == b.Richting))
             grens = std::min(grens, a.Vloer + a.Helling * std::fabs(a.Jd - b.Jd));
         return grens;
     }
