@@ -6,6 +6,7 @@
 #include "core/text/Utf8.h"
 #include "embedded/ExonymTabel.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <exception>
@@ -107,6 +108,9 @@ void VervangAlles(std::string& tekst, std::string_view van, std::string_view naa
 
 ExoniemenTabel::ExoniemenTabel(std::vector<Rij> rijen, bool isGeladen) : rijen_(std::move(rijen)), isGeladen_(isGeladen)
 {
+    rijen_.shrink_to_fit();
+    // Every (key, row) once, sorted by key and then row.
+    std::vector<std::pair<std::string, int>> paren;
     for (std::size_t i = 0; i < rijen_.size(); ++i) {
         const Rij& rij = rijen_[i];
         std::set<std::string> sleutels;
@@ -121,8 +125,43 @@ ExoniemenTabel::ExoniemenTabel(std::vector<Rij> rijen, bool isGeladen) : rijen_(
         voegToe(rij.De);
         voegToe(rij.Fr);
         for (const auto& v : rij.Varianten) voegToe(v);
-        for (const auto& sleutel : sleutels) index_[sleutel].push_back(static_cast<int>(i));
+        for (const auto& sleutel : sleutels) paren.emplace_back(sleutel, static_cast<int>(i));
     }
+    std::sort(paren.begin(), paren.end());
+    rijNummers_.reserve(paren.size());
+    for (std::size_t j = 0; j < paren.size(); ++j) {
+        if (j == 0 || paren[j].first != paren[j - 1].first) {
+            sleutelBegin_.push_back(static_cast<std::uint32_t>(sleutelTekst_.size()));
+            rijBegin_.push_back(static_cast<std::uint32_t>(rijNummers_.size()));
+            sleutelTekst_ += paren[j].first;
+        }
+        rijNummers_.push_back(paren[j].second);
+    }
+    sleutelBegin_.push_back(static_cast<std::uint32_t>(sleutelTekst_.size()));
+    rijBegin_.push_back(static_cast<std::uint32_t>(rijNummers_.size()));
+    sleutelTekst_.shrink_to_fit();
+    sleutelBegin_.shrink_to_fit();
+    rijBegin_.shrink_to_fit();
+}
+
+std::string_view ExoniemenTabel::Sleutel(std::size_t k) const
+{
+    return std::string_view(sleutelTekst_).substr(sleutelBegin_[k], sleutelBegin_[k + 1] - sleutelBegin_[k]);
+}
+
+std::span<const int> ExoniemenTabel::RijenVan(std::string_view sleutel) const
+{
+    const std::size_t aantal = sleutelBegin_.empty() ? 0 : sleutelBegin_.size() - 1;
+    std::size_t laag = 0, hoog = aantal;
+    while (laag < hoog) {
+        const std::size_t midden = laag + (hoog - laag) / 2;
+        if (Sleutel(midden) < sleutel)
+            laag = midden + 1;
+        else
+            hoog = midden;
+    }
+    if (laag == aantal || Sleutel(laag) != sleutel) return {};
+    return std::span<const int>(rijNummers_).subspan(rijBegin_[laag], rijBegin_[laag + 1] - rijBegin_[laag]);
 }
 
 const ExoniemenTabel& ExoniemenTabel::Instance()
@@ -166,11 +205,10 @@ ExoniemenTabel ExoniemenTabel::UitTekst(std::string_view tekst)
     return ExoniemenTabel(std::move(rijen), true);
 }
 
-const std::vector<int>& ExoniemenTabel::RijenVoorSleutel(const std::string& sleutel) const
+std::vector<int> ExoniemenTabel::RijenVoorSleutel(std::string_view sleutel) const
 {
-    static const std::vector<int> geen;
-    const auto it = index_.find(sleutel);
-    return it == index_.end() ? geen : it->second;
+    const auto rijen = RijenVan(sleutel);
+    return std::vector<int>(rijen.begin(), rijen.end());
 }
 
 std::string ExoniemenTabel::ZoekWeergavenaam(std::string_view naam, std::string_view landIso, std::string_view taal,
@@ -182,7 +220,7 @@ std::string ExoniemenTabel::ZoekWeergavenaam(std::string_view naam, std::string_
     for (const auto& kandidaat : Kandidaten(naam)) {
         const auto sleutel = Normaliseer(kandidaat);
         if (sleutel.empty()) continue;
-        for (int i : RijenVoorSleutel(sleutel)) {
+        for (int i : RijenVan(sleutel)) {
             const Rij& rij = rijen_[static_cast<std::size_t>(i)];
             if (!landIso.empty() && rij.LandIso != landIso) continue;
             const double afstand = AfstandKm(latitude, longitude, rij.Lat, rij.Lon);
@@ -209,7 +247,7 @@ std::string ExoniemenTabel::ZoekWeergavenaamZonderCoordinaten(std::string_view n
         if (sleutel.empty()) continue;
         const Rij* gevonden = nullptr;
         int aantal = 0;
-        for (int i : RijenVoorSleutel(sleutel)) {
+        for (int i : RijenVan(sleutel)) {
             const Rij& rij = rijen_[static_cast<std::size_t>(i)];
             if (landIso.empty() || rij.LandIso != landIso) continue;
             gevonden = &rij;
@@ -227,7 +265,7 @@ std::vector<ExoniemTreffer> ExoniemenTabel::ZoekTreffer(std::string_view zoektek
     std::vector<ExoniemTreffer> treffers;
     const auto sleutel = Normaliseer(zoektekst);
     if (sleutel.empty()) return treffers;
-    for (int i : RijenVoorSleutel(sleutel)) {
+    for (int i : RijenVan(sleutel)) {
         const Rij& rij = rijen_[static_cast<std::size_t>(i)];
         if (rij.IsBlokkeerrij()) continue;
         std::vector<std::string> namen;

@@ -6,7 +6,8 @@
 //
 // The shipped table is a gzip-compressed UTF-8 TSV embedded in the binary, read once on
 // first use of Instance(). Every name is folded (Normaliseer) into one index, so a lookup
-// costs one fold per candidate name and a scan of the few rows that share the key.
+// costs one fold per candidate name, a binary search among the sorted keys and a scan of
+// the few rows that share the key.
 
 #include "core/base/Lijst.h"
 #include "core/base/Record.h"
@@ -16,7 +17,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace vdv {
@@ -63,7 +63,7 @@ public:
     bool IsGeladen() const noexcept { return isGeladen_; }
     const std::vector<Rij>& Rijen() const noexcept { return rijen_; }
     // The row numbers (ascending) whose names fold to the key; empty for an unknown key.
-    const std::vector<int>& RijenVoorSleutel(const std::string& sleutel) const;
+    std::vector<int> RijenVoorSleutel(std::string_view sleutel) const;
 
     // The name to show for a place of the places database in language `taal` ("nl", "en",
     // "de", "fr"): the exonym of the nearest row of that name within the row's radius.
@@ -96,8 +96,17 @@ public:
 private:
     std::string KiesNaam(const Rij& rij, std::string_view invoer, std::string_view taal) const;
 
+    // The rows of key k (ascending, sorted keys): rijNummers_[rijBegin_[k] .. rijBegin_[k + 1]).
+    std::span<const int> RijenVan(std::string_view sleutel) const;
+    std::string_view Sleutel(std::size_t k) const;
+
     std::vector<Rij> rijen_;
-    std::unordered_map<std::string, std::vector<int>> index_;
+    // The index, compact as the table lives as long as the program: the folded keys in one
+    // text, sorted, each at sleutelBegin_[k] .. sleutelBegin_[k + 1], and their rows.
+    std::string sleutelTekst_;
+    std::vector<std::uint32_t> sleutelBegin_;
+    std::vector<std::uint32_t> rijBegin_;
+    std::vector<int> rijNummers_;
     bool isGeladen_ = false;
 };
 

@@ -30,6 +30,8 @@ void PolijstTekening::itemChange(ItemChange wijziging, const ItemChangeData& waa
     if (wijziging == ItemSceneChange || wijziging == ItemDevicePixelRatioHasChanged ||
         (wijziging == ItemVisibleHasChanged && waarde.boolValue))
         polish();
+    // Hidden: the next frame drops the node, its image and its texture.
+    if (wijziging == ItemVisibleHasChanged && !waarde.boolValue) QQuickPaintedItem::update();
 }
 
 void PolijstTekening::ZetTekenwijze(QPainter& painter) const
@@ -57,6 +59,17 @@ void PolijstTekening::updatePolish()
     }
     beeld_ = std::move(beeld);
     QQuickPaintedItem::update();
+}
+
+QSGNode* PolijstTekening::updatePaintNode(QSGNode* oud, UpdatePaintNodeData* gegevens)
+{
+    // As the painted item does for an item of no size: the node goes, and the next update of
+    // a shown item makes a new one.
+    if (!isVisible()) {
+        delete oud;
+        return nullptr;
+    }
+    return QQuickPaintedItem::updatePaintNode(oud, gegevens);
 }
 
 void PolijstTekening::paint(QPainter* painter)

@@ -7,11 +7,17 @@
 // the render thread (a font engine used by two threads at once crashed the bar charts).
 // Every redraw goes through update(), which asks for a new polish; outside a window, where
 // there is no polish step, the picture is drawn once one comes. A hidden item (or one in a
-// hidden panel) keeps no picture and draws none, however often it is resized; it draws once
-// it is shown. Once paint() has copied the picture the item lets go of its own: the painted
-// item's image and texture hold it from then on, and a scene graph that loses them (a
-// window hidden and shown again) has the picture drawn anew. The wheel and the small
+// hidden panel) keeps no picture and draws none, however often it is resized, and has no
+// node in the scene graph (a painter node holds an image of the item's size besides its
+// texture); it draws once it is shown. Once paint() has copied the picture the item lets go
+// of its own: the painted item's image and texture hold it from then on, and a scene graph
+// that loses them (a window hidden and shown again) has the picture drawn anew. The wheel and the small
 // canvases beside it (DiagramControl) are such items.
+//
+// The painter node keeps one image of the item's size beside its texture. An image node
+// with a texture made from each new picture does not save it: the previous texture lives
+// until the next frame has been drawn, and so does the uploaded image, which the frame's
+// commands hold, so a chart that follows the clock holds two textures instead.
 
 #include <QImage>
 #include <QQuickPaintedItem>
@@ -44,6 +50,8 @@ protected:
     virtual void ZetTekenwijze(QPainter& painter) const;
     // Draws the picture (user-interface thread) and hands it to the scene graph.
     void updatePolish() override;
+    // The painted item's node while the item is shown; none while it is hidden.
+    QSGNode* updatePaintNode(QSGNode* oud, UpdatePaintNodeData* gegevens) override;
     void geometryChange(const QRectF& nieuw, const QRectF& oud) override;
     void itemChange(ItemChange wijziging, const ItemChangeData& waarde) override;
 

@@ -37,6 +37,7 @@
 #include "localization/LocalizationService.h"
 #include "localization/astro/AstroTeksten.h"
 #include "platform/log/SternwaldLog.h"
+#include "platform/systeem/Geheugen.h"
 #include "platform/systeem/PlatformCapabilities.h"
 #include "rendering/GlyphLettertypen.h"
 #include "rendering/WielContext.h"
@@ -395,6 +396,7 @@ void Program::RegistreerSchermDiensten(ServiceContainer& d, std::shared_ptr<ISte
 int Program::Main(int argc, char* argv[])
 {
     const auto procesStart = std::chrono::steady_clock::now();
+    Geheugen::HoudGroteBlokkenApart();
     const std::vector<std::string> argumenten(argv + std::min(argc, 1), argv + argc);
 
     WachtOpVoorgaandProcesIndienGevraagd(argumenten);

@@ -32,6 +32,16 @@ public:
         vlak.TekenRechthoek(WielRechthoek{0, 0, breedte, hoogte}, WielVerf::Vulling(0xFF2060C0u));
     }
     void Herteken() { update(); }
+
+    // Whether the last scene-graph update left the control a node (render thread, while the
+    // user-interface thread waits).
+    std::atomic<bool> heeftKnoop{false};
+    QSGNode* updatePaintNode(QSGNode* oud, UpdatePaintNodeData* gegevens) override
+    {
+        QSGNode* knoop = DiagramControl::updatePaintNode(oud, gegevens);
+        heeftKnoop = knoop != nullptr;
+        return knoop;
+    }
 };
 
 // The diagram filling a shown window of 120 × 80.
@@ -79,8 +89,10 @@ TEST(DiagramControl, TekentOpDeGebruikersdraadEnPaintKopieertAlleenEenmaal)
 }
 
 // A hidden control (its own visibility or a hidden parent's, as a panel switched off on the
-// chart's canvas) draws nothing while the window is resized, and draws as soon as it is shown.
-TEST(DiagramControl, HiddenDrawsNothingAndDrawsOnceShown)
+// chart's canvas) draws nothing while the window is resized and has no node in the scene graph
+// (a painter node would hold an image of its size), draws as soon as it is shown, and lets go
+// of its node again when it is hidden.
+TEST(DiagramControl, HiddenDrawsNothingAndHasNoNodeUntilShown)
 {
     QQuickWindow venster;
     venster.resize(120, 80);
@@ -96,11 +108,23 @@ TEST(DiagramControl, HiddenDrawsNothingAndDrawsOnceShown)
         (void)venster.grabWindow();
     }
     EXPECT_EQ(diagram.opGebruikersdraad.load(), 0);
+    EXPECT_FALSE(diagram.heeftKnoop.load());
 
     paneel.setVisible(true);
     const QImage scherm = venster.grabWindow();
     EXPECT_GE(diagram.opGebruikersdraad.load(), 1);
     EXPECT_EQ(QColor(scherm.pixel(40, 30)), QColor(0x20, 0x60, 0xC0));
+    EXPECT_TRUE(diagram.heeftKnoop.load());
+
+    for (QQuickItem* verborgen : {static_cast<QQuickItem*>(&paneel), static_cast<QQuickItem*>(&diagram)}) {
+        verborgen->setVisible(false);
+        const QImage zonder = venster.grabWindow();
+        EXPECT_FALSE(diagram.heeftKnoop.load());
+        EXPECT_NE(QColor(zonder.pixel(40, 30)), QColor(0x20, 0x60, 0xC0));
+        verborgen->setVisible(true);
+        EXPECT_EQ(QColor(venster.grabWindow().pixel(40, 30)), QColor(0x20, 0x60, 0xC0));
+        EXPECT_TRUE(diagram.heeftKnoop.load());
+    }
 }
 
 // The control keeps no picture once it is on screen: a window hidden and shown again, and a
