@@ -209,12 +209,23 @@ Dialoogvenster {
                         visible: venster.vm.geenBackups
                         opacity: 0.5
                     }
-                    Button {
-                        objectName: "herstelKnop"
-                        text: Strings.BackupHerstellenKnop
-                        enabled: venster.vm.herstelCommand.canExecute
-                        Accessible.name: text
-                        onClicked: venster.vm.herstelCommand.execute()
+                    Flow {
+                        spacing: 8
+                        Layout.fillWidth: true
+                        Button {
+                            objectName: "herstelKnop"
+                            text: Strings.BackupHerstellenKnop
+                            enabled: venster.vm.herstelCommand.canExecute
+                            Accessible.name: text
+                            onClicked: venster.vm.herstelCommand.execute()
+                        }
+                        Button {
+                            objectName: "herstelBestandKnop"
+                            text: Strings.BackupHerstelBestandKnop
+                            enabled: venster.vm.herstelBestandCommand.canExecute
+                            Accessible.name: text
+                            onClicked: venster.vm.herstelBestandCommand.execute()
+                        }
                     }
                 }
             }

@@ -25,6 +25,7 @@
 // A language switch relabels the source tables, the result's rows, the aspects, the
 // comparison and the rulers from the kept lists without recomputing.
 
+#include "desktop/diensten/CsvUitkomst.h"
 #include "core/enums/HouseSystem.h"
 #include "core/interfaces/IEphemerisService.h"
 #include "core/interfaces/IPlatformService.h"
@@ -170,7 +171,7 @@ public:
         std::function<void(std::shared_ptr<Radix> kaart)> OpenBronkaart;
         // Lets the user choose a file and writes the text; `klaar` false when it failed.
         // Absent: no export.
-        std::function<void(QString naam, QString tekst, std::function<void(bool)> klaar)> ExporteerCsv;
+        std::function<void(QString naam, QString tekst, std::function<void(CsvUitkomst)> klaar)> ExporteerCsv;
     };
 
     struct Diensten {

@@ -1,11 +1,13 @@
 #include "infrastructure/database/SqliteKopie.h"
 
+#include "core/base/BestandOpslaanFout.h"
 #include "core/base/Fouten.h"
 #include "infrastructure/database/SqliteFout.h"
 #include "infrastructure/database/SqliteOpdracht.h"
 #include "infrastructure/database/SqliteVerbinding.h"
 
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -15,12 +17,37 @@
 
 namespace vdv {
 
-void SqliteKopie::OnlineKopie(const std::string& bron, const std::string& doel, std::stop_token ct)
+namespace {
+
+// A failure on the copy's side (its folder cannot be written, the disk is full) as the
+// system's refusal to write `doel`; any other as SQLite's own error.
+[[noreturn]] void GooiDoelFout(sqlite3* db, int rc, const std::string& doel)
+{
+    const int primair = rc & 0xFF;
+    const int systeem = db != nullptr ? sqlite3_system_errno(db) : 0;
+    const bool schrijven = primair == SQLITE_FULL || primair == SQLITE_IOERR || primair == SQLITE_CANTOPEN ||
+                           primair == SQLITE_READONLY;
+    if (schrijven && systeem != 0) throw BestandOpslaanFout(doel, systeem);
+    if (primair == SQLITE_FULL) throw BestandOpslaanFout(doel, ENOSPC);
+    SqliteFout::Gooi(db, rc);
+}
+
+} // namespace
+
+void SqliteKopie::OnlineKopie(const std::string& bron, const std::string& doel, std::stop_token ct,
+                              bool bronOnveranderlijk)
 {
     if (ct.stop_requested()) throw GeannuleerdFout();
-    const auto van = SqliteVerbinding::OpenDirect(bron, SqliteVerbinding::Modus::LeesAlleen);
+    const auto van = SqliteVerbinding::OpenDirect(
+        bron, bronOnveranderlijk ? SqliteVerbinding::Modus::Onveranderlijk : SqliteVerbinding::Modus::LeesAlleen);
     {
-        const auto naar = SqliteVerbinding::OpenDirect(doel, SqliteVerbinding::Modus::Aanmaken);
+        std::unique_ptr<SqliteVerbinding> naar;
+        try {
+            naar = SqliteVerbinding::OpenDirect(doel, SqliteVerbinding::Modus::Aanmaken);
+        } catch (const SqliteFout& f) {
+            if (f.SysteemFout() != 0) throw BestandOpslaanFout(doel, f.SysteemFout());
+            throw;
+        }
         // Without a rollback journal: a copy that stops midway is of no use whatever it
         // holds (every caller writes a fresh file and discards a failed one), and a process
         // killed during the copy leaves no "-journal" beside it.
@@ -29,8 +56,19 @@ void SqliteKopie::OnlineKopie(const std::string& bron, const std::string& doel, 
         if (b == nullptr) SqliteFout::Gooi(naar->Handle(), sqlite3_errcode(naar->Handle()));
         const int stap = sqlite3_backup_step(b, -1);
         const int einde = sqlite3_backup_finish(b);
-        if (stap != SQLITE_DONE) SqliteFout::Gooi(naar->Handle(), stap == SQLITE_OK ? einde : stap);
-        if (einde != SQLITE_OK) SqliteFout::Gooi(naar->Handle(), einde);
+        if (stap != SQLITE_DONE) GooiDoelFout(naar->Handle(), stap == SQLITE_OK ? einde : stap, doel);
+        if (einde != SQLITE_OK) GooiDoelFout(naar->Handle(), einde, doel);
+    }
+    {
+        // The copied first page carries the source's journal mode; a copy in write-ahead-log
+        // mode needs a "-shm" beside it to be read at all. The switch reads the copy in that
+        // mode once (its "-wal" and "-shm" are made beside the copy and go again with it) and
+        // writes the rollback mark.
+        const auto naar = SqliteVerbinding::OpenDirect(doel, SqliteVerbinding::Modus::LezenSchrijven);
+        const auto modus = SqliteOpdracht(*naar, "PRAGMA journal_mode=DELETE;").Scalar();
+        const auto* tekst = std::get_if<std::string>(&modus);
+        if (tekst == nullptr || *tekst != "delete")
+            throw SqliteFout(SQLITE_ERROR, "de kopie " + doel + " kon niet naar rollback-journal worden gezet");
     }
     // SQLite syncs the copy when its transaction commits; the explicit fsync also covers
     // a file system that the connection's sync settings would leave behind.

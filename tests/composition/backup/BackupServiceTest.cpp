@@ -55,10 +55,15 @@ public:
             throw IoFout("schijf vol");
         }
     }
+    void KopieerKandidaat(const std::string& b, const std::string& d, std::stop_token ct) override
+    {
+        echt.KopieerKandidaat(b, d, ct);
+    }
     IntegriteitsMeting ControleerIntegriteit(const std::string& p) override { return echt.ControleerIntegriteit(p); }
     std::int64_t LeesUserVersion(const std::string& p) override { return echt.LeesUserVersion(p); }
     std::optional<std::string> SchemaAfwijking(const std::string& p) override { return echt.SchemaAfwijking(p); }
     void BrengOpSchema(const std::string& p) override { echt.BrengOpSchema(p); }
+    std::optional<InhoudsAfwijking> InhoudAfwijking(const std::string& p) override { return echt.InhoudAfwijking(p); }
     std::unique_ptr<Verbindingsstop> StopVerbindingen(const std::string& p, std::chrono::milliseconds w) override
     {
         auto stop = echt.StopVerbindingen(p, w);
