@@ -7,6 +7,8 @@
 #include "desktop/dialogen/BevestigDialogViewModel.h"
 #include "desktop/diensten/BestandOpener.h"
 #include "desktop/kit/FoutTekst.h"
+#include "core/format/Cultuur.h"
+#include "core/format/DatumOpmaak.h"
 #include "core/format/Formatteer.h"
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/OpslaanFoutTekst.h"
@@ -301,6 +303,25 @@ void BackupEnHerstelDialogViewModel::EindeBestandswerk()
     bezig_ = false;
     emit isBezigChanged();
     VerversCommandos();
+    if (!sluitNaWerk_) return;
+    sluitNaWerk_ = false;
+    // After the handler that ended the work has shown its outcome: a failure stays in view.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!bezig_ && fout_.isEmpty() && !IsGesloten()) sluit();
+        },
+        Qt::QueuedConnection);
+}
+
+void BackupEnHerstelDialogViewModel::vraagSluiten()
+{
+    if (sluiten_->canExecute()) {
+        sluit();
+        return;
+    }
+    sluitNaWerk_ = true;
+    ZetStatus(QTekst(T().SluitenWachtOpBestandswerk()));
 }
 
 void BackupEnHerstelDialogViewModel::BackupNu()
@@ -388,9 +409,10 @@ void BackupEnHerstelDialogViewModel::VraagHerstel()
     const std::optional<BackupBestand> gekozen = backups_->Gekozen();
     if (bezig_ || !gekozen) return;
     // The question names the backup as its row does: when, and why it was made.
-    const QString naam = QTekst(FormatteerTekst(T().HerstelBackupNaamFormaat(),
-                                                StdTekst(BackupRij::TijdstipTekst(gekozen->Tijdstip)),
-                                                StdTekst(BackupRij::RedenTekst(gekozen->Reden, T()))));
+    const QString naam = QTekst(
+        FormatteerTekst(T().HerstelBackupNaamFormaat(),
+                        DatumOpmaak::DatumTijd(gekozen->Tijdstip.ToLocalTime(), true, Cultuur::Huidig()),
+                        StdTekst(BackupRij::RedenTekst(gekozen->Reden, T()))));
     VraagEnHerstel(naam + QStringLiteral("\n") + QTekst(fs::path(gekozen->Pad).filename().string()) +
                        QStringLiteral("\n\n") + QTekst(T().BevestigHerstelBackup()),
                    *gekozen);
@@ -412,11 +434,8 @@ void BackupEnHerstelDialogViewModel::KiesHerstelBestand()
             return keuze ? VolledigPad(*keuze) : std::nullopt;
         },
         [this](std::optional<std::string> pad) {
-            if (!pad) {
-                EindeBestandswerk();
-                return;
-            }
             EindeBestandswerk();
+            if (!pad) return;
             VraagEnHerstel(QTekst(*pad) + QStringLiteral("\n\n") + QTekst(T().BevestigHerstelBestand()),
                            BackupService::KandidaatVoorHerstel(*pad));
         },

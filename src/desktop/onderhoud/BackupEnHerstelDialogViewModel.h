@@ -118,6 +118,11 @@ public:
     Command* herstelBestandCommand() const noexcept { return herstelBestand_; }
     Command* sluitenCommand() const noexcept { return sluiten_; }
 
+    // The window's close control: closes at once when nothing runs; while a file operation
+    // (its picker included) runs, the status line says that the window closes as soon as it
+    // is over, and it does, unless it ended in a failure the error line shows.
+    Q_INVOKABLE void vraagSluiten();
+
     // Reads the list of backups (the opener calls it once the dialog is shown).
     void Laad();
 
@@ -174,6 +179,7 @@ private:
     bool bezig_ = false;
     bool opslaanBezig_ = false;
     bool bladerenBezig_ = false;
+    bool sluitNaWerk_ = false;
     QString status_;
     QString fout_;
     IBackupService::AbonnementId backupAbonnement_ = 0;
