@@ -41,8 +41,8 @@ public:
     Begrensd<std::int32_t, 1, 3650> BewaarDagen = 30; // retention in days, at most ten years
     bool BackupBijAfsluiten = true;
     bool DagelijkseBackup = true;
-    std::optional<DateTime> LaatsteDagelijkse;            // local date and time of the last daily backup
-    std::optional<DateTime> LaatsteAutomatischeBackupUtc; // universal time of the last automatic backup
+    std::optional<DateTime> LaatsteDagelijkse;                   // local date and time of the last daily backup
+    std::optional<DateTime> LaatsteAutomatischeBackupUtc;        // universal time of the last automatic backup
     std::optional<MisluktAutomatischeBackup> MisluktAutomatisch; // not yet told at a start
 
     // A daily backup is due when daily backups are on and none was made on the local

@@ -25,7 +25,6 @@
 // A language switch relabels the source tables, the result's rows, the aspects, the
 // comparison and the rulers from the kept lists without recomputing.
 
-#include "desktop/diensten/CsvUitkomst.h"
 #include "core/enums/HouseSystem.h"
 #include "core/interfaces/IEphemerisService.h"
 #include "core/interfaces/IPlatformService.h"
@@ -34,6 +33,7 @@
 #include "core/settings/display/ChartDisplaySettings.h"
 #include "desktop/composiet/ComposietRijen.h"
 #include "desktop/controls/ControlWaarden.h"
+#include "desktop/diensten/CsvUitkomst.h"
 #include "desktop/diensten/PdfAfdrukken.h"
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/Command.h"

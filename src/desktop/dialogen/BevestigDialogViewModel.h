@@ -4,8 +4,8 @@
 // closing the window. Every screen asks its questions through Vraag.
 
 #include "desktop/dialogen/DialoogViewModel.h"
-#include "desktop/kit/Afbreekbaar.h"
 #include "desktop/dialogen/IDialogHost.h"
+#include "desktop/kit/Afbreekbaar.h"
 
 #include <QObject>
 #include <QPointer>

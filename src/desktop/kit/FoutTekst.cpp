@@ -44,6 +44,10 @@ FoutTekst::Lid HerstelLid(HerstelWeigering soort)
         return &IAppStrings::HerstelWeigeringDatabaseVergrendeld;
     case HerstelWeigering::TerugzettenMislukt:
         return &IAppStrings::HerstelWeigeringTerugzettenMislukt;
+    case HerstelWeigering::TellerBuitenBereik:
+        return &IAppStrings::HerstelWeigeringTellerBuitenBereik;
+    case HerstelWeigering::LosseVerwijzing:
+        return &IAppStrings::HerstelWeigeringLosseVerwijzing;
     }
     return &IAppStrings::BackupMeldingHerstelMislukt;
 }

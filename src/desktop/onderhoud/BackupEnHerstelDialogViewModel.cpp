@@ -2,14 +2,14 @@
 
 #include "core/base/FoutBericht.h"
 #include "core/base/Fouten.h"
+#include "core/format/Cultuur.h"
+#include "core/format/DatumOpmaak.h"
+#include "core/format/Formatteer.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "desktop/dialogen/BerichtDialogViewModel.h"
 #include "desktop/dialogen/BevestigDialogViewModel.h"
 #include "desktop/diensten/BestandOpener.h"
 #include "desktop/kit/FoutTekst.h"
-#include "core/format/Cultuur.h"
-#include "core/format/DatumOpmaak.h"
-#include "core/format/Formatteer.h"
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/OpslaanFoutTekst.h"
 #include "desktop/kit/QtTekst.h"
@@ -51,7 +51,8 @@ QString MetOorzaak(std::string_view tekst, const std::exception_ptr& fout)
 QString BackupFoutTekst(const std::exception_ptr& fout)
 {
     if (const auto w = OpslaanFoutTekst::Van(fout))
-        return QTekst(FormatteerTekst(T().BackupMeldingNietGemaakt(), w->Pad, OpslaanFoutTekst::Reden(w->SysteemCode, T())));
+        return QTekst(
+            FormatteerTekst(T().BackupMeldingNietGemaakt(), w->Pad, OpslaanFoutTekst::Reden(w->SysteemCode, T())));
     return MetOorzaak(T().BackupMeldingMislukt(), fout);
 }
 
@@ -409,10 +410,10 @@ void BackupEnHerstelDialogViewModel::VraagHerstel()
     const std::optional<BackupBestand> gekozen = backups_->Gekozen();
     if (bezig_ || !gekozen) return;
     // The question names the backup as its row does: when, and why it was made.
-    const QString naam = QTekst(
-        FormatteerTekst(T().HerstelBackupNaamFormaat(),
-                        DatumOpmaak::DatumTijd(gekozen->Tijdstip.ToLocalTime(), true, Cultuur::Huidig()),
-                        StdTekst(BackupRij::RedenTekst(gekozen->Reden, T()))));
+    const QString naam =
+        QTekst(FormatteerTekst(T().HerstelBackupNaamFormaat(),
+                               DatumOpmaak::DatumTijd(gekozen->Tijdstip.ToLocalTime(), true, Cultuur::Huidig()),
+                               StdTekst(BackupRij::RedenTekst(gekozen->Reden, T()))));
     VraagEnHerstel(naam + QStringLiteral("\n") + QTekst(fs::path(gekozen->Pad).filename().string()) +
                        QStringLiteral("\n\n") + QTekst(T().BevestigHerstelBackup()),
                    *gekozen);

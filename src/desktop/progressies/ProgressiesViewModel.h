@@ -18,7 +18,6 @@
 // shown (the positions' in the screen's error line, the table's in its own status), never as
 // an empty list that looks like a result; a point that cannot be computed fails the run.
 
-#include "desktop/diensten/CsvUitkomst.h"
 #include "core/base/Lijst.h"
 #include "core/enums/AstroPoint.h"
 #include "core/enums/HouseSystem.h"
@@ -34,6 +33,7 @@
 #include "core/models/technieken/PrimaireDirectieRij.h"
 #include "core/settings/AppSettings.h"
 #include "desktop/controls/ControlWaarden.h"
+#include "desktop/diensten/CsvUitkomst.h"
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
@@ -385,7 +385,16 @@ private:
         std::string Bericht;
     };
     // Opgeslagen and OpslaanMislukt tell the last CSV export (directieCsv_).
-    enum class DirectieStatusSoort { Leeg, Bezig, Klaar, Fout, GeenRijenInFilter, WielWijktAf, Opgeslagen, OpslaanMislukt };
+    enum class DirectieStatusSoort {
+        Leeg,
+        Bezig,
+        Klaar,
+        Fout,
+        GeenRijenInFilter,
+        WielWijktAf,
+        Opgeslagen,
+        OpslaanMislukt
+    };
     struct DirectieFilter {
         double Van = 0.0;
         double Tot = 100.0;

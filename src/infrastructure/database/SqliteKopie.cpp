@@ -25,8 +25,8 @@ namespace {
 {
     const int primair = rc & 0xFF;
     const int systeem = db != nullptr ? sqlite3_system_errno(db) : 0;
-    const bool schrijven = primair == SQLITE_FULL || primair == SQLITE_IOERR || primair == SQLITE_CANTOPEN ||
-                           primair == SQLITE_READONLY;
+    const bool schrijven =
+        primair == SQLITE_FULL || primair == SQLITE_IOERR || primair == SQLITE_CANTOPEN || primair == SQLITE_READONLY;
     if (schrijven && systeem != 0) throw BestandOpslaanFout(doel, systeem);
     if (primair == SQLITE_FULL) throw BestandOpslaanFout(doel, ENOSPC);
     SqliteFout::Gooi(db, rc);
@@ -38,8 +38,8 @@ void SqliteKopie::OnlineKopie(const std::string& bron, const std::string& doel, 
                               bool bronOnveranderlijk)
 {
     if (ct.stop_requested()) throw GeannuleerdFout();
-    const auto van = SqliteVerbinding::OpenDirect(
-        bron, bronOnveranderlijk ? SqliteVerbinding::Modus::Onveranderlijk : SqliteVerbinding::Modus::LeesAlleen);
+    const auto van = SqliteVerbinding::OpenDirect(bron, bronOnveranderlijk ? SqliteVerbinding::Modus::Onveranderlijk
+                                                                           : SqliteVerbinding::Modus::LeesAlleen);
     {
         std::unique_ptr<SqliteVerbinding> naar;
         try {
@@ -59,16 +59,25 @@ void SqliteKopie::OnlineKopie(const std::string& bron, const std::string& doel, 
         if (stap != SQLITE_DONE) GooiDoelFout(naar->Handle(), stap == SQLITE_OK ? einde : stap, doel);
         if (einde != SQLITE_OK) GooiDoelFout(naar->Handle(), einde, doel);
     }
+    // The copied first page carries the source's journal mode in its header (bytes 18 and 19,
+    // the file format's write and read version: 2 for the write-ahead log, 1 for the rollback
+    // journal), and a file marked for the log can only be read where a "-shm" can be made
+    // beside it. The copy was written directly, with no log of its own, so marking it 1 is
+    // what SQLite's own switch to the rollback journal writes there; done on the bytes,
+    // nothing is made beside the copy.
     {
-        // The copied first page carries the source's journal mode; a copy in write-ahead-log
-        // mode needs a "-shm" beside it to be read at all. The switch reads the copy in that
-        // mode once (its "-wal" and "-shm" are made beside the copy and go again with it) and
-        // writes the rollback mark.
-        const auto naar = SqliteVerbinding::OpenDirect(doel, SqliteVerbinding::Modus::LezenSchrijven);
-        const auto modus = SqliteOpdracht(*naar, "PRAGMA journal_mode=DELETE;").Scalar();
-        const auto* tekst = std::get_if<std::string>(&modus);
-        if (tekst == nullptr || *tekst != "delete")
-            throw SqliteFout(SQLITE_ERROR, "de kopie " + doel + " kon niet naar rollback-journal worden gezet");
+        const int fd = ::open(doel.c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0) throw BestandOpslaanFout(doel, errno);
+        unsigned char versies[2] = {0, 0};
+        const bool gelezen = ::pread(fd, versies, sizeof versies, 18) == static_cast<ssize_t>(sizeof versies);
+        bool goed = gelezen;
+        if (gelezen && (versies[0] != 1 || versies[1] != 1)) {
+            const unsigned char rollback[2] = {1, 1};
+            goed = ::pwrite(fd, rollback, sizeof rollback, 18) == static_cast<ssize_t>(sizeof rollback);
+        }
+        const int fout = errno;
+        ::close(fd);
+        if (!goed) throw BestandOpslaanFout(doel, fout != 0 ? fout : EIO);
     }
     // SQLite syncs the copy when its transaction commits; the explicit fsync also covers
     // a file system that the connection's sync settings would leave behind.

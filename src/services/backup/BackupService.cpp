@@ -319,7 +319,8 @@ void BackupService::ToetsBackupMap(const std::string& map)
 BackupBestand BackupService::KandidaatVoorHerstel(const std::string& pad)
 {
     if (auto b = LeesBackupBestand(pad)) return *b;
-    return BackupBestand{pad, LaatstGewijzigdUtc(pad).value_or(DateTime::UtcNow()), Grootte(pad), BackupReden::Handmatig};
+    return BackupBestand{pad, LaatstGewijzigdUtc(pad).value_or(DateTime::UtcNow()), Grootte(pad),
+                         BackupReden::Handmatig};
 }
 
 int BackupService::TelBackups(const std::string& map)
@@ -881,6 +882,10 @@ void BackupService::HerstelUit(const BackupBestand& backup, std::stop_token ct)
                                            "): " + backup.Pad,
                                        {BestandsNaam(backup.Pad)});
         } catch (const GeannuleerdFout&) {
+            throw;
+        } catch (const BestandOpslaanFout&) {
+            // The copy beside the live file could not be written (a full disk): nothing of
+            // the backup's doing.
             throw;
         } catch (const std::exception& e) {
             if (!IsBestandsfout(e)) throw;

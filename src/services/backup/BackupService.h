@@ -30,8 +30,8 @@
 // program's own schema with the start-up's steps (so nothing of the program ever opens an
 // older schema) and checks its rows (every AUTOINCREMENT counter and id within the program's
 // 32-bit ids with room to spare, "PRAGMA foreign_key_check" clean); a backup that fails a
-// check or its migration is refused before anything of the live database is touched. Then it stops every connection of this process to the live
-// file (new store requests wait), makes the safety backup, merges the live database's
+// check or its migration is refused before anything of the live database is touched. Then it stops every connection of
+// this process to the live file (new store requests wait), makes the safety backup, merges the live database's
 // write-ahead log into its file (a file too damaged for that keeps its log beside it, and
 // the kept file stays), keeps that file under
 // "<live>.pre-restore-<time>.db" (a second name for the same file, so the live name never

@@ -19,10 +19,11 @@
 #include "support/TijdelijkeMap.h"
 #include "support/VastleggendeLogger.h"
 
+#include <cerrno>
 #include <csignal>
-#include <functional>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <set>
@@ -60,6 +61,10 @@ public:
     void KopieerKandidaat(const std::string& b, const std::string& d, std::stop_token ct) override
     {
         echt.KopieerKandidaat(b, d, ct);
+        if (kopieFaalt) {
+            std::ofstream(d + "-journal") << "half";
+            throw BestandOpslaanFout(d, ENOSPC);
+        }
     }
     IntegriteitsMeting ControleerIntegriteit(const std::string& p) override { return echt.ControleerIntegriteit(p); }
     std::int64_t LeesUserVersion(const std::string& p) override { return echt.LeesUserVersion(p); }
@@ -776,8 +781,8 @@ TEST_F(BackupTest, CopiesAreSelfContainedAndABackupWithoutRoomForItsShmRestores)
     SqliteVerbindingsPool::Gedeeld().LeegAlles();
     EXPECT_EQ(Getal(*OpenTest(Live()), "SELECT COUNT(*) FROM Mappen"), 2);
     EXPECT_TRUE(Bytes(oud) == bytes) << "the backup changed";
-    EXPECT_EQ(Namen(medium), (std::set<std::string>{fs::path(oud).filename().string(),
-                                                    fs::path(oud).filename().string() + "-shm"}));
+    EXPECT_EQ(Namen(medium),
+              (std::set<std::string>{fs::path(oud).filename().string(), fs::path(oud).filename().string() + "-shm"}));
 }
 
 // Runs `werk` in a child process and gives its exit code; with `gewoon` as the user nobody
@@ -879,8 +884,7 @@ TEST_F(BackupTest, ABackupThatCannotBeWrittenNamesTheFolderAndTheCause)
             fs::permissions(locatie, fs::perms::owner_read | fs::perms::owner_exec);
         }
         zetLocatie(locatie);
-        EXPECT_EQ(InKind([&] { return probeer(locatie); }, true),
-                  static_cast<int>(OpslaanReden::GeenToegang) * 10 + 1);
+        EXPECT_EQ(InKind([&] { return probeer(locatie); }, true), static_cast<int>(OpslaanReden::GeenToegang) * 10 + 1);
         fs::permissions(locatie, fs::perms::owner_all);
     }
     // A folder that takes backups passes and is made when missing.

@@ -59,8 +59,9 @@ std::vector<QChar> Regeleinden(const QString& tekst, qreal breedte)
 TEST(AfbreekbaarTest, AMessageBoxBreaksTheNameBetweenItsParts)
 {
     // The message box is 380 wide with margins of 28: 324 for the text, at the message's 14 pixels.
-    const QString tekst = QStringLiteral("The backup vededuvezi_20250314_081500_VoorHerstel_beschadigd_geadopteerd.db in "
-                                         "/home/anna/Documents/Sternwald/backups is damaged.");
+    const QString tekst =
+        QStringLiteral("The backup vededuvezi_20250314_081500_VoorHerstel_beschadigd_geadopteerd.db in "
+                       "/home/anna/Documents/Sternwald/backups is damaged.");
     const auto einden = Regeleinden(Afbreekbaar(tekst), 324);
     ASSERT_FALSE(einden.empty());
     for (const QChar c : einden) EXPECT_TRUE(c.isSpace() || c == Zwsp) << "a line ends in a word, at " << c.unicode();

@@ -72,6 +72,15 @@ std::vector<Geval> Gevallen()
         {"another program's database", herstel(HerstelWeigering::VreemdeDatabase),
          "De backup oud.db is geen database van dit programma. Er is niets hersteld.",
          "The backup oud.db is not a database of this program. Nothing was restored."},
+        {"a counter at its limit", herstel(HerstelWeigering::TellerBuitenBereik),
+         "De backup oud.db bevat een teller die aan zijn grens staat; daarna zou elke opslag mislukken. Er is niets "
+         "hersteld.",
+         "The backup oud.db holds a counter at its limit; every save after it would fail. Nothing was restored."},
+        {"a chart without its person", herstel(HerstelWeigering::LosseVerwijzing),
+         "De backup oud.db bevat gegevens die naar iets verwijzen dat er niet is (bijvoorbeeld een horoscoop zonder "
+         "persoon). Er is niets hersteld.",
+         "The backup oud.db holds data that refers to something that is not there (a chart without its person, for "
+         "example). Nothing was restored."},
         {"a backup in use",
          std::make_exception_ptr(HerstelIoFout(HerstelWeigering::BackupVergrendeld, "intern", {"oud.db"})),
          "De backup oud.db is in gebruik door een ander programma. Sluit dat programma en probeer het opnieuw.",

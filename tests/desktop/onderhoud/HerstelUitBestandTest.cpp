@@ -101,7 +101,7 @@ TEST(HerstelUitBestandTest, AnExportedCopyElsewhereIsRestoredAndAHostileOneRefus
         if (b.Reden == BackupReden::VoorHerstel) vangnet = b;
     ASSERT_TRUE(vangnet.has_value());
     EXPECT_EQ(testhulp::Tekst(*testhulp::OpenTest(vangnet->Pad), "SELECT group_concat(Voornaam) FROM "
-                                                                  "(SELECT Voornaam FROM Personen ORDER BY 1)"),
+                                                                 "(SELECT Voornaam FROM Personen ORDER BY 1)"),
               "Anna,Bert");
 
     // The same check refuses a copy that names a person who is not there.

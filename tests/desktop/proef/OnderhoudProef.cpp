@@ -5,12 +5,14 @@
 // Xvfb (with screenshots) in a state set up from outside: a backup location on a read-only
 // mount, a database folder that cannot be written, a hostile file to restore.
 //
-//   vdv_onderhoud_proef backup  [nl|en|de|fr] [file the open picker answers]
-//   vdv_onderhoud_proef herstel [nl|en|de|fr] [file the open picker answers]
+//   vdv_onderhoud_proef backup  [nl|en|de|fr] [file the open picker answers] [action]
+//   vdv_onderhoud_proef herstel [nl|en|de|fr] [file the open picker answers] [action]
 //
 // "backup" opens the backup window over an empty main window; "herstel" shows the repair
-// window for the state the start found the database in (any state, Ok too). The windows
-// stay open until they are closed.
+// window for the state the start found the database in (any state, Ok too). The action,
+// done a moment after the window shows, is what the user would press: "backupnu" (Back up
+// now), "opslaan=<folder>" (that location typed and saved), "bestand" (Restore from a
+// file…). The windows stay open until they are closed.
 #include "desktop/diensten/DialogOwner.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/kit/WerkPool.h"
@@ -27,6 +29,7 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 #include <cstdlib>
 #include <filesystem>
@@ -58,7 +61,9 @@ int main(int argc, char** argv)
 {
     const std::string scenario = argc > 1 ? argv[1] : "backup";
     const std::string taal = argc > 2 ? argv[2] : "nl";
-    const std::optional<std::string> open = argc > 3 ? std::optional<std::string>(argv[3]) : std::nullopt;
+    const std::optional<std::string> open =
+        argc > 3 && *argv[3] != '\0' ? std::optional<std::string>(argv[3]) : std::nullopt;
+    const std::string actie = argc > 4 ? argv[4] : "";
     testhulp::ProefApplicatie app(argc, argv);
     const char* home = std::getenv("HOME");
     if (home == nullptr) return 2;
@@ -81,7 +86,8 @@ int main(int argc, char** argv)
                                                          WerkPool::Gedeeld(), false);
         d.Platform = platform;
         herstel = std::make_unique<DatabaseHerstelViewModel>(std::move(d));
-        venster.reset(VensterFabriek::Maak(engine, QStringLiteral("onderhoud/DatabaseHerstelWindow.qml"), herstel.get()));
+        venster.reset(
+            VensterFabriek::Maak(engine, QStringLiteral("onderhoud/DatabaseHerstelWindow.qml"), herstel.get()));
         if (!venster) return 1;
         QObject::connect(herstel.get(), &DatabaseHerstelViewModel::klaar, &app, [&] {
             testhulp::Meld("resultaat: " + std::to_string(static_cast<int>(herstel->Resultaat())));
@@ -90,6 +96,8 @@ int main(int argc, char** argv)
         DialogOwner::ZetHoofdvenster(venster.get());
         venster->show();
         herstel->Laad();
+        if (actie == "bestand")
+            QTimer::singleShot(1200, &app, [&] { herstel->herstelBestandCommand()->execute(); });
     } else {
         venster.reset(VensterFabriek::Maak(engine, QStringLiteral("hoofdvenster/MainWindow.qml"), achter.Vm.get()));
         if (!venster) return 1;
@@ -105,6 +113,14 @@ int main(int argc, char** argv)
                 backup->Laad();
             },
             Qt::QueuedConnection);
+        QTimer::singleShot(1200, &app, [&] {
+            if (actie == "backupnu") backup->backupNuCommand()->execute();
+            if (actie == "bestand") backup->herstelBestandCommand()->execute();
+            if (actie.starts_with("opslaan=")) {
+                backup->setAangepasteLocatie(QString::fromStdString(actie.substr(8)));
+                backup->opslaanCommand()->execute();
+            }
+        });
     }
     const int uitkomst = QGuiApplication::exec();
     DialogOwner::ZetHoofdvenster(nullptr);
