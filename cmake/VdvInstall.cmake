@@ -63,6 +63,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Astrology workbench")
 set(CPACK_PACKAGE_DESCRIPTION "Computes and reads charts, with a private database of persons.")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
+# The package's own revision (0.1.0-1): the program is packaged apart from its source, and
+# its changelog is changelog.Debian.gz, as Debian names it for such a package.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "science")
 # Who answers for the package: a name and an address that reaches them (Debian refuses an

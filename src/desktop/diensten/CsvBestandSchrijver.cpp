@@ -33,9 +33,9 @@ void SchrijfAtomisch(const fs::path& doel, std::string_view tekst, std::stop_tok
                 if (errno != 0) throw BestandOpslaanFout(doel.string(), errno);
                 throw IoFout("Tijdelijk bestand kon niet worden aangemaakt: " + tmp.string());
             }
+            errno = 0;
             uit.write(Bom.data(), static_cast<std::streamsize>(Bom.size()));
             uit.write(tekst.data(), static_cast<std::streamsize>(tekst.size()));
-            errno = 0;
             uit.flush();
             if (!uit) {
                 if (errno != 0) throw BestandOpslaanFout(doel.string(), errno);

@@ -1,8 +1,10 @@
 #include "desktop/kit/FoutTekst.h"
 
+#include "core/base/BestandOpslaanFout.h"
 #include "core/calculation/EfemerideBereikFout.h"
 #include "core/calculation/OntbrekendePuntenFout.h"
 #include "core/format/Formatteer.h"
+#include "desktop/kit/OpslaanFoutTekst.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/SchermFout.h"
 #include "localization/LocalizationService.h"
@@ -13,6 +15,7 @@
 #include "services/settings/InstellingenTeGrootFout.h"
 
 #include <charconv>
+#include <filesystem>
 #include <optional>
 
 namespace vdv {
@@ -119,6 +122,12 @@ std::optional<FoutTekst> SoortTekst(const std::exception_ptr& fout)
         return FoutTekst(&IAppStrings::InstellingenFoutTeGroot);
     } catch (const SchermFout& e) {
         return FoutTekst(SchermLid(e.GeefSoort()), e.Waarden());
+    } catch (const BestandOpslaanFout& e) {
+        const std::string naam = std::filesystem::path(e.Pad()).filename().string();
+        const int code = e.SysteemCode();
+        return FoutTekst([naam, code](const IAppStrings& t) {
+            return FormatteerTekst(Cultuur::Huidig(), t.PdfOpslaanMislukt(), naam, OpslaanFoutTekst::Reden(code, t));
+        });
     } catch (...) {
     }
     return std::nullopt;

@@ -78,6 +78,8 @@ int main(int argc, char** argv)
     QmlDialogHost host(engine);
     std::unique_ptr<QQuickWindow> venster;
     testhulp::HoofdvensterOmgeving achter;
+    // The empty main window sets a language of its own: the chosen one is set after it.
+    LocalizationService::Instance().SetLanguage(taal);
     std::shared_ptr<BackupEnHerstelDialogViewModel> backup;
     std::unique_ptr<DatabaseHerstelViewModel> herstel;
     if (scenario == "herstel") {
@@ -96,8 +98,7 @@ int main(int argc, char** argv)
         DialogOwner::ZetHoofdvenster(venster.get());
         venster->show();
         herstel->Laad();
-        if (actie == "bestand")
-            QTimer::singleShot(1200, &app, [&] { herstel->herstelBestandCommand()->execute(); });
+        if (actie == "bestand") QTimer::singleShot(1200, &app, [&] { herstel->herstelBestandCommand()->execute(); });
     } else {
         venster.reset(VensterFabriek::Maak(engine, QStringLiteral("hoofdvenster/MainWindow.qml"), achter.Vm.get()));
         if (!venster) return 1;
