@@ -165,7 +165,8 @@ TEST(SnapshotService, TheButtonAsksWhereAndSavesTheTabsThere)
     SnapshotService::MaakSnapshotViaKnop(scherm.Knop(), QStringLiteral("tijdsheren"), QStringLiteral("tijdsheren"),
                                          host, uitvoerder, [&] { klaar = true; });
     ASSERT_TRUE(Wacht(uitvoerder, [&] { return klaar; }));
-    auto* kiezer = host.Laatste<BestandKiesDialogViewModel>();
+    ASSERT_FALSE(host.Getoond.empty());
+    auto* kiezer = dynamic_cast<BestandKiesDialogViewModel*>(host.Getoond.front().get());
     ASSERT_NE(kiezer, nullptr);
     EXPECT_EQ(kiezer->soort(), BestandKiesDialogViewModel::Opslaan);
     EXPECT_EQ(kiezer->voorgesteldeNaam(), QStringLiteral("Anna-tijdsheren.png"));

@@ -64,7 +64,8 @@ TEST(AfbreekbaarTest, AMessageBoxBreaksTheNameBetweenItsParts)
                        "/home/anna/Documents/Sternwald/backups is damaged.");
     const auto einden = Regeleinden(Afbreekbaar(tekst), 324);
     ASSERT_FALSE(einden.empty());
-    for (const QChar c : einden) EXPECT_TRUE(c.isSpace() || c == Zwsp) << "a line ends in a word, at " << c.unicode();
+    for (const QChar c : einden)
+        EXPECT_TRUE(c.isSpace() || c == Zwsp) << "a line ends in a word, at U+" << static_cast<int>(c.unicode());
     // Without the break opportunities the same name is cut somewhere inside a word.
     bool binnenWoord = false;
     for (const QChar c : Regeleinden(tekst, 324)) binnenWoord = binnenWoord || !c.isSpace();

@@ -498,7 +498,8 @@ TEST(AppTest, ExitBackupOnlyWhenAskedForAndPruningOnlyAfterASuccessfulOne)
 // the next start, once: which backup, when, and the system's reason; then it is cleared.
 TEST(AppTest, AnAutomaticBackupThatFailedIsToldAtTheNextStartOnce)
 {
-    test::Taal en("en");
+    // The main window's services set Dutch, as the program's first start on this machine does.
+    test::Taal nl("nl");
     const test::MetTijdzone amsterdam("Europe/Amsterdam");
     struct Geval {
         const char* Naam;
@@ -506,17 +507,17 @@ TEST(AppTest, AnAutomaticBackupThatFailedIsToldAtTheNextStartOnce)
         int Code;
         std::string Tekst;
     };
-    // 14 March 2025 08:15 UTC is 09:15 in Amsterdam (CET, UTC+1) and reads 14/03/2025 in English (day first).
+    // 14 March 2025 08:15 UTC is 09:15 in Amsterdam (CET, UTC+1) and reads 14-03-2025 in Dutch.
     const Geval gevallen[] = {
         {"at exit, no permission", BackupReden::BijAfsluiten, EACCES,
-         "The backup on closing at 14/03/2025 09:15 was not made: you are not allowed to write in this folder. "
-         "Check the backup location under Backup and restore."},
+         "De backup bij het afsluiten van 14-03-2025 09:15 is niet gemaakt: je mag in deze map niet schrijven. "
+         "Controleer de backup-locatie onder Backup en herstel."},
         {"daily, disk full", BackupReden::Dagelijks, ENOSPC,
-         "The daily backup of 14/03/2025 09:15 was not made: the disk is full. Check the backup location under "
-         "Backup and restore."},
+         "De dagelijkse backup van 14-03-2025 09:15 is niet gemaakt: de schijf is vol. Controleer de "
+         "backup-locatie onder Backup en herstel."},
         {"at exit, no system reason", BackupReden::BijAfsluiten, 0,
-         "The backup on closing at 14/03/2025 09:15 was not made: the log file names the cause. Check the backup "
-         "location under Backup and restore."},
+         "De backup bij het afsluiten van 14-03-2025 09:15 is niet gemaakt: het logbestand noemt de oorzaak. "
+         "Controleer de backup-locatie onder Backup en herstel."},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.Naam);
