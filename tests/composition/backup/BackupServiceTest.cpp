@@ -746,11 +746,9 @@ TEST_F(BackupTest, ARestoreRefusesABackupThatIsNotASoundDatabaseOfTheProgram)
     }
 }
 
-// Every copy is one file that reads by itself, and a restore reads its backup as a file
-// nothing changes: a backup in write-ahead-log mode (as earlier versions wrote them) where
-// no "-shm" can be made beside it, as on a CD or a write-protected stick, restores, and
-// nothing is made or changed beside it.
-TEST_F(BackupTest, CopiesAreSelfContainedAndABackupWithoutRoomForItsShmRestores)
+// Every copy is one file that reads by itself, in rollback-journal mode; the live database
+// keeps its log.
+TEST_F(BackupTest, CopiesAreSelfContainedFilesInRollbackMode)
 {
     OpenTest(Live())->Exec("INSERT INTO Mappen (Naam) VALUES ('tweede');");
     const auto backup = *service.MaakBackup(BackupReden::Handmatig);
@@ -764,25 +762,6 @@ TEST_F(BackupTest, CopiesAreSelfContainedAndABackupWithoutRoomForItsShmRestores)
         EXPECT_FALSE(fs::exists(kopie + "-shm"));
     }
     EXPECT_EQ(JournaalVersies(Live()), std::make_pair(2, 2)) << "the live database keeps its log";
-
-    const fs::path medium = map.Pad() / "medium";
-    fs::create_directories(medium);
-    const std::string oud = (medium / "vededuvezi_20240101_120000_Handmatig.db").string();
-    fs::copy_file(backup.Pad, oud);
-    OpenTest(oud)->Exec("PRAGMA journal_mode=WAL;");
-    ASSERT_EQ(JournaalVersies(oud), std::make_pair(2, 2));
-    ASSERT_FALSE(fs::exists(oud + "-wal"));
-    // A folder where the "-shm" would go: SQLite cannot make it, as on a read-only medium.
-    fs::create_directory(oud + "-shm");
-    const auto bytes = Bytes(oud);
-    OpenTest(Live())->Exec("INSERT INTO Mappen (Naam) VALUES ('na de backup');");
-
-    service.HerstelUit(BackupService::KandidaatVoorHerstel(oud));
-    SqliteVerbindingsPool::Gedeeld().LeegAlles();
-    EXPECT_EQ(Getal(*OpenTest(Live()), "SELECT COUNT(*) FROM Mappen"), 2);
-    EXPECT_TRUE(Bytes(oud) == bytes) << "the backup changed";
-    EXPECT_EQ(Namen(medium),
-              (std::set<std::string>{fs::path(oud).filename().string(), fs::path(oud).filename().string() + "-shm"}));
 }
 
 // Runs `werk` in a child process and gives its exit code; with `gewoon` as the user nobody
@@ -806,6 +785,53 @@ int InKind(const std::function<int()>& werk, bool gewoon)
     int status = 0;
     if (::waitpid(kind, &status, 0) != kind || !WIFEXITED(status)) return -2;
     return WEXITSTATUS(status);
+}
+
+// A restore reads its backup as a file nothing changes: a backup in write-ahead-log mode (as
+// earlier versions wrote them) in a folder the user cannot write, as on a CD or a
+// write-protected stick, where no "-shm" can be made beside it, restores, and nothing is made
+// or changed beside it.
+TEST_F(BackupTest, ABackupInAFolderThatCannotBeWrittenRestores)
+{
+    const auto backup = *service.MaakBackup(BackupReden::Handmatig);
+    const fs::path medium = map.Pad() / "medium";
+    fs::create_directories(medium);
+    const std::string oud = (medium / "vededuvezi_20240101_120000_Handmatig.db").string();
+    fs::copy_file(backup.Pad, oud);
+    OpenTest(oud)->Exec("PRAGMA journal_mode=WAL;");
+    ASSERT_EQ(JournaalVersies(oud), std::make_pair(2, 2));
+    ASSERT_FALSE(fs::exists(oud + "-wal"));
+    const auto bytes = Bytes(oud);
+    OpenTest(Live())->Exec("INSERT INTO Mappen (Naam) VALUES ('na de backup');");
+    SqliteVerbindingsPool::Gedeeld().LeegAlles();
+    if (::geteuid() == 0) {
+        // The child runs as nobody: everything is theirs but the medium.
+        for (const auto& e : fs::recursive_directory_iterator(map.Pad())) {
+            if (e.path() != medium && e.path().parent_path() != medium) {
+                ASSERT_EQ(::lchown(e.path().c_str(), 65534, 65534), 0);
+            }
+        }
+        ASSERT_EQ(::chown(map.Pad().c_str(), 65534, 65534), 0);
+        fs::permissions(oud, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                 fs::perms::others_read);
+        fs::permissions(medium, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    } else {
+        fs::permissions(medium, fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    EXPECT_EQ(InKind(
+                  [&] {
+                      service.HerstelUit(BackupService::KandidaatVoorHerstel(oud));
+                      return 0;
+                  },
+                  true),
+              0)
+        << "the restore failed";
+    fs::permissions(medium, fs::perms::owner_all);
+    SqliteVerbindingsPool::Gedeeld().LeegAlles();
+    EXPECT_EQ(Getal(*OpenTest(Live()), "SELECT COUNT(*) FROM Mappen"), 1);
+    EXPECT_TRUE(Bytes(oud) == bytes) << "the backup changed";
+    EXPECT_EQ(Namen(medium), std::set<std::string>{fs::path(oud).filename().string()});
 }
 
 // A backup that cannot be written names its folder and the system's reason, so the window
