@@ -246,7 +246,7 @@ Woorden Duits()
                 {"Ascendant", {"Aszendent"}},
                 {"Midhemel", {"Medium Coeli", "MC"}},
                 {"ParsFortunae", {"Glückspunkt"}},
-                {"NachtPars", {"Pars Spiritus"}}};
+                {"NachtPars", {"Geistpunkt"}}};
     w.Tekens = {{{"Widder"},
                  {"Stier"},
                  {"Zwilling"},

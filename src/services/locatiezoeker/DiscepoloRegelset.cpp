@@ -444,7 +444,7 @@ std::vector<DiscepoloRegel> DiscepoloRegelset::Evalueer(std::span<const HuisCusp
                 if (!(dS < kR33Zone && dB < kR33Zone)) continue;
                 b.OnderdrukPositieven(benefiek);
                 b.Voeg("R33", 0,
-                       "Saturn (" + F1(dS) + "°) + " + naam + " (" + F1(dB) + "°) binnen Dududerid-zone van " +
+                       "Saturn (" + F1(dS) + "°) + " + naam + " (" + F1(dB) + "°) beide binnen 5° van " +
                            hoek.Naam + " → Saturn overheerst",
                        {.Soort = S::SaturnusDududeridZone,
                         .Punt = benefiek,

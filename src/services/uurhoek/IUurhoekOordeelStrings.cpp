@@ -25,7 +25,7 @@ std::string IUurhoekOordeelStrings::ContraParallel(Tekst naamA, Tekst naamB, dou
 
 std::string IUurhoekOordeelStrings::OmsingelingGemitigeerd() const
 {
-    return "  → Mars and Saturn in mutual reception — besieging mitigated (Dovivod)";
+    return "  → Mars and Saturn in mutual reception — besiegement mitigated";
 }
 
 std::string IUurhoekOordeelStrings::MaanVoidOfCourseZacht() const

@@ -375,7 +375,7 @@ std::string UurhoekOordeelStringsDe::ContraParallel(Tekst naamA, Tekst naamB, do
 
 std::string UurhoekOordeelStringsDe::OmsingelingGemitigeerd() const
 {
-    return "  → Mars und Saturn stehen in gegenseitiger Rezeption — Einkreisung gemildert (Dovivod)";
+    return "  → Mars und Saturn stehen in gegenseitiger Rezeption — Belagerung gemildert";
 }
 
 std::string UurhoekOordeelStringsDe::MaanVoidOfCourseZacht() const
@@ -1083,6 +1083,39 @@ std::string UurhoekOordeelStringsDe::LotFormuleWoord(LotFormuleWoordSoort soort)
         return "Quelle";
     }
     return LidNaam(soort);
+}
+
+std::string UurhoekOordeelStringsDe::LotBronTekst(LotBron bron) const
+{
+    switch (bron) {
+    case LotBron::BiruniHuizen:
+        return "al-Biruni, Buch der Unterweisung, über die arabischen Punkte der Häuser";
+    case LotBron::BiruniPlaneten:
+        return "al-Biruni, Buch der Unterweisung, über die sieben arabischen Punkte der Planeten";
+    case LotBron::Bonatti:
+        return "Bonatti, Liber Astronomiae, Traktat VIII";
+    case LotBron::Firmicus:
+        return "Firmicus Maternus, Mathesis VI.32";
+    case LotBron::Paulus:
+        return "Paulus Alexandrinus, Einführung, Kap. 23";
+    case LotBron::AbuMashar:
+        return "Abu Ma'shar, Kurze Einführung VI";
+    case LotBron::DorotheusKinderen:
+        return "Dorotheos, Carmen Astrologicum II, über die Kinder";
+    case LotBron::DorotheusVader:
+        return "Dorotheos, Carmen Astrologicum I, über den Vater: Jupiter statt Saturn, wenn Saturn unter den Strahlen steht";
+    case LotBron::LillyVijfdeHuis:
+        return "Lilly, Christian Astrology, über die arabischen Punkte des fünften Hauses";
+    case LotBron::ValensReizen:
+        return "Valens, Anthologies, über den Punkt der Auslandsreisen";
+    case LotBron::ValensHuwelijkMan:
+        return "Valens, Anthologies, über den Heiratspunkt des Mannes";
+    case LotBron::ValensNoodzaak:
+        return "Valens, Anthologies, über den Punkt der Notwendigkeit";
+    case LotBron::HermesVolgensBiruni:
+        return "Hermes, nach al-Biruni, Buch der Unterweisung, über die arabischen Punkte der Häuser";
+    }
+    return std::string(LotBronCitaat(bron));
 }
 
 std::string UurhoekOordeelStringsDe::HuisThema(int huis) const

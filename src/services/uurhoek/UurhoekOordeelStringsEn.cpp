@@ -958,6 +958,11 @@ std::string UurhoekOordeelStringsEn::LotFormuleWoord(LotFormuleWoordSoort soort)
     return LidNaam(soort);
 }
 
+std::string UurhoekOordeelStringsEn::LotBronTekst(LotBron bron) const
+{
+    return std::string(LotBronCitaat(bron));
+}
+
 std::string UurhoekOordeelStringsEn::HuisThema(int huis) const
 {
     switch (huis) {

@@ -395,7 +395,7 @@ std::string UurhoekOordeelStringsFr::ContraParallel(Tekst naamA, Tekst naamB, do
 
 std::string UurhoekOordeelStringsFr::OmsingelingGemitigeerd() const
 {
-    return "  → Mars et Saturne en réception mutuelle — encerclement atténué (Dovivod)";
+    return "  → Mars et Saturne en réception mutuelle — assiégement atténué";
 }
 
 std::string UurhoekOordeelStringsFr::MaanVoidOfCourseZacht() const
@@ -1112,6 +1112,39 @@ std::string UurhoekOordeelStringsFr::LotFormuleWoord(LotFormuleWoordSoort soort)
         return "source";
     }
     return LidNaam(soort);
+}
+
+std::string UurhoekOordeelStringsFr::LotBronTekst(LotBron bron) const
+{
+    switch (bron) {
+    case LotBron::BiruniHuizen:
+        return "al-Biruni, Livre de l'instruction, sur les parts des maisons";
+    case LotBron::BiruniPlaneten:
+        return "al-Biruni, Livre de l'instruction, sur les sept parts des planètes";
+    case LotBron::Bonatti:
+        return "Bonatti, Liber Astronomiae, traité VIII";
+    case LotBron::Firmicus:
+        return "Firmicus Maternus, Mathesis VI.32";
+    case LotBron::Paulus:
+        return "Paulus Alexandrinus, Introduction, chap. 23";
+    case LotBron::AbuMashar:
+        return "Abu Ma'shar, Abrégé de l'introduction VI";
+    case LotBron::DorotheusKinderen:
+        return "Dorothée, Carmen Astrologicum II, sur les enfants";
+    case LotBron::DorotheusVader:
+        return "Dorothée, Carmen Astrologicum I, sur le père\u00A0: Jupiter à la place de Saturne quand Saturne est sous les rayons";
+    case LotBron::LillyVijfdeHuis:
+        return "Lilly, Christian Astrology, sur les parts de la maison V";
+    case LotBron::ValensReizen:
+        return "Valens, Anthologies, sur la part des voyages à l'étranger";
+    case LotBron::ValensHuwelijkMan:
+        return "Valens, Anthologies, sur la part du mariage des hommes";
+    case LotBron::ValensNoodzaak:
+        return "Valens, Anthologies, sur la part de Nécessité";
+    case LotBron::HermesVolgensBiruni:
+        return "Hermès, d'après al-Biruni, Livre de l'instruction, sur les parts des maisons";
+    }
+    return std::string(LotBronCitaat(bron));
 }
 
 std::string UurhoekOordeelStringsFr::HuisThema(int huis) const

@@ -292,7 +292,7 @@ std::string UurhoekOordeelStringsNl::ContraParallel(Tekst naamA, Tekst naamB, do
 
 std::string UurhoekOordeelStringsNl::OmsingelingGemitigeerd() const
 {
-    return "  → Mars en Saturnus in wederzijdse receptie — omsingeling verzacht (Dovivod)";
+    return "  → Mars en Saturnus in wederzijdse receptie — omsingeling verzacht";
 }
 
 std::string UurhoekOordeelStringsNl::MaanVoidOfCourseZacht() const
@@ -998,6 +998,39 @@ std::string UurhoekOordeelStringsNl::LotFormuleWoord(LotFormuleWoordSoort soort)
         return "bron";
     }
     return LidNaam(soort);
+}
+
+std::string UurhoekOordeelStringsNl::LotBronTekst(LotBron bron) const
+{
+    switch (bron) {
+    case LotBron::BiruniHuizen:
+        return "al-Biruni, Boek der onderrichting, over de Arabische punten van de huizen";
+    case LotBron::BiruniPlaneten:
+        return "al-Biruni, Boek der onderrichting, over de zeven Arabische punten van de planeten";
+    case LotBron::Bonatti:
+        return "Bonatti, Liber Astronomiae, tractaat VIII";
+    case LotBron::Firmicus:
+        return "Firmicus Maternus, Mathesis VI.32";
+    case LotBron::Paulus:
+        return "Paulus Alexandrinus, Inleiding, hfd. 23";
+    case LotBron::AbuMashar:
+        return "Abu Ma'shar, Verkorte inleiding VI";
+    case LotBron::DorotheusKinderen:
+        return "Dorotheus, Carmen Astrologicum II, over kinderen";
+    case LotBron::DorotheusVader:
+        return "Dorotheus, Carmen Astrologicum I, over de vader: Jupiter in plaats van Saturnus wanneer Saturnus onder de stralen staat";
+    case LotBron::LillyVijfdeHuis:
+        return "Lilly, Christian Astrology, over de Arabische punten van het vijfde huis";
+    case LotBron::ValensReizen:
+        return "Valens, Anthologies, over het punt van reizen naar het buitenland";
+    case LotBron::ValensHuwelijkMan:
+        return "Valens, Anthologies, over het huwelijkspunt van de man";
+    case LotBron::ValensNoodzaak:
+        return "Valens, Anthologies, over het punt van de noodzaak";
+    case LotBron::HermesVolgensBiruni:
+        return "Hermes, volgens al-Biruni, Boek der onderrichting, over de Arabische punten van de huizen";
+    }
+    return std::string(LotBronCitaat(bron));
 }
 
 std::string UurhoekOordeelStringsNl::HuisThema(int huis) const
