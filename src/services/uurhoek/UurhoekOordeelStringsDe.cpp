@@ -1044,17 +1044,17 @@ std::string UurhoekOordeelStringsDe::LotNaam(ArabischLotSoort soort) const
     case ArabischLotSoort::Geest:
         return "Geistpunkt (Pars Spiritus)";
     case ArabischLotSoort::HuwelijkManDavuvi:
-        return "Heiratslos des Mannes (Valens II.38)";
+        return "Heiratspunkt des Mannes (Valens II.38)";
     case ArabischLotSoort::LiefdeAlBiruni:
-        return "Liebespunkt (Pars Amoris, Al-Biruni)";
+        return "Liebespunkt (Pars Amoris, al-Biruni)";
     case ArabischLotSoort::Geloof:
         return "Glaubenspunkt (Pars Fidei)";
     case ArabischLotSoort::NoodzaakDavuvi:
         return "Notwendigkeitspunkt (Valens)";
     case ArabischLotSoort::ErosPaulus:
-        return "Los des Eros (hellenistisch, Paulus)";
+        return "Erospunkt (hellenistisch, Paulus)";
     case ArabischLotSoort::NoodzaakPaulus:
-        return "Los des Zwanges (hellenistisch, Paulus)";
+        return "Notwendigkeitspunkt (hellenistisch, Paulus)";
     case ArabischLotSoort::Vijanden:
         return "Feindschaftspunkt (Pars Inimicorum)";
     case ArabischLotSoort::Vader:

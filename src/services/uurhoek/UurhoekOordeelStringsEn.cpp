@@ -917,17 +917,17 @@ std::string UurhoekOordeelStringsEn::LotNaam(ArabischLotSoort soort) const
     case ArabischLotSoort::Geest:
         return "Part of Spirit (Pars Spiritus)";
     case ArabischLotSoort::HuwelijkManDavuvi:
-        return "Lot of marriage for men (Valens II.38)";
+        return "Part of Marriage for Men (Valens II.38)";
     case ArabischLotSoort::LiefdeAlBiruni:
-        return "Part of Love (Pars Amoris, Al-Biruni)";
+        return "Part of Love (Pars Amoris, al-Biruni)";
     case ArabischLotSoort::Geloof:
         return "Part of Faith (Pars Fidei)";
     case ArabischLotSoort::NoodzaakDavuvi:
         return "Part of Necessity (Valens)";
     case ArabischLotSoort::ErosPaulus:
-        return "Lot of Eros (Hellenistic, Paulus)";
+        return "Part of Eros (Hellenistic, Paulus)";
     case ArabischLotSoort::NoodzaakPaulus:
-        return "Lot of Necessity (Hellenistic, Paulus)";
+        return "Part of Necessity (Hellenistic, Paulus)";
     case ArabischLotSoort::Vijanden:
         return "Part of Enemies (Pars Inimicorum)";
     case ArabischLotSoort::Vader:

@@ -959,17 +959,17 @@ std::string UurhoekOordeelStringsNl::LotNaam(ArabischLotSoort soort) const
     case ArabischLotSoort::Geest:
         return "Geestespunt (Pars Spiritus)";
     case ArabischLotSoort::HuwelijkManDavuvi:
-        return "Huwelijkslot man (Valens II.38)";
+        return "Huwelijkspunt van de man (Valens II.38)";
     case ArabischLotSoort::LiefdeAlBiruni:
-        return "Liefdespunt (Pars Amoris, Al-Biruni)";
+        return "Liefdespunt (Pars Amoris, al-Biruni)";
     case ArabischLotSoort::Geloof:
         return "Geloofspunt (Pars Fidei)";
     case ArabischLotSoort::NoodzaakDavuvi:
         return "Noodzaakpunt (Valens)";
     case ArabischLotSoort::ErosPaulus:
-        return "Lot of Eros (Hellenistisch, Paulus)";
+        return "Erospunt (hellenistisch, Paulus)";
     case ArabischLotSoort::NoodzaakPaulus:
-        return "Lot of Necessity (Hellenistisch, Paulus)";
+        return "Noodzaakpunt (hellenistisch, Paulus)";
     case ArabischLotSoort::Vijanden:
         return "Vijandenpunt (Pars Inimicorum)";
     case ArabischLotSoort::Vader:
