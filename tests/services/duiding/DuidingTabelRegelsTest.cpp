@@ -100,7 +100,7 @@ TEST(DuidingTabelRegels, WellWrittenTextsPass)
         {T::ReturnAspectPairs,
          "Maan Venus Sextiel",
          {"1", "0"},
-         "Maan en Venus bieden dit Solaar-jaar een kans op koesterende verbondenheid, mits je de moeite neemt ernaar "
+         "Maan en Venus bieden dit solaarjaar een kans op koesterende verbondenheid, mits je de moeite neemt ernaar "
          "te reiken."},
         {T::ReturnHouseReport,
          "Jupiter 11",
@@ -206,14 +206,14 @@ TEST(DuidingTabelRegels, EveryBrokenRuleIsReported)
          T::ReturnAspectPairs,
          "Zon Mars Kwadrant",
          {"1", "1"},
-         "Dit Solaarjaar wringen Zon en Mars: je wil botst met je ongeduld, en kleine ergernissen vragen om een "
+         "Dit Solaar-jaar wringen Zon en Mars: je wil botst met je ongeduld, en kleine ergernissen vragen om een "
          "daadkrachtige keuze.",
-         "written Solaar-jaar"},
+         "written solaarjaar, not Solaar-jaar"},
         {"a colon where the key has none",
          T::ReturnAspectPairs,
          "Maan Venus Sextiel",
          {"1", "0"},
-         "Dit Solaar-jaar bieden Maan en Venus een kans: koesterende verbondenheid, mits je de moeite neemt ernaar "
+         "Dit solaarjaar bieden Maan en Venus een kans: koesterende verbondenheid, mits je de moeite neemt ernaar "
          "te reiken.",
          "1 colons where the key takes 0"},
         {"the year in a birth-chart text",
@@ -241,7 +241,7 @@ TEST(DuidingTabelRegels, EveryBrokenRuleIsReported)
          T::ReturnHouseReport,
          "Mars 1",
          {"2"},
-         "Dit Solaar-jaar zit je drive in het eerste huis vooraan. Je stapt een ruimte binnen alsof er iets te "
+         "Dit solaarjaar zit je drive in het eerste huis vooraan. Je stapt een ruimte binnen alsof er iets te "
          "winnen valt, en anderen merken dat meteen aan je houding.",
          "names its point: Mars"},
         {"the Part of Spirit paraphrased in its birth-chart house report",
