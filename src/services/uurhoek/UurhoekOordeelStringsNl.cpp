@@ -232,7 +232,7 @@ std::string UurhoekOordeelStringsNl::MaanTraag(double snelheid) const
 std::string UurhoekOordeelStringsNl::MaanVolgendAspectTekst(Tekst aspect, Tekst planeetNaam, bool isPositief) const
 {
     return Plak(
-        {"Maan's volgende aspect: ", Klein(aspect), " met ", planeetNaam, " — ", isPositief ? "gunstig" : "ongunstig"});
+        {"Volgend aspect van de Maan: ", Klein(aspect), " met ", planeetNaam, " — ", isPositief ? "gunstig" : "ongunstig"});
 }
 
 std::string UurhoekOordeelStringsNl::MaanFaseTekst(bool wassend) const
@@ -616,7 +616,7 @@ std::string UurhoekOordeelStringsNl::OmsingelingRegel(Tekst omschrijving) const
 
 std::string UurhoekOordeelStringsNl::MaanVolgendAspectRegel(Tekst aspect, Tekst planeetNaam, double orb) const
 {
-    return Plak({"Maan's volgende aspect: ", Klein(aspect), " met ", planeetNaam, " (", F1(orb), "°) — ",
+    return Plak({"Volgend aspect van de Maan: ", Klein(aspect), " met ", planeetNaam, " (", F1(orb), "°) — ",
                  "dit bepaalt klassiek (Lilly) de richting van de zaak."});
 }
 

@@ -301,7 +301,7 @@ TEST(UurhoekOordeelStrings, EngelseReferentieteksten)
         {[] { return En.MalefiekAspect("Saturn", "Square", "Venus", false, 3.25); },
          "Saturn separating square with Venus (3.2°) — general malefic past blockage, easing"},
         {[] { return En.Aandachtspunt("Let op Maan-snelheid en -fase"); }, "Note Moon speed and phase"},
-        {[] { return En.Aandachtspunt("Moon's volgende aspect voor tempo"); }, "Moon's next aspect for timing"},
+        {[] { return En.Aandachtspunt("Volgend aspect van de Maan voor het tempo"); }, "Moon's next aspect for timing"},
         {[] { return En.Aandachtspunt("iets anders"); }, "iets anders"},
         {[] { return En.SterNaam("Pleiaden"); }, "Pleiades"},
         {[] { return En.SterNaam("pleiaden"); }, "pleiaden"},
@@ -374,7 +374,7 @@ TEST(UurhoekOordeelStrings, DuitseTeksten)
     EXPECT_EQ(De.SterNaam("Betelgeuze"), "Beteigeuze");
     EXPECT_EQ(De.SterNaam("Pleiaden"), "Plejaden");
     EXPECT_EQ(De.SterNaam("pleiaden"), "pleiaden");
-    EXPECT_EQ(De.Aandachtspunt("Moon's volgende aspect voor tempo"), "Nächstes Mondaspekt für das Tempo");
+    EXPECT_EQ(De.Aandachtspunt("Volgend aspect van de Maan voor het tempo"), "Nächster Aspekt des Mondes für das Tempo");
     EXPECT_EQ(De.RolGevraagde(10), "Befragtes (H10)");
     EXPECT_EQ(De.TekenNaam(0), "Widder");
     EXPECT_EQ(De.TekenNaam(11), "Fische");
