@@ -336,7 +336,7 @@ constexpr Talen kInleidingGeboortekaart = {
     "Deze duiding tekent een tijdloos portret: de kern die door alle levensfasen heen dezelfde blijft, ook al kleurt "
     "elke fase 'm anders in.",
     "This reading paints a timeless portrait: the core that remains the same through every phase of life, even as each "
-    "phase colors it differently.",
+    "phase colours it differently.",
     "Diese Deutung zeichnet ein zeitloses Porträt: den Kern, der durch alle Lebensphasen hindurch derselbe bleibt, "
     "auch wenn jede Phase ihn anders einfärbt.",
     "Cette lecture dessine un portrait intemporel : le noyau qui reste identique à travers toutes les phases de la "

@@ -179,7 +179,7 @@ std::string UurhoekOordeelStringsEn::SectieLabel(OordeelSectieSoort soort) const
     case OordeelSectieSoort::Context:
         return "Context — Part of Fortune, Arabic Lot, stars, nodes";
     case OordeelSectieSoort::Samenvatting:
-        return "Professional judgment — summary";
+        return "Professional judgement — summary";
     }
     return LidNaam(soort);
 }
@@ -406,7 +406,7 @@ std::string UurhoekOordeelStringsEn::MaanFaseRegel(bool wassend) const
 
 std::string UurhoekOordeelStringsEn::VoorlopigOordeel(Tekst verdict) const
 {
-    return Plak({"Preliminary judgment: ", verdict, "."});
+    return Plak({"Preliminary judgement: ", verdict, "."});
 }
 
 std::string UurhoekOordeelStringsEn::PlaneetdagRegel(Tekst heerser) const
@@ -756,9 +756,9 @@ std::string UurhoekOordeelStringsEn::VerdictAdvies(VerdictSoort soort) const
 {
     switch (soort) {
     case VerdictSoort::NietRadicaal:
-        return "The chart is not radical. The judgment is uncertain; consider rephrasing the question.";
+        return "The chart is not radical. The judgement is uncertain; consider rephrasing the question.";
     case VerdictSoort::JaSterk:
-        return "The judgment is clearly positive. The querent may act with confidence.";
+        return "The judgement is clearly positive. The querent may act with confidence.";
     case VerdictSoort::JaMetVoorbehoud:
         return "The matter can succeed, but requires caution and active initiative from the querent.";
     case VerdictSoort::LichtPositief:
@@ -841,7 +841,7 @@ std::string UurhoekOordeelStringsEn::RadicaliteitMelding(RadicaliteitCheckSoort 
     case RadicaliteitCheckSoort::SaturnusHuis7:
         return "Saturn in the 7th house: the astrologer may err (Lilly CA p121)";
     case RadicaliteitCheckSoort::SaturnusHuis9:
-        return "Saturn in the 9th house: the judgment may be clouded (9th = house of astrology)";
+        return "Saturn in the 9th house: the judgement may be clouded (9th = house of astrology)";
     case RadicaliteitCheckSoort::AscDcZelfdeTeken:
         return "Ascendant and 7th cusp in the same sign: astrologer and opposing party coincide; consider whether "
                "judging is appropriate (Lilly CA p121)";

@@ -363,8 +363,8 @@ std::string UurhoekOordeelStringsFr::GelijkheidReceptieTekst(Tekst naamA, Tekst 
 
 std::string UurhoekOordeelStringsFr::OutOfBounds(Tekst naam, double declinatie) const
 {
-    return Plak({naam, " est Out of Bounds (", DeclinatieTekst(declinatie),
-                 ") — agit en dehors des règles normales, puissant et imprévisible"});
+    return Plak({naam, " hors limites (", DeclinatieTekst(declinatie),
+                 ") — agit en dehors des règles normales, avec force et de façon imprévisible"});
 }
 
 std::string UurhoekOordeelStringsFr::NatuurlijkeSignificatorHuis(int huis, Tekst naam, Tekst thema, int score,

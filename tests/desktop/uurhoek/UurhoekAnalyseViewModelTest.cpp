@@ -490,7 +490,7 @@ TEST(UurhoekEducatie, VierTalenInDeVasteVolgorde)
     EXPECT_EQ(UurhoekEducatieContent::Items("de").front().Titel, "Was ist ein Stundenhoroskop?");
     const auto en = UurhoekEducatieContent::Items("en");
     EXPECT_EQ(en[22].Titel, "Derived houses (turning the chart)");
-    EXPECT_EQ(en[21].Titel, "Considerations before judgment");
+    EXPECT_EQ(en[21].Titel, "Considerations before judgement");
     const auto plek = [&](const std::string& titel) {
         return std::find_if(nl.begin(), nl.end(), [&](const EducatieSectie& s) { return s.Titel == titel; }) -
                nl.begin();

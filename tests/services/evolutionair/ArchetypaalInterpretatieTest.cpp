@@ -434,6 +434,29 @@ TEST(ArchetypaalInterpretatie, TaalcodeExactAndersNederlands)
     EXPECT_EQ(de[1].rfind("Nordknoten Waage (Haus 7): ", 0), 0u) << de[1];
 }
 
+// German names a sign after "in" with its article, as the language declines it.
+TEST(ArchetypaalInterpretatie, DuitsZetHetLidwoordBijHetTeken)
+{
+    const ArchetypaalInterpretatieService s;
+    const struct {
+        Zodiac teken;
+        const char* pluto;
+        const char* chiron;
+    } gevallen[] = {
+        {Zodiac::Schorpioen, "Pluto im Skorpion (Haus 8): ", "Chiron im Skorpion: "},
+        {Zodiac::Vissen, "Pluto in den Fischen (Haus 8): ", "Chiron in den Fischen: "},
+        {Zodiac::Weegschaal, "Pluto in der Waage (Haus 8): ", "Chiron in der Waage: "},
+        {Zodiac::Tweelingen, "Pluto in den Zwillingen (Haus 8): ", "Chiron in den Zwillingen: "},
+    };
+    for (const auto& g : gevallen) {
+        const auto p = Regels(
+            s.InterpreteerPlutoPolariteit(g.teken, 8, Zodiac::Ram, 2, A::Mars, A::Venus, false, Naam, "de", false));
+        EXPECT_EQ(p[0].rfind(g.pluto, 0), 0u) << p[0];
+        const auto c = Regels(s.InterpreteerChiron(g.teken, std::nullopt, "de"));
+        EXPECT_EQ(c[0].rfind(g.chiron, 0), 0u) << c[0];
+    }
+}
+
 TEST(ArchetypaalInterpretatie, FransMetVasteSpatieEnMaison)
 {
     const ArchetypaalInterpretatieService s;

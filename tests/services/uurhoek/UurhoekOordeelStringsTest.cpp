@@ -310,7 +310,7 @@ TEST(UurhoekOordeelStrings, EngelseReferentieteksten)
         {[] { return En.TekenNaam(11); }, "Pisces"},
         {[] { return En.OnderDeStralen("Venus"); }, "Venus under the Sun's beams (< 17°) — hindered but not combust"},
         {[] { return En.RadicaliteitMelding(RadicaliteitCheckSoort::SaturnusHuis9, "", 0.0); },
-         "Saturn in the 9th house: the judgment may be clouded (9th = house of astrology)"},
+         "Saturn in the 9th house: the judgement may be clouded (9th = house of astrology)"},
         {[] { return En.RadicaliteitMelding(RadicaliteitCheckSoort::AscHeerserVerbrand, "Mercury", 0.0); },
          "Ascendant ruler Mercury is combust: the querent feels overwhelmed"},
         {[] {
