@@ -198,7 +198,7 @@ std::vector<std::string> AansprekingFouten(std::string_view tekst, std::string_v
                 uitleg = "German speaks to the reader as Sie, never as du";
             // The imperative of du at the start of a sentence; the one of Sie has "Sie" after it.
             else if (w.ZinBegin && volgend != "Sie" &&
-                     In(w.Tekst, {"Achte", "Arbeite", "Beachte", "Beurteile", "Drehe", "Gib", "Klicke", "Lies",
+                     In(w.Tekst, {"Achte", "Arbeite", "Beachte", "Beurteile", "Deute", "Drehe", "Gib", "Klicke", "Lies",
                                   "Nimm", "Notiere", "Prüfe", "Runde", "Schau", "Sieh", "Unterscheide", "Vergleiche",
                                   "Verwende", "Wähle", "Wäge", "Zähle"}))
                 uitleg = "German speaks to the reader as Sie: '" + std::string(w.Tekst) + "' is the imperative of du";

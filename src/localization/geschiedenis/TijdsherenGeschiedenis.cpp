@@ -113,7 +113,7 @@ constexpr OnderbouwingTekst kOnderbouwingenEn[] = {
     {"Hellenistic lot set for ZR (not yet available)",
      "2nd century (Valens); the lots of Hermes in Paulus Alexandrinus (4th century)",
      "Valens, Paulus Alexandrinus; Brennan (modern practice)",
-     "Besides the Part of Fortune and the Part of Spirit, releasing can also run from other lots, such as the Lot of "
+     "Besides the Part of Fortune and the Part of Spirit, releasing can also run from other parts, such as the Part of "
      "Eros for love and relationships. Such a set would give each area of life a timeline of its own.",
      "The sources give few worked examples with other lots, and the formulas of some lots differ between authors. The "
      "set is therefore not yet available, and releasing runs only from Fortune or Spirit for now."},
@@ -178,7 +178,7 @@ constexpr OnderbouwingTekst kOnderbouwingenDe[] = {
     {"Hellenistischer Lose-Satz für ZR (noch nicht verfügbar)",
      "2. Jahrhundert (Valens); die Lose des Hermes bei Paulus Alexandrinus (4. Jahrhundert)",
      "Valens, Paulus Alexandrinus; Brennan (moderne Praxis)",
-     "Neben dem Glückspunkt und dem Geistpunkt kann das Lösen auch von anderen Losen ausgehen, etwa vom Los des Eros "
+     "Neben dem Glückspunkt und dem Geistpunkt kann das Lösen auch von anderen Losen ausgehen, etwa vom Erospunkt "
      "für Liebe und Beziehungen. Ein solcher Satz gäbe jedem Lebensbereich eine eigene Zeitlinie.",
      "Die Quellen geben wenige ausgearbeitete Beispiele mit anderen Losen, und die Formeln mancher Lose unterscheiden "
      "sich von Autor zu Autor. Deshalb ist der Satz noch nicht verfügbar, und das Lösen geht vorerst nur vom Glücks- "

@@ -286,7 +286,7 @@ std::string UurhoekOordeelStringsDe::PlaneetuurBevestigt(Tekst heerser) const
 
 std::string UurhoekOordeelStringsDe::MaanVoidOfCourse() const
 {
-    return "Mond Void of Course — kein Ergebnis möglich (hebt alle positiven Indikatoren auf)";
+    return "Leerlauf des Mondes — kein Ergebnis möglich (hebt alle positiven Indikatoren auf)";
 }
 
 std::string UurhoekOordeelStringsDe::Detriment(Tekst naam, Tekst teken) const
@@ -949,9 +949,9 @@ std::string UurhoekOordeelStringsDe::RadicaliteitMelding(RadicaliteitCheckSoort 
     case RadicaliteitCheckSoort::AscTeLaat:
         return "Aszendent ≥ 27°: zu spät (die Sache ist bereits entschieden)";
     case RadicaliteitCheckSoort::MaanVoidOfCourse:
-        return "Mond void of course: aus der Sache wird nichts";
+        return "Leerlauf des Mondes: aus der Sache wird nichts";
     case RadicaliteitCheckSoort::MaanVoidOfCourseZacht:
-        return "Mond void of course, aber in ♋/♉/♐/♓ (Lilly CA p122): die Sache kann mit Verzögerung doch zustande "
+        return "Leerlauf des Mondes, aber in ♋/♉/♐/♓ (Lilly CA S. 122): die Sache kann mit Verzögerung doch zustande "
                "kommen";
     case RadicaliteitCheckSoort::MaanViaCombusta:
         return "Mond in der Via Combusta (15° ♎ – 15° ♏)";

@@ -177,7 +177,7 @@ std::string UurhoekOordeelStringsEn::SectieLabel(OordeelSectieSoort soort) const
     case OordeelSectieSoort::Perfectieroute:
         return "Perfection route — how (or not) the matter comes to pass";
     case OordeelSectieSoort::Context:
-        return "Context — Part of Fortune, Arabic Lot, stars, nodes";
+        return "Context — Part of Fortune, Arabic Part, stars, nodes";
     case OordeelSectieSoort::Samenvatting:
         return "Professional judgement — summary";
     }
@@ -604,7 +604,7 @@ std::string UurhoekOordeelStringsEn::ParsFortunaeHoekhuis(int huis) const
 
 std::string UurhoekOordeelStringsEn::ArabischLotRegel(Tekst lotNaam, Tekst teken, int huis, Tekst formule) const
 {
-    return Plak({"Arabic Lot (", lotNaam, "): ", teken, ", house ", Heel(huis), ". Formula: ", formule, "."});
+    return Plak({"Arabic Part (", lotNaam, "): ", teken, ", house ", Heel(huis), ". Formula: ", formule, "."});
 }
 
 std::string UurhoekOordeelStringsEn::LotAdvies() const

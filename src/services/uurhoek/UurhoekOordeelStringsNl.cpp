@@ -674,7 +674,7 @@ std::string UurhoekOordeelStringsNl::VasteSterCuspRegel(Tekst sterNaam, int huis
 
 std::string UurhoekOordeelStringsNl::MaansknopenKop() const
 {
-    return "Maanknopen:";
+    return "Maansknopen:";
 }
 
 std::string UurhoekOordeelStringsNl::NoordknoopRegel(Tekst naam, double orb) const

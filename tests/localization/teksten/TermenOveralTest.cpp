@@ -7,6 +7,7 @@
 #include "localization/teksten/BronTeksten.h"
 
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -76,8 +77,21 @@ TEST(TermenOveral, TheArchetypalPhrasesKeepToTheTermList)
     }
 }
 
+// The wording classes of each language, and the Dutch texts the analysis stores (the pointers of a
+// topic, the themes of the natural significators), which the other classes hold as the keys of
+// their translation tables.
 TEST(TermenOveral, TheHoraryWordingKeepsToTheTermList)
 {
+    const std::filesystem::path map = kBron / "src" / "services" / "uurhoek";
+    std::set<std::string> nederlandseSleutels;
+    std::vector<BronTekst> nederlands;
+    for (const char* bestand : {"TopicHinter.cpp", "NatuurlijkeSignificatoren.cpp"})
+        for (BronTekst& t : StringLiterals(map / bestand)) {
+            nederlandseSleutels.insert(t.Tekst);
+            nederlands.push_back(std::move(t));
+        }
+    ASSERT_GT(nederlandseSleutels.size(), 40u);
+    EXPECT_EQ(Meldingen(nederlands, "nl"), "");
     const std::vector<std::pair<std::string, std::string>> klassen = {
         {"nl", "UurhoekOordeelStringsNl.cpp"},
         {"en", "UurhoekOordeelStringsEn.cpp"},
@@ -85,7 +99,9 @@ TEST(TermenOveral, TheHoraryWordingKeepsToTheTermList)
         {"de", "UurhoekOordeelStringsDe.cpp"},
         {"fr", "UurhoekOordeelStringsFr.cpp"}};
     for (const auto& [taal, bestand] : klassen) {
-        const auto literals = StringLiterals(kBron / "src" / "services" / "uurhoek" / bestand);
+        std::vector<BronTekst> literals;
+        for (BronTekst& t : StringLiterals(map / bestand))
+            if (!nederlandseSleutels.contains(t.Tekst)) literals.push_back(std::move(t));
         EXPECT_GT(literals.size(), 10u) << bestand;
         EXPECT_EQ(Meldingen(literals, taal), "") << bestand;
     }

@@ -400,7 +400,7 @@ TEST(UurhoekOordeelStrings, FranseTeksten)
     EXPECT_EQ(Fr.GevraagdeHuisRegel(7, "Balance"), "Maison questionnée\u00A0: 7 — se trouve en Balance.");
     EXPECT_EQ(Fr.Aandachtspunt("Let op Maan-snelheid en -fase"), "Attention à la vitesse et à la phase de la Lune");
     EXPECT_EQ(Fr.Aandachtspunt("H1 vs H6: hoe sterk is vrager ten opzichte van kwaal?"),
-              "M1 vs M6\u00A0: quelle est la force du demandeur face au mal\u00A0?");
+              "Maison I contre maison VI\u00A0: quelle est la force du consultant face au mal\u00A0?");
     EXPECT_EQ(Fr.SterNaam("Sirius"), "Sirius");
     EXPECT_EQ(Fr.SterNaam("Pleiaden"), "Pléiades");
     EXPECT_EQ(Fr.RadicaliteitMelding(RadicaliteitCheckSoort::AscHeerserVerbrand, "Mercure", 0.0),
