@@ -11,7 +11,7 @@ const std::array<TopicHinter::TopicHint, 12>& Tabel()
     using H = TopicHinter::TopicHint;
     static const std::array<H, 12> tabel{{
         {"Eigen gezondheid, lichaam, persoon",
-         {"L1 en Ascendant zijn primair", "Maan als co-significator extra belangrijk",
+         {"L1 en Ascendant zijn primair", "Maan als medesignificator extra belangrijk",
           "Let op Maan-snelheid en -fase"}},
         {"Geld, bezit, verdiensten",
          {"L2 + Gelukspunt gezamenlijk beoordelen", "Jupiter als natuurlijke significator van welvaart",

@@ -45,7 +45,7 @@ const Vertalingen& AandachtspuntVertalingen()
 {
     static const Vertalingen tabel{
         {"L1 en Ascendant zijn primair", "L1 und Aszendent sind primär"},
-        {"Maan als co-significator extra belangrijk", "Mond als Co-Signifikator besonders wichtig"},
+        {"Maan als medesignificator extra belangrijk", "Mond als Mitsignifikator besonders wichtig"},
         {"Let op Maan-snelheid en -fase", "Mondgeschwindigkeit und -phase beachten"},
         {"L2 + Gelukspunt gezamenlijk beoordelen", "L2 + Glückspunkt gemeinsam beurteilen"},
         {"Jupiter als natuurlijke significator van welvaart", "Jupiter als natürlicher Signifikator des Wohlstands"},
@@ -545,7 +545,7 @@ std::string UurhoekOordeelStringsDe::RolVrager() const
 
 std::string UurhoekOordeelStringsDe::RolCoSignificatorMaan() const
 {
-    return "Co-Signifikator (Mond)";
+    return "Mitsignifikator (Mond)";
 }
 
 std::string UurhoekOordeelStringsDe::RolGevraagde(int huis) const

@@ -45,7 +45,7 @@ const Vertalingen& AandachtspuntVertalingen()
 {
     static const Vertalingen tabel{
         {"L1 en Ascendant zijn primair", "L1 and Ascendant are primary"},
-        {"Maan als co-significator extra belangrijk", "Moon as co-significator especially important"},
+        {"Maan als medesignificator extra belangrijk", "Moon as co-significator especially important"},
         {"Let op Maan-snelheid en -fase", "Note Moon speed and phase"},
         {"L2 + Gelukspunt gezamenlijk beoordelen", "Assess L2 + Part of Fortune together"},
         {"Jupiter als natuurlijke significator van welvaart", "Jupiter as natural significator of wealth"},

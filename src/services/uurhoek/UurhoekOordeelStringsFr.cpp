@@ -47,7 +47,7 @@ const Vertalingen& AandachtspuntVertalingen()
 {
     static const Vertalingen tabel{
         {"L1 en Ascendant zijn primair", "Le maître de I et l'Ascendant passent en premier"},
-        {"Maan als co-significator extra belangrijk", "La Lune comme co-significateur est particulièrement importante"},
+        {"Maan als medesignificator extra belangrijk", "La Lune comme co-significateur est particulièrement importante"},
         {"Let op Maan-snelheid en -fase", "Attention à la vitesse et à la phase de la Lune"},
         {"L2 + Gelukspunt gezamenlijk beoordelen", "Juger ensemble le maître de II et la part de Fortune"},
         {"Jupiter als natuurlijke significator van welvaart", "Jupiter comme significateur naturel de la prospérité"},
