@@ -167,8 +167,7 @@ std::vector<Woord> Woorden(std::string_view tekst)
             while (w.starts_with(teken)) w.remove_prefix(teken.size());
             while (w.ends_with(teken)) w.remove_suffix(teken.size());
         }
-        if (!w.empty())
-            uit.push_back({w, begin, j < tekst.size() ? tekst[j] : '\0'});
+        if (!w.empty()) uit.push_back({w, begin, j < tekst.size() ? tekst[j] : '\0'});
         begin = false;
         i = j;
     }
@@ -198,22 +197,22 @@ std::vector<std::string> AansprekingFouten(std::string_view tekst, std::string_v
                 uitleg = "German speaks to the reader as Sie, never as du";
             // The imperative of du at the start of a sentence; the one of Sie has "Sie" after it.
             else if (w.ZinBegin && volgend != "Sie" &&
-                     In(w.Tekst, {"Achte", "Arbeite", "Beachte", "Beurteile", "Deute", "Drehe", "Gib", "Klicke", "Lies",
-                                  "Nimm", "Notiere", "Prüfe", "Runde", "Schau", "Sieh", "Unterscheide", "Vergleiche",
-                                  "Verwende", "Wähle", "Wäge", "Zähle"}))
+                     In(w.Tekst, {"Achte",  "Arbeite",      "Beachte",    "Beurteile", "Deute", "Drehe", "Gib",
+                                  "Klicke", "Lies",         "Nimm",       "Notiere",   "Prüfe", "Runde", "Schau",
+                                  "Sieh",   "Unterscheide", "Vergleiche", "Verwende",  "Wähle", "Wäge",  "Zähle"}))
                 uitleg = "German speaks to the reader as Sie: '" + std::string(w.Tekst) + "' is the imperative of du";
         } else if (taal == "fr") {
-            if (In(w.Tekst, {"tu", "Tu", "toi", "Toi", "te", "Te", "ta", "Ta", "tes", "Tes", "tien", "tienne",
-                             "tiens", "tiennes"}) ||
+            if (In(w.Tekst, {"tu", "Tu", "toi", "Toi", "te", "Te", "ta", "Ta", "tes", "Tes", "tien", "tienne", "tiens",
+                             "tiennes"}) ||
                 ((w.Tekst == "t" || w.Tekst == "T") && w.Na == '\''))
                 uitleg = "French speaks to the reader as vous, never as tu";
             // The imperative of tu: "Note le signe", "Donne-lui du poids".
             else if (w.ZinBegin &&
                      In(w.Tekst, {"Note", "Donne", "Regarde", "Choisis", "Vérifie", "Compare", "Compte", "Lis",
                                   "Prends", "Garde", "Pense", "Observe", "Cherche", "Clique", "Juge", "Travaille"}) &&
-                     (w.Na == '-' || (w.Na == ' ' && In(volgend, {"le", "la", "les", "l", "un", "une", "des", "ce",
-                                                                   "cette", "ces", "d", "du", "bien", "toujours",
-                                                                   "donc", "alors", "aussi", "sur"}))))
+                     (w.Na == '-' ||
+                      (w.Na == ' ' && In(volgend, {"le", "la", "les", "l", "un", "une", "des", "ce", "cette", "ces",
+                                                   "d", "du", "bien", "toujours", "donc", "alors", "aussi", "sur"}))))
                 uitleg = "French speaks to the reader as vous: '" + std::string(w.Tekst) + "' is the imperative of tu";
         }
         if (!uitleg.empty()) f.push_back(uitleg + " ('" + std::string(w.Tekst) + "')");

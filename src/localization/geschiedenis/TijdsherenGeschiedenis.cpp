@@ -57,7 +57,8 @@ constexpr OnderbouwingTekst kOnderbouwingenNl[] = {
      "Naast het Gelukspunt en het Geestespunt kan het Zodiacal Releasing ook vanuit andere lots lopen, zoals het "
      "lot van Eros voor liefde en relaties. Zo'n set zou elk levensgebied een eigen tijdlijn geven.",
      "De bronnen geven weinig uitgewerkte voorbeelden met andere lots, en de formules van sommige lots verschillen per "
-     "auteur. Daarom is de set nog niet beschikbaar en loopt het Zodiacal Releasing voorlopig alleen vanuit Fortuin of Geest."},
+     "auteur. Daarom is de set nog niet beschikbaar en loopt het Zodiacal Releasing voorlopig alleen vanuit Fortuin of "
+     "Geest."},
 };
 
 constexpr VerwijzingTekst kVerwijzingenNl[] = {

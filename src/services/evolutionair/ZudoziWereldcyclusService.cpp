@@ -237,8 +237,8 @@ ZudoziWereldcyclusService::BerekenTijdlijn(AstroPoint planeetA, AstroPoint plane
                 try {
                     scan(begin, einde, hoek, FaseVan[f]);
                 } catch (...) {
-                    logger_->Waarschuwing("[Wereldcycli] FindReturn " + NaamOfGetal(planeetB) + " hoek=" + HoekTekst(hoek) +
-                                          "° cyclus=" + std::to_string(n) + ": " +
+                    logger_->Waarschuwing("[Wereldcycli] FindReturn " + NaamOfGetal(planeetB) +
+                                          " hoek=" + HoekTekst(hoek) + "° cyclus=" + std::to_string(n) + ": " +
                                           FoutBericht(std::current_exception()));
                     break;
                 }

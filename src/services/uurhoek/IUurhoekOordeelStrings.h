@@ -33,8 +33,8 @@
 #include "core/enums/ReceptieType.h"
 #include "core/enums/VerdictSoort.h"
 #include "core/models/uurhoek/TimingIndicatie.h"
-#include "services/uurhoek/EssentieleWaardigheidSoort.h"
 #include "services/klassiek/LotBron.h"
+#include "services/uurhoek/EssentieleWaardigheidSoort.h"
 #include "services/uurhoek/LotFormuleWoordSoort.h"
 
 #include <optional>

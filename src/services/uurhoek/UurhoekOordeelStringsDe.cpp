@@ -1103,7 +1103,8 @@ std::string UurhoekOordeelStringsDe::LotBronTekst(LotBron bron) const
     case LotBron::DorotheusKinderen:
         return "Dorotheos, Carmen Astrologicum II, über die Kinder";
     case LotBron::DorotheusVader:
-        return "Dorotheos, Carmen Astrologicum I, über den Vater: Jupiter statt Saturn, wenn Saturn unter den Strahlen steht";
+        return "Dorotheos, Carmen Astrologicum I, über den Vater: Jupiter statt Saturn, wenn Saturn unter den Strahlen "
+               "steht";
     case LotBron::LillyVijfdeHuis:
         return "Lilly, Christian Astrology, über die arabischen Punkte des fünften Hauses";
     case LotBron::ValensReizen:

@@ -47,16 +47,20 @@ const Vertalingen& AandachtspuntVertalingen()
 {
     static const Vertalingen tabel{
         {"L1 en Ascendant zijn primair", "Le maître de I et l'Ascendant passent en premier"},
-        {"Maan als medesignificator extra belangrijk", "La Lune comme co-significateur est particulièrement importante"},
+        {"Maan als medesignificator extra belangrijk",
+         "La Lune comme co-significateur est particulièrement importante"},
         {"Let op Maan-snelheid en -fase", "Attention à la vitesse et à la phase de la Lune"},
         {"L2 + Gelukspunt gezamenlijk beoordelen", "Juger ensemble le maître de II et la part de Fortune"},
         {"Jupiter als natuurlijke significator van welvaart", "Jupiter comme significateur naturel de la prospérité"},
         {"Kijk naar dispositor van L2", "Examiner le dispositeur du maître de II"},
-        {"L3 als primair; Mercurius als natuurlijk", "Le maître de III en premier\u00A0; Mercure comme significateur naturel"},
+        {"L3 als primair; Mercurius als natuurlijk",
+         "Le maître de III en premier\u00A0; Mercure comme significateur naturel"},
         {"H9 als tegenhanger (verre reis vs korte)", "La maison IX en contrepoint (voyage lointain ou court)"},
         {"Volgend aspect van de Maan voor het tempo", "Prochain aspect de la Lune pour le rythme"},
-        {"L4 primair; Zon = vader (dag), Saturnus = grond", "Le maître de IV en premier\u00A0; Soleil = père (de jour), Saturne = la terre"},
-        {"Voor huis/koop: L4 conditie + cusp-aspecten", "Pour un bien ou un achat\u00A0: état du maître de IV et aspects à la cuspide"},
+        {"L4 primair; Zon = vader (dag), Saturnus = grond",
+         "Le maître de IV en premier\u00A0; Soleil = père (de jour), Saturne = la terre"},
+        {"Voor huis/koop: L4 conditie + cusp-aspecten",
+         "Pour un bien ou un achat\u00A0: état du maître de IV et aspects à la cuspide"},
         {"Let op vaste sterren op IC", "Attention aux étoiles fixes sur le FC"},
         {"L5 primair; Maan vruchtbaarheid bij kindvraag",
          "Le maître de V en premier\u00A0; fertilité de la Lune pour les questions d'enfants"},
@@ -69,21 +73,30 @@ const Vertalingen& AandachtspuntVertalingen()
         {"L7 primair; Venus natuurlijk bij liefdesvraag",
          "Le maître de VII en premier\u00A0; Vénus comme significateur naturel pour les questions d'amour"},
         {"Kijk naar wederzijdse receptie L1↔L7", "Vérifier la réception mutuelle entre les maîtres de I et de VII"},
-        {"Bij rechtszaak: H1 vs H7, Jupiter = rechter", "Pour un procès\u00A0: maison I contre maison VII, Jupiter = le juge"},
-        {"L8 primair; Saturnus natuurlijk voor dood/einde", "Le maître de VIII en premier\u00A0; Saturne comme significateur naturel de la mort et de la fin"},
-        {"Bij erfenis: L8 + L2 (hun bezit vanuit H7)", "Pour une succession\u00A0: maîtres de VIII et de II (ses biens vus depuis la VII)"},
+        {"Bij rechtszaak: H1 vs H7, Jupiter = rechter",
+         "Pour un procès\u00A0: maison I contre maison VII, Jupiter = le juge"},
+        {"L8 primair; Saturnus natuurlijk voor dood/einde",
+         "Le maître de VIII en premier\u00A0; Saturne comme significateur naturel de la mort et de la fin"},
+        {"Bij erfenis: L8 + L2 (hun bezit vanuit H7)",
+         "Pour une succession\u00A0: maîtres de VIII et de II (ses biens vus depuis la VII)"},
         {"Pars Mortis (Doodspunt) als extra indicator", "Part de mort (Pars Mortis) comme indicateur supplémentaire"},
         {"L9 primair; Jupiter natuurlijk", "Le maître de IX en premier\u00A0; Jupiter comme significateur naturel"},
         {"Bij studievraag: L9 + Mercurius", "Pour les questions d'études\u00A0: maître de IX et Mercure"},
         {"Bij rechtszaak: bekijk L1 vs L7 ook", "Pour un procès\u00A0: comparer aussi les maîtres de I et de VII"},
-        {"L10 primair; Zon natuurlijk (autoriteit)", "Le maître de X en premier\u00A0; Soleil comme significateur naturel (autorité)"},
-        {"Bij sollicitatie: L10-heerser + Maan receptie", "Pour une candidature\u00A0: maître de X et réception par la Lune"},
-        {"Bij vraag over chef: turn naar H10 van H10 = H7", "Pour une question sur le patron\u00A0: la X de la X est la VII"},
-        {"L11 primair; Jupiter natuurlijk (vriend)", "Le maître de XI en premier\u00A0; Jupiter comme significateur naturel (ami)"},
-        {"Bij hoopvraag: check L1 aspect met L11-heerser", "Pour un espoir\u00A0: aspect entre le maître de I et le maître de XI"},
+        {"L10 primair; Zon natuurlijk (autoriteit)",
+         "Le maître de X en premier\u00A0; Soleil comme significateur naturel (autorité)"},
+        {"Bij sollicitatie: L10-heerser + Maan receptie",
+         "Pour une candidature\u00A0: maître de X et réception par la Lune"},
+        {"Bij vraag over chef: turn naar H10 van H10 = H7",
+         "Pour une question sur le patron\u00A0: la X de la X est la VII"},
+        {"L11 primair; Jupiter natuurlijk (vriend)",
+         "Le maître de XI en premier\u00A0; Jupiter comme significateur naturel (ami)"},
+        {"Bij hoopvraag: check L1 aspect met L11-heerser",
+         "Pour un espoir\u00A0: aspect entre le maître de I et le maître de XI"},
         {"Vriendenpunt (H11-lot) als context", "Part des amis (part de la XI) comme contexte"},
         {"L12 primair; Saturnus natuurlijk", "Le maître de XII en premier\u00A0; Saturne comme significateur naturel"},
-        {"Bij vermoed verraad: L12 aspect naar L1/L7", "Pour une trahison supposée\u00A0: aspect du maître de XII au maître de I ou de VII"},
+        {"Bij vermoed verraad: L12 aspect naar L1/L7",
+         "Pour une trahison supposée\u00A0: aspect du maître de XII au maître de I ou de VII"},
         {"Ernstige Mars/Saturnus in H12 = concrete bedreiging", "Mars ou Saturne affligé en XII = menace concrète"},
     };
     return tabel;
@@ -400,7 +413,8 @@ std::string UurhoekOordeelStringsFr::OmsingelingGemitigeerd() const
 
 std::string UurhoekOordeelStringsFr::MaanVoidOfCourseZacht() const
 {
-    return "Lune vide de course atténuée (Cancer/Taureau/Sagittaire/Poissons) — l'affaire peut quand même aboutir, avec retard";
+    return "Lune vide de course atténuée (Cancer/Taureau/Sagittaire/Poissons) — l'affaire peut quand même aboutir, "
+           "avec retard";
 }
 
 std::string UurhoekOordeelStringsFr::DispositorKetenTekst(Tekst startNaam, Teksten keten, bool eindigtInEigenTeken,
@@ -1132,7 +1146,8 @@ std::string UurhoekOordeelStringsFr::LotBronTekst(LotBron bron) const
     case LotBron::DorotheusKinderen:
         return "Dorothée, Carmen Astrologicum II, sur les enfants";
     case LotBron::DorotheusVader:
-        return "Dorothée, Carmen Astrologicum I, sur le père\u00A0: Jupiter à la place de Saturne quand Saturne est sous les rayons";
+        return "Dorothée, Carmen Astrologicum I, sur le père\u00A0: Jupiter à la place de Saturne quand Saturne est "
+               "sous les rayons";
     case LotBron::LillyVijfdeHuis:
         return "Lilly, Christian Astrology, sur les parts de la maison V";
     case LotBron::ValensReizen:

@@ -231,8 +231,8 @@ std::string UurhoekOordeelStringsNl::MaanTraag(double snelheid) const
 
 std::string UurhoekOordeelStringsNl::MaanVolgendAspectTekst(Tekst aspect, Tekst planeetNaam, bool isPositief) const
 {
-    return Plak(
-        {"Volgend aspect van de Maan: ", Klein(aspect), " met ", planeetNaam, " — ", isPositief ? "gunstig" : "ongunstig"});
+    return Plak({"Volgend aspect van de Maan: ", Klein(aspect), " met ", planeetNaam, " — ",
+                 isPositief ? "gunstig" : "ongunstig"});
 }
 
 std::string UurhoekOordeelStringsNl::MaanFaseTekst(bool wassend) const
@@ -1018,7 +1018,8 @@ std::string UurhoekOordeelStringsNl::LotBronTekst(LotBron bron) const
     case LotBron::DorotheusKinderen:
         return "Dorotheus, Carmen Astrologicum II, over kinderen";
     case LotBron::DorotheusVader:
-        return "Dorotheus, Carmen Astrologicum I, over de vader: Jupiter in plaats van Saturnus wanneer Saturnus onder de stralen staat";
+        return "Dorotheus, Carmen Astrologicum I, over de vader: Jupiter in plaats van Saturnus wanneer Saturnus onder "
+               "de stralen staat";
     case LotBron::LillyVijfdeHuis:
         return "Lilly, Christian Astrology, over de Arabische punten van het vijfde huis";
     case LotBron::ValensReizen:

@@ -137,8 +137,7 @@ TEST(EducatieBestanden, EachLanguageSpeaksToTheReaderInOneForm)
     // The checker holds every section to it, at its line.
     auto bestanden = VierTalen();
     bestanden["a/items.de.txt"] = "=== Eins\nEin Satz.\n\n=== Zwei\nDu liest weiter.\n";
-    EXPECT_NE(Fouten(bestanden).find("a/items.de.txt:4: 'Zwei': German speaks to the reader as Sie"),
-              std::string::npos)
+    EXPECT_NE(Fouten(bestanden).find("a/items.de.txt:4: 'Zwei': German speaks to the reader as Sie"), std::string::npos)
         << Fouten(bestanden);
 }
 

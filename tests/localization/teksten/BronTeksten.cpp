@@ -105,7 +105,8 @@ std::vector<BronTekst> Regels(const std::filesystem::path& bestand)
     std::vector<BronTekst> uit;
     const std::string naam = Relatief(bestand);
     int nummer = 0;
-    for (const std::string& r : Splits(Inhoud(bestand), '\n')) uit.push_back({naam + ":" + std::to_string(++nummer), r});
+    for (const std::string& r : Splits(Inhoud(bestand), '\n'))
+        uit.push_back({naam + ":" + std::to_string(++nummer), r});
     return uit;
 }
 

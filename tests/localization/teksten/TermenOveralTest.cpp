@@ -92,12 +92,11 @@ TEST(TermenOveral, TheHoraryWordingKeepsToTheTermList)
         }
     ASSERT_GT(nederlandseSleutels.size(), 40u);
     EXPECT_EQ(Meldingen(nederlands, "nl"), "");
-    const std::vector<std::pair<std::string, std::string>> klassen = {
-        {"nl", "UurhoekOordeelStringsNl.cpp"},
-        {"en", "UurhoekOordeelStringsEn.cpp"},
-        {"en", "IUurhoekOordeelStrings.cpp"},
-        {"de", "UurhoekOordeelStringsDe.cpp"},
-        {"fr", "UurhoekOordeelStringsFr.cpp"}};
+    const std::vector<std::pair<std::string, std::string>> klassen = {{"nl", "UurhoekOordeelStringsNl.cpp"},
+                                                                      {"en", "UurhoekOordeelStringsEn.cpp"},
+                                                                      {"en", "IUurhoekOordeelStrings.cpp"},
+                                                                      {"de", "UurhoekOordeelStringsDe.cpp"},
+                                                                      {"fr", "UurhoekOordeelStringsFr.cpp"}};
     for (const auto& [taal, bestand] : klassen) {
         std::vector<BronTekst> literals;
         for (BronTekst& t : StringLiterals(map / bestand))

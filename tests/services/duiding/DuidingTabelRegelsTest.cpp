@@ -775,9 +775,9 @@ TEST(DuidingTabelRegels, RowsAreCheckedAgainstTheKeysOfTheTable)
 // so on to the 30th degree of Pisces, each row with its two texts in the four languages.
 TEST(DuidingTabelRegels, TheSabianTableHasOneRowPerDegreeInZodiacalOrder)
 {
-    const std::array<std::string, 12> tekens = {"Ram",    "Stier",      "Tweelingen",   "Kreeft",
-                                                "Leeuw",  "Maagd",      "Weegschaal",   "Schorpioen",
-                                                "Boogschutter", "Steenbok", "Waterman", "Vissen"};
+    const std::array<std::string, 12> tekens = {"Ram",          "Stier",    "Tweelingen", "Kreeft",
+                                                "Leeuw",        "Maagd",    "Weegschaal", "Schorpioen",
+                                                "Boogschutter", "Steenbok", "Waterman",   "Vissen"};
     std::ifstream in(std::filesystem::path(VDV_SOURCE_DIR) / "data" / "interpretation" / "sabian-symbols.tsv");
     ASSERT_TRUE(in);
     std::vector<std::vector<std::string>> rijen;
@@ -823,8 +823,8 @@ TEST(DuidingTabelRegels, TheTextsOfADegreeKeepTheRulesOfTheSabianTable)
         int taal;
         std::string beeld;
         std::string duiding;
-        int deel;              // the text whose faults are read
-        std::string verwacht;  // part of the fault, or empty
+        int deel;             // the text whose faults are read
+        std::string verwacht; // part of the fault, or empty
     };
     const std::vector<Geval> gevallen = {
         {"a well-written image", 0, beeld, duiding, 0, ""},
@@ -842,8 +842,9 @@ TEST(DuidingTabelRegels, TheTextsOfADegreeKeepTheRulesOfTheSabianTable)
          "Deze graad kent de gave om anderen te laten lachen. U voelt haarfijn aan wat een gezelschap nodig heeft, "
          "en met een grap brengt u lucht in een zware stemming.",
          1, "never as u"},
-        {"German du", 2, "Ein Komiker steht vor einem kleinen Kreis von Zuschauern und bringt sie mit seinen Späßen "
-                         "zum Lachen.",
+        {"German du", 2,
+         "Ein Komiker steht vor einem kleinen Kreis von Zuschauern und bringt sie mit seinen Späßen "
+         "zum Lachen.",
          "Dieser Grad kennt die Gabe, andere zum Lachen zu bringen. Du spürst genau, was eine Runde braucht, und mit "
          "einem Scherz bringst du Luft in eine schwere Stimmung.",
          1, "never as du"},
@@ -861,8 +862,8 @@ TEST(DuidingTabelRegels, TheTextsOfADegreeKeepTheRulesOfTheSabianTable)
         const Tabel t =
             g.taal == 0
                 ? LeesTabel(Def(T::SabianSymbols), Bestand(T::SabianSymbols, "Leeuw 1", {"2-3"}, {g.beeld, g.duiding}))
-                : LeesTabel(Def(T::SabianSymbols),
-                            Bestand(T::SabianSymbols, "Leeuw 1", {"2-3"}, {beeld, duiding}, {g.beeld, g.duiding}, g.taal));
+                : LeesTabel(Def(T::SabianSymbols), Bestand(T::SabianSymbols, "Leeuw 1", {"2-3"}, {beeld, duiding},
+                                                           {g.beeld, g.duiding}, g.taal));
         ASSERT_TRUE(t.Fouten.empty()) << g.wat << ": " << t.Fouten.front().Tekst;
         const std::string f = Alles(CelFouten(t, Index(T::SabianSymbols, "Leeuw 1"), g.taal, g.deel));
         if (g.verwacht.empty())

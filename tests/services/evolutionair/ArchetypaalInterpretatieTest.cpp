@@ -90,7 +90,8 @@ const VasteFrase VasteFrasen[] = {
      "The first crisis of the Saturn–Pluto cycle: collective structures are under acute pressure, power conflicts "
      "intensify."},
     {"SaturnusPluto", "OpgaandVierkant", 1, "nl",
-     "Eerste crisis van de Saturnus-Pluto-cyclus: collectieve structuren staan onder acute druk, machtsconflicten nemen "
+     "Eerste crisis van de Saturnus-Pluto-cyclus: collectieve structuren staan onder acute druk, machtsconflicten "
+     "nemen "
      "toe."},
     {"SaturnusPluto", "Oppositie", 1, "en",
      "Full confrontation between contraction and transformation: the cycle's deepest polarities become visible on the "
@@ -199,10 +200,12 @@ const VasteFrase VasteFrasen[] = {
      "Pluto conjunct Maansknoop (Green): volledige heractivering van verleden-patronen, of directe voortzetting van "
      "evolutionaire intentie."},
     {"Signatuur", "GreenCanonisch.ConjunctZuidKnoop", 1, "en",
-     "Pluto conjunct South Node (Green, Vol. I, ch. 1): one of three possible conditions — reliving, fruition, or dual. "
+     "Pluto conjunct South Node (Green, Vol. I, ch. 1): one of three possible conditions — reliving, fruition, or "
+     "dual. "
      "The polarity point (North Node + its planetary ruler) remains the evolutionary intention."},
     {"Signatuur", "GreenCanonisch.ConjunctZuidKnoop", 1, "nl",
-     "Pluto conjunct Zuid-knoop (Green, deel I hfd. 1): één van drie mogelijke condities — her-leven, vrucht-dragen, of "
+     "Pluto conjunct Zuid-knoop (Green, deel I hfd. 1): één van drie mogelijke condities — her-leven, vrucht-dragen, "
+     "of "
      "duaal. Het polariteits-punt (Noord-knoop + zijn heerser) blijft de evolutionaire intentie."},
     {"Signatuur", "Algemeen", 1, "en", "Pluto–Node aspect: evolutionary significance."},
     {"Signatuur", "Algemeen", 1, "de", "Pluto-Knoten-Aspekt: evolutionäre Bedeutung."},
@@ -331,7 +334,8 @@ const VasteFrase VasteFrasen[] = {
      "Pluto in aspect: this planet is under intensified evolutionary metamorphosis — Green, Vol. I, ch. 3."},
     {"PlutoPaar", "Zon", 1, "nl",
      "Pluto–Zon: de evolutionaire kernintentie van de ziel is verweven in de creatieve zelfexpressie en identiteit van "
-     "de Zon. Het ego moet periodiek sterven en herboren worden zodat het authentieke Zelf kan ontstaan — Green, deel I "
+     "de Zon. Het ego moet periodiek sterven en herboren worden zodat het authentieke Zelf kan ontstaan — Green, deel "
+     "I "
      "hfd. 3."},
     {"PlutoPaar", "Chiron", 1, "nl",
      "Pluto–Chiron: kernwonden en de helingsimpuls ondergaan evolutionaire metamorfose. De diepste wonden van de ziel "
@@ -588,8 +592,9 @@ TEST(ArchetypaalInterpretatie, SignatuurAspectEnLunatie)
                       "natural unfolding (Green, Vol. I, ch. 3).");
     EXPECT_EQ(Regels(s.InterpreteerPlutoAspect(A::Chiron, false, true, "en"))[0].rfind("Pluto–Chiron: ", 0), 0u);
     for (A p : {A::Ascendant, A::Pluto})
-        EXPECT_EQ(Regels(s.InterpreteerPlutoAspect(p, false, true, "en"))[0],
-                  "Pluto in aspect: this planet is under intensified evolutionary metamorphosis — Green, Vol. I, ch. 3.");
+        EXPECT_EQ(
+            Regels(s.InterpreteerPlutoAspect(p, false, true, "en"))[0],
+            "Pluto in aspect: this planet is under intensified evolutionary metamorphosis — Green, Vol. I, ch. 3.");
 
     EXPECT_EQ(s.InterpreteerLunatieType(LunatiePhase::Nieuw, "en"),
               "New Moon type — instinctive, pioneering force; carrier of a new seed-impulse.\nTask: act from pure "

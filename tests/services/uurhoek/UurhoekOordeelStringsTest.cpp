@@ -374,7 +374,8 @@ TEST(UurhoekOordeelStrings, DuitseTeksten)
     EXPECT_EQ(De.SterNaam("Betelgeuze"), "Beteigeuze");
     EXPECT_EQ(De.SterNaam("Pleiaden"), "Plejaden");
     EXPECT_EQ(De.SterNaam("pleiaden"), "pleiaden");
-    EXPECT_EQ(De.Aandachtspunt("Volgend aspect van de Maan voor het tempo"), "Nächster Aspekt des Mondes für das Tempo");
+    EXPECT_EQ(De.Aandachtspunt("Volgend aspect van de Maan voor het tempo"),
+              "Nächster Aspekt des Mondes für das Tempo");
     EXPECT_EQ(De.RolGevraagde(10), "Befragtes (H10)");
     EXPECT_EQ(De.TekenNaam(0), "Widder");
     EXPECT_EQ(De.TekenNaam(11), "Fische");

@@ -107,7 +107,8 @@ TEST(UurhoekTekstOpmaak, DeBronVanEenLotInDeTaalVanDeTekst)
     EXPECT_EQ(reis.Bron, "Valens, Anthologies, on the lot of foreign travel");
     EXPECT_EQ(UurhoekTekstOpmaak::LotBronTekst(reis.Bron, Nl),
               "Valens, Anthologies, over het punt van reizen naar het buitenland");
-    EXPECT_EQ(UurhoekTekstOpmaak::LotBronTekst(reis.Bron, De), "Valens, Anthologies, über den Punkt der Auslandsreisen");
+    EXPECT_EQ(UurhoekTekstOpmaak::LotBronTekst(reis.Bron, De),
+              "Valens, Anthologies, über den Punkt der Auslandsreisen");
     EXPECT_EQ(UurhoekTekstOpmaak::LotBronTekst(reis.Bron, Fr),
               "Valens, Anthologies, sur la part des voyages à l'étranger");
     // Two passages joined by "; ", each in its words; a part that is no known passage stays.
