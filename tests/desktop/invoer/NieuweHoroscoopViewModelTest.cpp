@@ -660,8 +660,8 @@ TEST(NieuweHoroscoopTeksten, LabelDatesAndTitlesFollowTheLanguage)
 // alone; a label the user typed stays as typed.
 TEST(NieuweHoroscoopTeksten, AnUntouchedLabelIsFormedAgainInTheNewLanguage)
 {
-    test::Taal duits("de");
     Opzet o;
+    test::Taal duits("de");
     auto& vm = o.MetAnna(ChartType::Horary);
     vm.KiesPlaats(Plaats("Europe/Amsterdam"));
     vm.moment()->setDatum(QDate(2026, 12, 31));

@@ -495,7 +495,7 @@ TEST(UurhoekEducatie, VierTalenInDeVasteVolgorde)
         return std::find_if(nl.begin(), nl.end(), [&](const EducatieSectie& s) { return s.Titel == titel; }) -
                nl.begin();
     };
-    EXPECT_EQ(plek("Afgeleide huizen (turning the chart)"), plek("Natuurlijke significatoren") + 1);
+    EXPECT_EQ(plek("Afgeleide huizen (de kaart draaien)"), plek("Natuurlijke significatoren") + 1);
     EXPECT_EQ(nl[21].Titel, "Overwegingen voor het oordeel");
     EXPECT_EQ(nl.back().Titel, "Lichtoverdracht — cross-receptie als brug");
     for (const auto& taal : {nl, en})
