@@ -30,7 +30,8 @@ std::string IUurhoekOordeelStrings::OmsingelingGemitigeerd() const
 
 std::string IUurhoekOordeelStrings::MaanVoidOfCourseZacht() const
 {
-    return "Moon VoC softer (in Cancer/Taurus/Sagittarius/Pisces) — matter may still come about, with delay";
+    return "Moon void of course, but softer (in Cancer/Taurus/Sagittarius/Pisces) — matter may still come about, with "
+           "delay";
 }
 
 std::string IUurhoekOordeelStrings::DispositorKetenTekst(Tekst startNaam, Teksten keten, bool eindigtInEigenTeken,

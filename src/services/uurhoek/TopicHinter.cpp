@@ -26,7 +26,7 @@ const std::array<TopicHinter::TopicHint, 12>& Tabel()
          {"L5 primair; Maan vruchtbaarheid bij kindvraag", "Bij liefdesaffaire: Venus + H5-heerser",
           "Jupiter natuurlijk voor kinderen"}},
         {"Gezondheid, werk, ondergeschikten",
-         {"L6 + Mars (acuut) + Saturnus (chronisch)", "Maan VoC = zaak loopt spaak (werkzoeken)",
+         {"L6 + Mars (acuut) + Saturnus (chronisch)", "Maan void of course = zaak loopt spaak (werkzoeken)",
           "H1 vs H6: hoe sterk is vrager ten opzichte van kwaal?"}},
         {"Partner, huwelijk, open vijanden, contracten",
          {"L7 primair; Venus natuurlijk bij liefdesvraag", "Kijk naar wederzijdse receptie L1↔L7",

@@ -60,7 +60,8 @@ const Vertalingen& AandachtspuntVertalingen()
         {"Bij liefdesaffaire: Venus + H5-heerser", "Bei Liebesaffären: Venus + H5-Herrscher"},
         {"Jupiter natuurlijk voor kinderen", "Jupiter natürlich für Kinder"},
         {"L6 + Mars (acuut) + Saturnus (chronisch)", "L6 + Mars (akut) + Saturn (chronisch)"},
-        {"Maan VoC = zaak loopt spaak (werkzoeken)", "Mond VoC = Angelegenheit scheitert (Jobsuche)"},
+        {"Maan void of course = zaak loopt spaak (werkzoeken)",
+         "Leerlauf des Mondes = Angelegenheit scheitert (Stellensuche)"},
         {"H1 vs H6: hoe sterk is vrager ten opzichte van kwaal?",
          "H1 vs H6: wie stark ist der Fragesteller gegenüber dem Übel?"},
         {"L7 primair; Venus natuurlijk bij liefdesvraag", "L7 primär; Venus natürlich bei Liebesfragen"},
@@ -182,7 +183,7 @@ std::string UurhoekOordeelStringsDe::SectieLabel(OordeelSectieSoort soort) const
     case OordeelSectieSoort::Perfectieroute:
         return "Perfektionsweg — wie (oder nicht) die Sache zustande kommt";
     case OordeelSectieSoort::Context:
-        return "Kontext — Glückspunkt, Arabisches Los, Sterne, Knoten";
+        return "Kontext — Glückspunkt, Arabischer Punkt, Sterne, Knoten";
     case OordeelSectieSoort::Samenvatting:
         return "Professionelles Urteil — Zusammenfassung";
     }
@@ -380,7 +381,8 @@ std::string UurhoekOordeelStringsDe::OmsingelingGemitigeerd() const
 
 std::string UurhoekOordeelStringsDe::MaanVoidOfCourseZacht() const
 {
-    return "Mond VoC milder (Krebs/Stier/Schütze/Fische) — Angelegenheit kann dennoch eintreten, mit Verzögerung";
+    return "Milderer Leerlauf des Mondes (Krebs/Stier/Schütze/Fische) — Angelegenheit kann dennoch eintreten, mit "
+           "Verzögerung";
 }
 
 std::string UurhoekOordeelStringsDe::DispositorKetenTekst(Tekst startNaam, Teksten keten, bool eindigtInEigenTeken,
@@ -728,7 +730,7 @@ std::string UurhoekOordeelStringsDe::ParsFortunaeHoekhuis(int huis) const
 
 std::string UurhoekOordeelStringsDe::ArabischLotRegel(Tekst lotNaam, Tekst teken, int huis, Tekst formule) const
 {
-    return Plak({"Arabisches Los (", lotNaam, "): ", teken, ", Haus ", Heel(huis), ". Formel: ", formule, "."});
+    return Plak({"Arabischer Punkt (", lotNaam, "): ", teken, ", Haus ", Heel(huis), ". Formel: ", formule, "."});
 }
 
 std::string UurhoekOordeelStringsDe::LotAdvies() const

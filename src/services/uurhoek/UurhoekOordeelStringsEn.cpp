@@ -60,7 +60,7 @@ const Vertalingen& AandachtspuntVertalingen()
         {"Bij liefdesaffaire: Venus + H5-heerser", "For love affair: Venus + H5 ruler"},
         {"Jupiter natuurlijk voor kinderen", "Jupiter natural for children"},
         {"L6 + Mars (acuut) + Saturnus (chronisch)", "L6 + Mars (acute) + Saturn (chronic)"},
-        {"Maan VoC = zaak loopt spaak (werkzoeken)", "Moon VoC = matter fails (job-seeking)"},
+        {"Maan void of course = zaak loopt spaak (werkzoeken)", "Moon void of course = matter fails (job-seeking)"},
         {"H1 vs H6: hoe sterk is vrager ten opzichte van kwaal?", "H1 vs H6: how strong is querent versus affliction?"},
         {"L7 primair; Venus natuurlijk bij liefdesvraag", "L7 primary; Venus natural for love questions"},
         {"Kijk naar wederzijdse receptie L1↔L7", "Check mutual reception L1↔L7"},

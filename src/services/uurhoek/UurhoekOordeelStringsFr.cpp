@@ -67,7 +67,8 @@ const Vertalingen& AandachtspuntVertalingen()
         {"Bij liefdesaffaire: Venus + H5-heerser", "Pour une liaison\u00A0: Vénus et le maître de V"},
         {"Jupiter natuurlijk voor kinderen", "Jupiter naturel pour les enfants"},
         {"L6 + Mars (acuut) + Saturnus (chronisch)", "Le maître de VI, Mars (aigu) et Saturne (chronique)"},
-        {"Maan VoC = zaak loopt spaak (werkzoeken)", "Lune vide de course = l'affaire échoue (recherche d'emploi)"},
+        {"Maan void of course = zaak loopt spaak (werkzoeken)",
+         "Lune vide de course = l'affaire échoue (recherche d'emploi)"},
         {"H1 vs H6: hoe sterk is vrager ten opzichte van kwaal?",
          "Maison I contre maison VI\u00A0: quelle est la force du consultant face au mal\u00A0?"},
         {"L7 primair; Venus natuurlijk bij liefdesvraag",
@@ -992,7 +993,7 @@ std::string UurhoekOordeelStringsFr::RadicaliteitMelding(RadicaliteitCheckSoort 
     case RadicaliteitCheckSoort::MaanVoidOfCourse:
         return "Lune vide de course\u00A0: l'affaire n'aboutira pas";
     case RadicaliteitCheckSoort::MaanVoidOfCourseZacht:
-        return "Lune vide de course, mais en ♋/♉/♐/♓ (Lilly CA p122)\u00A0: l'affaire peut encore aboutir, avec du "
+        return "Lune vide de course, mais en ♋/♉/♐/♓ (Lilly CA p. 122)\u00A0: l'affaire peut encore aboutir, avec du "
                "retard";
     case RadicaliteitCheckSoort::MaanViaCombusta:
         return "Lune en Via Combusta (15° ♎ – 15° ♏)";

@@ -297,7 +297,7 @@ std::string UurhoekOordeelStringsNl::OmsingelingGemitigeerd() const
 
 std::string UurhoekOordeelStringsNl::MaanVoidOfCourseZacht() const
 {
-    return "Maan VoC milder (Kreeft/Stier/Boogschutter/Vissen) — zaak komt alsnog, met vertraging";
+    return "Maan void of course, maar milder (Kreeft/Stier/Boogschutter/Vissen) — zaak komt alsnog, met vertraging";
 }
 
 std::string UurhoekOordeelStringsNl::DispositorKetenTekst(Tekst startNaam, Teksten keten, bool eindigtInEigenTeken,
@@ -463,7 +463,7 @@ std::string UurhoekOordeelStringsNl::RolVrager() const
 
 std::string UurhoekOordeelStringsNl::RolCoSignificatorMaan() const
 {
-    return "Co-significator (Maan)";
+    return "Medesignificator (Maan)";
 }
 
 std::string UurhoekOordeelStringsNl::RolGevraagde(int huis) const
