@@ -6,9 +6,9 @@ std::string_view LotBronCitaat(LotBron bron) noexcept
 {
     switch (bron) {
     case LotBron::BiruniHuizen:
-        return "al-Biruni, Book of Instruction, on the lots of the houses";
+        return "al-Biruni, Book of Instruction, on the parts of the houses";
     case LotBron::BiruniPlaneten:
-        return "al-Biruni, Book of Instruction, on the seven lots of the planets";
+        return "al-Biruni, Book of Instruction, on the seven parts of the planets";
     case LotBron::Bonatti:
         return "Bonatti, Liber Astronomiae, tractatus VIII";
     case LotBron::Firmicus:
@@ -24,13 +24,13 @@ std::string_view LotBronCitaat(LotBron bron) noexcept
     case LotBron::LillyVijfdeHuis:
         return "Lilly, Christian Astrology, on the parts of the fifth house";
     case LotBron::ValensReizen:
-        return "Valens, Anthologies, on the lot of foreign travel";
+        return "Valens, Anthologies, on the part of foreign travel";
     case LotBron::ValensHuwelijkMan:
-        return "Valens, Anthologies, on the lot of marriage for men";
+        return "Valens, Anthologies, on the part of marriage for men";
     case LotBron::ValensNoodzaak:
-        return "Valens, Anthologies, on the lot of necessity";
+        return "Valens, Anthologies, on the part of necessity";
     case LotBron::HermesVolgensBiruni:
-        return "Hermes, as reported by al-Biruni, Book of Instruction, on the lots of the houses";
+        return "Hermes, as reported by al-Biruni, Book of Instruction, on the parts of the houses";
     }
     return {};
 }

@@ -26,15 +26,15 @@ std::string_view LotBronCitaat(LotBron bron) noexcept;
 // The passage an English citation names; none for a text that is no such citation.
 std::optional<LotBron> LotBronVan(std::string_view citaat) noexcept;
 
-// The citations of a Bron ("a; b") with each passage written by `tekst`; a part that is no
-// known citation stays as it is.
-template <class F> std::string LotBronnenIn(std::string_view bron, F&& tekst)
+// The citations of a Bron ("a; b") with each passage written by `tekst` and joined by
+// `scheiding`; a part that is no known citation stays as it is.
+template <class F> std::string LotBronnenIn(std::string_view bron, F&& tekst, std::string_view scheiding = "; ")
 {
     std::string uit;
     while (!bron.empty()) {
         const std::size_t eind = bron.find("; ");
         const std::string_view deel = bron.substr(0, eind);
-        if (!uit.empty()) uit += "; ";
+        if (!uit.empty()) uit += scheiding;
         if (const auto b = LotBronVan(deel))
             uit += tekst(*b);
         else

@@ -1083,6 +1083,10 @@ std::string UurhoekOordeelStringsDe::LotFormuleWoord(LotFormuleWoordSoort soort)
         return "Saturn unter den Strahlen";
     case LotFormuleWoordSoort::Bron:
         return "Quelle";
+    case LotFormuleWoordSoort::Puntkomma:
+        return "; ";
+    case LotFormuleWoordSoort::Dubbelepunt:
+        return ": ";
     }
     return LidNaam(soort);
 }

@@ -954,6 +954,10 @@ std::string UurhoekOordeelStringsEn::LotFormuleWoord(LotFormuleWoordSoort soort)
         return "Saturn under the beams";
     case LotFormuleWoordSoort::Bron:
         return "source";
+    case LotFormuleWoordSoort::Puntkomma:
+        return "; ";
+    case LotFormuleWoordSoort::Dubbelepunt:
+        return ": ";
     }
     return LidNaam(soort);
 }

@@ -107,8 +107,9 @@ constexpr std::array<const char*, 12> TekenNamen{"Bélier",     "Taureau",    "G
                                                  "Lion",       "Vierge",     "Balance", "Scorpion",
                                                  "Sagittaire", "Capricorne", "Verseau", "Poissons"};
 
-// A lot's formula arrives with its source joined by "; " and ": " as every language
-// writes it; inside a French sentence those signs take their no-break space too.
+// A lot's formula written from its terms sets its semicolon and colon the French way; one
+// that comes as plain text (a formula without its terms) may still have "; " or ": ", and
+// inside a French sentence those signs take their no-break space too.
 std::string AvecEspacesInsecables(std::string_view tekst)
 {
     constexpr std::string_view nbsp = "\u00A0";
@@ -1125,6 +1126,10 @@ std::string UurhoekOordeelStringsFr::LotFormuleWoord(LotFormuleWoordSoort soort)
         return "Saturne sous les rayons";
     case LotFormuleWoordSoort::Bron:
         return "source";
+    case LotFormuleWoordSoort::Puntkomma:
+        return "\u00A0; ";
+    case LotFormuleWoordSoort::Dubbelepunt:
+        return "\u00A0: ";
     }
     return LidNaam(soort);
 }

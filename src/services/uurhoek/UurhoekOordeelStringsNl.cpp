@@ -996,6 +996,10 @@ std::string UurhoekOordeelStringsNl::LotFormuleWoord(LotFormuleWoordSoort soort)
         return "Saturnus onder de stralen";
     case LotFormuleWoordSoort::Bron:
         return "bron";
+    case LotFormuleWoordSoort::Puntkomma:
+        return "; ";
+    case LotFormuleWoordSoort::Dubbelepunt:
+        return ": ";
     }
     return LidNaam(soort);
 }

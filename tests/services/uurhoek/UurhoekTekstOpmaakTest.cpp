@@ -104,21 +104,22 @@ TEST(UurhoekTekstOpmaak, DeBronVanEenLotInDeTaalVanDeTekst)
     const UurhoekOordeelStringsDe De;
     const UurhoekOordeelStringsFr Fr;
     const LotDefinitie& reis = LotFormules::ZoekDefinitie(ArabischLotSoort::Reis, LotTraditie::Davuvi);
-    EXPECT_EQ(reis.Bron, "Valens, Anthologies, on the lot of foreign travel");
+    EXPECT_EQ(reis.Bron, "Valens, Anthologies, on the part of foreign travel");
     EXPECT_EQ(UurhoekTekstOpmaak::LotBronTekst(reis.Bron, Nl),
               "Valens, Anthologies, over het punt van reizen naar het buitenland");
     EXPECT_EQ(UurhoekTekstOpmaak::LotBronTekst(reis.Bron, De),
               "Valens, Anthologies, über den Punkt der Auslandsreisen");
     EXPECT_EQ(UurhoekTekstOpmaak::LotBronTekst(reis.Bron, Fr),
               "Valens, Anthologies, sur la part des voyages à l'étranger");
-    // Two passages joined by "; ", each in its words; a part that is no known passage stays.
+    // Two passages joined by a semicolon as the language sets it (French with a no-break space
+    // before it), each in its words; a part that is no known passage stays.
     const LotDefinitie& vader = LotFormules::ZoekDefinitie(ArabischLotSoort::Vader, LotTraditie::ArabischLatijns);
     EXPECT_EQ(UurhoekTekstOpmaak::LotBronTekst(vader.Bron, De),
               "al-Biruni, Buch der Unterweisung, über die arabischen Punkte der Häuser; Bonatti, Liber Astronomiae, "
               "Traktat VIII");
     EXPECT_EQ(UurhoekTekstOpmaak::LotBronTekst("Paulus; " + vader.Bron, Fr),
-              "Paulus; al-Biruni, Livre de l'instruction, sur les parts des maisons; Bonatti, Liber Astronomiae, "
-              "traité VIII");
+              "Paulus\u00A0; al-Biruni, Livre de l'instruction, sur les parts des maisons\u00A0; Bonatti, Liber "
+              "Astronomiae, traité VIII");
     // The English wording writes the table's own citation.
     const LotDefinitie& kinderen = LotFormules::ZoekDefinitie(ArabischLotSoort::Kinderen, LotTraditie::Vazud);
     EXPECT_EQ(UurhoekTekstOpmaak::LotBronTekst(kinderen.Bron, En), kinderen.Bron);
@@ -131,6 +132,8 @@ TEST(UurhoekTekstOpmaak, DeBronVanEenLotInDeTaalVanDeTekst)
     lot.Bron = reis.Bron;
     EXPECT_EQ(UurhoekTekstOpmaak::ArabischLotFormuleMetBron(lot, Nl),
               "Asc + Mars − Saturnus; bron: Valens, Anthologies, over het punt van reizen naar het buitenland");
+    EXPECT_EQ(UurhoekTekstOpmaak::ArabischLotFormuleMetBron(lot, Fr),
+              "Asc + Mars − Saturne\u00A0; source\u00A0: Valens, Anthologies, sur la part des voyages à l'étranger");
 }
 
 } // namespace
