@@ -111,6 +111,8 @@ Dialoogvenster {
             else vraag.close()
         } else if (mapVeld.activeFocus) {
             venster.gaNaarGetypteMap()
+        } else if (lijst.activeFocus && venster.gekozen >= 0) {
+            venster.activeerRij(venster.gekozen)
         } else {
             venster.bevestig()
         }
@@ -240,7 +242,16 @@ Dialoogvenster {
                 boundsBehavior: Flickable.StopAtBounds
                 currentIndex: venster.gekozen
                 highlightFollowsCurrentItem: false
+                activeFocusOnTab: true
                 ScrollBar.vertical: ScrollBar {}
+                Keys.onUpPressed: if (count > 0) venster.kiesRij(Math.max(0, venster.gekozen - 1))
+                Keys.onDownPressed: if (count > 0) venster.kiesRij(Math.min(count - 1, venster.gekozen + 1))
+                Keys.onPressed: (event) => {
+                    if (event.key === Qt.Key_Backspace) {
+                        venster.ga(venster.vm.bovenMap(venster.map))
+                        event.accepted = true
+                    }
+                }
 
                 // The columns from the right: the date, then the size, the name in what is left;
                 // a name too long for its column is cut short with an ellipsis.
@@ -315,7 +326,10 @@ Dialoogvenster {
                         id: muis
                         anchors.fill: parent
                         hoverEnabled: true
-                        onClicked: venster.kiesRij(rij.index)
+                        onClicked: {
+                            lijst.forceActiveFocus()
+                            venster.kiesRij(rij.index)
+                        }
                         onDoubleClicked: venster.activeerRij(rij.index)
                     }
                 }

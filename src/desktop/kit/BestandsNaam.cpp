@@ -5,11 +5,10 @@ namespace vdv {
 namespace {
 
 // Marks that turn the direction of the text around (and would show "fdp.annA" for a name
-// that holds one), and the line and paragraph separators.
+// that holds one).
 bool IsRichtingsteken(char32_t c)
 {
-    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) ||
-           c == 0x2028 || c == 0x2029;
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
 bool IsVerboden(char32_t c)
