@@ -125,8 +125,7 @@ Dialoogvenster {
     FolderListModel {
         id: inhoud
         folder: venster.map
-        nameFilters: filterKeuze.currentIndex >= 0 && filterKeuze.currentIndex < venster.vm.patronen.length
-                     ? [venster.vm.patronen[filterKeuze.currentIndex]] : []
+        nameFilters: venster.vm.patronenVan(filterKeuze.currentIndex)
         caseSensitive: false
         sortCaseSensitive: false
         showDirsFirst: true

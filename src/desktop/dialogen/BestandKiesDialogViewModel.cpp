@@ -69,11 +69,26 @@ BestandKiesDialogViewModel::BestandKiesDialogViewModel(Soort soort, QString tite
 {
     const auto types = NaarFileTypes(extensies);
     filters_ = NaamFilters(types);
+    QStringList namen;
+    QStringList alle;
     for (const auto& t : types) {
-        patronen_.append(QString::fromStdString(t.Patroon));
+        namen.append(QString::fromStdString(t.Naam));
+        alle.append(QString::fromStdString(t.Patroon));
+        patronen_.push_back({QString::fromStdString(t.Patroon)});
         extensies_.append(QString::fromStdString(t.Patroon.substr(2)));
     }
     if (!types.empty()) standaardExtensie_ = extensies_.front();
+    if (soort_ == Openen && types.size() > 1) {
+        filters_.prepend(namen.join(QStringLiteral(", ")) + QStringLiteral(" (") + alle.join(QLatin1Char(' ')) +
+                         QStringLiteral(")"));
+        patronen_.insert(patronen_.begin(), alle);
+    }
+}
+
+QStringList BestandKiesDialogViewModel::patronenVan(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(patronen_.size())) return {};
+    return patronen_[static_cast<std::size_t>(index)];
 }
 
 void BestandKiesDialogViewModel::ZetSysteem(LinuxPlatformService::Systeem systeem)
@@ -130,8 +145,7 @@ QString BestandKiesDialogViewModel::volledigPad(const QString& getypt, const QUr
     else
         pad = QDir(map.toLocalFile()).filePath(tekst);
     pad = QDir::cleanPath(pad);
-    if (soort_ != Opslaan || standaardExtensie_.isEmpty() || isMap(pad) || tekst.endsWith(QLatin1Char('/')))
-        return pad;
+    if (soort_ != Opslaan || standaardExtensie_.isEmpty() || isMap(pad) || tekst.endsWith(QLatin1Char('/'))) return pad;
     for (const QString& e : extensies_) {
         if (pad.endsWith(QLatin1Char('.') + e, Qt::CaseInsensitive)) return pad;
     }

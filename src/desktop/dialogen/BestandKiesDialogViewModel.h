@@ -28,7 +28,6 @@ class BestandKiesDialogViewModel : public vdv::DialoogViewModel {
     QML_UNCREATABLE("Dialog view models are made by their callers.")
     Q_PROPERTY(int soort READ soort CONSTANT)
     Q_PROPERTY(QStringList filters READ filters CONSTANT)
-    Q_PROPERTY(QStringList patronen READ patronen CONSTANT)
     Q_PROPERTY(QString voorgesteldeNaam READ voorgesteldeNaam CONSTANT)
     Q_PROPERTY(QString standaardExtensie READ standaardExtensie CONSTANT)
     Q_PROPERTY(QUrl beginMap READ beginMap CONSTANT)
@@ -55,9 +54,11 @@ public:
     // That the file dialog could not be opened (the log file holds the details).
     QString NietGeopendMelding() const override;
     int soort() const noexcept { return soort_; }
+    // The choices of the type list: one per type, and, for opening one of several types, all of
+    // them together first ("PNG, JPG (*.png *.jpg)").
     QStringList filters() const { return filters_; }
-    // The patterns of the file types ("*.pdf"), for the folder list.
-    QStringList patronen() const { return patronen_; }
+    // The patterns of choice `index` ("*.pdf"), for the folder list; none for no choice.
+    Q_INVOKABLE QStringList patronenVan(int index) const;
     QString voorgesteldeNaam() const { return voorgesteldeNaam_; }
     QString standaardExtensie() const { return standaardExtensie_; }
     // The folder the dialog opens in: the suggested file's own folder when the suggestion has
@@ -111,7 +112,7 @@ private:
 
     Soort soort_;
     QStringList filters_;
-    QStringList patronen_;
+    std::vector<QStringList> patronen_;
     QStringList extensies_;
     QString voorgesteldeNaam_;
     QString standaardExtensie_;

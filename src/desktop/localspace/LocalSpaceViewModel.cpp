@@ -14,8 +14,8 @@
 #include "desktop/diensten/ChartStateCache.h"
 #include "desktop/diensten/ClipboardHelper.h"
 #include "desktop/diensten/ExportFoutSanering.h"
-#include "desktop/kit/Command.h"
 #include "desktop/kit/BestandsNaam.h"
+#include "desktop/kit/Command.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
 #include "desktop/localspace/LocalSpaceEducatieContent.h"
@@ -557,7 +557,9 @@ void LocalSpaceViewModel::Exporteer(Export soort, const QVariant& maatWaarde)
     auto kiezer = std::make_shared<BestandKiesDialogViewModel>(
         BestandKiesDialogViewModel::Opslaan,
         QTekst(isPdf ? t.LocalSpaceKompasPdfTitel() : t.TitelSchermafdrukOpslaan()),
-        std::vector<std::string>{isPdf ? "pdf" : "png"}, BestandsNaam::Voorstel(naam_, QTekst(t.BestandsnaamKompas()), isPdf ? QStringLiteral("pdf") : QStringLiteral("png")));
+        std::vector<std::string>{isPdf ? "pdf" : "png"},
+        BestandsNaam::Voorstel(naam_, QTekst(t.BestandsnaamKompas()),
+                               isPdf ? QStringLiteral("pdf") : QStringLiteral("png")));
     ZetExporteren(true);
     dialogen_->Toon(kiezer, [zelf, kiezer, beeld, isPdf] {
         if (!zelf) return;

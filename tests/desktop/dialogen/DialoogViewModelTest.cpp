@@ -6,8 +6,8 @@
 #include "desktop/dialogen/SchijfRuimteWaarschuwingDialogViewModel.h"
 #include "desktop/dialogen/TextInvoerDialogViewModel.h"
 #include "desktop/support/Taal.h"
-#include "support/TijdelijkeMap.h"
 #include "localization/LocalizationService.h"
+#include "support/TijdelijkeMap.h"
 
 #include <QDir>
 #include <QFileInfo>

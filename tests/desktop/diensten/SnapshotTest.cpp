@@ -193,8 +193,7 @@ TEST(SnapshotService, ACancelledPickerOrAFailedWriteShowsNothing)
                                              [&] { klaar = true; });
         ASSERT_TRUE(Wacht(uitvoerder, [&] { return klaar; }));
         EXPECT_EQ(log.Aantal("WARN"), 1);
-        EXPECT_NE(log.Tekst().find("[Snapshot] Opslaan van 'Archetypes.png' mislukt (IO-fout): "),
-                  std::string::npos)
+        EXPECT_NE(log.Tekst().find("[Snapshot] Opslaan van 'Archetypes.png' mislukt (IO-fout): "), std::string::npos)
             << log.Tekst();
     }
 }

@@ -28,7 +28,8 @@ TEST(BestandsNaamTest, ThePeopleThenTheKindThenTheExtension)
         {{QStringLiteral("Anna"), QString()}, {QStringLiteral("Two wheels")}, QStringLiteral("Anna - Two wheels.pdf")},
     };
     for (const Geval& g : gevallen)
-        EXPECT_EQ(BestandsNaam::Voorstel(g.Namen, g.Soorten, QStringLiteral("pdf")), g.Verwacht) << g.Verwacht.toStdString();
+        EXPECT_EQ(BestandsNaam::Voorstel(g.Namen, g.Soorten, QStringLiteral("pdf")), g.Verwacht)
+            << g.Verwacht.toStdString();
 }
 
 TEST(BestandsNaamTest, WhatAFileSystemCannotHoldOrWouldShowMirroredIsLeftOut)
@@ -56,8 +57,8 @@ TEST(BestandsNaamTest, ALongNameIsCutAtAWholeCharacterToWhatTheFileSystemTakes)
         int Aantal;    // how many of them fit
     };
     const Geval gevallen[] = {
-        {QStringLiteral("a"), 247},          // one byte each
-        {QStringLiteral("é"), 123},          // two bytes: 247 / 2 = 123.5
+        {QStringLiteral("a"), 247},         // one byte each
+        {QStringLiteral("é"), 123},         // two bytes: 247 / 2 = 123.5
         {QStringLiteral("\U0001F600"), 61}, // four bytes: 247 / 4 = 61.75
     };
     for (const Geval& g : gevallen) {

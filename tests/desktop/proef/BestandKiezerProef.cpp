@@ -99,10 +99,10 @@ int main(int argc, char** argv)
             opslaan(t.TitelExporteerPdf(), BestandsNaam::Voorstel(persoon, QTekst(t.BestandsnaamTransits()), "pdf"),
                     "pdf");
         else if (soort == QStringLiteral("tweewielen"))
-            opslaan(t.TitelExporteerPdf(),
-                    BestandsNaam::Voorstel({persoon, QStringLiteral("Bert")}, {QTekst(t.BestandsnaamTweeWielen())},
-                                           "pdf"),
-                    "pdf");
+            opslaan(
+                t.TitelExporteerPdf(),
+                BestandsNaam::Voorstel({persoon, QStringLiteral("Bert")}, {QTekst(t.BestandsnaamTweeWielen())}, "pdf"),
+                "pdf");
         else if (soort == QStringLiteral("png"))
             opslaan(t.TitelSchermafdrukOpslaan(), BestandsNaam::Voorstel(persoon, QTekst(t.MenuHeerschap()), "png"),
                     "png");

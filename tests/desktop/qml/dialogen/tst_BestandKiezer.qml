@@ -109,6 +109,10 @@ TestCase {
     function test_theOpenPickerTakesATypedPath(data) {
         const vm = vmVoor(BestandKiesDialogViewModel.Openen, "", "Kies een bestand", ["pdf", "txt"])
         const w = toon(vm)
+        // Both kinds listed at first.
+        compare(deel(w, "FilterKeuze").currentText, "PDF, TXT (*.pdf *.txt)")
+        rij(w, "bestaand.pdf")
+        rij(w, "notitie.txt")
         vulNaam(w, data.getypt)
         keyClick(Qt.Key_Return)
         compare(DialoogFabriek.kiezerResultaat(vm), map.pad + data.verwacht)
@@ -300,8 +304,10 @@ TestCase {
         const w = toon(vmVoor(BestandKiesDialogViewModel.Opslaan, ""))
         for (const breedte of [480, 1400]) {
             w.width = breedte
+            // The list fills the dialog but for its margins and frame.
+            tryVerify(function () { return deel(w, "BestandLijst").width === breedte - 26 }, 2000, breedte)
             const r = rij(w, naam)
-            tryCompare(r, "width", deel(w, "BestandLijst").width)
+            compare(r.width, breedte - 26)
             const n = findChild(r, "NaamText"), g = findChild(r, "GrootteText"), d = findChild(r, "DatumText")
             compare(g.text, data.grootte)
             compare(d.text, data.datum)
