@@ -207,7 +207,7 @@ TestCase {
         tryCompare(vraag, "opened", true)
         compare(gesloten.count, 0)
         compare(findChild(vraag.contentItem, "VraagText").text,
-                "Er bestaat al een bestand met de naam “bestaand.pdf”. Wilt u het vervangen?")
+                "Er bestaat al een bestand met de naam “bestaand.pdf”. Wil je het vervangen?")
         mouseClick(findChild(vraag.contentItem, "NeeKnop"))
         tryCompare(vraag, "opened", false)
         compare(gesloten.count, 0)
