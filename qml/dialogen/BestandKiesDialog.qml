@@ -92,11 +92,13 @@ Dialoogvenster {
     }
 
     function kiesRij(index) {
+        if (index < 0 || index >= inhoud.count) return
         gekozen = index
         if (!mapKiezen && inhoud.get(index, "fileIsDir") !== true) naamVeld.text = inhoud.get(index, "fileName")
     }
 
     function activeerRij(index) {
+        if (index < 0 || index >= inhoud.count) return
         if (inhoud.get(index, "fileIsDir") === true) {
             ga(inhoud.get(index, "fileUrl"))
         } else if (!mapKiezen) {
@@ -125,7 +127,8 @@ Dialoogvenster {
     FolderListModel {
         id: inhoud
         folder: venster.map
-        nameFilters: venster.vm.patronenVan(filterKeuze.currentIndex)
+        // The first choice from the start, so the folder is not read twice.
+        nameFilters: venster.vm.patronenVan(Math.max(0, filterKeuze.currentIndex))
         caseSensitive: false
         sortCaseSensitive: false
         showDirsFirst: true

@@ -172,9 +172,9 @@ TEST(DialoogViewModelTest, ASavedFileNameWithoutItsFolderLiesInTheFolderTheDialo
 TEST(DialoogViewModelTest, ThePickerOpensInTheSuggestedFilesFolderElseTheDocumentsFolder)
 {
     test::TijdelijkeMap tmp;
-    const QString home = QString::fromStdString((tmp / "home").string());
-    const QString docs = QString::fromStdString((tmp / "docs").string());
-    const QString kopie = QString::fromStdString((tmp / "kopie").string());
+    const QString home = QString::fromStdString(tmp / "home");
+    const QString docs = QString::fromStdString(tmp / "docs");
+    const QString kopie = QString::fromStdString(tmp / "kopie");
     QDir().mkpath(home);
     QDir().mkpath(docs);
     QDir().mkpath(kopie);

@@ -16,7 +16,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -120,6 +123,15 @@ public:
         return k != nullptr && k->Resultaat() ? QString::fromStdString(*k->Resultaat()) : QStringLiteral("<geen>");
     }
     Q_INVOKABLE QObject* proefMap() const { return new ProefMap; }
+    // A click on the middle of `item` as the window system delivers a user's: through its input
+    // queue, where a modal window blocks the windows beneath it (Qt Quick Test's own clicks are
+    // handed to the window directly).
+    Q_INVOKABLE void klikAlsGebruiker(QQuickItem* item) const
+    {
+        if (item == nullptr || item->window() == nullptr) return;
+        const QPointF midden = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(item->window(), Qt::LeftButton, {}, midden.toPoint());
+    }
 
     // The URL of every layout in the resources of the program's QML modules.
     Q_INVOKABLE QStringList layouts() const

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import Qt.labs.folderlistmodel
 import Vededuvezi
 
 // The program's file dialog as a user meets it: typing names and paths into its name field,
@@ -17,8 +18,17 @@ TestCase {
     Component { id: kiezerComponent; BestandKiesDialog {} }
     SignalSpy { id: gesloten; signalName: "gesloten" }
 
-    // A control of the window beneath the dialog.
-    CheckBox { id: onder; objectName: "Onder"; x: 10; y: 10; text: "onder" }
+    // A window beneath the dialog, with a control on it.
+    Component {
+        id: hoofdComponent
+        ApplicationWindow {
+            width: 500
+            height: 400
+            visible: true
+            property alias vak: vak
+            CheckBox { id: vak; x: 20; y: 20; text: "onder" }
+        }
+    }
 
     property var map: null
 
@@ -54,8 +64,12 @@ TestCase {
         return d
     }
     function rij(w, bestand) {
+        // A row of the list as it stands once the folder is read.
         const lijst = deel(w, "BestandLijst")
-        tryVerify(function () { return findChild(lijst, "Rij_" + bestand) !== null }, 3000, bestand)
+        tryVerify(function () {
+            const r = findChild(lijst, "Rij_" + bestand)
+            return r !== null && r.index >= 0 && lijst.model.status === FolderListModel.Ready
+        }, 3000, bestand)
         return findChild(lijst, "Rij_" + bestand)
     }
     function typ(tekst) {
@@ -253,12 +267,20 @@ TestCase {
 
     // A click on the window beneath neither closes the dialog nor reaches the control there.
     function test_aClickOutsideTheDialogDoesNothing() {
-        onder.checked = false
+        const hoofd = createTemporaryObject(hoofdComponent, null)
+        hoofd.requestActivate()
+        tryCompare(hoofd, "active", true)
+        // The control answers a click while no dialog is open.
+        DialoogFabriek.klikAlsGebruiker(hoofd.vak)
+        tryCompare(hoofd.vak, "checked", true)
         const vm = vmVoor(BestandKiesDialogViewModel.Opslaan, "Anna - Horoscoop.pdf")
-        const w = toon(vm)
-        mouseClick(onder)
+        const w = createTemporaryObject(kiezerComponent, null, { vm: vm, transientParent: hoofd, visible: true })
+        gesloten.clear()
+        gesloten.target = vm
+        tryVerify(function () { return w.visible })
+        DialoogFabriek.klikAlsGebruiker(hoofd.vak)
         wait(50)
-        verify(!onder.checked)
+        verify(hoofd.vak.checked, "the click reached the window beneath")
         verify(w.visible)
         compare(gesloten.count, 0)
     }
@@ -305,7 +327,7 @@ TestCase {
         for (const breedte of [480, 1400]) {
             w.width = breedte
             // The list fills the dialog but for its margins and frame.
-            tryVerify(function () { return deel(w, "BestandLijst").width === breedte - 26 }, 2000, breedte)
+            tryVerify(function () { return deel(w, "BestandLijst").width === breedte - 26 }, 2000, "" + breedte)
             const r = rij(w, naam)
             compare(r.width, breedte - 26)
             const n = findChild(r, "NaamText"), g = findChild(r, "GrootteText"), d = findChild(r, "DatumText")
