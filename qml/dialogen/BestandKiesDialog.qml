@@ -160,7 +160,7 @@ Dialoogvenster {
             Button {
                 objectName: "OmhoogKnop"
                 contentItem: Icoon { geometrie: Stijl.omhoogIcoonGeometry; kleur: venster.U.Universal.foreground }
-                enabled: venster.vm.bovenMap(venster.map).toString() !== venster.map.toString()
+                enabled: venster.vm.padVan(venster.vm.bovenMap(venster.map)) !== venster.vm.padVan(venster.map)
                 Accessible.name: Strings.BestandsDialoogBovenliggendeMap
                 ToolTip.visible: hovered
                 ToolTip.text: Strings.BestandsDialoogBovenliggendeMap
@@ -177,7 +177,7 @@ Dialoogvenster {
             Button {
                 objectName: "DocumentenKnop"
                 text: Strings.BestandsDialoogDocumenten
-                visible: venster.vm.documentenMap.toString().length > 0
+                visible: venster.vm.padVan(venster.vm.documentenMap).length > 0
                 Accessible.name: text
                 onClicked: venster.ga(venster.vm.documentenMap)
             }
@@ -372,16 +372,22 @@ Dialoogvenster {
             }
             Label {
                 text: Strings.BestandsDialoogFilter
-                visible: filterKeuze.visible
+                visible: venster.vm.filters.length > 0
             }
+            // A choice only where there is one to make; one kind is said as it is.
             ComboBox {
                 id: filterKeuze
                 objectName: "FilterKeuze"
                 model: venster.vm.filters
-                visible: venster.vm.filters.length > 0
-                enabled: venster.vm.filters.length > 1
+                visible: venster.vm.filters.length > 1
                 Layout.fillWidth: true
                 Accessible.name: Strings.BestandsDialoogFilter
+            }
+            Label {
+                objectName: "FilterText"
+                text: venster.vm.filters.length === 1 ? venster.vm.filters[0] : ""
+                visible: venster.vm.filters.length === 1
+                Layout.fillWidth: true
             }
         }
 

@@ -45,7 +45,8 @@ ApplicationWindow {
     title: "Sternwald"
     property alias aangevinkt: vak.checked
     Column {
-        anchors.centerIn: parent
+        x: 20
+        y: 20
         spacing: 12
         Label { text: Strings.TitelExporteerPdf; font.pixelSize: Stijl.titelGrootte }
         CheckBox { id: vak; text: Strings.Ja }

@@ -15,9 +15,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringList>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdint>
