@@ -347,6 +347,7 @@ Dialoogvenster {
         }
 
         GridLayout {
+            visible: !venster.mapKiezen
             columns: 2
             columnSpacing: 10
             rowSpacing: 6

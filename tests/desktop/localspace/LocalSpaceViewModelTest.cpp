@@ -427,7 +427,7 @@ TEST_F(LocalSpaceScherm, PdfExportSchrijftEenPaginaEnOpentHem)
     };
     vm->PdfKompasCommand()->execute(QSizeF(500, 400));
     EXPECT_EQ(host_.Laatste<BestandKiesDialogViewModel>()->voorgesteldeNaam(),
-              QStringLiteral("Anna-Piet-Test - Local space compass.pdf"));
+              QStringLiteral("Anna-Piet-Test - Local-space-kompas.pdf"));
     pool_.VoerUitTotRust();
     QFile pdf(QString::fromStdString(doel));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
