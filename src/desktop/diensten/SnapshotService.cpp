@@ -6,6 +6,7 @@
 #include "core/format/Formatteer.h"
 #include "desktop/dialogen/BerichtDialogViewModel.h"
 #include "desktop/dialogen/BestandKiesDialogViewModel.h"
+#include "desktop/kit/BestandsNaam.h"
 #include "desktop/kit/OpslaanFoutTekst.h"
 #include "localization/LocalizationService.h"
 #include "platform/log/SternwaldLog.h"
@@ -117,17 +118,12 @@ void LogFout(const QString& naam, const std::exception_ptr& fout)
 
 } // namespace
 
-QString SnapshotService::VoorgesteldeNaam(const std::optional<QString>& kaartNaam, const QString& reserveNaam,
-                                          const QString& achtervoegsel)
+QString SnapshotService::VoorgesteldeNaam(const std::optional<QString>& kaartNaam, const QString& soort)
 {
-    QString naam = kaartNaam && !kaartNaam->isNull() ? *kaartNaam : reserveNaam;
-    naam.replace(QLatin1Char('/'), QLatin1Char('-'));
-    naam.replace(QLatin1Char('\\'), QLatin1Char('-'));
-    return naam + QLatin1Char('-') + achtervoegsel + QStringLiteral(".png");
+    return BestandsNaam::Voorstel(kaartNaam ? *kaartNaam : QString(), soort, QStringLiteral("png"));
 }
 
-QString SnapshotService::VoorgesteldeNaam(const QQuickItem* knop, const QString& reserveNaam,
-                                          const QString& achtervoegsel)
+QString SnapshotService::VoorgesteldeNaam(const QQuickItem* knop, const QString& soort)
 {
     std::optional<QString> kaartNaam;
     for (const QQuickItem* o = knop; o != nullptr; o = o->parentItem()) {
@@ -137,7 +133,7 @@ QString SnapshotService::VoorgesteldeNaam(const QQuickItem* knop, const QString&
             kaartNaam = scherm->SnapshotKaartNaam();
         break;
     }
-    return VoorgesteldeNaam(kaartNaam, reserveNaam, achtervoegsel);
+    return VoorgesteldeNaam(kaartNaam, soort);
 }
 
 QQuickItem* SnapshotService::ZoekHoofdTabs(const QQuickItem* knop)
@@ -148,15 +144,15 @@ QQuickItem* SnapshotService::ZoekHoofdTabs(const QQuickItem* knop)
     return ZoekOnder(wortel, kHoofdTabs);
 }
 
-void SnapshotService::MaakSnapshotViaKnop(QQuickItem* knop, const QString& reserveNaam, const QString& achtervoegsel,
-                                          IDialogHost& host, ITaakUitvoerder& uitvoerder, std::function<void()> klaar)
+void SnapshotService::MaakSnapshotViaKnop(QQuickItem* knop, const QString& soort, IDialogHost& host,
+                                          ITaakUitvoerder& uitvoerder, std::function<void()> klaar)
 {
     const auto einde = [klaar] {
         if (klaar) klaar();
     };
     QPointer<QQuickItem> tabs = ZoekHoofdTabs(knop);
     if (!tabs || knop->window() == nullptr) return einde();
-    const QString naam = VoorgesteldeNaam(knop, reserveNaam, achtervoegsel);
+    const QString naam = VoorgesteldeNaam(knop, soort);
     auto kiezer = std::make_shared<BestandKiesDialogViewModel>(
         BestandKiesDialogViewModel::Opslaan,
         QString::fromUtf8(LocalizationService::Instance().Strings().TitelSchermafdrukOpslaan()),

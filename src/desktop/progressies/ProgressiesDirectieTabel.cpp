@@ -10,6 +10,7 @@
 #include "core/values/GeoLocation.h"
 #include "desktop/diensten/ClipboardHelper.h"
 #include "desktop/diensten/CsvCel.h"
+#include "desktop/kit/BestandsNaam.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/progressies/ProgressiesViewModel.h"
 #include "desktop/weergave/PrimaireDirectieWeergaveRij.h"
@@ -404,14 +405,8 @@ QString ProgressiesViewModel::DirectieTabelTekst(char scheiding) const
 
 QString ProgressiesViewModel::DirectieExportNaam() const
 {
-    QString naam = naam_ + QLatin1Char('_') + QTekst(Teksten().TabDirectietabel()) + QLatin1Char('_') + MethodeNaam();
-    for (QChar& c : naam) {
-        if (c == QLatin1Char('/') || c == QChar(0))
-            c = QLatin1Char('-');
-        else if (c == QLatin1Char(' '))
-            c = QLatin1Char('_');
-    }
-    return naam + QStringLiteral(".csv");
+    return BestandsNaam::Voorstel({naam_}, {QTekst(Teksten().TabDirectietabel()), MethodeNaam()},
+                                  QStringLiteral("csv"));
 }
 
 void ProgressiesViewModel::KopieerDirectieTabel()

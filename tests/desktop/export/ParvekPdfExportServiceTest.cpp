@@ -143,6 +143,32 @@ TEST(ParvekPdfExportServiceTest, ArabicAndHebrewNamesReadBackInOrderFromBothDocu
     }
 }
 
+// The document's title (what a reader's window and its tab show) is the person the report is
+// about, not the chart's label that every natal chart shares; read back with poppler's pdfinfo.
+TEST(ParvekPdfExportServiceTest, TheDocumentsTitleIsThePerson)
+{
+    const struct {
+        const char* persoon;
+        const char* titel;
+    } gevallen[] = {{"Anna Jansen", "Anna Jansen"}, {"", "Natal"}};
+    for (const auto& g : gevallen) {
+        TempFolder map;
+        Kaart kaart;
+        auto radix = std::make_shared<Radix>(*kaart.g.Radix_);
+        radix->Label = "Natal";
+        kaart.g.Radix_ = radix;
+        kaart.g.PersoonNaam = g.persoon;
+        const fs::path rapport =
+            map.Write("rapport.pdf", ParvekPdfExportService::GenereerBytes(kaart.g, Alles(), 23.441960, std::nullopt,
+                                                                           0.0, Omgeving()));
+        const auto info = pdf::test::Run("pdfinfo " + Quoted(rapport));
+        ASSERT_EQ(info.ExitCode, 0) << info.Output;
+        std::smatch titel;
+        ASSERT_TRUE(std::regex_search(info.Output, titel, std::regex("Title: +([^\\n]*)"))) << info.Output;
+        EXPECT_EQ(titel[1].str(), g.titel) << info.Output;
+    }
+}
+
 TEST(ParvekPdfExportServiceTest, WithNothingChosenTheReportIsTheHeaderAlone)
 {
     TempFolder map;
