@@ -109,10 +109,14 @@ void AchtergrondTaak::Voer(std::uint64_t mijn, Werk werk, std::function<void(std
             },
             Qt::QueuedConnection);
     };
-    uitvoerder_.Voer([werk = std::move(werk), token = stop_.get_token(), fout = std::move(noteer), lever,
-                      staat = staat_, mijn]() mutable {
+    uitvoerder_.Voer([werk = std::move(werk), token = stop_.get_token(), einde = uitvoerder_.Einde(),
+                      fout = std::move(noteer), lever, staat = staat_, mijn]() mutable {
         if (staat->Generatie.load() != mijn) return; // superseded before it began
-        achtergrond::VoerUit(werk, token, std::move(fout), lever);
+        // The run stops when it is superseded or cancelled, and when the pool winds down.
+        std::stop_source stop;
+        const std::stop_callback eigen(token, [&stop] { stop.request_stop(); });
+        const std::stop_callback pool(einde, [&stop] { stop.request_stop(); });
+        achtergrond::VoerUit(werk, stop.get_token(), std::move(fout), lever);
     });
 }
 
