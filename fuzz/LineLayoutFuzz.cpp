@@ -29,11 +29,12 @@ pdf::PdfBytes Lees(const std::string& naam)
 
 // The characters a byte that begins no character stands for.
 constexpr char32_t Tekens[] = {
-    0x202A, 0x202B, 0x202C, 0x202D, 0x202E,                     // LRE RLE PDF LRO RLO
-    0x2066, 0x2067, 0x2068, 0x2069,                             // LRI RLI FSI PDI
-    0x200E, 0x200F, 0x061C, 0x200D, 0x200C,                     // LRM RLM ALM ZWJ ZWNJ
+    0x202A, 0x202B, 0x202C, 0x202D, 0x202E,                         // LRE RLE PDF LRO RLO
+    0x2066, 0x2067, 0x2068, 0x2069,                                 // LRI RLI FSI PDI
+    0x200E, 0x200F, 0x061C, 0x200D, 0x200C,                         // LRM RLM ALM ZWJ ZWNJ
     0x0627, 0x0644, 0x0645, 0x062D, 0x064B, 0x05D0, 0x05E9, 0x05B8, // Arabic, Hebrew, their marks
-    'a', 'Z', '1', '9', 0x0661, '+', '(', ')', '[', ']', ' ', 0x00A0, '\t', 0x2029, 0x0301, 0x2609, 0x2648,
+    'a',    'Z',    '1',    '9',    0x0661, '+',    '(',    ')',    '[',
+    ']',    ' ',    0x00A0, '\t',   0x2029, 0x0301, 0x2609, 0x2648,
 };
 
 std::u32string Tekst(const std::uint8_t* data, std::size_t size)

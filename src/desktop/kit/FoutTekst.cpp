@@ -88,8 +88,7 @@ std::string MomentTekst(const IAppStrings& t, const std::string& moment)
 {
     int jaar = 0, maand = 0, dag = 0, uur = 0, minuut = 0;
     char rest = 0;
-    if (std::sscanf(moment.c_str(), "%d-%d-%d %d:%d%c", &jaar, &maand, &dag, &uur, &minuut, &rest) != 5)
-        return moment;
+    if (std::sscanf(moment.c_str(), "%d-%d-%d %d:%d%c", &jaar, &maand, &dag, &uur, &minuut, &rest) != 5) return moment;
     const auto tweeCijfers = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
     std::string datum = DatumOpmaak::DatumPatroon(Cultuur::Huidig());
     std::erase(datum, '\''); // the quotes around the separators
@@ -97,7 +96,7 @@ std::string MomentTekst(const IAppStrings& t, const std::string& moment)
         if (const auto p = datum.find(wat); p != std::string::npos) datum.replace(p, wat.size(), door);
     };
     vervang("yyyy", jaar > 0 && jaar < 1000 ? std::string(4 - std::to_string(jaar).size(), '0') + std::to_string(jaar)
-                                             : Jaartal(t, jaar));
+                                            : Jaartal(t, jaar));
     vervang("MM", tweeCijfers(maand));
     vervang("dd", tweeCijfers(dag));
     return datum + " " + tweeCijfers(uur) + ":" + tweeCijfers(minuut);

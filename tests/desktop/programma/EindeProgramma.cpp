@@ -116,7 +116,8 @@ private:
         if (!venster_) {
             for (QWindow* w : QGuiApplication::topLevelWindows()) {
                 auto* q = qobject_cast<QQuickWindow*>(w);
-                if (q != nullptr && q->isVisible() && qobject_cast<MainWindowViewModel*>(q->property("vm").value<QObject*>()))
+                if (q != nullptr && q->isVisible() &&
+                    qobject_cast<MainWindowViewModel*>(q->property("vm").value<QObject*>()))
                     venster_ = q;
             }
         }
@@ -132,7 +133,8 @@ private:
 
     void Stap()
     {
-        if (Klok::now() - begin_ > std::chrono::seconds(90)) return Mislukt("niet op tijd, in stap " + std::to_string(stap_));
+        if (Klok::now() - begin_ > std::chrono::seconds(90))
+            return Mislukt("niet op tijd, in stap " + std::to_string(stap_));
         if (zoektocht_.Commando == nullptr) return Mislukt("onbekende zoektocht");
         MainWindowViewModel* vm = Vm();
         if (vm == nullptr || vm->isBezig()) return;
@@ -157,8 +159,8 @@ private:
             return;
         case 3: {
             QObject* scherm = vm->currentView();
-            if (scherm == nullptr || std::string(scherm->metaObject()->className()).find("ChartViewModel") !=
-                                         std::string::npos)
+            if (scherm == nullptr ||
+                std::string(scherm->metaObject()->className()).find("ChartViewModel") != std::string::npos)
                 return;
             scherm_ = scherm;
             zoektocht_.Start(scherm);
@@ -173,7 +175,7 @@ private:
             return;
         case 5:
             if (!Vlag(scherm_, zoektocht_.Bezig)) return Mislukt("de zoektocht was al klaar");
-            if (Klok::now() - bezigSinds_ < std::chrono::milliseconds(500)) return;
+            if (Klok::now() - bezigSinds_ < std::chrono::milliseconds(200)) return;
             klok_.stop();
             Meld("zoekt");
             if (afsluiten_ == "venster")

@@ -1,12 +1,15 @@
 // The program's end while a long search runs, as a user ends it: the window's close control,
 // File → Exit, or SIGTERM (the session ending). The program (Program::Main, with a hand on its
 // window, desktop/programma/EindeProgramma.cpp) runs in a process of its own on a home folder
-// with one person and her chart; once the search has run for half a second it is told to end.
+// with one person and her chart; once the search has run for a fifth of a second it is told to end.
 // The process must then end at once, well within the bound of 2 seconds, normally and with exit
 // code 0, after the exit backup (the opened chart's computed positions are a change of the
 // session, so a backup is due). Before, a search still running when the event loop ended kept a
 // worker in the engine while the services went: the process hung for 10 seconds and died of
 // SIGSEGV.
+//
+// VDV_EINDE_PROGRAMMA=<path> runs another build of the program with its hand (the debug
+// preset's, under the sanitizers; its LSAN_OPTIONS come from this process's environment).
 #include "composition/DatabaseOpstart.h"
 #include "core/interfaces/IPersonRepository.h"
 #include "core/interfaces/IRadixRepository.h"
@@ -76,7 +79,8 @@ struct Thuis {
         omgeving.insert(QStringLiteral("VDV_KAART_ID"), QString::number(KaartId));
         proces->setProcessEnvironment(omgeving);
         proces->setProcessChannelMode(QProcess::SeparateChannels);
-        proces->start(QStringLiteral(VDV_EINDE_PROGRAMMA), {});
+        const QString programma = qEnvironmentVariable("VDV_EINDE_PROGRAMMA", QStringLiteral(VDV_EINDE_PROGRAMMA));
+        proces->start(programma, {});
         EXPECT_TRUE(proces->waitForStarted(60000));
         return proces;
     }

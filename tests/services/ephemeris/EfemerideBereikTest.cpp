@@ -44,11 +44,9 @@ TEST_F(Bereik, AMomentBeyondTheFilesFailsWithTheMomentAndTheFilesExactEdges)
          [&](IEphemerisService& e, const DateTimeOffset& t) { e.BerekenPositiesMetHerkomst(t, planeten); },
          "9999-06-15 12:00"},
         {"the positions of a chart a day past the last year", na5399,
-         [&](IEphemerisService& e, const DateTimeOffset& t) { e.CalculatePositions(t, planeten); },
-         "5400-01-02 12:00"},
+         [&](IEphemerisService& e, const DateTimeOffset& t) { e.CalculatePositions(t, planeten); }, "5400-01-02 12:00"},
         {"the positions of a chart on the last day, after the files end", laatsteDagLaat,
-         [&](IEphemerisService& e, const DateTimeOffset& t) { e.CalculatePositions(t, planeten); },
-         "5399-12-31 14:04"},
+         [&](IEphemerisService& e, const DateTimeOffset& t) { e.CalculatePositions(t, planeten); }, "5399-12-31 14:04"},
         {"the progressed positions of a birth in 9999", in9999,
          [&](IEphemerisService& e, const DateTimeOffset& t) { e.CalculateSecundaireProgressies(t, 30.0, planeten); },
          "9999-06-15 12:00"},
@@ -88,8 +86,8 @@ TEST_F(Bereik, TheLastDayOfTheFilesIsComputedUpToTheirLastMoment)
     }
     // The day's sunrise in Amsterdam (swetest -rise -geopos4.89,52.37,0: 07:41:53 UT) is found
     // from midnight on; what lies past the files' end is no failure of the chart.
-    const auto dag = service.BerekenOpkomstOndergang(AstroPoint::Zon, DateTimeOffset(5399, 12, 31, 0, 0, 0, TimeSpan::Zero()),
-                                                      GeoLocation{52.37, 4.89, 0.0, {}});
+    const auto dag = service.BerekenOpkomstOndergang(
+        AstroPoint::Zon, DateTimeOffset(5399, 12, 31, 0, 0, 0, TimeSpan::Zero()), GeoLocation{52.37, 4.89, 0.0, {}});
     ASSERT_TRUE(dag);
     ASSERT_TRUE(dag->Opkomst);
     EXPECT_NEAR((*dag->Opkomst - DateTimeOffset(5399, 12, 31, 7, 41, 53, TimeSpan::Zero())).TotalSeconds(), 0.0, 60.0);

@@ -160,9 +160,9 @@ private:
     std::int64_t abonnement_ = 0;
 
     mutable std::mutex wachtSlot_;
-    std::map<Sleutel, Wachten> wachten_; // guarded by wachtSlot_
+    std::map<Sleutel, Wachten> wachten_;                     // guarded by wachtSlot_
     std::chrono::steady_clock::time_point serverWachtTot_{}; // guarded by wachtSlot_
-    std::set<std::string> gemeld_;       // the kinds of failure logged since the last tile
+    std::set<std::string> gemeld_;                           // the kinds of failure logged since the last tile
 
     QThread thread_;
     std::once_flag netwerkEenmaal_;
