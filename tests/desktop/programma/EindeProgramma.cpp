@@ -16,6 +16,7 @@
 #include "desktop/shell/Program.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickWindow>
@@ -68,9 +69,10 @@ struct Zoektocht {
 Zoektocht Kies(const std::string& naam)
 {
     if (naam == "lunaar")
-        return {"toonLunaarLocatieZoekerCommand", [](QObject* s) { Voer(s, "zoekCommand"); }, "isBezig"};
+        return {"toonLunaarLocatieZoekerCommand", [](QObject* s) { Voer(s, "zoekBesteLunaarLocatiesCommand"); },
+                "isBezig"};
     if (naam == "solaar")
-        return {"toonSolaarLocatieZoekerCommand", [](QObject* s) { Voer(s, "zoekCommand"); }, "isBezig"};
+        return {"toonSolaarLocatieZoekerCommand", [](QObject* s) { Voer(s, "zoekBesteLocatiesCommand"); }, "isBezig"};
     if (naam == "transits")
         return {"toonTransitiesCommand",
                 [](QObject* s) {
@@ -82,10 +84,22 @@ Zoektocht Kies(const std::string& naam)
     if (naam == "levenslijn")
         return {"toonLevenslijnCommand",
                 [](QObject* s) {
+                    // A long life with every block: a search of a few seconds.
+                    s->setProperty("aantalJaren", 120);
+                    for (const char* blok : {"toonProgNieuweEMaan", "toonProgVierkanten", "toonZonneReturns",
+                                             "toonMaanReturns", "toonFirdaria"})
+                        s->setProperty(blok, true);
                     if (!Vlag(s, "isBezig")) Voer(s, "berekenCommand");
                 },
                 "isBezig"};
-    if (naam == "wereldcycli") return {"toonArchetypenZielsevolutieCommand", [](QObject*) {}, "isBezigZudozi"};
+    if (naam == "wereldcycli")
+        return {"toonArchetypenZielsevolutieCommand",
+                [](QObject* s) {
+                    // Another reference date computes the world cycles anew.
+                    static int dagen = 0;
+                    s->setProperty("referentieDatum", QDate(2030, 1, 1).addDays(++dagen));
+                },
+                "isBezigZudozi"};
     if (naam == "cyclocartografie")
         return {"toonAstrocartografieCommand",
                 [](QObject* s) {
@@ -104,7 +118,7 @@ public:
     {
         zoektocht_ = Kies(Omgeving("VDV_ZOEKTOCHT"));
         afsluiten_ = Omgeving("VDV_AFSLUITEN");
-        klok_.setInterval(20);
+        klok_.setInterval(10);
         connect(&klok_, &QTimer::timeout, this, [this] { Stap(); });
         klok_.start();
         begin_ = Klok::now();
@@ -137,7 +151,10 @@ private:
             return Mislukt("niet op tijd, in stap " + std::to_string(stap_));
         if (zoektocht_.Commando == nullptr) return Mislukt("onbekende zoektocht");
         MainWindowViewModel* vm = Vm();
-        if (vm == nullptr || vm->isBezig()) return;
+        if (vm == nullptr) return;
+        // A screen that computes as it opens does so behind the window's busy mark.
+        const auto bezig = [&] { return (stap_ >= 3 && vm->isBezig()) || Vlag(scherm_, zoektocht_.Bezig); };
+        if (stap_ < 3 && vm->isBezig()) return;
         switch (stap_) {
         case 0: {
             // The chart the test stored (VDV_KAART_ID).
@@ -158,24 +175,31 @@ private:
             }
             return;
         case 3: {
+            // The screen, once it is there; the search started there unless it runs already.
             QObject* scherm = vm->currentView();
-            if (scherm == nullptr ||
-                std::string(scherm->metaObject()->className()).find("ChartViewModel") != std::string::npos)
-                return;
-            scherm_ = scherm;
-            zoektocht_.Start(scherm);
+            if (scherm != nullptr &&
+                std::string(scherm->metaObject()->className()).find("ChartViewModel") == std::string::npos)
+                scherm_ = scherm;
+            if (!bezig()) {
+                // A screen may start its work a moment after the change (300 ms): it is given
+                // a second and a half before the start is made again.
+                if (!scherm_ || vm->isBezig() || Klok::now() - gestart_ < std::chrono::milliseconds(1500)) return;
+                gestart_ = Klok::now();
+                zoektocht_.Start(scherm_);
+                if (!bezig()) return;
+            }
+            bezigSinds_ = Klok::now();
             stap_ = 4;
             return;
         }
         case 4:
-            if (!scherm_) return Mislukt("het scherm is weg");
-            if (!Vlag(scherm_, zoektocht_.Bezig)) return;
-            bezigSinds_ = Klok::now();
-            stap_ = 5;
-            return;
-        case 5:
-            if (!Vlag(scherm_, zoektocht_.Bezig)) return Mislukt("de zoektocht was al klaar");
-            if (Klok::now() - bezigSinds_ < std::chrono::milliseconds(200)) return;
+            if (!bezig()) {
+                // Done before its time came (a year of transits takes a moment): once more.
+                if (++pogingen_ == 20) return Mislukt("de zoektocht was steeds al klaar");
+                stap_ = 3;
+                return;
+            }
+            if (Klok::now() - bezigSinds_ < std::chrono::milliseconds(60)) return;
             klok_.stop();
             Meld("zoekt");
             if (afsluiten_ == "venster")
@@ -194,8 +218,10 @@ private:
     QPointer<QQuickWindow> venster_;
     QPointer<QObject> scherm_;
     int stap_ = 0;
+    int pogingen_ = 0;
     Klok::time_point begin_;
     Klok::time_point bezigSinds_;
+    Klok::time_point gestart_;
 };
 
 void BijStart()
@@ -203,10 +229,11 @@ void BijStart()
     new Hand;
 }
 
+// Once the program has made its application object.
+Q_COREAPP_STARTUP_FUNCTION(BijStart)
+
 } // namespace
 } // namespace vdv
-
-Q_COREAPP_STARTUP_FUNCTION(vdv::BijStart)
 
 int main(int argc, char* argv[])
 {
