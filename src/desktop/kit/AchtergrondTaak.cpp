@@ -109,14 +109,12 @@ void AchtergrondTaak::Voer(std::uint64_t mijn, Werk werk, std::function<void(std
             },
             Qt::QueuedConnection);
     };
-    uitvoerder_.Voer([werk = std::move(werk), token = stop_.get_token(), einde = uitvoerder_.Einde(),
-                      fout = std::move(noteer), lever, staat = staat_, mijn]() mutable {
+    uitvoerder_.Voer([werk = std::move(werk), bron = stop_, einde = uitvoerder_.Einde(), fout = std::move(noteer),
+                      lever, staat = staat_, mijn]() mutable {
         if (staat->Generatie.load() != mijn) return; // superseded before it began
         // The run stops when it is superseded or cancelled, and when the pool winds down.
-        std::stop_source stop;
-        const std::stop_callback eigen(token, [&stop] { stop.request_stop(); });
-        const std::stop_callback pool(einde, [&stop] { stop.request_stop(); });
-        achtergrond::VoerUit(werk, stop.get_token(), std::move(fout), lever);
+        const std::stop_callback pool(einde, [&bron] { bron.request_stop(); });
+        achtergrond::VoerUit(werk, bron.get_token(), std::move(fout), lever);
     });
 }
 

@@ -183,11 +183,16 @@ std::optional<SwissEphInstantie::Randen> SwissEphInstantie::Bestandsranden() con
         std::optional<Randen> gevonden;
         if (bereik_) {
             // The files' edges lie in terrestrial time: in universal time the first comes up to
-            // a few days earlier (Delta T), the last up to a day; light time adds hours at the
-            // first.
+            // a few days earlier (Delta T) and a planet's light time adds hours to it; there is
+            // no data before a file's first segment, so the library answers the same whatever
+            // it read before. After the last edge a file's last segment still answers for some
+            // days once the file is open (a library that opens it afresh refuses): the last
+            // moment is the edge itself, in universal time.
             const auto eerste = Rand(bereik_->BeginJd - 5.0, bereik_->BeginJd + 1.0);
-            const auto laatste = Rand(bereik_->EindJd + 1.0, bereik_->EindJd - 2.0);
-            if (eerste && laatste) gevonden = Randen{*eerste, *laatste};
+            char fout[AS_MAXCH] = {};
+            double laatste = bereik_->EindJd;
+            for (int i = 0; i < 3; ++i) laatste = bereik_->EindJd - swe_deltat_ex(laatste, SEFLG_SWIEPH, fout);
+            if (eerste) gevonden = Randen{*eerste, laatste};
         }
         randen_ = gevonden;
     }

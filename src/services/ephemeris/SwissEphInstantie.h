@@ -78,10 +78,10 @@ public:
     };
     const std::optional<Bereik>& Bestandsbereik() const noexcept { return bereik_; }
     // The first and the last moment (universal time, Julian days) at which the Sun, the
-    // Moon and every planet up to Pluto come from the files, as the library itself answers:
-    // the files' own edges are in terrestrial time, and a planet's light time reaches before
-    // the first (the Debian files: 30 December 5402 BC 05:22:22 to 31 December 5399
-    // 13:33:09). Found on the active thread when first asked; none without such files.
+    // Moon and every planet up to Pluto come from the files, as a library that opens them
+    // afresh answers: the files' own edges are in terrestrial time, and a planet's light time
+    // reaches before the first (the Debian files: 30 December 5402 BC 05:22:22 to 31 December
+    // 5399 13:33:09). Found on the active thread when first asked; none without such files.
     struct Randen {
         double EersteJd;
         double LaatsteJd;

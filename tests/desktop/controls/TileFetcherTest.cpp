@@ -544,8 +544,10 @@ TEST_F(TileFetcherTest, AServerThatAsksToWaitIsAskedNothingForAnyTileUntilItsTim
         {"503 with Retry-After", "Retry-After: 120\r\n", 503, 120},
         {"429 without Retry-After", "", 429, 30},
     };
+    int z = 8;
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
+        ++z; // a zoom level of its own: nothing of an earlier case on disk
         TestServer server;
         bool eerste = true;
         server.Beantwoord = [&](const QByteArray&) {
@@ -555,14 +557,13 @@ TEST_F(TileFetcherTest, AServerThatAsksToWaitIsAskedNothingForAnyTileUntilItsTim
         auto opties = Opties();
         opties.BasisAdres = server.Adres();
         // One tile on disk beforehand.
-        fs::remove_all(map_);
-        schijf_->Schrijf(9, 5, 5, std::vector<std::uint8_t>(png.begin(), png.end()),
+        schijf_->Schrijf(z, 5, 5, std::vector<std::uint8_t>(png.begin(), png.end()),
                          TegelCacheHeaders::UitKoppen("max-age=3600", std::nullopt));
         auto fetcher = TileFetcher::Maak(std::move(opties));
         auto cache = std::make_shared<TileCache>();
         const auto vraag = [&](int x, int y) {
-            fetcher->HaalOp(9, x, y, cache, {});
-            return WachtOp([&] { return !cache->IsAangevraagd(9, x, y); });
+            fetcher->HaalOp(z, x, y, cache, {});
+            return WachtOp([&] { return !cache->IsAangevraagd(z, x, y); });
         };
         ASSERT_TRUE(vraag(0, 0));
         ASSERT_EQ(server.Verzoeken, 1);
@@ -572,16 +573,20 @@ TEST_F(TileFetcherTest, AServerThatAsksToWaitIsAskedNothingForAnyTileUntilItsTim
             ASSERT_TRUE(vraag(i, 1));
         }
         EXPECT_EQ(server.Verzoeken, 1);
-        ASSERT_TRUE(vraag(5, 5));
-        EXPECT_TRUE(cache->Probeer(9, 5, 5));
+        std::atomic<int> vanSchijf{0};
+        fetcher->HaalOp(z, 5, 5, cache, [&] { ++vanSchijf; });
+        ASSERT_TRUE(WachtOp([&] { return vanSchijf == 1; }));
+        EXPECT_TRUE(cache->Probeer(z, 5, 5));
         // Up to the last second of the wait nothing goes out, then the tiles come.
         WachtSeconden(g.seconden - 12 - 1);
         ASSERT_TRUE(vraag(60, 1));
         EXPECT_EQ(server.Verzoeken, 1);
         WachtSeconden(1);
-        ASSERT_TRUE(vraag(61, 1));
+        std::atomic<int> gekomen{0};
+        fetcher->HaalOp(z, 61, 1, cache, [&] { ++gekomen; });
+        ASSERT_TRUE(WachtOp([&] { return gekomen == 1; }));
         EXPECT_EQ(server.Verzoeken, 2);
-        EXPECT_TRUE(cache->Probeer(9, 61, 1));
+        EXPECT_TRUE(cache->Probeer(z, 61, 1));
         EXPECT_TRUE(Bevat(Meldingen(), "[TileFetcher] De tegelserver vraagt te wachten (HTTP-status " +
                                            std::to_string(g.status) + "): geen verzoeken aan de server gedurende " +
                                            std::to_string(g.seconden) + " s."));

@@ -49,7 +49,7 @@ TEST_F(Bereik, AMomentBeyondTheFilesFailsWithTheMomentAndTheFilesExactEdges)
          [&](IEphemerisService& e, const DateTimeOffset& t) { e.CalculatePositions(t, planeten); }, "5399-12-31 14:04"},
         {"the progressed positions of a birth in 9999", in9999,
          [&](IEphemerisService& e, const DateTimeOffset& t) { e.CalculateSecundaireProgressies(t, 30.0, planeten); },
-         "9999-06-15 12:00"},
+         "9999-07-15 12:00"}, // thirty days after birth: thirty years on
         {"the lines of a chart in 9999", in9999,
          [&](IEphemerisService& e, const DateTimeOffset& t) { e.BerekenAstrocartografie(t, planeten); },
          "9999-06-15 12:00"},

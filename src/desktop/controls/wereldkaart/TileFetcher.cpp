@@ -255,15 +255,15 @@ void TileFetcher::WachtOpServer(const Verzoek& verzoek, std::chrono::steady_cloc
 
 void TileFetcher::ServerVraagtTeWachten(int status, std::chrono::seconds duur)
 {
-    bool nieuw = false;
+    bool melden = false;
     {
         std::lock_guard slot(wachtSlot_);
         const auto nu = Nu();
-        const auto tot = nu + duur;
-        nieuw = serverWachtTot_ <= nu;
-        serverWachtTot_ = std::max(serverWachtTot_, tot);
+        serverWachtTot_ = std::max(serverWachtTot_, nu + duur);
+        // Like a failure: once until a tile arrives again.
+        melden = gemeld_.insert("wacht").second;
     }
-    if (nieuw)
+    if (melden)
         Waarschuw("[TileFetcher] De tegelserver vraagt te wachten (HTTP-status " + std::to_string(status) +
                   "): geen verzoeken aan de server gedurende " + std::to_string(duur.count()) + " s.");
 }
