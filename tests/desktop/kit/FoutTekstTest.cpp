@@ -118,14 +118,14 @@ std::vector<Geval> Gevallen()
                                             "Onbekende tijdzone 'Mars/Olympus' intern", {"Mars/Olympus"})),
          "De horoscoop kon niet worden opgeslagen: de tijdzone “Mars/Olympus” is onbekend.",
          "The chart could not be saved: the time zone “Mars/Olympus” is unknown."},
-        // The years in astronomical numbering: -5400 is 5401 BC.
-        {"a year beyond the ephemeris files",
-         std::make_exception_ptr(
-             EfemerideBereikFout(EfemerideWeigering::BuitenBereik, "intern JD 5373483.5", {"9999", "-5400", "5399"})),
-         "De planeetstanden voor het jaar 9999 zijn niet te berekenen: de efemeridebestanden beslaan de jaren 5401 "
-         "v.Chr. tot en met 5399.",
-         "The planetary positions for the year 9999 cannot be computed: the ephemeris files cover the years 5401 BC to "
-         "5399."},
+        // The moments in universal time with the year in astronomical numbering: -5401 is 5402 BC.
+        {"a moment beyond the ephemeris files",
+         std::make_exception_ptr(EfemerideBereikFout(EfemerideWeigering::BuitenBereik, "intern JD 3693370.0",
+                                                     {"5399-12-31 14:00", "-5401-12-30 05:23", "5399-12-31 13:33"})),
+         "De planeetstanden voor 31-12-5399 14:00 UT zijn niet te berekenen: de efemeridebestanden reiken van "
+         "30-12-5402 v.Chr. 05:23 tot 31-12-5399 13:33 UT.",
+         "The planetary positions for 31/12/5399 14:00 UT cannot be computed: the ephemeris files reach from "
+         "30/12/5402 BC 05:23 to 31/12/5399 13:33 UT."},
         {"a failure without a kind", std::make_exception_ptr(IoFout("schijf kwijt")),
          "Er ging iets mis. Het logbestand bevat de details.", "Something went wrong. The log file holds the details."},
         {"no failure at all", nullptr, "Er ging iets mis. Het logbestand bevat de details.",
