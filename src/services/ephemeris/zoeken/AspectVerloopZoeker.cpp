@@ -1,0 +1,382 @@
+#include "services/ephemeris/zoeken/AspectVerloopZoeker.h"
+
+#include "core/utilities/HoekWiskunde.h"
+#include "services/ephemeris/EphemerisService.h"
+#include "services/ephemeris/zoeken/Bemonsteraar.h"
+#include "services/ephemeris/zoeken/MundaanAspectZoeker.h"
+#include "services/ephemeris/zoeken/PerLichaamUitvoerder.h"
+#include "services/ephemeris/zoeken/Steunpunten.h"
+#include "services/ephemeris/zoeken/ZoekPrimitieven.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+
+namespace vdv {
+
+namespace {
+
+constexpr double SecondenPerDag = 86400.0;
+// Any minimum of the deviation is a candidate: the test's orb never rules one out.
+constexpr double ElkeAfwijking = 1e9;
+
+double Afwijking(double scheiding, double hoek) noexcept
+{
+    return std::fabs(std::fabs(scheiding) - hoek);
+}
+
+// What one question needs of one body, searched as far as the questions ask and kept for
+// the questions after it.
+struct Lichaam {
+    // Its sign in the question's zodiac: that longitude minus the tropical one at `van`.
+    double Verschuiving = 0.0;
+    int Teken = 0;
+    DateTimeOffset TekenTot; // searched up to here
+    Monster LengteTot;       // its longitude there, in the question's zodiac
+    std::optional<DateTimeOffset> Wissel;
+
+    bool KanStaan = true; // the Sun and the Moon never stand still
+    DateTimeOffset StatieTot;
+    double SnelheidTot = 0.0;
+    std::optional<std::pair<DateTimeOffset, StatieType>> Statie;
+};
+
+class Volger {
+public:
+    Volger(Bemonsteraar& monster, const DateTimeOffset& van, const DateTimeOffset& tot, const std::stop_token& token)
+        : m_(monster), van_(van), tot_(std::max(van, tot)), token_(token)
+    {
+    }
+
+    AspectVerloop Beantwoord(const AspectVerloopVraag& v);
+
+private:
+    struct Paar {
+        AstroPoint A;
+        AstroPoint B;
+        double Hoek;
+    };
+
+    Lichaam* Volg(AstroPoint p, double lengte);
+    std::optional<DateTimeOffset> Wissel(AstroPoint p, Lichaam& l, const DateTimeOffset& tot);
+    std::optional<std::pair<DateTimeOffset, StatieType>> Statie(AstroPoint p, Lichaam& l, const DateTimeOffset& tot);
+
+    // The separation lon B - lon A in (-180, 180], as an estimate and from the library.
+    Monster Scheiding(const Paar& p, const DateTimeOffset& t)
+    {
+        const Monster la = m_.GeschatteLengte(p.A, t);
+        const Monster lb = m_.GeschatteLengte(p.B, t);
+        return Monster{ZoekPrimitieven::GetekendVerschil(lb.Waarde - la.Waarde), la.Fout + lb.Fout};
+    }
+    double ExacteScheiding(const Paar& p, const DateTimeOffset& t)
+    {
+        return ZoekPrimitieven::GetekendVerschil(m_.Longitude(p.B, t) - m_.Longitude(p.A, t));
+    }
+    double ExacteAfwijking(const Paar& p, const DateTimeOffset& t) { return Afwijking(ExacteScheiding(p, t), p.Hoek); }
+
+    // The first minimum of the deviation in (van, einde], or its largest value before it
+    // when it grows first: the moment, from the minimiser on [links, rechts].
+    std::optional<DateTimeOffset> EersteMinimum(const Paar& p, bool nadert, const DateTimeOffset& einde,
+                                                std::optional<double>& grootste);
+
+    Bemonsteraar& m_;
+    DateTimeOffset van_;
+    DateTimeOffset tot_;
+    const std::stop_token& token_;
+    std::map<AstroPoint, Lichaam> lichamen_;
+    bool mislukt_ = false; // a failed sample in the question at hand
+};
+
+Lichaam* Volger::Volg(AstroPoint p, double lengte)
+{
+    if (const auto it = lichamen_.find(p); it != lichamen_.end()) return &it->second;
+    const double tropisch = m_.Longitude(p, van_);
+    if (!std::isfinite(tropisch) || !std::isfinite(lengte)) return nullptr;
+    Lichaam l;
+    l.Verschuiving = ZoekPrimitieven::GetekendVerschil(lengte - tropisch);
+    const double eigen = HoekWiskunde::Normaliseer360(tropisch + l.Verschuiving);
+    l.Teken = HoekWiskunde::TekenIndex(eigen).value_or(0);
+    l.TekenTot = van_;
+    l.LengteTot = Monster{eigen, 0.0};
+    l.KanStaan = p != AstroPoint::Zon && p != AstroPoint::Maan;
+    l.StatieTot = van_;
+    l.SnelheidTot = m_.Snelheid(p, van_);
+    if (l.KanStaan && !std::isfinite(l.SnelheidTot)) return nullptr;
+    return &lichamen_.emplace(p, l).first->second;
+}
+
+std::optional<DateTimeOffset> Volger::Wissel(AstroPoint p, Lichaam& l, const DateTimeOffset& tot)
+{
+    if (l.Wissel) return l.Wissel;
+    const auto eigen = [&l](double tropisch) { return HoekWiskunde::Normaliseer360(tropisch + l.Verschuiving); };
+    const auto exact = [&](const DateTimeOffset& t) { return eigen(m_.Longitude(p, t)); };
+    const auto schat = [&](const DateTimeOffset& t) {
+        Monster s = m_.GeschatteLengte(p, t);
+        s.Waarde = eigen(s.Waarde);
+        return s;
+    };
+    // A sample whose sign is certain: the estimate further from a sign boundary than its
+    // bound, or else the library's value.
+    const auto lengte = [&](const DateTimeOffset& t) {
+        const Monster s = schat(t);
+        if (s.Fout == 0.0 || ZoekPrimitieven::BoogAfstand(s.Waarde, 30.0 * std::round(s.Waarde / 30.0)) > s.Fout)
+            return s;
+        return Monster{exact(t), 0.0};
+    };
+    const TimeSpan stap = p == AstroPoint::Maan ? TimeSpan::FromHours(6) : TimeSpan::FromDays(1);
+    while (l.TekenTot < tot && !token_.stop_requested()) {
+        const DateTimeOffset t = std::min(l.TekenTot + stap, tot);
+        const Monster s = lengte(t);
+        const std::optional<int> teken = HoekWiskunde::TekenIndex(s.Waarde);
+        if (!teken) return std::nullopt; // a failed sample: no change of sign known
+        if (*teken != l.Teken) {
+            // Backwards into the previous sign, or forwards into the next.
+            const auto richting = [](double a, double b) { return std::fmod(b - a + 540.0, 360.0); };
+            double w = richting(l.LengteTot.Waarde, s.Waarde);
+            const double fout = l.LengteTot.Fout + s.Fout;
+            if (fout > 0.0 && !(std::fabs(w - 180.0) > fout && w > fout && 360.0 - w > fout))
+                w = richting(exact(l.TekenTot), exact(t));
+            const double doel = 30.0 * (w - 180.0 < 0.0 ? l.Teken : *teken);
+            l.Wissel =
+                ZoekPrimitieven::KruisingBisectie(schat, exact, l.TekenTot, t, doel, 30, TimeSpan::FromSeconds(1));
+            return l.Wissel;
+        }
+        l.TekenTot = t;
+        l.LengteTot = s;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::pair<DateTimeOffset, StatieType>> Volger::Statie(AstroPoint p, Lichaam& l, const DateTimeOffset& tot)
+{
+    if (!l.KanStaan) return std::nullopt;
+    if (l.Statie) return l.Statie->first <= tot ? l.Statie : std::nullopt;
+    // The speed's sign, certain on the estimate or else the library's.
+    const auto snelheid = [&](const DateTimeOffset& t) {
+        const Monster v = m_.GeschatteSnelheid(p, t);
+        return std::fabs(v.Waarde) > v.Fout ? v.Waarde : m_.Snelheid(p, t);
+    };
+    const TimeSpan stap = TimeSpan::FromHours(6);
+    while (l.StatieTot < tot && !token_.stop_requested()) {
+        const DateTimeOffset t = std::min(l.StatieTot + stap, tot);
+        const double v = snelheid(t);
+        if (l.SnelheidTot * v < 0.0) {
+            DateTimeOffset t0 = l.StatieTot;
+            DateTimeOffset t1 = t;
+            double s0 = l.SnelheidTot;
+            for (int i = 0; i < 20; ++i) {
+                const DateTimeOffset m = ZoekPrimitieven::Midden(t0, t1);
+                const double sm = m_.Snelheid(p, m);
+                if (s0 * sm < 0.0) {
+                    t1 = m;
+                } else {
+                    t0 = m;
+                    s0 = sm;
+                }
+            }
+            l.Statie = std::pair(ZoekPrimitieven::Midden(t0, t1),
+                                 l.SnelheidTot > 0.0 ? StatieType::RetrogradeStation : StatieType::DirectStation);
+            return l.Statie->first <= tot ? l.Statie : std::nullopt;
+        }
+        l.StatieTot = t;
+        if (std::isfinite(v)) l.SnelheidTot = v;
+    }
+    return std::nullopt;
+}
+
+std::optional<DateTimeOffset> Volger::EersteMinimum(const Paar& p, bool nadert, const DateTimeOffset& einde,
+                                                    std::optional<double>& grootste)
+{
+    const TimeSpan stap = MundaanAspectZoeker::Stap(p.A, p.B);
+    const auto afwijking = [&p](const Monster& s) { return Monster{Afwijking(s.Waarde, p.Hoek), s.Fout}; };
+    const auto beweging = [](const Monster& s0, const Monster& s1, const Monster& s2) {
+        return Monster{std::max(std::fabs(ZoekPrimitieven::GetekendVerschil(s1.Waarde - s0.Waarde)),
+                                std::fabs(ZoekPrimitieven::GetekendVerschil(s2.Waarde - s1.Waarde))),
+                       std::max(s0.Fout + s1.Fout, s1.Fout + s2.Fout)};
+    };
+    // A local minimum (or maximum: the same test on the negated deviations) of the middle
+    // of three samples, the open cases decided on the library's values.
+    const auto extreem = [&](const DateTimeOffset& t0, const DateTimeOffset& t1, const DateTimeOffset& t2,
+                             const Monster& s0, const Monster& s1, const Monster& s2, bool minimum) {
+        const double teken = minimum ? 1.0 : -1.0;
+        const auto kant = [teken](Monster d) {
+            d.Waarde *= teken;
+            return d;
+        };
+        const Beslissing k = ZoekPrimitieven::IsKandidaat(kant(afwijking(s0)), kant(afwijking(s1)), kant(afwijking(s2)),
+                                                          ElkeAfwijking, beweging(s0, s1, s2));
+        if (k != Beslissing::Onzeker) return k == Beslissing::Ja;
+        const double x0 = ExacteScheiding(p, t0);
+        const double x1 = ExacteScheiding(p, t1);
+        const double x2 = ExacteScheiding(p, t2);
+        return ZoekPrimitieven::IsKandidaat(teken * Afwijking(x0, p.Hoek), teken * Afwijking(x1, p.Hoek),
+                                            teken * Afwijking(x2, p.Hoek), ElkeAfwijking,
+                                            beweging(Monster{x0}, Monster{x1}, Monster{x2}).Waarde);
+    };
+    const auto minimiseer = [&](const DateTimeOffset& links, const DateTimeOffset& rechts, bool minimum) {
+        const double teken = minimum ? 1.0 : -1.0;
+        return ZoekPrimitieven::GoudenSnede(
+            [&](const DateTimeOffset& x) {
+                const Monster d = afwijking(Scheiding(p, x));
+                return Monster{teken * d.Waarde, d.Fout};
+            },
+            [&](const DateTimeOffset& x) { return teken * ExacteAfwijking(p, x); }, links, rechts);
+    };
+
+    const Monster begin{ExacteScheiding(p, van_), 0.0};
+    DateTimeOffset vorige = van_;
+    DateTimeOffset huidige = std::min(van_ + stap, einde);
+    Monster sVorige = begin;
+    Monster sHuidige = Scheiding(p, huidige);
+    if (std::isnan(sHuidige.Waarde)) {
+        mislukt_ = true;
+        return std::nullopt;
+    }
+    // The first turn may lie in the first step already: by the step's end the deviation
+    // has stopped falling (a minimum) or rising (a maximum).
+    const Monster d0 = afwijking(sVorige);
+    const Monster d1 = afwijking(sHuidige);
+    const Beslissing gedaald = ZoekPrimitieven::IsKleiner(d1, d0);
+    const bool lager =
+        gedaald == Beslissing::Onzeker ? ExacteAfwijking(p, huidige) < d0.Waarde : gedaald == Beslissing::Ja;
+    if (nadert && !lager) return minimiseer(vorige, huidige, true);
+    bool gegroeid = nadert;
+    if (!nadert && lager) {
+        gegroeid = true;
+        grootste = ExacteAfwijking(p, minimiseer(vorige, huidige, false));
+    }
+    // The grid goes on one step past the window, so a minimum just inside its end is seen.
+    const DateTimeOffset laatste = einde + stap;
+    while (huidige < laatste && !token_.stop_requested()) {
+        const DateTimeOffset volgende = std::min(huidige + stap, laatste);
+        const Monster sVolgende = Scheiding(p, volgende);
+        if (std::isnan(sVolgende.Waarde)) {
+            mislukt_ = true;
+            return std::nullopt;
+        }
+        if (!gegroeid && extreem(vorige, huidige, volgende, sVorige, sHuidige, sVolgende, false)) {
+            gegroeid = true;
+            grootste = ExacteAfwijking(p, minimiseer(vorige, volgende, false));
+        }
+        if (extreem(vorige, huidige, volgende, sVorige, sHuidige, sVolgende, true)) {
+            const DateTimeOffset t = minimiseer(vorige, volgende, true);
+            return t <= einde ? std::optional(t) : std::nullopt;
+        }
+        vorige = huidige;
+        huidige = volgende;
+        sVorige = sHuidige;
+        sHuidige = sVolgende;
+    }
+    return std::nullopt;
+}
+
+AspectVerloop Volger::Beantwoord(const AspectVerloopVraag& v)
+{
+    AspectVerloop uit;
+    uit.PuntA = v.PuntA;
+    uit.PuntB = v.PuntB;
+    uit.Hoek = v.Hoek;
+    uit.Einde = van_;
+    if (!EphemerisService::IsBerekenbaarPunt(v.PuntA) || !EphemerisService::IsBerekenbaarPunt(v.PuntB) ||
+        v.PuntA == v.PuntB)
+        return uit;
+    Lichaam* a = Volg(v.PuntA, v.LengteA);
+    Lichaam* b = Volg(v.PuntB, v.LengteB);
+    if (a == nullptr || b == nullptr) return uit;
+    const Paar paar{v.PuntA, v.PuntB, v.Hoek};
+    mislukt_ = false;
+
+    // The window: the first change of sign of either, searched first for the faster one
+    // (which mostly leaves first), the other only up to that.
+    const auto [la, va] = m_.LongitudeEnSnelheid(v.PuntA, van_);
+    const auto [lb, vb] = m_.LongitudeEnSnelheid(v.PuntB, van_);
+    if (!std::isfinite(la) || !std::isfinite(lb) || !std::isfinite(va) || !std::isfinite(vb)) return uit;
+    const bool aEerst = std::fabs(va) >= std::fabs(vb);
+    const std::pair<AstroPoint, Lichaam*> eerste = aEerst ? std::pair(v.PuntA, a) : std::pair(v.PuntB, b);
+    const std::pair<AstroPoint, Lichaam*> tweede = aEerst ? std::pair(v.PuntB, b) : std::pair(v.PuntA, a);
+    uit.Einde = tot_;
+    if (const auto w = Wissel(eerste.first, *eerste.second, tot_)) {
+        uit.Einde = *w;
+        uit.Tekenwissel = eerste.first;
+    }
+    if (const auto w = Wissel(tweede.first, *tweede.second, uit.Einde); w && *w < uit.Einde) {
+        uit.Einde = *w;
+        uit.Tekenwissel = tweede.first;
+    }
+
+    const double s0 = ZoekPrimitieven::GetekendVerschil(lb - la);
+    uit.AfwijkingBegin = Afwijking(s0, v.Hoek);
+    // d|s - hoek| / dt from the sides of the separation and its speed.
+    const double helling = (std::fabs(s0) >= v.Hoek ? 1.0 : -1.0) * (s0 >= 0.0 ? 1.0 : -1.0) * (vb - va);
+    uit.Nadert = helling < 0.0;
+
+    const std::optional<DateTimeOffset> minimum =
+        uit.AfwijkingBegin == 0.0 ? std::optional(van_)
+                                  : EersteMinimum(paar, uit.Nadert, uit.Einde, uit.GrootsteAfwijking);
+    if (token_.stop_requested()) return uit;
+    DateTimeOffset moment = uit.Einde;
+    if (minimum) {
+        moment = *minimum;
+        const auto [ma, mva] = m_.LongitudeEnSnelheid(v.PuntA, moment);
+        const auto [mb, mvb] = m_.LongitudeEnSnelheid(v.PuntB, moment);
+        uit.Afwijking = Afwijking(ZoekPrimitieven::GetekendVerschil(mb - ma), v.Hoek);
+        // The minimiser ends within 30 seconds of the minimum: at a crossing the deviation
+        // is then within what the separation moves in a minute.
+        if (uit.Afwijking <= std::fabs(mvb - mva) * 60.0 / SecondenPerDag + 1e-5)
+            uit.Exact = moment;
+        else
+            uit.Dichtst = moment;
+    } else {
+        uit.Afwijking = ExacteAfwijking(paar, uit.Einde);
+    }
+    if (mislukt_ || !std::isfinite(uit.Afwijking)) return uit;
+
+    const auto statie = [&](AstroPoint p, Lichaam& l) -> std::optional<AspectVerloop::Statie> {
+        const auto s = Statie(p, l, moment);
+        if (!s) return std::nullopt;
+        return AspectVerloop::Statie{s->first, s->second, ExacteAfwijking(paar, s->first)};
+    };
+    uit.StatieA = statie(v.PuntA, *a);
+    uit.StatieB = statie(v.PuntB, *b);
+    uit.Bekend = !token_.stop_requested();
+    return uit;
+}
+
+} // namespace
+
+std::vector<AspectVerloop> AspectVerloopZoeker::Zoek(std::span<const AspectVerloopVraag> vragen,
+                                                     const DateTimeOffset& van, const DateTimeOffset& tot,
+                                                     std::stop_token ct)
+{
+    if (vragen.empty()) return {};
+    std::vector<AstroPoint> punten;
+    for (const AspectVerloopVraag& v : vragen)
+        for (const AstroPoint p : {v.PuntA, v.PuntB})
+            if (EphemerisService::IsBerekenbaarPunt(p) && std::find(punten.begin(), punten.end(), p) == punten.end())
+                punten.push_back(p);
+    const std::vector<AstroPoint> voortgang(1, vragen.front().PuntA);
+    const std::vector<std::vector<std::size_t>> groep(1, std::vector<std::size_t>{0});
+
+    const std::function<std::vector<AspectVerloop>(std::size_t, std::stop_token)> scan = [&](std::size_t,
+                                                                                             std::stop_token token) {
+        EphemerisSessionPool::Lening entry(pool_);
+        // One table of close nodes for every body the questions follow, from a step
+        // before `van` to a step past `tot`, filled as the questions ask for them.
+        std::optional<Steunpunten> tabel;
+        if (metSteunpunten_ && !punten.empty())
+            tabel.emplace(Bemonsteraar::Lichamen(punten), ZoekPrimitieven::TropischeVlaggen, -1, 0.0,
+                          HoekWiskunde::NaarJulianDag(van) - 1.0, HoekWiskunde::NaarJulianDag(std::max(van, tot)) + 2.0,
+                          Steunpunten::Dichtheid::Fijn);
+        Bemonsteraar monster(*entry, ZoekPrimitieven::TropischeVlaggen, 0.0, logger_, tabel ? &*tabel : nullptr, true);
+        Volger volger(monster, van, tot, token);
+        std::vector<AspectVerloop> uit;
+        uit.reserve(vragen.size());
+        for (const AspectVerloopVraag& v : vragen) uit.push_back(volger.Beantwoord(v));
+        return uit;
+    };
+    return PerLichaamUitvoerder::VoerGroepen<AspectVerloop>(pool_.Werkers(), voortgang, groep, 1, std::move(ct),
+                                                            nullptr, scan);
+}
+
+} // namespace vdv
