@@ -167,7 +167,7 @@ std::optional<std::pair<DateTimeOffset, StatieType>> Volger::Statie(AstroPoint p
             double s0 = l.SnelheidTot;
             for (int i = 0; i < 20; ++i) {
                 const DateTimeOffset m = ZoekPrimitieven::Midden(t0, t1);
-                const double sm = m_.Snelheid(p, m);
+                const double sm = snelheid(m);
                 if (s0 * sm < 0.0) {
                     t1 = m;
                 } else {
@@ -361,13 +361,17 @@ std::vector<AspectVerloop> AspectVerloopZoeker::Zoek(std::span<const AspectVerlo
     const std::function<std::vector<AspectVerloop>(std::size_t, std::stop_token)> scan = [&](std::size_t,
                                                                                              std::stop_token token) {
         EphemerisSessionPool::Lening entry(pool_);
-        // One table of close nodes for every body the questions follow, from a step
-        // before `van` to a step past `tot`, filled as the questions ask for them.
+        // One table of close nodes for every body the questions follow, from a day before
+        // `van` to two past `tot`, filled as the questions ask for them, with nodes 6 hours
+        // apart near the Sun (the scans sample there every few hours).
+        std::optional<Steunpunten> basis;
         std::optional<Steunpunten> tabel;
-        if (metSteunpunten_ && !punten.empty())
-            tabel.emplace(Bemonsteraar::Lichamen(punten), ZoekPrimitieven::TropischeVlaggen, -1, 0.0,
-                          HoekWiskunde::NaarJulianDag(van) - 1.0, HoekWiskunde::NaarJulianDag(std::max(van, tot)) + 2.0,
-                          Steunpunten::Dichtheid::Fijn);
+        if (metSteunpunten_ && !punten.empty()) {
+            const std::vector<int> nummers = Bemonsteraar::Lichamen(punten);
+            basis.emplace(nummers, ZoekPrimitieven::TropischeVlaggen, -1, 0.0, HoekWiskunde::NaarJulianDag(van) - 1.0,
+                          HoekWiskunde::NaarJulianDag(std::max(van, tot)) + 2.0, Steunpunten::Dichtheid::Fijn);
+            tabel.emplace(*basis, nummers, true);
+        }
         Bemonsteraar monster(*entry, ZoekPrimitieven::TropischeVlaggen, 0.0, logger_, tabel ? &*tabel : nullptr, true);
         Volger volger(monster, van, tot, token);
         std::vector<AspectVerloop> uit;
