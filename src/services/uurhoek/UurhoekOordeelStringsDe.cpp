@@ -216,7 +216,7 @@ std::string UurhoekOordeelStringsDe::Abscissie(Tekst naamA, Tekst naamB, double 
 std::string UurhoekOordeelStringsDe::NaderingGestopt(Tekst naamA, Tekst naamB, Tekst aspect, double orb, double afstand,
                                                      Tekst datum) const
 {
-    return Plak({"Keine Perfektion: ", naamA, "–", naamB, " ", aspect, " (", F1(orb), "°) kommt nicht näher als ",
+    return Plak({"Keine Perfektion: ", naamA, "–", naamB, ", ", aspect, " mit ", F1(orb), "°, kommt nicht näher als ",
                  F1(afstand), "° (", datum, ") und trennt sich wieder"});
 }
 

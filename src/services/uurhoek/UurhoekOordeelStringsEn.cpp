@@ -210,7 +210,7 @@ std::string UurhoekOordeelStringsEn::Abscissie(Tekst naamA, Tekst naamB, double 
 std::string UurhoekOordeelStringsEn::NaderingGestopt(Tekst naamA, Tekst naamB, Tekst aspect, double orb, double afstand,
                                                      Tekst datum) const
 {
-    return Plak({"No perfection: ", naamA, "–", naamB, " ", Klein(aspect), " (", F1(orb), "°) comes no closer than ",
+    return Plak({"No perfection: ", naamA, "–", naamB, ", ", Klein(aspect), " at ", F1(orb), "°, comes no closer than ",
                  F1(afstand), "° (", datum, ") and separates again"});
 }
 

@@ -235,8 +235,8 @@ std::string UurhoekOordeelStringsFr::Abscissie(Tekst naamA, Tekst naamB, double 
 std::string UurhoekOordeelStringsFr::NaderingGestopt(Tekst naamA, Tekst naamB, Tekst aspect, double orb, double afstand,
                                                      Tekst datum) const
 {
-    return Plak({"Pas de perfection\u00A0: ", naamA, "–", naamB, " ", Klein(aspect), " (", F1(orb),
-                 "°) ne s'approche pas à moins de ", F1(afstand), "° (", datum, ") et se sépare à nouveau"});
+    return Plak({"Pas de perfection\u00A0: ", naamA, "–", naamB, ", ", Klein(aspect), " à ", F1(orb),
+                 "°, ne s'approche pas à moins de ", F1(afstand), "° (", datum, ") et se sépare à nouveau"});
 }
 
 std::string UurhoekOordeelStringsFr::Datum(const DateTime& wandklok) const

@@ -135,8 +135,8 @@ std::string UurhoekOordeelStringsNl::Abscissie(Tekst naamA, Tekst naamB, double 
 std::string UurhoekOordeelStringsNl::NaderingGestopt(Tekst naamA, Tekst naamB, Tekst aspect, double orb, double afstand,
                                                      Tekst datum) const
 {
-    return Plak({"Geen perfectie: ", naamA, "–", naamB, " ", Klein(aspect), " (", F1(orb), "°) komt niet dichter dan ",
-                 F1(afstand), "° (", datum, ") en gaat weer uiteen"});
+    return Plak({"Geen perfectie: ", naamA, "–", naamB, ", ", Klein(aspect), " op ", F1(orb),
+                 "°, komt niet dichter dan ", F1(afstand), "° (", datum, ") en gaat weer uiteen"});
 }
 
 std::string UurhoekOordeelStringsNl::Datum(const DateTime& wandklok) const

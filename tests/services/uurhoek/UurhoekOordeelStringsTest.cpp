@@ -313,8 +313,8 @@ TEST(UurhoekOordeelStrings, EngelseReferentieteksten)
          },
          "  • Moon–Saturn (4.0°): one planet changes sign first — Moon leaves its sign on 17 March 2023, 1.2° short."},
         {[] { return En.NaderingGestopt("Jupiter", "Saturn", "Sextile", 1.36, 0.81, "6 February 2024"); },
-         "No perfection: Jupiter–Saturn sextile (1.4°) comes no closer than 0.8° (6 February 2024) and separates "
-         "again"},
+         "No perfection: Jupiter–Saturn, sextile at 1.4°, comes no closer than 0.8° (6 February 2024) and "
+         "separates again"},
         {[] {
              return En.ProhibitieRegel("Mercury", "Trine", "Mars", 6.25, 5.8, En.ProhibitieMoment("1 May", "2 May"));
          },

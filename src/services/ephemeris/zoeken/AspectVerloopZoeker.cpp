@@ -26,15 +26,13 @@ double Afwijking(double scheiding, double hoek) noexcept
     return std::fabs(std::fabs(scheiding) - hoek);
 }
 
-// What one question needs of one body, searched as far as the questions ask and kept for
-// the questions after it.
+// What the questions need of one body, kept for the questions after it: its sign at `van`
+// and its first station, searched as far as a question asks.
 struct Lichaam {
-    // Its sign in the question's zodiac: that longitude minus the tropical one at `van`.
+    // Its longitude in the question's zodiac: that longitude minus the tropical one at `van`.
     double Verschuiving = 0.0;
     int Teken = 0;
-    DateTimeOffset TekenTot; // searched up to here
-    Monster LengteTot;       // its longitude there, in the question's zodiac
-    std::optional<DateTimeOffset> Wissel;
+    double Lengte = 0.0; // at `van`, in the question's zodiac
 
     bool KanStaan = true; // the Sun and the Moon never stand still
     DateTimeOffset StatieTot;
@@ -58,26 +56,38 @@ private:
         double Hoek;
     };
 
+    // The separation lon B - lon A in (-180, 180] and the two longitudes, as estimates.
+    struct Stand {
+        Monster Scheiding;
+        Monster A;
+        Monster B;
+    };
+
     Lichaam* Volg(AstroPoint p, double lengte);
-    std::optional<DateTimeOffset> Wissel(AstroPoint p, Lichaam& l, const DateTimeOffset& tot);
+    // The moment in (t0, t1] at which the body leaves the sign it stood in at `van`, its
+    // estimated tropical longitudes at both ends given; none when it is in that sign at t1.
+    std::optional<DateTimeOffset> Wissel(AstroPoint p, const Lichaam& l, const DateTimeOffset& t0, const Monster& l0,
+                                         const DateTimeOffset& t1, const Monster& l1);
     std::optional<std::pair<DateTimeOffset, StatieType>> Statie(AstroPoint p, Lichaam& l, const DateTimeOffset& tot);
 
-    // The separation lon B - lon A in (-180, 180], as an estimate and from the library.
-    Monster Scheiding(const Paar& p, const DateTimeOffset& t)
+    Stand StandOp(const Paar& p, const DateTimeOffset& t)
     {
         const Monster la = m_.GeschatteLengte(p.A, t);
         const Monster lb = m_.GeschatteLengte(p.B, t);
-        return Monster{ZoekPrimitieven::GetekendVerschil(lb.Waarde - la.Waarde), la.Fout + lb.Fout};
+        return Stand{Monster{ZoekPrimitieven::GetekendVerschil(lb.Waarde - la.Waarde), la.Fout + lb.Fout}, la, lb};
     }
+    Monster Scheiding(const Paar& p, const DateTimeOffset& t) { return StandOp(p, t).Scheiding; }
     double ExacteScheiding(const Paar& p, const DateTimeOffset& t)
     {
         return ZoekPrimitieven::GetekendVerschil(m_.Longitude(p.B, t) - m_.Longitude(p.A, t));
     }
     double ExacteAfwijking(const Paar& p, const DateTimeOffset& t) { return Afwijking(ExacteScheiding(p, t), p.Hoek); }
 
-    // The first minimum of the deviation in (van, einde], or its largest value before it
-    // when it grows first: the moment, from the minimiser on [links, rechts].
-    std::optional<DateTimeOffset> EersteMinimum(const Paar& p, bool nadert, const DateTimeOffset& einde,
+    // The first minimum of the deviation after `van`, in the window that ends where either
+    // body first leaves its sign (`einde` and `tekenwissel` are set then) or at the horizon;
+    // and the deviation's largest value before it when it grows first.
+    std::optional<DateTimeOffset> EersteMinimum(const Paar& p, const Lichaam& a, const Lichaam& b, bool nadert,
+                                                DateTimeOffset& einde, std::optional<AstroPoint>& tekenwissel,
                                                 std::optional<double>& grootste);
 
     Bemonsteraar& m_;
@@ -97,8 +107,7 @@ Lichaam* Volger::Volg(AstroPoint p, double lengte)
     l.Verschuiving = ZoekPrimitieven::GetekendVerschil(lengte - tropisch);
     const double eigen = HoekWiskunde::Normaliseer360(tropisch + l.Verschuiving);
     l.Teken = HoekWiskunde::TekenIndex(eigen).value_or(0);
-    l.TekenTot = van_;
-    l.LengteTot = Monster{eigen, 0.0};
+    l.Lengte = eigen;
     l.KanStaan = p != AstroPoint::Zon && p != AstroPoint::Maan;
     l.StatieTot = van_;
     l.SnelheidTot = m_.Snelheid(p, van_);
@@ -106,9 +115,9 @@ Lichaam* Volger::Volg(AstroPoint p, double lengte)
     return &lichamen_.emplace(p, l).first->second;
 }
 
-std::optional<DateTimeOffset> Volger::Wissel(AstroPoint p, Lichaam& l, const DateTimeOffset& tot)
+std::optional<DateTimeOffset> Volger::Wissel(AstroPoint p, const Lichaam& l, const DateTimeOffset& t0,
+                                             const Monster& l0, const DateTimeOffset& t1, const Monster& l1)
 {
-    if (l.Wissel) return l.Wissel;
     const auto eigen = [&l](double tropisch) { return HoekWiskunde::Normaliseer360(tropisch + l.Verschuiving); };
     const auto exact = [&](const DateTimeOffset& t) { return eigen(m_.Longitude(p, t)); };
     const auto schat = [&](const DateTimeOffset& t) {
@@ -116,36 +125,26 @@ std::optional<DateTimeOffset> Volger::Wissel(AstroPoint p, Lichaam& l, const Dat
         s.Waarde = eigen(s.Waarde);
         return s;
     };
-    // A sample whose sign is certain: the estimate further from a sign boundary than its
+    // The sign at t1 where it is certain: the estimate further from a sign boundary than its
     // bound, or else the library's value.
-    const auto lengte = [&](const DateTimeOffset& t) {
-        const Monster s = schat(t);
+    const auto zeker = [&](const Monster& tropisch, const DateTimeOffset& t) {
+        const Monster s{eigen(tropisch.Waarde), tropisch.Fout};
         if (s.Fout == 0.0 || ZoekPrimitieven::BoogAfstand(s.Waarde, 30.0 * std::round(s.Waarde / 30.0)) > s.Fout)
             return s;
         return Monster{exact(t), 0.0};
     };
-    const TimeSpan stap = p == AstroPoint::Maan ? TimeSpan::FromHours(6) : TimeSpan::FromDays(1);
-    while (l.TekenTot < tot && !token_.stop_requested()) {
-        const DateTimeOffset t = std::min(l.TekenTot + stap, tot);
-        const Monster s = lengte(t);
-        const std::optional<int> teken = HoekWiskunde::TekenIndex(s.Waarde);
-        if (!teken) return std::nullopt; // a failed sample: no change of sign known
-        if (*teken != l.Teken) {
-            // Backwards into the previous sign, or forwards into the next.
-            const auto richting = [](double a, double b) { return std::fmod(b - a + 540.0, 360.0); };
-            double w = richting(l.LengteTot.Waarde, s.Waarde);
-            const double fout = l.LengteTot.Fout + s.Fout;
-            if (fout > 0.0 && !(std::fabs(w - 180.0) > fout && w > fout && 360.0 - w > fout))
-                w = richting(exact(l.TekenTot), exact(t));
-            const double doel = 30.0 * (w - 180.0 < 0.0 ? l.Teken : *teken);
-            l.Wissel =
-                ZoekPrimitieven::KruisingBisectie(schat, exact, l.TekenTot, t, doel, 30, TimeSpan::FromSeconds(1));
-            return l.Wissel;
-        }
-        l.TekenTot = t;
-        l.LengteTot = s;
-    }
-    return std::nullopt;
+    const Monster s1 = zeker(l1, t1);
+    const std::optional<int> teken = HoekWiskunde::TekenIndex(s1.Waarde);
+    if (!teken || *teken == l.Teken) return std::nullopt;
+    // Backwards into the previous sign, or forwards into the next.
+    const Monster s0 = t0 == van_ ? Monster{l.Lengte, 0.0} : zeker(l0, t0);
+    const auto richting = [](double a, double b) { return std::fmod(b - a + 540.0, 360.0); };
+    double w = richting(s0.Waarde, s1.Waarde);
+    const double fout = s0.Fout + s1.Fout;
+    if (fout > 0.0 && !(std::fabs(w - 180.0) > fout && w > fout && 360.0 - w > fout))
+        w = richting(exact(t0), exact(t1));
+    const double doel = 30.0 * (w - 180.0 < 0.0 ? l.Teken : *teken);
+    return ZoekPrimitieven::KruisingBisectie(schat, exact, t0, t1, doel, 30, TimeSpan::FromSeconds(1));
 }
 
 std::optional<std::pair<DateTimeOffset, StatieType>> Volger::Statie(AstroPoint p, Lichaam& l, const DateTimeOffset& tot)
@@ -185,7 +184,8 @@ std::optional<std::pair<DateTimeOffset, StatieType>> Volger::Statie(AstroPoint p
     return std::nullopt;
 }
 
-std::optional<DateTimeOffset> Volger::EersteMinimum(const Paar& p, bool nadert, const DateTimeOffset& einde,
+std::optional<DateTimeOffset> Volger::EersteMinimum(const Paar& p, const Lichaam& a, const Lichaam& b, bool nadert,
+                                                    DateTimeOffset& einde, std::optional<AstroPoint>& tekenwissel,
                                                     std::optional<double>& grootste)
 {
     const TimeSpan stap = MundaanAspectZoeker::Stap(p.A, p.B);
@@ -224,15 +224,32 @@ std::optional<DateTimeOffset> Volger::EersteMinimum(const Paar& p, bool nadert, 
             [&](const DateTimeOffset& x) { return teken * ExacteAfwijking(p, x); }, links, rechts);
     };
 
-    const Monster begin{ExacteScheiding(p, van_), 0.0};
+    // The window ends where a body first leaves its sign, found between two samples; the
+    // scan then goes on one step past it, so a minimum just inside its end is seen.
+    DateTimeOffset laatste = einde;
+    const auto kijkTekens = [&](const DateTimeOffset& t0, const Stand& v0, const DateTimeOffset& t1, const Stand& v1) {
+        if (tekenwissel) return;
+        std::optional<DateTimeOffset> wa = Wissel(p.A, a, t0, v0.A, t1, v1.A);
+        std::optional<DateTimeOffset> wb = Wissel(p.B, b, t0, v0.B, t1, v1.B);
+        if (!wa && !wb) return;
+        const bool doorA = wa && (!wb || *wa <= *wb);
+        einde = doorA ? *wa : *wb;
+        tekenwissel = doorA ? p.A : p.B;
+        laatste = einde + stap;
+    };
+
+    const Stand begin{Monster{ExacteScheiding(p, van_), 0.0}, Monster{m_.Longitude(p.A, van_), 0.0},
+                      Monster{m_.Longitude(p.B, van_), 0.0}};
     DateTimeOffset vorige = van_;
-    DateTimeOffset huidige = std::min(van_ + stap, einde);
-    Monster sVorige = begin;
-    Monster sHuidige = Scheiding(p, huidige);
+    DateTimeOffset huidige = std::min(van_ + stap, laatste);
+    Stand vHuidige = StandOp(p, huidige);
+    Monster sVorige = begin.Scheiding;
+    Monster sHuidige = vHuidige.Scheiding;
     if (std::isnan(sHuidige.Waarde)) {
         mislukt_ = true;
         return std::nullopt;
     }
+    kijkTekens(vorige, begin, huidige, vHuidige);
     // The first turn may lie in the first step already: by the step's end the deviation
     // has stopped falling (a minimum) or rising (a maximum).
     const Monster d0 = afwijking(sVorige);
@@ -240,21 +257,24 @@ std::optional<DateTimeOffset> Volger::EersteMinimum(const Paar& p, bool nadert, 
     const Beslissing gedaald = ZoekPrimitieven::IsKleiner(d1, d0);
     const bool lager =
         gedaald == Beslissing::Onzeker ? ExacteAfwijking(p, huidige) < d0.Waarde : gedaald == Beslissing::Ja;
-    if (nadert && !lager) return minimiseer(vorige, huidige, true);
+    if (nadert && !lager) {
+        const DateTimeOffset t = minimiseer(vorige, huidige, true);
+        return t <= einde ? std::optional(t) : std::nullopt;
+    }
     bool gegroeid = nadert;
     if (!nadert && lager) {
         gegroeid = true;
         grootste = ExacteAfwijking(p, minimiseer(vorige, huidige, false));
     }
-    // The grid goes on one step past the window, so a minimum just inside its end is seen.
-    const DateTimeOffset laatste = einde + stap;
     while (huidige < laatste && !token_.stop_requested()) {
         const DateTimeOffset volgende = std::min(huidige + stap, laatste);
-        const Monster sVolgende = Scheiding(p, volgende);
+        const Stand vVolgende = StandOp(p, volgende);
+        const Monster sVolgende = vVolgende.Scheiding;
         if (std::isnan(sVolgende.Waarde)) {
             mislukt_ = true;
             return std::nullopt;
         }
+        kijkTekens(huidige, vHuidige, volgende, vVolgende);
         if (!gegroeid && extreem(vorige, huidige, volgende, sVorige, sHuidige, sVolgende, false)) {
             gegroeid = true;
             grootste = ExacteAfwijking(p, minimiseer(vorige, volgende, false));
@@ -265,6 +285,7 @@ std::optional<DateTimeOffset> Volger::EersteMinimum(const Paar& p, bool nadert, 
         }
         vorige = huidige;
         huidige = volgende;
+        vHuidige = vVolgende;
         sVorige = sHuidige;
         sHuidige = sVolgende;
     }
@@ -287,23 +308,10 @@ AspectVerloop Volger::Beantwoord(const AspectVerloopVraag& v)
     const Paar paar{v.PuntA, v.PuntB, v.Hoek};
     mislukt_ = false;
 
-    // The window: the first change of sign of either, searched first for the faster one
-    // (which mostly leaves first), the other only up to that.
     const auto [la, va] = m_.LongitudeEnSnelheid(v.PuntA, van_);
     const auto [lb, vb] = m_.LongitudeEnSnelheid(v.PuntB, van_);
     if (!std::isfinite(la) || !std::isfinite(lb) || !std::isfinite(va) || !std::isfinite(vb)) return uit;
-    const bool aEerst = std::fabs(va) >= std::fabs(vb);
-    const std::pair<AstroPoint, Lichaam*> eerste = aEerst ? std::pair(v.PuntA, a) : std::pair(v.PuntB, b);
-    const std::pair<AstroPoint, Lichaam*> tweede = aEerst ? std::pair(v.PuntB, b) : std::pair(v.PuntA, a);
     uit.Einde = tot_;
-    if (const auto w = Wissel(eerste.first, *eerste.second, tot_)) {
-        uit.Einde = *w;
-        uit.Tekenwissel = eerste.first;
-    }
-    if (const auto w = Wissel(tweede.first, *tweede.second, uit.Einde); w && *w < uit.Einde) {
-        uit.Einde = *w;
-        uit.Tekenwissel = tweede.first;
-    }
 
     const double s0 = ZoekPrimitieven::GetekendVerschil(lb - la);
     uit.AfwijkingBegin = Afwijking(s0, v.Hoek);
@@ -312,8 +320,9 @@ AspectVerloop Volger::Beantwoord(const AspectVerloopVraag& v)
     uit.Nadert = helling < 0.0;
 
     const std::optional<DateTimeOffset> minimum =
-        uit.AfwijkingBegin == 0.0 ? std::optional(van_)
-                                  : EersteMinimum(paar, uit.Nadert, uit.Einde, uit.GrootsteAfwijking);
+        uit.AfwijkingBegin == 0.0
+            ? std::optional(van_)
+            : EersteMinimum(paar, *a, *b, uit.Nadert, uit.Einde, uit.Tekenwissel, uit.GrootsteAfwijking);
     if (token_.stop_requested()) return uit;
     DateTimeOffset moment = uit.Einde;
     if (minimum) {

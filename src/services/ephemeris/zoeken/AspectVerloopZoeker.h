@@ -10,11 +10,12 @@
 // step per pair, the same closest-approach test and golden-section minimiser on the same
 // interpolated samples, the deviation at the found moment from the library. A minimum
 // there is an exact aspect when the deviation is within what the separation moves in a
-// minute (the minimiser ends within 30 seconds), else a closest approach. Sign changes are
-// found as the ingress search finds them (daily samples, the Moon's every 6 hours, a
-// bisection to a second), stations as the station search finds them (the speed every 6
-// hours, 20 bisection steps); each body's sign change and station are searched once, as
-// far as a question needs them, and shared by the questions after it.
+// minute (the minimiser ends within 30 seconds), else a closest approach. The scan stops at
+// the first of them, or where a body leaves its sign: the same samples show each body's
+// sign, and a change is refined as the ingress search refines it (a bisection to a second).
+// Stations are found as the station search finds them (the speed every 6 hours, 20
+// bisection steps), each body's first one once, as far as a question needs it, and kept for
+// the questions after it.
 //
 // All questions run one after the other as one task on one search worker, on one table of
 // close nodes filled as the questions ask for them, so a body several questions follow is
