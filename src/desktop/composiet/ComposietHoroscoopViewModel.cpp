@@ -788,8 +788,8 @@ void ComposietHoroscoopViewModel::ExporteerCsv()
 {
     if (!a_.ExporteerCsv || !laatste_) return;
     const QPointer<ComposietHoroscoopViewModel> zelf(this);
-    a_.ExporteerCsv(CsvBestandsNaam(), QTekst(CsvInhoud()), [zelf](bool gelukt) {
-        if (zelf && !gelukt) zelf->ZetStatus(QTekst(Teksten().FoutBijOpslaan()));
+    a_.ExporteerCsv(CsvBestandsNaam(), QTekst(CsvInhoud()), [zelf](const CsvUitkomst& u) {
+        if (zelf && !(u.Gelukt && !u.Pad)) zelf->ZetStatus(QTekst(u.Tekst(Teksten())));
     });
 }
 

@@ -1,8 +1,12 @@
 #include "desktop/diensten/SnapshotService.h"
 
+#include "core/base/BestandOpslaanFout.h"
 #include "core/base/FoutBericht.h"
 #include "core/base/Fouten.h"
+#include "core/format/Formatteer.h"
+#include "desktop/dialogen/BerichtDialogViewModel.h"
 #include "desktop/dialogen/BestandKiesDialogViewModel.h"
+#include "desktop/kit/OpslaanFoutTekst.h"
 #include "localization/LocalizationService.h"
 #include "platform/log/SternwaldLog.h"
 
@@ -14,6 +18,7 @@
 #include <QQuickItemGrabResult>
 #include <QSaveFile>
 #include <QSharedPointer>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -51,6 +56,9 @@ void SchrijfPng(const QImage& beeld, const QString& pad)
     }
     QSaveFile bestand(pad);
     const auto faal = [&bestand, &pad] {
+        // The system's own reason when it gave one (a read-only disk, a full disk, a folder
+        // that is not there), for the message that names it.
+        if (const int code = errno; code != 0) throw BestandOpslaanFout(pad.toStdString(), code);
         const std::string bericht = bestand.errorString().toStdString();
         if (bestand.error() == QFileDevice::PermissionsError || bestand.error() == QFileDevice::OpenError) {
             // Opening fails for a folder without write access as well: ask the file system.
@@ -64,8 +72,11 @@ void SchrijfPng(const QImage& beeld, const QString& pad)
         }
         throw IoFout(bericht);
     };
+    errno = 0;
     if (!bestand.open(QIODevice::WriteOnly)) faal();
+    errno = 0;
     if (bestand.write(png) != png.size()) faal();
+    errno = 0;
     if (!bestand.commit()) faal();
 }
 
@@ -150,16 +161,32 @@ void SnapshotService::MaakSnapshotViaKnop(QQuickItem* knop, const QString& reser
         BestandKiesDialogViewModel::Opslaan,
         QString::fromUtf8(LocalizationService::Instance().Strings().TitelSchermafdrukOpslaan()),
         std::vector<std::string>{"png"}, naam);
-    host.Toon(kiezer, [kiezer, tabs, naam, &uitvoerder, einde] {
+    host.Toon(kiezer, [kiezer, tabs, naam, &host, &uitvoerder, einde] {
         const auto& pad = kiezer->Resultaat();
         if (!pad || !tabs) return einde();
+        // Where the image went, or why it did not, in a message over the screen.
+        const auto meld = [&host, pad = *pad](std::exception_ptr fout) {
+            const IAppStrings& t = LocalizationService::Instance().Strings();
+            std::string tekst;
+            if (!fout) {
+                tekst = FormatteerTekst(t.SnapshotOpgeslagen(), pad);
+            } else if (const auto w = OpslaanFoutTekst::Van(fout)) {
+                tekst = FormatteerTekst(t.PdfOpslaanMislukt(), std::filesystem::path(w->Pad).filename().string(),
+                                        OpslaanFoutTekst::Reden(w->SysteemCode, t));
+            } else {
+                tekst = std::string(t.FoutZieLogboek());
+            }
+            host.Toon(std::make_shared<BerichtDialogViewModel>(QString::fromStdString(tekst)), {});
+        };
         try {
-            OpslaanAlsPng(tabs, *pad, uitvoerder, [naam, einde](bool, std::exception_ptr fout) {
+            OpslaanAlsPng(tabs, *pad, uitvoerder, [naam, einde, meld](bool geschreven, std::exception_ptr fout) {
                 if (fout) LogFout(naam, fout);
+                if (fout || geschreven) meld(fout);
                 einde();
             });
         } catch (...) {
             LogFout(naam, std::current_exception());
+            meld(std::current_exception());
             einde();
         }
     });

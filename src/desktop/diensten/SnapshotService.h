@@ -7,7 +7,9 @@
 //
 // The rendering runs on the user-interface thread, the encoding and writing on the worker
 // pool; the file is written beside the target and renamed over it, so a failed write keeps
-// an earlier file. Failures are logged and not shown; a cancelled picker writes nothing.
+// an earlier file. A message over the screen says where the image was saved, or why it was
+// not (the system's reason: no permission, a read-only or full disk); failures are logged
+// too. A cancelled picker writes nothing and says nothing.
 
 #include "desktop/dialogen/IDialogHost.h"
 #include "desktop/kit/ITaakUitvoerder.h"

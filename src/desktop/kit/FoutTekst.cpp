@@ -1,8 +1,10 @@
 #include "desktop/kit/FoutTekst.h"
 
+#include "core/base/BestandOpslaanFout.h"
 #include "core/calculation/EfemerideBereikFout.h"
 #include "core/calculation/OntbrekendePuntenFout.h"
 #include "core/format/Formatteer.h"
+#include "desktop/kit/OpslaanFoutTekst.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/SchermFout.h"
 #include "localization/LocalizationService.h"
@@ -13,6 +15,7 @@
 #include "services/settings/InstellingenTeGrootFout.h"
 
 #include <charconv>
+#include <filesystem>
 #include <optional>
 
 namespace vdv {
@@ -44,6 +47,10 @@ FoutTekst::Lid HerstelLid(HerstelWeigering soort)
         return &IAppStrings::HerstelWeigeringDatabaseVergrendeld;
     case HerstelWeigering::TerugzettenMislukt:
         return &IAppStrings::HerstelWeigeringTerugzettenMislukt;
+    case HerstelWeigering::TellerBuitenBereik:
+        return &IAppStrings::HerstelWeigeringTellerBuitenBereik;
+    case HerstelWeigering::LosseVerwijzing:
+        return &IAppStrings::HerstelWeigeringLosseVerwijzing;
     }
     return &IAppStrings::BackupMeldingHerstelMislukt;
 }
@@ -115,6 +122,12 @@ std::optional<FoutTekst> SoortTekst(const std::exception_ptr& fout)
         return FoutTekst(&IAppStrings::InstellingenFoutTeGroot);
     } catch (const SchermFout& e) {
         return FoutTekst(SchermLid(e.GeefSoort()), e.Waarden());
+    } catch (const BestandOpslaanFout& e) {
+        const std::string naam = std::filesystem::path(e.Pad()).filename().string();
+        const int code = e.SysteemCode();
+        return FoutTekst([naam, code](const IAppStrings& t) {
+            return FormatteerTekst(Cultuur::Huidig(), t.PdfOpslaanMislukt(), naam, OpslaanFoutTekst::Reden(code, t));
+        });
     } catch (...) {
     }
     return std::nullopt;

@@ -255,8 +255,9 @@ QString ProgressiesViewModel::DirectieStatus() const
         return QTekst(t.DirectieGeenResultaten());
     case DirectieStatusSoort::WielWijktAf:
         return QTekst(t.DirectieAfwijkendeRekenwijzeMelding());
+    case DirectieStatusSoort::Opgeslagen:
     case DirectieStatusSoort::OpslaanMislukt:
-        return QTekst(t.FoutBijOpslaan());
+        return QTekst(directieCsv_.Tekst(t));
     }
     return {};
 }
@@ -428,8 +429,11 @@ void ProgressiesViewModel::ExporteerDirectieTabelCsv()
 {
     if (!exporteerCsv_) return;
     QPointer<ProgressiesViewModel> zelf(this);
-    exporteerCsv_(DirectieExportNaam(), DirectieTabelTekst(';'), [zelf](bool gelukt) {
-        if (zelf && !gelukt) zelf->ZetDirectieStatus(DirectieStatusSoort::OpslaanMislukt);
+    exporteerCsv_(DirectieExportNaam(), DirectieTabelTekst(';'), [zelf](CsvUitkomst u) {
+        if (!zelf || (u.Gelukt && !u.Pad)) return;
+        const bool gelukt = u.Gelukt;
+        zelf->directieCsv_ = std::move(u);
+        zelf->ZetDirectieStatus(gelukt ? DirectieStatusSoort::Opgeslagen : DirectieStatusSoort::OpslaanMislukt);
     });
 }
 

@@ -1,9 +1,11 @@
 // PNG snapshots of a part of a screen: the "HoofdTabs" control of a small layout saved at
 // one pixel per unit, the suggested name, a cancelled picker and a failed write.
+#include "desktop/dialogen/BerichtDialogViewModel.h"
 #include "desktop/dialogen/BestandKiesDialogViewModel.h"
 #include "desktop/diensten/SnapshotService.h"
 #include "desktop/support/GescripteDialogHost.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
+#include "desktop/support/Taal.h"
 #include "desktop/support/TijdelijkLog.h"
 
 #include <QImage>
@@ -155,21 +157,30 @@ TEST(SnapshotService, TheButtonAsksWhereAndSavesTheTabsThere)
     GescripteDialogHost host;
     const std::string pad = log.Map() / "gekozen.png";
     host.Antwoord = [&](DialoogViewModel& d) {
-        static_cast<BestandKiesDialogViewModel&>(d).kies(QUrl::fromLocalFile(QString::fromStdString(pad)));
+        if (auto* kiezer = dynamic_cast<BestandKiesDialogViewModel*>(&d))
+            kiezer->kies(QUrl::fromLocalFile(QString::fromStdString(pad)));
     };
     bool klaar = false;
+    test::Taal en("en");
     SnapshotService::MaakSnapshotViaKnop(scherm.Knop(), QStringLiteral("tijdsheren"), QStringLiteral("tijdsheren"),
                                          host, uitvoerder, [&] { klaar = true; });
     ASSERT_TRUE(Wacht(uitvoerder, [&] { return klaar; }));
-    auto* kiezer = host.Laatste<BestandKiesDialogViewModel>();
+    ASSERT_FALSE(host.Getoond.empty());
+    auto* kiezer = dynamic_cast<BestandKiesDialogViewModel*>(host.Getoond.front().get());
     ASSERT_NE(kiezer, nullptr);
     EXPECT_EQ(kiezer->soort(), BestandKiesDialogViewModel::Opslaan);
     EXPECT_EQ(kiezer->voorgesteldeNaam(), QStringLiteral("Anna-tijdsheren.png"));
     EXPECT_EQ(QImage(QString::fromStdString(pad)).size(), QSize(300, 200));
     EXPECT_EQ(log.Aantal("WARN") + log.Aantal("ERROR"), 0);
+    // Where it went, said over the screen.
+    auto* melding = host.Laatste<BerichtDialogViewModel>();
+    ASSERT_NE(melding, nullptr);
+    EXPECT_EQ(melding->bericht().toStdString(), "Image saved: " + pad);
 }
 
-TEST(SnapshotService, ACancelledPickerOrAFailedWriteShowsNothing)
+// A cancelled picker does nothing and says nothing; a write that fails says which file and
+// why, and logs it.
+TEST(SnapshotService, ACancelledPickerSaysNothingAndAFailedWriteSaysWhy)
 {
     Scherm scherm;
     HandmatigeUitvoerder uitvoerder;
@@ -183,13 +194,16 @@ TEST(SnapshotService, ACancelledPickerOrAFailedWriteShowsNothing)
         EXPECT_TRUE(klaar);
         EXPECT_EQ(uitvoerder.Wachtend(), 0u);
         EXPECT_EQ(log.Aantal("WARN") + log.Aantal("ERROR"), 0);
+        EXPECT_EQ(host.Getoond.size(), 1u) << "only the picker";
     }
     {
         test::TijdelijkLog log;
         GescripteDialogHost host;
+        test::Taal en("en");
         const std::string pad = log.Map() / "bestaat-niet/tabs.png";
         host.Antwoord = [&](DialoogViewModel& d) {
-            static_cast<BestandKiesDialogViewModel&>(d).kies(QUrl::fromLocalFile(QString::fromStdString(pad)));
+            if (auto* kiezer = dynamic_cast<BestandKiesDialogViewModel*>(&d))
+                kiezer->kies(QUrl::fromLocalFile(QString::fromStdString(pad)));
         };
         bool klaar = false;
         SnapshotService::MaakSnapshotViaKnop(scherm.Knop(), QStringLiteral("archetypen"), QStringLiteral("archetypen"),
@@ -199,6 +213,9 @@ TEST(SnapshotService, ACancelledPickerOrAFailedWriteShowsNothing)
         EXPECT_NE(log.Tekst().find("[Snapshot] Opslaan van 'archetypen-archetypen.png' mislukt (IO-fout): "),
                   std::string::npos)
             << log.Tekst();
+        auto* melding = host.Laatste<BerichtDialogViewModel>();
+        ASSERT_NE(melding, nullptr) << "the failure reached the log alone";
+        EXPECT_EQ(melding->bericht(), QStringLiteral("tabs.png could not be saved: the folder does not exist."));
     }
 }
 

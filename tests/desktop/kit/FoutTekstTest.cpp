@@ -3,6 +3,7 @@
 // after a switch; the failure itself goes to the log with the screen's tag.
 #include "desktop/kit/FoutTekst.h"
 
+#include "core/base/BestandOpslaanFout.h"
 #include "core/calculation/EfemerideBereikFout.h"
 #include "core/calculation/OntbrekendePuntenFout.h"
 #include "desktop/kit/LocalizedViewModel.h"
@@ -15,6 +16,7 @@
 #include "support/VastleggendeLogger.h"
 
 #include <QSignalSpy>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -72,6 +74,18 @@ std::vector<Geval> Gevallen()
         {"another program's database", herstel(HerstelWeigering::VreemdeDatabase),
          "De backup oud.db is geen database van dit programma. Er is niets hersteld.",
          "The backup oud.db is not a database of this program. Nothing was restored."},
+        {"a file the system would not write", std::make_exception_ptr(BestandOpslaanFout("/media/cd/x.db", EROFS)),
+         "x.db kon niet worden opgeslagen: de map staat op een schijf die alleen gelezen kan worden.",
+         "x.db could not be saved: the folder is on a read-only disk."},
+        {"a counter at its limit", herstel(HerstelWeigering::TellerBuitenBereik),
+         "De backup oud.db bevat een teller die aan zijn grens staat; daarna zou elke opslag mislukken. Er is niets "
+         "hersteld.",
+         "The backup oud.db holds a counter at its limit; every save after it would fail. Nothing was restored."},
+        {"a chart without its person", herstel(HerstelWeigering::LosseVerwijzing),
+         "De backup oud.db bevat gegevens die naar iets verwijzen dat er niet is (bijvoorbeeld een horoscoop zonder "
+         "persoon). Er is niets hersteld.",
+         "The backup oud.db holds data that refers to something that is not there (a chart without its person, for "
+         "example). Nothing was restored."},
         {"a backup in use",
          std::make_exception_ptr(HerstelIoFout(HerstelWeigering::BackupVergrendeld, "intern", {"oud.db"})),
          "De backup oud.db is in gebruik door een ander programma. Sluit dat programma en probeer het opnieuw.",
