@@ -225,6 +225,11 @@ TEST(UurhoekEchteBeweging, HetOordeelNoemtHetEchteMoment)
 // Amsterdam (52.3676 N, 4.9041 E), 15 March 2023 09:20, house 10 (moieties): the Moon at
 // 28°23' Sagittarius applies to a sextile of Saturn at 0°55' Pisces and leaves her sign first,
 // at 12:06 (minute steps), 0.918° short: abscission.
+//
+// London, 1 April 2024 21:00, house 4 (moieties): Ascendant 8°60' Scorpio, Mars at 7°41'
+// Pisces; the 4th cusp 23°15' Aquarius, Saturn at 13°42' Pisces. Mars, 0.78° a day, applies
+// to the conjunction from 6.0° and joins Saturn on 10 April at 20:36 (hourly, between 20:00
+// and 21:00), weeks before it leaves Pisces.
 TEST(UurhoekEchteBeweging, WaarBeideMethodenOvereenkomen)
 {
     struct Kaart {
@@ -246,6 +251,8 @@ TEST(UurhoekEchteBeweging, WaarBeideMethodenOvereenkomen)
          A::Sextiel, Uitkomst::Perfectie, DateTime(2019, 9, 29, 14, 27, 0), 10.0, std::nullopt, 0.0},
         {"Amsterdam", DateTimeOffset(2023, 3, 15, 9, 20, 0, TimeSpan::Zero()), 52.3676, 4.9041, 10, P::Maan,
          P::Saturnus, A::Sextiel, Uitkomst::Abscisie, DateTime(2023, 3, 15, 12, 6, 0), 3.0, P::Maan, 0.918},
+        {"Londen", DateTimeOffset(2024, 4, 1, 21, 0, 0, TimeSpan::Zero()), Breedte, Lengte, 4, P::Mars, P::Saturnus,
+         A::Conjunctie, Uitkomst::Perfectie, DateTime(2024, 4, 10, 20, 36, 0), 10.0, std::nullopt, 0.0},
     };
     const UurhoekOordeelStringsEn en;
     for (const Kaart& k : kaarten) {
