@@ -1,12 +1,15 @@
-// The horary judgement of one chart: the analysis with every option on, then the
-// judgement worded in Dutch, English, German and French (target below 5 ms).
+// The horary judgement of one chart as the screen makes it: the analysis with every option
+// on, its aspects judged on the planets' real motion from the ephemeris, then the judgement
+// worded in Dutch, English, German and French (target below 20 ms, a fifth of the screen's
+// first content).
 //
 //   build/<preset>/bench/vdv_bench --benchmark_filter=Uurhoek
 //
 // The chart (a marriage question, Berlin, 28 September 2019, 19:10 UTC) is computed once
 // with the program's chart assembly, its fixed stars and the day's sunrise and sunset;
 // only the analysis and the judgement are timed. BM_Uurhoek_Analyse times the analysis
-// alone, BM_Uurhoek_Oordeel4Talen the four judgements alone.
+// alone, BM_Uurhoek_AnalyseHuidigeSnelheden the analysis without an ephemeris (every
+// aspect on the present speeds), BM_Uurhoek_Oordeel4Talen the four judgements alone.
 #include "core/calculation/AspectConfiguratieBouwer.h"
 #include "core/calculation/OrbTradities.h"
 #include "core/format/Cultuur.h"
@@ -44,11 +47,17 @@ struct Kaart {
     double Lengte = 13.405;
 };
 
+const std::shared_ptr<EphemerisService>& Efemeride()
+{
+    static const auto efemeride = std::make_shared<EphemerisService>("/usr/share/libswe/ephe");
+    return efemeride;
+}
+
 const Kaart& BerlijnseKaart()
 {
     static const Kaart kaart = [] {
         Kaart k;
-        auto efemeride = std::make_shared<EphemerisService>("/usr/share/libswe/ephe");
+        const auto& efemeride = Efemeride();
         ChartAssembler assembler(efemeride, std::make_shared<AspectEngine>());
         AppSettings instellingen;
         instellingen.HuisSysteem = HouseSystem::Regiomontanus;
@@ -127,7 +136,7 @@ void BM_Uurhoek_VolledigOordeel(benchmark::State& state)
 {
     const Kaart& k = BerlijnseKaart();
     const auto opties = AlleOpties();
-    UurhoekAnalyseService service;
+    UurhoekAnalyseService service(Efemeride());
     for (auto _ : state) {
         const auto analyse = Analyseer(service, k, opties);
         OordeelVierTalen(analyse, opties);
@@ -139,10 +148,19 @@ void BM_Uurhoek_Analyse(benchmark::State& state)
 {
     const Kaart& k = BerlijnseKaart();
     const auto opties = AlleOpties();
-    UurhoekAnalyseService service;
+    UurhoekAnalyseService service(Efemeride());
     for (auto _ : state) benchmark::DoNotOptimize(Analyseer(service, k, opties));
 }
 BENCHMARK(BM_Uurhoek_Analyse)->Unit(benchmark::kMicrosecond);
+
+void BM_Uurhoek_AnalyseHuidigeSnelheden(benchmark::State& state)
+{
+    const Kaart& k = BerlijnseKaart();
+    const auto opties = AlleOpties();
+    UurhoekAnalyseService service;
+    for (auto _ : state) benchmark::DoNotOptimize(Analyseer(service, k, opties));
+}
+BENCHMARK(BM_Uurhoek_AnalyseHuidigeSnelheden)->Unit(benchmark::kMicrosecond);
 
 void BM_Uurhoek_Oordeel4Talen(benchmark::State& state)
 {

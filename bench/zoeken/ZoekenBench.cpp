@@ -256,6 +256,30 @@ void BM_Zoeken_Mundaan(benchmark::State& state)
 }
 BENCHMARK(BM_Zoeken_Mundaan)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
+// The course of every aspect a horary chart asks about: the seven planets and Chiron in
+// pairs with the five major angles, from the moment of a chart (2024-08-26 06:00 UT), each
+// to its first change of sign; always on one worker. Events: the aspects that become exact.
+void BM_Zoeken_AspectVerlopen(benchmark::State& state)
+{
+    const std::vector<AstroPoint> lichamen = {AstroPoint::Zon,      AstroPoint::Maan,  AstroPoint::Mercurius,
+                                              AstroPoint::Venus,    AstroPoint::Mars,  AstroPoint::Jupiter,
+                                              AstroPoint::Saturnus, AstroPoint::Chiron};
+    const DateTimeOffset van = Utc(2024, 8, 26, 6);
+    const auto posities = Service().CalculatePositions(van, lichamen);
+    std::vector<AspectVerloopVraag> vragen;
+    for (std::size_t i = 0; i < posities.size(); ++i)
+        for (std::size_t j = i + 1; j < posities.size(); ++j)
+            for (const double hoek : {0.0, 60.0, 90.0, 120.0, 180.0})
+                vragen.push_back(
+                    {posities[i].Punt, posities[j].Punt, hoek, posities[i].Longitude, posities[j].Longitude});
+    Meet(state, 1, [&] {
+        const auto verlopen = Service().BerekenAspectVerlopen(vragen, van, van + TimeSpan::FromDays(1461));
+        return static_cast<std::int64_t>(std::count_if(verlopen.begin(), verlopen.end(),
+                                                       [](const AspectVerloop& v) { return v.Exact.has_value(); }));
+    });
+}
+BENCHMARK(BM_Zoeken_AspectVerlopen)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
+
 // Args: workers. The ten planets over ten years.
 void BM_Zoeken_Staties(benchmark::State& state)
 {

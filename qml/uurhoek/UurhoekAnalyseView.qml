@@ -823,7 +823,7 @@ Item {
                                             implicitWidth: scoreTekst.implicitWidth + 20
                                             implicitHeight: scoreTekst.implicitHeight + 8
                                             radius: 20
-                                            color: Stijl.leesbaar(scherm.vm.oordeelVerdictKleur, verdictKaart.color)
+                                            color: Stijl.leesbaar(scherm.vm.oordeelScoreKleur, verdictKaart.color)
                                             Accessible.name: scherm.s.UurhoekOordeelSterkte
                                             Label {
                                                 id: scoreTekst

@@ -127,7 +127,8 @@ ServiceContainer& SternwaldKernRegistratie::AddRekendiensten(ServiceContainer& d
     d.Registreer<ILevenslijnService>([](ServiceContainer& c) {
         return std::make_shared<LevenslijnService>(c.Geef<IEphemerisService>(), c.Geef<ISternwaldLogger>());
     });
-    d.Registreer<IUurhoekAnalyseService>([](ServiceContainer&) { return std::make_shared<UurhoekAnalyseService>(); });
+    d.Registreer<IUurhoekAnalyseService>(
+        [](ServiceContainer& c) { return std::make_shared<UurhoekAnalyseService>(c.Geef<IEphemerisService>()); });
     d.Registreer<IDuidingService>(
         [](ServiceContainer& c) { return std::make_shared<DuidingService>(c.Geef<ISternwaldLogger>()); });
     return d;

@@ -38,6 +38,13 @@ IEphemerisService::CalculateMundaneAspecten(std::span<const AstroPoint>, const D
     return {};
 }
 
+std::vector<AspectVerloop> IEphemerisService::BerekenAspectVerlopen(std::span<const AspectVerloopVraag>,
+                                                                    const DateTimeOffset&, const DateTimeOffset&,
+                                                                    std::stop_token)
+{
+    return {};
+}
+
 std::vector<MaanFaseGebeurtenis> IEphemerisService::CalculateMaanFasen(const DateTimeOffset&, const DateTimeOffset&,
                                                                        std::stop_token)
 {

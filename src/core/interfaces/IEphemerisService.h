@@ -35,6 +35,8 @@
 #include "core/models/chart/VasteSterPositie.h"
 #include "core/models/chart/ZonsverduisteringResultaat.h"
 #include "core/models/chart/ZonsverduisteringWaarneming.h"
+#include "core/models/technieken/AspectVerloop.h"
+#include "core/models/technieken/AspectVerloopVraag.h"
 #include "core/models/technieken/HuisIngresGebeurtenis.h"
 #include "core/models/technieken/IngresGebeurtenis.h"
 #include "core/models/technieken/MaanFaseGebeurtenis.h"
@@ -140,6 +142,14 @@ public:
                              const DateTimeOffset& naar, std::span<const AspectMetOrb> aspecten,
                              std::stop_token ct = {}, const VoortgangOntvanger& voortgang = nullptr,
                              int maxParallelisme = -1);
+
+    // 10a. How each asked aspect between two moving bodies goes on from `van`: within the
+    // window until one of the two leaves its sign (at most until `tot`), when it becomes
+    // exact, or how close it comes, and the stations before that; one answer per question.
+    // Default: none.
+    virtual std::vector<AspectVerloop> BerekenAspectVerlopen(std::span<const AspectVerloopVraag> vragen,
+                                                             const DateTimeOffset& van, const DateTimeOffset& tot,
+                                                             std::stop_token ct = {});
 
     // 11. Default: none.
     virtual std::vector<MaanFaseGebeurtenis> CalculateMaanFasen(const DateTimeOffset& van, const DateTimeOffset& naar,

@@ -660,7 +660,9 @@ void UurhoekAnalyseViewModel::VoerAnalyseUit(int huis)
         [dienst = dienst_, posities = posities_, huizen = huizen_, aspecten = std::move(aspecten), huis, opties,
          moment = kaart_->GeboorteTijdUtc.UtcDateTime(), asc = asc_, ayanamsa = ayanamsa_, offset = zodiacOffset_,
          breedte = kaart_->Latitude, lengte = kaart_->Longitude, syzygy = syzygy_, sterren = sterren_,
-         dag = dagMomenten_, obliquiteit = obliquiteit_, zodiac = zodiac_, strings](std::stop_token) {
+         dag = dagMomenten_, obliquiteit = obliquiteit_, zodiac = zodiac_, strings,
+         zone = KaartTijdzone::VoorRadix(*kaart_, tijdzones_ ? tijdzones_ : KaartTijdzoneBron::Tijdzones())](
+            std::stop_token) {
             if (const auto punt = OngeldigPunt(posities.Vector(), true)) throw OngeldigePuntFout(*punt);
             if (!std::isfinite(asc)) throw OngeldigePuntFout(AstroPoint::Ascendant);
             UurhoekAnalyse analyse;
@@ -673,7 +675,7 @@ void UurhoekAnalyseViewModel::VoerAnalyseUit(int huis)
                 if (const auto punt = OngeldigPunt(posities.Vector(), false)) throw OngeldigePuntFout(*punt);
                 throw;
             }
-            UurhoekOordeel oordeel = UurhoekOordeelFormatter::MaakOordeel(analyse, *strings, opties);
+            UurhoekOordeel oordeel = UurhoekOordeelFormatter::MaakOordeel(analyse, *strings, opties, &zone);
             return Uitslag{std::move(analyse), std::move(oordeel)};
         },
         [this](Uitslag u) {
@@ -860,6 +862,12 @@ QString UurhoekAnalyseViewModel::OordeelScoreTekst() const
 QString UurhoekAnalyseViewModel::OordeelVerdictKleur() const
 {
     return uitslag_ ? VerdictKleur(uitslag_->Oordeel.VerdictSoort) : Grijs;
+}
+
+QString UurhoekAnalyseViewModel::OordeelScoreKleur() const
+{
+    if (!uitslag_ || uitslag_->Oordeel.TotaalGewicht == 0) return Grijs;
+    return uitslag_->Oordeel.TotaalGewicht > 0 ? QStringLiteral("#43A047") : QStringLiteral("#E53935");
 }
 
 QString UurhoekAnalyseViewModel::VerdictKleur(VerdictSoort soort)

@@ -215,6 +215,7 @@ class UurhoekAnalyseViewModel : public vdv::WielViewModel, public IHeeftSchermTi
     Q_PROPERTY(QString oordeelReden READ OordeelReden NOTIFY resultaatChanged)
     Q_PROPERTY(QString oordeelScoreTekst READ OordeelScoreTekst NOTIFY resultaatChanged)
     Q_PROPERTY(QString oordeelVerdictKleur READ OordeelVerdictKleur NOTIFY resultaatChanged)
+    Q_PROPERTY(QString oordeelScoreKleur READ OordeelScoreKleur NOTIFY resultaatChanged)
     Q_PROPERTY(vdv::WaardeLijst* oordeelVoorItems READ OordeelVoorItems CONSTANT)
     Q_PROPERTY(vdv::WaardeLijst* oordeelTegenItems READ OordeelTegenItems CONSTANT)
     Q_PROPERTY(vdv::ObjectLijst* oordeelSecties READ OordeelSecties CONSTANT)
@@ -350,6 +351,8 @@ public:
     QString OordeelReden() const;
     QString OordeelScoreTekst() const;
     QString OordeelVerdictKleur() const;
+    // The badge of the total weight: green above 0, red below, grey at 0, whatever the verdict.
+    QString OordeelScoreKleur() const;
     WaardeLijst* OordeelVoorItems() const noexcept { return voor_; }
     WaardeLijst* OordeelTegenItems() const noexcept { return tegen_; }
     ObjectLijst* OordeelSecties() const noexcept { return secties_; }

@@ -102,6 +102,7 @@ QString PerfectieRij::StatusTekst(const SignificatorAspect& a, const IAppStrings
     if (a.IsAbscisie) return QTekst(t.PerfectieNaderendAbscisie());
     if (a.IsRefranatie) return QTekst(t.PerfectieNaderendRefranatie());
     if (a.IsGeprohibeerd) return QTekst(t.PerfectieNaderendProhibitie());
+    if (a.IsNaderingGestopt) return QTekst(t.PerfectieNaderendGestopt());
     if (a.IsReturnPerfectie) return QTekst(t.PerfectieTerugkeer());
     if (a.IsApplicerand) return QTekst(t.PerfectieNaderend());
     return QTekst(t.PerfectieScheidend());

@@ -9,6 +9,7 @@
 #include "services/ephemeris/OntbrekendeAsteroiden.h"
 #include "services/ephemeris/SweAanroep.h"
 #include "services/ephemeris/SwissEphFactory.h"
+#include "services/ephemeris/zoeken/AspectVerloopZoeker.h"
 #include "services/ephemeris/zoeken/EclipsZoeker.h"
 #include "services/ephemeris/zoeken/HorizonBerekenaar.h"
 #include "services/ephemeris/zoeken/HuisIngresZoeker.h"
@@ -586,6 +587,13 @@ EphemerisService::CalculateMundaneAspecten(std::span<const AstroPoint> lichamen,
 {
     return MundaanAspectZoeker(*pool_, *logger_)
         .Zoek(lichamen, van, naar, aspecten, std::move(ct), voortgang, maxParallelisme);
+}
+
+std::vector<AspectVerloop> EphemerisService::BerekenAspectVerlopen(std::span<const AspectVerloopVraag> vragen,
+                                                                   const DateTimeOffset& van, const DateTimeOffset& tot,
+                                                                   std::stop_token ct)
+{
+    return AspectVerloopZoeker(*pool_, *logger_).Zoek(vragen, van, tot, std::move(ct));
 }
 
 std::vector<MaanFaseGebeurtenis> EphemerisService::CalculateMaanFasen(const DateTimeOffset& van,

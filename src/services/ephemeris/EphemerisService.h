@@ -133,6 +133,9 @@ public:
                              const DateTimeOffset& naar, std::span<const AspectMetOrb> aspecten,
                              std::stop_token ct = {}, const VoortgangOntvanger& voortgang = nullptr,
                              int maxParallelisme = -1) override;
+    std::vector<AspectVerloop> BerekenAspectVerlopen(std::span<const AspectVerloopVraag> vragen,
+                                                     const DateTimeOffset& van, const DateTimeOffset& tot,
+                                                     std::stop_token ct = {}) override;
     std::vector<MaanFaseGebeurtenis> CalculateMaanFasen(const DateTimeOffset& van, const DateTimeOffset& naar,
                                                         std::stop_token ct = {}) override;
     std::vector<IngresGebeurtenis>

@@ -33,6 +33,7 @@
 #include "core/enums/ReceptieType.h"
 #include "core/enums/VerdictSoort.h"
 #include "core/models/uurhoek/TimingIndicatie.h"
+#include "core/time/DateTime.h"
 #include "services/klassiek/LotBron.h"
 #include "services/uurhoek/EssentieleWaardigheidSoort.h"
 #include "services/uurhoek/LotFormuleWoordSoort.h"
@@ -57,14 +58,30 @@ public:
     // for the other verdicts.
     virtual std::string VerdictReden(VerdictSoort soort) const = 0;
     virtual std::string SectieLabel(OordeelSectieSoort soort) const = 0;
-    virtual std::string DirectAspect(Tekst aspect, Tekst naamA, Tekst naamB, double orb) const = 0;
+    // `moment`, where given, is one of the clauses below that tells when the aspect is
+    // exact or what stops it (ExactOp, StatieVoorExact, TekenwisselVoorExact).
+    virtual std::string DirectAspect(Tekst aspect, Tekst naamA, Tekst naamB, double orb,
+                                     std::optional<Tekst> moment) const = 0;
     virtual std::string DirectAntiscion(Tekst naamA, Tekst naamB, double orb) const = 0;
-    virtual std::string Refranatie(Tekst naamA, Tekst naamB, double orb) const = 0;
-    virtual std::string Abscissie(Tekst naamA, Tekst naamB, double orb) const = 0;
+    virtual std::string Refranatie(Tekst naamA, Tekst naamB, double orb, std::optional<Tekst> moment) const = 0;
+    virtual std::string Abscissie(Tekst naamA, Tekst naamB, double orb, std::optional<Tekst> moment) const = 0;
+    // Applying, but the two come no closer than `afstand` (on `datum`) and separate again.
+    virtual std::string NaderingGestopt(Tekst naamA, Tekst naamB, Tekst aspect, double orb, double afstand,
+                                        Tekst datum) const = 0;
+    // A date in words ("3 December 2024"), of a wall-clock time.
+    virtual std::string Datum(const DateTime& wandklok) const = 0;
+    // The clauses of the real moments: "exact on 3 December 2024"; "Mercury turns direct on
+    // 28 August 2024, 2.8° short"; "Moon leaves its sign on 27 August 2024, 1.2° short";
+    // the prohibitor's "exact on …, before the significators' own on …".
+    virtual std::string ExactOp(Tekst datum) const = 0;
+    virtual std::string StatieVoorExact(Tekst naam, bool wordtDirect, Tekst datum, double afstand) const = 0;
+    virtual std::string TekenwisselVoorExact(Tekst naam, Tekst datum, double afstand) const = 0;
+    virtual std::string ProhibitieMoment(Tekst datum, Tekst datumSignificatoren) const = 0;
     virtual std::string LichtTranslatie(Tekst tussenpersoonNaam) const = 0;
     virtual std::string LichtCollectie(Tekst tussenpersoonNaam) const = 0;
     virtual std::string Prohibitie(Tekst blokkerendeNaam, Tekst aspect, Tekst geblokkeerdeNaam, bool isMalefiek,
-                                   double orbTotGeblokkeerde, double orbSignificatorenOnderling) const = 0;
+                                   double orbTotGeblokkeerde, double orbSignificatorenOnderling,
+                                   std::optional<Tekst> moment) const = 0;
     virtual std::string Frustratie(Tekst frustrerenderNaam) const = 0;
     virtual std::string WederzijdseReceptieTekst(ReceptieType type, Tekst naamA, Tekst naamB) const = 0;
     // isPerfecteBesieging is accepted and not used, in every language.
@@ -147,16 +164,22 @@ public:
     virtual std::string AlmutenVerschilt(int huis, Tekst naam) const = 0;
     virtual std::string DirectePerfectieKop() const = 0;
     virtual std::string GeenDirectePerfectie() const = 0;
-    virtual std::string PerfectieRegel(Tekst naamA, Tekst aspect, Tekst naamB, double orb) const = 0;
+    virtual std::string PerfectieRegel(Tekst naamA, Tekst aspect, Tekst naamB, double orb,
+                                       std::optional<Tekst> moment) const = 0;
     virtual std::string RefranatieKop() const = 0;
-    virtual std::string RefranatieRegel(Tekst naamA, Tekst naamB, Tekst aspect, double orb) const = 0;
+    virtual std::string RefranatieRegel(Tekst naamA, Tekst naamB, Tekst aspect, double orb,
+                                        std::optional<Tekst> moment) const = 0;
     virtual std::string AbscissieKop() const = 0;
-    virtual std::string AbscissieRegel(Tekst naamA, Tekst naamB, double orb) const = 0;
+    virtual std::string AbscissieRegel(Tekst naamA, Tekst naamB, double orb, std::optional<Tekst> moment) const = 0;
+    virtual std::string NaderingGestoptKop() const = 0;
+    virtual std::string NaderingGestoptRegel(Tekst naamA, Tekst naamB, Tekst aspect, double orb, double afstand,
+                                             Tekst datum) const = 0;
     virtual std::string ProhibitieVia(Tekst naam) const = 0;
     virtual std::string TranslatieVia(Tekst naam) const = 0;
     virtual std::string CollectieVia(Tekst naam) const = 0;
     virtual std::string ProhibitieRegel(Tekst blokkerendeNaam, Tekst aspect, Tekst geblokkeerdeNaam,
-                                        double orbTotGeblokkeerde, double orbSignificatorenOnderling) const = 0;
+                                        double orbTotGeblokkeerde, double orbSignificatorenOnderling,
+                                        std::optional<Tekst> moment) const = 0;
     virtual std::string FrustratieRegel(Tekst frustrerenderNaam) const = 0;
     virtual std::string WederzijdseReceptieRegel(ReceptieType type, Tekst naamA, Tekst naamB) const = 0;
     // indicatie is the analysis's timing text; its Dutch unit (dagen, weken, maanden) is
@@ -196,7 +219,8 @@ public:
     virtual std::string Tendens(int totaal) const = 0;
     virtual std::string SterksteVoor(Tekst omschrijving, int gewicht) const = 0;
     virtual std::string ZwaarsteBelemmering(Tekst omschrijving, int gewicht) const = 0;
-    virtual std::string DirectePerfectieConclusie(Tekst naamA, Tekst aspect, Tekst naamB, double orb) const = 0;
+    virtual std::string DirectePerfectieConclusie(Tekst naamA, Tekst aspect, Tekst naamB, double orb,
+                                                  std::optional<Tekst> moment) const = 0;
     virtual std::string GeenDirectePerfectieConclusie() const = 0;
     virtual std::string LichtOverdrachtConclusie(Tekst naam, bool isTranslatie) const = 0;
     virtual std::string VerdictAdvies(VerdictSoort soort) const = 0;

@@ -52,24 +52,42 @@ struct Blokkade {
     AstroPoint Derde = AstroPoint::Zon;
     const SignificatorInfo* Betrokkene = nullptr;
     const SignificatorAspect* Eigen = nullptr;
+    std::optional<DateTime> Moment;
 };
+
+// Days until an aspect of the chart perfects: by the real motion where that knows it
+// (infinite when it does not perfect), else from the present speeds.
+double Tijd(const Aspect& aspect, std::span<const PuntPositie> posities, const EchteBeweging* beweging)
+{
+    if (beweging != nullptr)
+        if (const auto echt = beweging->DagenTotPerfectie(aspect)) return *echt;
+    return LichtOverdrachtZoeker::TijdTotPerfectie(aspect.PuntA, aspect.PuntB, posities, aspect.Orb);
+}
 
 template <class Voorwaarde>
 Blokkade ZoekBlokkade(const SignificatorInfo& a, const SignificatorInfo& b,
                       std::span<const SignificatorAspect> significatorAspecten, std::span<const Aspect> aspecten,
                       std::span<const PuntPositie> posities, bool buitenplaneten, bool chiron,
                       AspectOrbStrategie strategie, VazudOrbKolom kolom, std::span<const AstroPoint> geenDerde,
-                      Voorwaarde&& voorwaarde)
+                      const EchteBeweging* beweging, Voorwaarde&& voorwaarde)
 {
     Blokkade gevonden;
+    // The significators' own perfection: where the real motion gives its moments, the one
+    // that is exact first; else the closest.
+    const auto eigenTijd = [&](const SignificatorAspect& s) {
+        if (s.Moment && beweging != nullptr) return (*s.Moment - beweging->Moment()).TotalDays();
+        return LichtOverdrachtZoeker::TijdTotPerfectie(s.PuntA, s.PuntB, posities, s.Orb);
+    };
     for (const auto& s : significatorAspecten) {
         const bool paar = (s.PuntA == a.Punt && s.PuntB == b.Punt) || (s.PuntA == b.Punt && s.PuntB == a.Punt);
         if (!paar || !s.IsApplicerand || s.IsRefranatie || !s.HeeftPerfectie) continue;
-        if (gevonden.Eigen == nullptr || s.Orb < gevonden.Eigen->Orb) gevonden.Eigen = &s;
+        const bool eerder = gevonden.Eigen != nullptr && s.Moment && gevonden.Eigen->Moment
+                                ? *s.Moment < *gevonden.Eigen->Moment
+                                : gevonden.Eigen != nullptr && s.Orb < gevonden.Eigen->Orb;
+        if (gevonden.Eigen == nullptr || eerder) gevonden.Eigen = &s;
     }
     if (gevonden.Eigen == nullptr) return gevonden;
-    const double eigenTijd = LichtOverdrachtZoeker::TijdTotPerfectie(gevonden.Eigen->PuntA, gevonden.Eigen->PuntB,
-                                                                     posities, gevonden.Eigen->Orb);
+    const double tijdEigen = eigenTijd(*gevonden.Eigen);
     const auto derden = LichtOverdrachtZoeker::DerdePlaneten(buitenplaneten, chiron);
 
     double besteTijd = std::numeric_limits<double>::max();
@@ -82,8 +100,9 @@ Blokkade ZoekBlokkade(const SignificatorInfo& a, const SignificatorInfo& b,
         const AstroPoint derde = aspect.PuntA == betrokkene.Punt ? aspect.PuntB : aspect.PuntA;
         if (derde == a.Punt || derde == b.Punt || !derden.contains(derde)) continue;
         if (std::find(geenDerde.begin(), geenDerde.end(), derde) != geenDerde.end()) continue;
-        const double tijd = LichtOverdrachtZoeker::TijdTotPerfectie(aspect.PuntA, aspect.PuntB, posities, aspect.Orb);
-        if (!(tijd < eigenTijd && tijd < besteTijd)) continue;
+        // A third planet counts only when its own aspect perfects, and before theirs.
+        const double tijd = Tijd(aspect, posities, beweging);
+        if (!(tijd < tijdEigen && tijd < besteTijd)) continue;
         if (!PerfectieZoeker::BinnenToegestaneOrb(aspect, strategie, kolom)) continue;
         if (!voorwaarde(derde)) continue;
         gevonden.BlokkerendAspect = &aspect;
@@ -91,6 +110,10 @@ Blokkade ZoekBlokkade(const SignificatorInfo& a, const SignificatorInfo& b,
         gevonden.Betrokkene = &betrokkene;
         besteTijd = tijd;
     }
+    if (gevonden.BlokkerendAspect != nullptr && beweging != nullptr)
+        if (const auto echt = beweging->Van(*gevonden.BlokkerendAspect);
+            echt && echt->Aard == EchteBeweging::Soort::Perfectie)
+            gevonden.Moment = echt->Moment;
     return gevonden;
 }
 
@@ -139,7 +162,7 @@ LichtOverdrachtZoeker::Zoek(const SignificatorInfo& a, const SignificatorInfo& b
                             std::span<const Aspect> aspecten, bool inclusiefBuitenplaneten, bool inclusiefChiron,
                             const std::optional<PuntPositie>& zon, bool isDag, bool ptolemaeischeTripliciteit,
                             bool indischeDecanaten, bool translatorStrict, AspectOrbStrategie strategie,
-                            VazudOrbKolom kolom)
+                            VazudOrbKolom kolom, const EchteBeweging* beweging)
 {
     const double sA = std::abs(a.Speed);
     const double sB = std::abs(b.Speed);
@@ -148,11 +171,14 @@ LichtOverdrachtZoeker::Zoek(const SignificatorInfo& a, const SignificatorInfo& b
     };
     // An applying aspect that carries the light must itself perfect: one that one of its
     // two planets cuts off by leaving its sign first (an abscission for the significators'
-    // own aspects) carries nothing.
+    // own aspects) carries nothing, nor, by the real motion, one that is refranated or
+    // comes no closer.
     const auto perfecteert = [&](AstroPoint p, AstroPoint q) {
         const Aspect* gevonden = VindAspect(p, q, true, aspecten, strategie, kolom);
-        return gevonden != nullptr &&
-               !PerfectieZoeker::IsAfgesneden(PuntPositieExtensions::FindByPunt(posities, p),
+        if (gevonden == nullptr) return false;
+        if (beweging != nullptr)
+            if (const auto echt = beweging->Van(*gevonden)) return echt->Aard == EchteBeweging::Soort::Perfectie;
+        return !PerfectieZoeker::IsAfgesneden(PuntPositieExtensions::FindByPunt(posities, p),
                                               PuntPositieExtensions::FindByPunt(posities, q), gevonden->Orb);
     };
 
@@ -230,10 +256,12 @@ std::vector<PartieleReceptie> LichtOverdrachtZoeker::ZoekPartieleRecepties(const
 std::optional<ProhibitieInfo> LichtOverdrachtZoeker::ZoekProhibitie(
     const SignificatorInfo& a, const SignificatorInfo& b, std::span<const SignificatorAspect> significatorAspecten,
     std::span<const Aspect> aspecten, std::span<const PuntPositie> posities, bool inclusiefBuitenplaneten,
-    bool inclusiefChiron, AspectOrbStrategie strategie, VazudOrbKolom kolom, std::span<const AstroPoint> geenDerde)
+    bool inclusiefChiron, AspectOrbStrategie strategie, VazudOrbKolom kolom, std::span<const AstroPoint> geenDerde,
+    const EchteBeweging* beweging)
 {
-    const Blokkade g = ZoekBlokkade(a, b, significatorAspecten, aspecten, posities, inclusiefBuitenplaneten,
-                                    inclusiefChiron, strategie, kolom, geenDerde, [](AstroPoint) { return true; });
+    const Blokkade g =
+        ZoekBlokkade(a, b, significatorAspecten, aspecten, posities, inclusiefBuitenplaneten, inclusiefChiron,
+                     strategie, kolom, geenDerde, beweging, [](AstroPoint) { return true; });
     if (g.BlokkerendAspect == nullptr) return std::nullopt;
     return ProhibitieInfo{g.Derde,
                           UurhoekHelpers::PlaneetNaam(g.Derde),
@@ -242,23 +270,27 @@ std::optional<ProhibitieInfo> LichtOverdrachtZoeker::ZoekProhibitie(
                           g.BlokkerendAspect->Type,
                           g.BlokkerendAspect->Orb,
                           g.Eigen->Orb,
-                          g.Derde == AstroPoint::Mars || g.Derde == AstroPoint::Saturnus};
+                          g.Derde == AstroPoint::Mars || g.Derde == AstroPoint::Saturnus,
+                          g.Moment,
+                          g.Moment ? g.Eigen->Moment : std::nullopt};
 }
 
 std::optional<FrustratieInfo> LichtOverdrachtZoeker::ZoekFrustratie(
     const SignificatorInfo& a, const SignificatorInfo& b, std::span<const SignificatorAspect> significatorAspecten,
     std::span<const Aspect> aspecten, std::span<const PuntPositie> posities, bool inclusiefBuitenplaneten,
-    bool inclusiefChiron, AspectOrbStrategie strategie, VazudOrbKolom kolom, std::span<const AstroPoint> geenDerde)
+    bool inclusiefChiron, AspectOrbStrategie strategie, VazudOrbKolom kolom, std::span<const AstroPoint> geenDerde,
+    const EchteBeweging* beweging)
 {
     const auto retrograde = [posities](AstroPoint p) {
         const auto positie = PuntPositieExtensions::FindByPunt(posities, p);
         return positie && positie->Beweging() == MotionType::Retrograde;
     };
     const Blokkade g = ZoekBlokkade(a, b, significatorAspecten, aspecten, posities, inclusiefBuitenplaneten,
-                                    inclusiefChiron, strategie, kolom, geenDerde, retrograde);
+                                    inclusiefChiron, strategie, kolom, geenDerde, beweging, retrograde);
     if (g.BlokkerendAspect == nullptr) return std::nullopt;
-    return FrustratieInfo{g.Derde, UurhoekHelpers::PlaneetNaam(g.Derde), g.Betrokkene->Punt, g.Betrokkene->Naam,
-                          g.BlokkerendAspect->Orb};
+    return FrustratieInfo{
+        g.Derde, UurhoekHelpers::PlaneetNaam(g.Derde), g.Betrokkene->Punt, g.Betrokkene->Naam, g.BlokkerendAspect->Orb,
+        g.Moment};
 }
 
 } // namespace vdv

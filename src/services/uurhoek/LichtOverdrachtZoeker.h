@@ -19,6 +19,7 @@
 #include "core/models/uurhoek/SignificatorAspect.h"
 #include "core/models/uurhoek/SignificatorInfo.h"
 #include "services/klassiek/ReceptieDetectorOpties.h"
+#include "services/uurhoek/EchteBeweging.h"
 
 #include <optional>
 #include <set>
@@ -35,12 +36,15 @@ public:
     // Chiron when included); collection candidates Sun, Mars, Jupiter, Saturn (idem).
     // The first candidate that qualifies is taken; collection only without translation.
     // The applying aspects that carry the light must perfect before one of their planets
-    // leaves its sign.
-    static std::optional<LichtOverdracht>
-    Zoek(const SignificatorInfo& a, const SignificatorInfo& b, std::span<const PuntPositie> posities,
-         std::span<const Aspect> aspecten, bool inclusiefBuitenplaneten, bool inclusiefChiron,
-         const std::optional<PuntPositie>& zon, bool isDag, bool ptolemaeischeTripliciteit, bool indischeDecanaten,
-         bool translatorStrict, AspectOrbStrategie strategie, VazudOrbKolom kolom);
+    // leaves its sign: by the real motion where `beweging` knows them (it may be null),
+    // else by the present speeds.
+    static std::optional<LichtOverdracht> Zoek(const SignificatorInfo& a, const SignificatorInfo& b,
+                                               std::span<const PuntPositie> posities, std::span<const Aspect> aspecten,
+                                               bool inclusiefBuitenplaneten, bool inclusiefChiron,
+                                               const std::optional<PuntPositie>& zon, bool isDag,
+                                               bool ptolemaeischeTripliciteit, bool indischeDecanaten,
+                                               bool translatorStrict, AspectOrbStrategie strategie, VazudOrbKolom kolom,
+                                               const EchteBeweging* beweging = nullptr);
 
     // The reception options of the horary tests: Egyptian terms, Chaldean faces,
     // Dorothean triplicities by the chart's sect, no antiscia.
@@ -66,19 +70,24 @@ public:
     // The third planet that perfects first, before the significators' own applying
     // perfecting aspect; none when they have none. Equal times: the first in the aspect
     // list. The points of geenDerde (the querent's co-significator) are significators of the
-    // matter themselves and never stand in its way as a third planet.
+    // matter themselves and never stand in its way as a third planet. With the real motion
+    // (`beweging`, may be null) the times are the real ones wherever it knows them: the
+    // significators' perfection is their aspect that is exact first, and a third planet
+    // counts only when its own aspect really perfects, before that.
     static std::optional<ProhibitieInfo>
     ZoekProhibitie(const SignificatorInfo& a, const SignificatorInfo& b,
                    std::span<const SignificatorAspect> significatorAspecten, std::span<const Aspect> aspecten,
                    std::span<const PuntPositie> posities, bool inclusiefBuitenplaneten, bool inclusiefChiron,
-                   AspectOrbStrategie strategie, VazudOrbKolom kolom, std::span<const AstroPoint> geenDerde = {});
+                   AspectOrbStrategie strategie, VazudOrbKolom kolom, std::span<const AstroPoint> geenDerde = {},
+                   const EchteBeweging* beweging = nullptr);
 
     // The same, for a retrograde third planet only.
     static std::optional<FrustratieInfo>
     ZoekFrustratie(const SignificatorInfo& a, const SignificatorInfo& b,
                    std::span<const SignificatorAspect> significatorAspecten, std::span<const Aspect> aspecten,
                    std::span<const PuntPositie> posities, bool inclusiefBuitenplaneten, bool inclusiefChiron,
-                   AspectOrbStrategie strategie, VazudOrbKolom kolom, std::span<const AstroPoint> geenDerde = {});
+                   AspectOrbStrategie strategie, VazudOrbKolom kolom, std::span<const AstroPoint> geenDerde = {},
+                   const EchteBeweging* beweging = nullptr);
 };
 
 } // namespace vdv

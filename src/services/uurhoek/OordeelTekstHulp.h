@@ -7,11 +7,13 @@
 #include "core/format/Cultuur.h"
 #include "core/format/Formatteer.h"
 #include "core/text/Unicode.h"
+#include "core/text/Utf8.h"
 
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -90,6 +92,24 @@ inline std::string Plak(std::initializer_list<std::string_view> delen)
     std::string uit;
     uit.reserve(lengte);
     for (const auto d : delen) uit.append(d);
+    return uit;
+}
+
+// `voor` and the clause when there is one, else nothing.
+inline std::string Zin(std::optional<std::string_view> zin, std::string_view voor = " — ")
+{
+    return zin ? Plak({voor, *zin}) : std::string();
+}
+
+// The text with its first letter in upper case.
+inline std::string MetHoofdletter(std::string_view tekst)
+{
+    if (tekst.empty()) return std::string();
+    std::size_t positie = 0;
+    const char32_t eerste = DecodeerVolgende(tekst, positie);
+    std::string uit;
+    VoegUtf8Toe(uit, NaarHoofdletter(eerste));
+    uit.append(tekst.substr(positie));
     return uit;
 }
 

@@ -58,7 +58,7 @@ std::vector<SignificatorAspect>
 PerfectieZoeker::SignificatorAspecten(const SignificatorInfo& a, const SignificatorInfo& b,
                                       std::span<const Aspect> aspecten, std::span<const PuntPositie> posities,
                                       bool inclusiefMinorAspecten, bool soepeleRefranatie, AspectOrbStrategie strategie,
-                                      VazudOrbKolom kolom)
+                                      VazudOrbKolom kolom, const EchteBeweging* beweging)
 {
     const auto soorten = AspectSoorten(inclusiefMinorAspecten);
     const auto posA = PuntPositieExtensions::FindByPunt(posities, a.Punt);
@@ -73,29 +73,73 @@ PerfectieZoeker::SignificatorAspecten(const SignificatorInfo& a, const Significa
         if (std::find(soorten.begin(), soorten.end(), aspect.Type) == soorten.end()) continue;
         if (!BinnenToegestaneOrb(aspect, strategie, kolom)) continue;
 
-        bool perfectie = aspect.IsApplying;
-        bool refranatie = false;
-        bool abscisie = false;
-        bool terugkeer = false;
+        SignificatorAspect s;
+        s.PuntA = a.Punt;
+        s.NaamA = a.Naam;
+        s.PuntB = b.Punt;
+        s.NaamB = b.Naam;
+        s.AspectType = aspect.Type;
+        s.Orb = aspect.Orb;
+        s.IsApplicerand = aspect.IsApplying;
         const bool spiegel = aspect.IsSpiegelpunt();
-        if (!spiegel && perfectie) {
+        s.HeeftPerfectie = aspect.IsApplying;
+        // What the real motion tells of the aspect, when it knows it.
+        EchteBeweging::Uitkomst echt;
+        bool bekend = false;
+        if (beweging != nullptr && !spiegel)
+            if (const auto u = beweging->Van(aspect)) {
+                echt = *u;
+                bekend = true;
+            }
+        const auto neemMoment = [&s](const EchteBeweging::Uitkomst& u) {
+            s.Moment = u.Moment;
+            s.MomentPunt = u.Punt;
+            s.AfstandOpMoment = u.Afstand;
+            s.WordtDirect = u.WordtDirect;
+        };
+        if (!spiegel && aspect.IsApplying) {
             if (!soepeleRefranatie && eenRetrograde) {
-                refranatie = true;
-                perfectie = false;
+                s.IsRefranatie = true;
+                s.HeeftPerfectie = false;
+                if (bekend && echt.Aard == EchteBeweging::Soort::Refranatie) neemMoment(echt);
+            } else if (bekend) {
+                neemMoment(echt);
+                switch (echt.Aard) {
+                case EchteBeweging::Soort::Perfectie:
+                    s.BoogTotPerfectie = echt.Boog;
+                    break;
+                case EchteBeweging::Soort::Refranatie:
+                    s.IsRefranatie = true;
+                    s.HeeftPerfectie = false;
+                    break;
+                case EchteBeweging::Soort::Abscisie:
+                    s.IsAbscisie = true;
+                    s.HeeftPerfectie = false;
+                    break;
+                case EchteBeweging::Soort::NaderingGestopt:
+                    s.IsNaderingGestopt = true;
+                    s.HeeftPerfectie = false;
+                    break;
+                }
             } else if (IsAfgesneden(posA, posB, aspect.Orb)) {
-                abscisie = true;
-                perfectie = false;
+                s.IsAbscisie = true;
+                s.HeeftPerfectie = false;
             }
         }
         // A separating aspect in one sign between a direct and a retrograde planet comes
-        // back to exactness once the retrograde one turns.
-        if (!spiegel && !perfectie && !refranatie && !abscisie && !aspect.IsApplying && aspect.Orb <= 10.0 &&
-            eenRetrograde && ZelfdeTeken(*posA, *posB)) {
-            perfectie = true;
-            terugkeer = true;
+        // back to exactness once the retrograde one turns; the real motion tells whether it
+        // does.
+        if (!spiegel && !aspect.IsApplying && aspect.Orb <= 10.0 && eenRetrograde && ZelfdeTeken(*posA, *posB)) {
+            if (!bekend || echt.Aard == EchteBeweging::Soort::Perfectie) {
+                s.HeeftPerfectie = true;
+                s.IsReturnPerfectie = true;
+            }
+            if (bekend && echt.Aard == EchteBeweging::Soort::Perfectie) {
+                neemMoment(echt);
+                s.BoogTotPerfectie = echt.Boog;
+            }
         }
-        uit.push_back(SignificatorAspect{a.Punt, a.Naam, b.Punt, b.Naam, aspect.Type, aspect.Orb, aspect.IsApplying,
-                                         perfectie, refranatie, abscisie, terugkeer});
+        uit.push_back(std::move(s));
     }
     return uit;
 }

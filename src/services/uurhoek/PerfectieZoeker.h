@@ -6,6 +6,15 @@
 // (abscission); a separating aspect within 10° in one sign between a direct and a
 // retrograde planet perfects by return; a mirror-point contact perfects when it applies
 // and is never refranated or cut off.
+//
+// Given the planets' real motion (EchteBeweging), what happens is taken from it wherever it
+// knows the aspect: an applying aspect perfects when it becomes exact before either planet
+// leaves its sign; it is refranated when one of the two stations before and the approach
+// ends short; it is cut off when one leaves its sign first; and it does not perfect when
+// the two come no closer and separate again (IsNaderingGestopt). A separating one perfects
+// by return only when it comes back to exactness within its signs. The strict rule of
+// refranation still holds on top of it. Where the real motion knows nothing, the present
+// speeds decide as above.
 
 #include "core/enums/AspectOrbStrategie.h"
 #include "core/enums/AspectType.h"
@@ -14,6 +23,7 @@
 #include "core/models/chart/PuntPositie.h"
 #include "core/models/uurhoek/SignificatorAspect.h"
 #include "core/models/uurhoek/SignificatorInfo.h"
+#include "services/uurhoek/EchteBeweging.h"
 
 #include <span>
 #include <vector>
@@ -39,11 +49,10 @@ public:
 
     // One entry per aspect of the chart that joins a and b (in either order), in list
     // order, also when it does not perfect.
-    static std::vector<SignificatorAspect> SignificatorAspecten(const SignificatorInfo& a, const SignificatorInfo& b,
-                                                                std::span<const Aspect> aspecten,
-                                                                std::span<const PuntPositie> posities,
-                                                                bool inclusiefMinorAspecten, bool soepeleRefranatie,
-                                                                AspectOrbStrategie strategie, VazudOrbKolom kolom);
+    static std::vector<SignificatorAspect>
+    SignificatorAspecten(const SignificatorInfo& a, const SignificatorInfo& b, std::span<const Aspect> aspecten,
+                         std::span<const PuntPositie> posities, bool inclusiefMinorAspecten, bool soepeleRefranatie,
+                         AspectOrbStrategie strategie, VazudOrbKolom kolom, const EchteBeweging* beweging = nullptr);
 };
 
 } // namespace vdv

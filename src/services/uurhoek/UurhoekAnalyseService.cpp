@@ -102,6 +102,11 @@ void WeigerGeprohibeerdePerfectie(std::vector<SignificatorAspect>& aspecten, Ast
 
 UurhoekAnalyseService::UurhoekAnalyseService() : receptieDetector_(nullptr) {}
 
+UurhoekAnalyseService::UurhoekAnalyseService(std::shared_ptr<IEphemerisService> efemeride)
+    : receptieDetector_(nullptr), efemeride_(std::move(efemeride))
+{
+}
+
 std::vector<VasteSterInstelling> UurhoekAnalyseService::BenodigdeVasteSterren()
 {
     return VasteSterScanner::BenodigdeVasteSterren();
@@ -238,6 +243,18 @@ UurhoekAnalyse UurhoekAnalyseService::Analyseer(
 
     const SignificatorSet set{vrager, co, gevraagde, r.ModerneVragerSignificator, r.ModerneGevraagdeSignificator};
 
+    // How the aspects that concern the significators really go on from the chart's moment.
+    EchteBeweging echteBeweging;
+    if (efemeride_ && chartTimeUtc && vrager && gevraagde) {
+        std::vector<AstroPoint> punten;
+        const std::optional<SignificatorInfo>* sigs[] = {
+            &vrager, &co, &gevraagde, &r.ModerneVragerSignificator, &r.ModerneGevraagdeSignificator, &r.ChironInfo};
+        for (const auto* sig : sigs)
+            if (*sig) punten.push_back((*sig)->Punt);
+        echteBeweging = EchteBeweging::Bereken(*efemeride_, *chartTimeUtc, posities, aspecten, punten);
+    }
+    const EchteBeweging* echt = echteBeweging.IsBekend() ? &echteBeweging : nullptr;
+
     // Significator aspects, perfection, light and the degrees to perfection.
     if (vrager && gevraagde) {
         const auto& mv = r.ModerneVragerSignificator;
@@ -252,7 +269,7 @@ UurhoekAnalyse UurhoekAnalyseService::Analyseer(
             if (!*a || !*b) continue;
             for (auto& s : PerfectieZoeker::SignificatorAspecten(
                      **a, **b, aspecten, posities, opties.InclusiefMinorAspecten, opties.SoepeleRefranatie,
-                     opties.OrbStrategie, opties.VazudOrbKolom)) {
+                     opties.OrbStrategie, opties.VazudOrbKolom, echt)) {
                 const int p = AlsGetal(s.PuntA);
                 const int q = AlsGetal(s.PuntB);
                 if (gezien.insert({std::min(p, q), std::max(p, q), AlsGetal(s.AspectType)}).second)
@@ -263,12 +280,12 @@ UurhoekAnalyse UurhoekAnalyseService::Analyseer(
         // the querent's co-significator is a significator of the matter, not a third planet.
         std::vector<AstroPoint> geenDerde;
         if (co) geenDerde.push_back(co->Punt);
-        r.Prohibitie = LichtOverdrachtZoeker::ZoekProhibitie(*vrager, *gevraagde, alle, aspecten, posities,
-                                                             opties.InclusiefBuitenplaneten, opties.InclusiefChiron,
-                                                             opties.OrbStrategie, opties.VazudOrbKolom, geenDerde);
-        r.Frustratie = LichtOverdrachtZoeker::ZoekFrustratie(*vrager, *gevraagde, alle, aspecten, posities,
-                                                             opties.InclusiefBuitenplaneten, opties.InclusiefChiron,
-                                                             opties.OrbStrategie, opties.VazudOrbKolom, geenDerde);
+        r.Prohibitie = LichtOverdrachtZoeker::ZoekProhibitie(
+            *vrager, *gevraagde, alle, aspecten, posities, opties.InclusiefBuitenplaneten, opties.InclusiefChiron,
+            opties.OrbStrategie, opties.VazudOrbKolom, geenDerde, echt);
+        r.Frustratie = LichtOverdrachtZoeker::ZoekFrustratie(
+            *vrager, *gevraagde, alle, aspecten, posities, opties.InclusiefBuitenplaneten, opties.InclusiefChiron,
+            opties.OrbStrategie, opties.VazudOrbKolom, geenDerde, echt);
         // A prohibited perfection does not happen: the applying aspects of querent and quesited
         // no longer perfect, so neither the perfection flag nor the degrees and the timing
         // below count them.
@@ -279,12 +296,15 @@ UurhoekAnalyse UurhoekAnalyseService::Analyseer(
         if (!r.HeeftPerfectie) {
             r.Lichtoverdracht = LichtOverdrachtZoeker::Zoek(
                 *vrager, *gevraagde, posities, aspecten, opties.InclusiefBuitenplaneten, opties.InclusiefChiron, zon,
-                isDag, ptol, indisch, opties.TranslatorStrict, opties.OrbStrategie, opties.VazudOrbKolom);
+                isDag, ptol, indisch, opties.TranslatorStrict, opties.OrbStrategie, opties.VazudOrbKolom, echt);
             r.HeeftPerfectie = r.Lichtoverdracht.has_value();
         }
+        // The degrees to perfection: of an applying aspect its orb, the arc the separation
+        // closes; of a return whose real moment is known, the arc out and back again.
         for (const auto& s : r.Aspecten) {
-            if (s.IsApplicerand && s.HeeftPerfectie && !s.IsRefranatie && !s.IsAbscisie) {
-                r.GradenTotPerfectie = s.Orb;
+            const bool telt = s.IsApplicerand || (s.IsReturnPerfectie && s.BoogTotPerfectie);
+            if (telt && s.HeeftPerfectie && !s.IsRefranatie && !s.IsAbscisie) {
+                r.GradenTotPerfectie = s.BoogTotPerfectie.value_or(s.Orb);
                 break;
             }
         }
@@ -407,7 +427,7 @@ UurhoekAnalyse UurhoekAnalyseService::Analyseer(
     r.MaanVolgendAspect = ZoekMaanVolgendAspect(aspecten);
     r.MaanVorigAspect = ZoekMaanVorigAspect(aspecten);
     r.MalefiekeAspecten = Lijst<MalefiekAspectOpSignificator>::Nieuw(
-        ZoekMalefiekeAspecten(aspecten, vrager, gevraagde, r.Aspecten.Vector(), posities));
+        ZoekMalefiekeAspecten(aspecten, vrager, gevraagde, r.Aspecten.Vector(), posities, echt));
 
     // Partial receptions between the two significators.
     r.PartieleRecepties = Lijst<PartieleReceptie>::Nieuw(
@@ -557,18 +577,26 @@ std::optional<MaanVorigAspect> UurhoekAnalyseService::ZoekMaanVorigAspect(std::s
 std::vector<MalefiekAspectOpSignificator> UurhoekAnalyseService::ZoekMalefiekeAspecten(
     std::span<const Aspect> aspecten, const std::optional<SignificatorInfo>& vrager,
     const std::optional<SignificatorInfo>& gevraagde, std::span<const SignificatorAspect> significatorAspecten,
-    std::span<const PuntPositie> posities)
+    std::span<const PuntPositie> posities, const EchteBeweging* beweging)
 {
-    // When the significators come together, how long until they do.
+    // When the significators come together, how long until they do: by the real motion
+    // where it is known, else by the present speeds.
     std::optional<double> perfectieTijd;
     if (vrager && gevraagde)
         for (const SignificatorAspect& s : significatorAspecten) {
             const bool paar = (s.PuntA == vrager->Punt && s.PuntB == gevraagde->Punt) ||
                               (s.PuntA == gevraagde->Punt && s.PuntB == vrager->Punt);
             if (!paar || !s.IsApplicerand || s.IsRefranatie || !s.HeeftPerfectie) continue;
-            const double tijd = LichtOverdrachtZoeker::TijdTotPerfectie(s.PuntA, s.PuntB, posities, s.Orb);
+            const double tijd = s.Moment && beweging != nullptr
+                                    ? (*s.Moment - beweging->Moment()).TotalDays()
+                                    : LichtOverdrachtZoeker::TijdTotPerfectie(s.PuntA, s.PuntB, posities, s.Orb);
             if (!perfectieTijd || tijd < *perfectieTijd) perfectieTijd = tijd;
         }
+    const auto tijdTot = [&](const Aspect& a) {
+        if (beweging != nullptr)
+            if (const auto echt = beweging->DagenTotPerfectie(a)) return *echt;
+        return LichtOverdrachtZoeker::TijdTotPerfectie(a.PuntA, a.PuntB, posities, std::abs(a.Orb));
+    };
     const auto hard = [](AspectType t) {
         return t == AspectType::Conjunctie || t == AspectType::Kwadrant || t == AspectType::Oppositie;
     };
@@ -584,10 +612,7 @@ std::vector<MalefiekAspectOpSignificator> UurhoekAnalyseService::ZoekMalefiekeAs
             if (IsMalefiek(a.PuntA) && a.PuntB == punt) malefiek = a.PuntA;
             if (IsMalefiek(a.PuntB) && a.PuntA == punt) malefiek = a.PuntB;
             if (!malefiek || (ander && ander->Punt == *malefiek)) continue;
-            if (a.IsApplying && perfectieTijd &&
-                !(LichtOverdrachtZoeker::TijdTotPerfectie(a.PuntA, a.PuntB, posities, std::abs(a.Orb)) <
-                  *perfectieTijd))
-                continue;
+            if (a.IsApplying && perfectieTijd && !(tijdTot(a) < *perfectieTijd)) continue;
             uit.push_back(MalefiekAspectOpSignificator{*malefiek, UurhoekHelpers::PlaneetNaam(*malefiek), punt,
                                                        (*sig)->Naam, a.Type, std::abs(a.Orb), a.IsApplying});
         }

@@ -17,7 +17,9 @@
 #include "core/models/uurhoek/MalefiekAspectOpSignificator.h"
 #include "core/models/uurhoek/SignificatorCuspAspect.h"
 #include "services/klassiek/ReceptieDetector.h"
+#include "services/uurhoek/EchteBeweging.h"
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -27,7 +29,14 @@ namespace vdv {
 
 class UurhoekAnalyseService final : public IUurhoekAnalyseService {
 public:
+    // Without an ephemeris every aspect is judged on the planets' present speeds.
     UurhoekAnalyseService();
+    // With it (may be null), the aspects that concern the significators are judged on the
+    // planets' real motion from the chart's moment on (EchteBeweging): perfection,
+    // refranation, abscission, translation, collection, prohibition, frustration and the
+    // malefics' blockages, and the timing's count of degrees; the present speeds only
+    // where the real motion cannot tell.
+    explicit UurhoekAnalyseService(std::shared_ptr<IEphemerisService> efemeride);
 
     // Raises ArgumentFout for a non-finite Ascendant ("asc") and ArgumentBuitenBereikFout
     // for a house outside 1..12 ("gevraagdeHuis"), in that order. Fewer than twelve cusps
@@ -81,7 +90,7 @@ public:
     ZoekMalefiekeAspecten(std::span<const Aspect> aspecten, const std::optional<SignificatorInfo>& vrager,
                           const std::optional<SignificatorInfo>& gevraagde,
                           std::span<const SignificatorAspect> significatorAspecten,
-                          std::span<const PuntPositie> posities);
+                          std::span<const PuntPositie> posities, const EchteBeweging* beweging = nullptr);
 
     // The major aspects (within 3°) of the querent, the Moon and the quesited to the cusp
     // of the house, ordered by orb.
@@ -92,6 +101,7 @@ public:
 
 private:
     ReceptieDetector receptieDetector_;
+    std::shared_ptr<IEphemerisService> efemeride_;
 };
 
 } // namespace vdv

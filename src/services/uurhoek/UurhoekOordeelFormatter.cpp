@@ -2,6 +2,7 @@
 
 #include "services/klassiek/AccidenteleWaardigheidService.h"
 #include "services/uurhoek/OordeelFormatterHulp.h"
+#include "services/uurhoek/OordeelTekstHulp.h"
 #include "services/uurhoek/UurhoekHelpers.h"
 #include "services/uurhoek/UurhoekTekstOpmaak.h"
 
@@ -18,10 +19,11 @@ namespace {
 // The testimonies in the order they are found, split by the sign of their weight.
 class Testimonies {
 public:
-    void Voeg(std::string tekst, int gewicht)
+    // A testimony begins with a capital, whatever its first word.
+    void Voeg(std::string_view tekst, int gewicht)
     {
-        if (gewicht > 0) voor_.push_back(UurhoekTestimonie{std::move(tekst), gewicht});
-        if (gewicht < 0) tegen_.push_back(UurhoekTestimonie{std::move(tekst), gewicht});
+        if (gewicht > 0) voor_.push_back(UurhoekTestimonie{MetHoofdletter(tekst), gewicht});
+        if (gewicht < 0) tegen_.push_back(UurhoekTestimonie{MetHoofdletter(tekst), gewicht});
     }
     const std::vector<UurhoekTestimonie>& Voor() const noexcept { return voor_; }
     const std::vector<UurhoekTestimonie>& Tegen() const noexcept { return tegen_; }
@@ -55,7 +57,8 @@ int ReceptieGewicht(ReceptieType t)
     }
 }
 
-void VerzamelTestimonies(const UurhoekAnalyse& a, const IUurhoekOordeelStrings& s, bool topicGewogen, Testimonies& t)
+void VerzamelTestimonies(const UurhoekAnalyse& a, const IUurhoekOordeelStrings& s, bool topicGewogen,
+                         const KaartTijdzone* zone, Testimonies& t)
 {
     const auto naam = [&s](AstroPoint p) { return s.PlaneetNaam(p); };
     const auto aspect = [&s](AspectType x) { return s.AspectNaam(x); };
@@ -66,14 +69,21 @@ void VerzamelTestimonies(const UurhoekAnalyse& a, const IUurhoekOordeelStrings& 
     // 1. The significators' aspects.
     for (const auto& x : a.Aspecten) {
         const bool topic = topicGewogen && gevraagde && (x.PuntA == gevraagde->Punt || x.PuntB == gevraagde->Punt);
+        const std::optional<std::string> moment = MomentZin(x, s, zone);
         if (x.IsRefranatie) {
-            t.Voeg(s.Refranatie(naam(x.PuntA), naam(x.PuntB), x.Orb), topic ? -5 : -4);
+            t.Voeg(s.Refranatie(naam(x.PuntA), naam(x.PuntB), x.Orb, Als(moment)), topic ? -5 : -4);
         } else if (x.IsAbscisie) {
-            t.Voeg(s.Abscissie(naam(x.PuntA), naam(x.PuntB), x.Orb), topic ? -5 : -4);
+            t.Voeg(s.Abscissie(naam(x.PuntA), naam(x.PuntB), x.Orb, Als(moment)), topic ? -5 : -4);
+        } else if (x.IsNaderingGestopt && x.Moment) {
+            // An approach that ends short denies the perfection as a refranation does.
+            t.Voeg(s.NaderingGestopt(naam(x.PuntA), naam(x.PuntB), aspect(x.AspectType), x.Orb, x.AfstandOpMoment,
+                                     DatumVan(*x.Moment, s, zone)),
+                   topic ? -5 : -4);
         } else if (x.HeeftPerfectie) {
             const int gewicht = PerfectieGewicht(x.AspectType) + (topic ? 1 : 0);
-            t.Voeg(IsSpiegel(x.AspectType) ? s.DirectAntiscion(naam(x.PuntA), naam(x.PuntB), x.Orb)
-                                           : s.DirectAspect(aspect(x.AspectType), naam(x.PuntA), naam(x.PuntB), x.Orb),
+            t.Voeg(IsSpiegel(x.AspectType)
+                       ? s.DirectAntiscion(naam(x.PuntA), naam(x.PuntB), x.Orb)
+                       : s.DirectAspect(aspect(x.AspectType), naam(x.PuntA), naam(x.PuntB), x.Orb, Als(moment)),
                    gewicht);
         }
     }
@@ -95,7 +105,7 @@ void VerzamelTestimonies(const UurhoekAnalyse& a, const IUurhoekOordeelStrings& 
     // 3. and 4. Prohibition and frustration.
     if (const auto& p = a.Prohibitie)
         t.Voeg(s.Prohibitie(naam(p->BlokkerendePunt), aspect(p->AspectType), naam(p->GeblokkeerdePunt), p->IsMalefiek,
-                            p->OrbTotGeblokkeerde, p->OrbSignificatorenOnderling),
+                            p->OrbTotGeblokkeerde, p->OrbSignificatorenOnderling, Als(MomentZin(*p, s, zone))),
                p->IsMalefiek ? -6 : -3);
     if (const auto& f = a.Frustratie) t.Voeg(s.Frustratie(naam(f->FrustrerenderPunt)), -3);
 
@@ -310,10 +320,11 @@ std::string UurhoekOordeelFormatter::AlmutenNaam(std::optional<AstroPoint> punt,
 
 UurhoekOordeel UurhoekOordeelFormatter::MaakOordeel(const UurhoekAnalyse& analyse,
                                                     const IUurhoekOordeelStrings& strings,
-                                                    const std::optional<UurhoekAnalyseOpties>& opties)
+                                                    const std::optional<UurhoekAnalyseOpties>& opties,
+                                                    const KaartTijdzone* zone)
 {
     Testimonies t;
-    VerzamelTestimonies(analyse, strings, opties && opties->GebruikTopicGewogenTestimonies, t);
+    VerzamelTestimonies(analyse, strings, opties && opties->GebruikTopicGewogenTestimonies, zone, t);
     const int totaal = Som(t.Voor()) + Som(t.Tegen());
 
     UurhoekOordeel oordeel;
@@ -326,9 +337,9 @@ UurhoekOordeel UurhoekOordeelFormatter::MaakOordeel(const UurhoekAnalyse& analys
     oordeel.Secties = Lijst<UurhoekOordeelSectie>::Nieuw({
         MaakOpeningSectie(analyse, oordeel.Verdict, strings),
         MaakSignificatorenSectie(analyse, strings),
-        MaakPerfectierouteSectie(analyse, strings),
+        MaakPerfectierouteSectie(analyse, strings, zone),
         MaakContextSectie(analyse, strings),
-        MaakSamenvattingSectie(analyse, t.Voor(), t.Tegen(), totaal, oordeel.Verdict, strings),
+        MaakSamenvattingSectie(analyse, t.Voor(), t.Tegen(), totaal, oordeel.Verdict, strings, zone),
     });
 
     auto voor = t.Voor();

@@ -11,6 +11,7 @@
 
 #include "core/enums/OordeelSectieSoort.h"
 #include "core/enums/VerdictSoort.h"
+#include "core/kaarttijd/KaartTijdzone.h"
 #include "core/models/uurhoek/DispositorNode.h"
 #include "core/models/uurhoek/SignificatorInfo.h"
 #include "core/models/uurhoek/UurhoekAnalyse.h"
@@ -33,8 +34,11 @@ public:
 
     // Of the options only GebruikTopicGewogenTestimonies is read: with it an aspect that
     // involves the quesited weighs one point more (refranation and abscission one less).
+    // The real moments of the aspects are dated on the wall clock of the chart's zone when
+    // one is given (it may be null), else in universal time.
     static UurhoekOordeel MaakOordeel(const UurhoekAnalyse& analyse, const IUurhoekOordeelStrings& strings,
-                                      const std::optional<UurhoekAnalyseOpties>& opties = std::nullopt);
+                                      const std::optional<UurhoekAnalyseOpties>& opties = std::nullopt,
+                                      const KaartTijdzone* zone = nullptr);
 
     static VerdictSoort BepaalVerdictSoort(bool isRadicaal, int totaal, bool komtTotPerfectie) noexcept;
 
@@ -53,12 +57,14 @@ public:
     static UurhoekOordeelSectie MaakSignificatorenSectie(const UurhoekAnalyse& analyse,
                                                          const IUurhoekOordeelStrings& strings);
     static UurhoekOordeelSectie MaakPerfectierouteSectie(const UurhoekAnalyse& analyse,
-                                                         const IUurhoekOordeelStrings& strings);
+                                                         const IUurhoekOordeelStrings& strings,
+                                                         const KaartTijdzone* zone = nullptr);
     static UurhoekOordeelSectie MaakContextSectie(const UurhoekAnalyse& analyse, const IUurhoekOordeelStrings& strings);
     static UurhoekOordeelSectie MaakSamenvattingSectie(const UurhoekAnalyse& analyse,
                                                        std::span<const UurhoekTestimonie> voor,
                                                        std::span<const UurhoekTestimonie> tegen, int totaal,
-                                                       std::string_view verdict, const IUurhoekOordeelStrings& strings);
+                                                       std::string_view verdict, const IUurhoekOordeelStrings& strings,
+                                                       const KaartTijdzone* zone = nullptr);
 
     // One line: the significator with its dignities and marks, or "not determined".
     static std::string VoegSignificatorToe(const std::optional<SignificatorInfo>& sig, std::string_view rol,

@@ -127,7 +127,8 @@ UurhoekOordeelSectie UurhoekOordeelFormatter::MaakSignificatorenSectie(const Uur
 }
 
 UurhoekOordeelSectie UurhoekOordeelFormatter::MaakPerfectierouteSectie(const UurhoekAnalyse& a,
-                                                                       const IUurhoekOordeelStrings& s)
+                                                                       const IUurhoekOordeelStrings& s,
+                                                                       const KaartTijdzone* zone)
 {
     const auto naam = [&s](AstroPoint p) { return s.PlaneetNaam(p); };
     Tekst t;
@@ -138,7 +139,7 @@ UurhoekOordeelSectie UurhoekOordeelFormatter::MaakPerfectierouteSectie(const Uur
             if (x.HeeftPerfectie)
                 t.Regel(s.PerfectieRegel(naam(x.PuntA),
                                          s.AspectNaam(IsSpiegel(x.AspectType) ? AspectType::Antiscion : x.AspectType),
-                                         naam(x.PuntB), x.Orb));
+                                         naam(x.PuntB), x.Orb, Als(MomentZin(x, s, zone))));
     } else {
         t.Regel(s.GeenDirectePerfectie());
     }
@@ -146,12 +147,22 @@ UurhoekOordeelSectie UurhoekOordeelFormatter::MaakPerfectierouteSectie(const Uur
         t.Regel(s.RefranatieKop());
         for (const auto& x : aspecten)
             if (x.IsRefranatie)
-                t.Regel(s.RefranatieRegel(naam(x.PuntA), naam(x.PuntB), s.AspectNaam(x.AspectType), x.Orb));
+                t.Regel(s.RefranatieRegel(naam(x.PuntA), naam(x.PuntB), s.AspectNaam(x.AspectType), x.Orb,
+                                          Als(MomentZin(x, s, zone))));
     }
     if (std::any_of(aspecten.begin(), aspecten.end(), [](const auto& x) { return x.IsAbscisie; })) {
         t.Regel(s.AbscissieKop());
         for (const auto& x : aspecten)
-            if (x.IsAbscisie) t.Regel(s.AbscissieRegel(naam(x.PuntA), naam(x.PuntB), x.Orb));
+            if (x.IsAbscisie)
+                t.Regel(s.AbscissieRegel(naam(x.PuntA), naam(x.PuntB), x.Orb, Als(MomentZin(x, s, zone))));
+    }
+    const auto gestopt = [](const SignificatorAspect& x) { return x.IsNaderingGestopt && x.Moment.has_value(); };
+    if (std::any_of(aspecten.begin(), aspecten.end(), gestopt)) {
+        t.Regel(s.NaderingGestoptKop());
+        for (const auto& x : aspecten)
+            if (gestopt(x))
+                t.Regel(s.NaderingGestoptRegel(naam(x.PuntA), naam(x.PuntB), s.AspectNaam(x.AspectType), x.Orb,
+                                               x.AfstandOpMoment, DatumVan(*x.Moment, s, zone)));
     }
     if (const auto& l = a.Lichtoverdracht) {
         const std::string x = naam(l->TussenpersoonPunt);
@@ -159,7 +170,7 @@ UurhoekOordeelSectie UurhoekOordeelFormatter::MaakPerfectierouteSectie(const Uur
     }
     if (const auto& p = a.Prohibitie)
         t.Regel(s.ProhibitieRegel(naam(p->BlokkerendePunt), s.AspectNaam(p->AspectType), naam(p->GeblokkeerdePunt),
-                                  p->OrbTotGeblokkeerde, p->OrbSignificatorenOnderling));
+                                  p->OrbTotGeblokkeerde, p->OrbSignificatorenOnderling, Als(MomentZin(*p, s, zone))));
     if (const auto& f = a.Frustratie) t.Regel(s.FrustratieRegel(naam(f->FrustrerenderPunt)));
     if (const auto& w = a.WederzijdseReceptie)
         t.Regel(s.WederzijdseReceptieRegel(w->Type, naam(w->PuntA), naam(w->PuntB)));
@@ -254,11 +265,9 @@ UurhoekOordeelSectie UurhoekOordeelFormatter::MaakContextSectie(const UurhoekAna
     return Sectie(OordeelSectieSoort::Context, t, s);
 }
 
-UurhoekOordeelSectie UurhoekOordeelFormatter::MaakSamenvattingSectie(const UurhoekAnalyse& a,
-                                                                     std::span<const UurhoekTestimonie> voor,
-                                                                     std::span<const UurhoekTestimonie> tegen,
-                                                                     int totaal, std::string_view verdict,
-                                                                     const IUurhoekOordeelStrings& s)
+UurhoekOordeelSectie UurhoekOordeelFormatter::MaakSamenvattingSectie(
+    const UurhoekAnalyse& a, std::span<const UurhoekTestimonie> voor, std::span<const UurhoekTestimonie> tegen,
+    int totaal, std::string_view verdict, const IUurhoekOordeelStrings& s, const KaartTijdzone* zone)
 {
     const auto som = [](std::span<const UurhoekTestimonie> lijst) {
         int n = 0;
@@ -304,7 +313,8 @@ UurhoekOordeelSectie UurhoekOordeelFormatter::MaakSamenvattingSectie(const Uurho
     const bool komtTotPerfectie = KomtTotPerfectie(a);
     if (perfectie != aspecten.end()) {
         t.Regel(s.DirectePerfectieConclusie(s.PlaneetNaam(perfectie->PuntA), s.AspectNaam(perfectie->AspectType),
-                                            s.PlaneetNaam(perfectie->PuntB), perfectie->Orb));
+                                            s.PlaneetNaam(perfectie->PuntB), perfectie->Orb,
+                                            Als(MomentZin(*perfectie, s, zone))));
     } else if (!a.Lichtoverdracht || a.Lichtoverdracht->IsProhibitie) {
         if (!a.HeeftPerfectie) t.Regel(s.GeenDirectePerfectieConclusie());
     } else {

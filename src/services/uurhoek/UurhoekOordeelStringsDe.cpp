@@ -1,5 +1,6 @@
 #include "services/uurhoek/UurhoekOordeelStringsDe.h"
 
+#include "core/format/DatumOpmaak.h"
 #include "services/uurhoek/OordeelTekstHulp.h"
 
 #include <array>
@@ -190,9 +191,10 @@ std::string UurhoekOordeelStringsDe::SectieLabel(OordeelSectieSoort soort) const
     return LidNaam(soort);
 }
 
-std::string UurhoekOordeelStringsDe::DirectAspect(Tekst aspect, Tekst naamA, Tekst naamB, double orb) const
+std::string UurhoekOordeelStringsDe::DirectAspect(Tekst aspect, Tekst naamA, Tekst naamB, double orb,
+                                                  std::optional<Tekst> moment) const
 {
-    return Plak({"Direkter Aspekt (", aspect, "): ", naamA, " ↔ ", naamB, " (", F1(orb), "°)"});
+    return Plak({"Direkter Aspekt (", aspect, "): ", naamA, " ↔ ", naamB, " (", F1(orb), "°)", Zin(moment)});
 }
 
 std::string UurhoekOordeelStringsDe::DirectAntiscion(Tekst naamA, Tekst naamB, double orb) const
@@ -200,15 +202,49 @@ std::string UurhoekOordeelStringsDe::DirectAntiscion(Tekst naamA, Tekst naamB, d
     return Plak({"Direkter Aspekt (Antiszie): ", naamA, " ↔ ", naamB, " (", F1(orb), "°)"});
 }
 
-std::string UurhoekOordeelStringsDe::Refranatie(Tekst naamA, Tekst naamB, double orb) const
+std::string UurhoekOordeelStringsDe::Refranatie(Tekst naamA, Tekst naamB, double orb, std::optional<Tekst> moment) const
 {
-    return Plak({"Refranation: ", naamA, "–", naamB, " nähert sich, zieht sich aber zurück (", F1(orb), "°)"});
+    return Plak(
+        {"Refranation: ", naamA, "–", naamB, " nähert sich, zieht sich aber zurück (", F1(orb), "°)", Zin(moment)});
 }
 
-std::string UurhoekOordeelStringsDe::Abscissie(Tekst naamA, Tekst naamB, double orb) const
+std::string UurhoekOordeelStringsDe::Abscissie(Tekst naamA, Tekst naamB, double orb, std::optional<Tekst> moment) const
 {
     return Plak({"Abschneiden des Lichts: ", naamA, " oder ", naamB, " wechselt das Zeichen vor der Perfektion (",
-                 F1(orb), "°)"});
+                 F1(orb), "°)", Zin(moment)});
+}
+
+std::string UurhoekOordeelStringsDe::NaderingGestopt(Tekst naamA, Tekst naamB, Tekst aspect, double orb, double afstand,
+                                                     Tekst datum) const
+{
+    return Plak({"Keine Perfektion: ", naamA, "–", naamB, ", ", aspect, " mit ", F1(orb), "°, kommt nicht näher als ",
+                 F1(afstand), "° (", datum, ") und trennt sich wieder"});
+}
+
+std::string UurhoekOordeelStringsDe::Datum(const DateTime& wandklok) const
+{
+    return DatumOpmaak::Voluit(wandklok, Cultuur::Voor("de-DE"));
+}
+
+std::string UurhoekOordeelStringsDe::ExactOp(Tekst datum) const
+{
+    return Plak({"exakt am ", datum});
+}
+
+std::string UurhoekOordeelStringsDe::StatieVoorExact(Tekst naam, bool wordtDirect, Tekst datum, double afstand) const
+{
+    return Plak({naam, " wird am ", datum, wordtDirect ? " direktläufig, " : " rückläufig, ", F1(afstand),
+                 "° vor dem exakten Aspekt"});
+}
+
+std::string UurhoekOordeelStringsDe::TekenwisselVoorExact(Tekst naam, Tekst datum, double afstand) const
+{
+    return Plak({naam, " verlässt das Zeichen am ", datum, ", ", F1(afstand), "° vor dem exakten Aspekt"});
+}
+
+std::string UurhoekOordeelStringsDe::ProhibitieMoment(Tekst datum, Tekst datumSignificatoren) const
+{
+    return Plak({"exakt am ", datum, ", vor dem der Signifikatoren am ", datumSignificatoren});
 }
 
 std::string UurhoekOordeelStringsDe::LichtTranslatie(Tekst tussenpersoonNaam) const
@@ -223,11 +259,11 @@ std::string UurhoekOordeelStringsDe::LichtCollectie(Tekst tussenpersoonNaam) con
 
 std::string UurhoekOordeelStringsDe::Prohibitie(Tekst blokkerendeNaam, Tekst aspect, Tekst geblokkeerdeNaam,
                                                 bool isMalefiek, double orbTotGeblokkeerde,
-                                                double orbSignificatorenOnderling) const
+                                                double orbSignificatorenOnderling, std::optional<Tekst> moment) const
 {
     return Plak({"Verhinderung (", isMalefiek ? "malefisch" : "benefisch", "): ", blokkerendeNaam, " erreicht ", aspect,
                  " mit ", geblokkeerdeNaam, " früher ", "(", F1(orbTotGeblokkeerde), "° vs. ",
-                 F1(orbSignificatorenOnderling), "°)"});
+                 F1(orbSignificatorenOnderling), "°)", Zin(moment)});
 }
 
 std::string UurhoekOordeelStringsDe::Frustratie(Tekst frustrerenderNaam) const
@@ -617,9 +653,10 @@ std::string UurhoekOordeelStringsDe::GeenDirectePerfectie() const
     return "Keine direkte Perfektion zwischen den Signifikatoren.";
 }
 
-std::string UurhoekOordeelStringsDe::PerfectieRegel(Tekst naamA, Tekst aspect, Tekst naamB, double orb) const
+std::string UurhoekOordeelStringsDe::PerfectieRegel(Tekst naamA, Tekst aspect, Tekst naamB, double orb,
+                                                    std::optional<Tekst> moment) const
 {
-    return Plak({"  • ", naamA, " ", aspect, " ", naamB, ": Orb ", F1(orb), "°, applikativ."});
+    return Plak({"  • ", naamA, " ", aspect, " ", naamB, ": Orb ", F1(orb), "°, applikativ", Zin(moment), "."});
 }
 
 std::string UurhoekOordeelStringsDe::RefranatieKop() const
@@ -627,9 +664,10 @@ std::string UurhoekOordeelStringsDe::RefranatieKop() const
     return "Refranation (Aspekt nähert sich, Planet wird retrograd vor Exaktheit):";
 }
 
-std::string UurhoekOordeelStringsDe::RefranatieRegel(Tekst naamA, Tekst naamB, Tekst aspect, double orb) const
+std::string UurhoekOordeelStringsDe::RefranatieRegel(Tekst naamA, Tekst naamB, Tekst aspect, double orb,
+                                                     std::optional<Tekst> moment) const
 {
-    return Plak({"  • ", naamA, "–", naamB, ": ", aspect, " (", F1(orb), "°)."});
+    return Plak({"  • ", naamA, "–", naamB, ": ", aspect, " (", F1(orb), "°)", Zin(moment), "."});
 }
 
 std::string UurhoekOordeelStringsDe::AbscissieKop() const
@@ -637,9 +675,23 @@ std::string UurhoekOordeelStringsDe::AbscissieKop() const
     return "Abschneiden des Lichts (Zeichenwechsel vor Perfektion):";
 }
 
-std::string UurhoekOordeelStringsDe::AbscissieRegel(Tekst naamA, Tekst naamB, double orb) const
+std::string UurhoekOordeelStringsDe::AbscissieRegel(Tekst naamA, Tekst naamB, double orb,
+                                                    std::optional<Tekst> moment) const
 {
-    return Plak({"  • ", naamA, "–", naamB, " (", F1(orb), "°): ein Planet wechselt zuerst das Zeichen."});
+    return Plak(
+        {"  • ", naamA, "–", naamB, " (", F1(orb), "°): ein Planet wechselt zuerst das Zeichen", Zin(moment), "."});
+}
+
+std::string UurhoekOordeelStringsDe::NaderingGestoptKop() const
+{
+    return "Annäherung, die vorher endet (der Aspekt wird nie exakt):";
+}
+
+std::string UurhoekOordeelStringsDe::NaderingGestoptRegel(Tekst naamA, Tekst naamB, Tekst aspect, double orb,
+                                                          double afstand, Tekst datum) const
+{
+    return Plak({"  • ", naamA, "–", naamB, ": ", aspect, " (", F1(orb), "°), nicht näher als ", F1(afstand), "° am ",
+                 datum, "."});
 }
 
 std::string UurhoekOordeelStringsDe::ProhibitieVia(Tekst naam) const
@@ -658,10 +710,11 @@ std::string UurhoekOordeelStringsDe::CollectieVia(Tekst naam) const
 }
 
 std::string UurhoekOordeelStringsDe::ProhibitieRegel(Tekst blokkerendeNaam, Tekst aspect, Tekst geblokkeerdeNaam,
-                                                     double orbTotGeblokkeerde, double orbSignificatorenOnderling) const
+                                                     double orbTotGeblokkeerde, double orbSignificatorenOnderling,
+                                                     std::optional<Tekst> moment) const
 {
-    return Plak({"Verhinderung (echt): ", blokkerendeNaam, " erreicht ", aspect, " mit ", geblokkeerdeNaam, " früher ",
-                 "(", F1(orbTotGeblokkeerde), "° vs. ", F1(orbSignificatorenOnderling), "° Sig-Sig)."});
+    return Plak({"Verhinderung: ", blokkerendeNaam, " erreicht ", aspect, " mit ", geblokkeerdeNaam, " früher ", "(",
+                 F1(orbTotGeblokkeerde), "° vs. ", F1(orbSignificatorenOnderling), "° Sig-Sig)", Zin(moment), "."});
 }
 
 std::string UurhoekOordeelStringsDe::FrustratieRegel(Tekst frustrerenderNaam) const
@@ -857,10 +910,12 @@ std::string UurhoekOordeelStringsDe::ZwaarsteBelemmering(Tekst omschrijving, int
     return Plak({"Das schwerste Hindernis ist: ", omschrijving, " (Gewicht ", Heel(gewicht), ")."});
 }
 
-std::string UurhoekOordeelStringsDe::DirectePerfectieConclusie(Tekst naamA, Tekst aspect, Tekst naamB, double orb) const
+std::string UurhoekOordeelStringsDe::DirectePerfectieConclusie(Tekst naamA, Tekst aspect, Tekst naamB, double orb,
+                                                               std::optional<Tekst> moment) const
 {
     return Plak({"Es gibt direkte Perfection: ", naamA, " nähert sich einem ", aspect, " mit ", naamB, " (Orb ",
-                 F1(orb), "°). ", "Dies ist der stärkste Hinweis, dass die Angelegenheit zustande kommen wird."});
+                 F1(orb), "°)", Zin(moment, ", "), ". ",
+                 "Dies ist der stärkste Hinweis, dass die Angelegenheit zustande kommen wird."});
 }
 
 std::string UurhoekOordeelStringsDe::GeenDirectePerfectieConclusie() const

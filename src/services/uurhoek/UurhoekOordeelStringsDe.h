@@ -17,14 +17,23 @@ public:
     std::string VerdictTekst(VerdictSoort soort) const override;
     std::string VerdictReden(VerdictSoort soort) const override;
     std::string SectieLabel(OordeelSectieSoort soort) const override;
-    std::string DirectAspect(Tekst aspect, Tekst naamA, Tekst naamB, double orb) const override;
+    std::string DirectAspect(Tekst aspect, Tekst naamA, Tekst naamB, double orb,
+                             std::optional<Tekst> moment) const override;
     std::string DirectAntiscion(Tekst naamA, Tekst naamB, double orb) const override;
-    std::string Refranatie(Tekst naamA, Tekst naamB, double orb) const override;
-    std::string Abscissie(Tekst naamA, Tekst naamB, double orb) const override;
+    std::string Refranatie(Tekst naamA, Tekst naamB, double orb, std::optional<Tekst> moment) const override;
+    std::string Abscissie(Tekst naamA, Tekst naamB, double orb, std::optional<Tekst> moment) const override;
+    std::string NaderingGestopt(Tekst naamA, Tekst naamB, Tekst aspect, double orb, double afstand,
+                                Tekst datum) const override;
+    std::string Datum(const DateTime& wandklok) const override;
+    std::string ExactOp(Tekst datum) const override;
+    std::string StatieVoorExact(Tekst naam, bool wordtDirect, Tekst datum, double afstand) const override;
+    std::string TekenwisselVoorExact(Tekst naam, Tekst datum, double afstand) const override;
+    std::string ProhibitieMoment(Tekst datum, Tekst datumSignificatoren) const override;
     std::string LichtTranslatie(Tekst tussenpersoonNaam) const override;
     std::string LichtCollectie(Tekst tussenpersoonNaam) const override;
     std::string Prohibitie(Tekst blokkerendeNaam, Tekst aspect, Tekst geblokkeerdeNaam, bool isMalefiek,
-                           double orbTotGeblokkeerde, double orbSignificatorenOnderling) const override;
+                           double orbTotGeblokkeerde, double orbSignificatorenOnderling,
+                           std::optional<Tekst> moment) const override;
     std::string Frustratie(Tekst frustrerenderNaam) const override;
     std::string WederzijdseReceptieTekst(ReceptieType type, Tekst naamA, Tekst naamB) const override;
     std::string Omsingeling(Tekst omschrijving, bool isPerfecteBesieging) const override;
@@ -99,16 +108,21 @@ public:
     std::string AlmutenVerschilt(int huis, Tekst naam) const override;
     std::string DirectePerfectieKop() const override;
     std::string GeenDirectePerfectie() const override;
-    std::string PerfectieRegel(Tekst naamA, Tekst aspect, Tekst naamB, double orb) const override;
+    std::string PerfectieRegel(Tekst naamA, Tekst aspect, Tekst naamB, double orb,
+                               std::optional<Tekst> moment) const override;
     std::string RefranatieKop() const override;
-    std::string RefranatieRegel(Tekst naamA, Tekst naamB, Tekst aspect, double orb) const override;
+    std::string RefranatieRegel(Tekst naamA, Tekst naamB, Tekst aspect, double orb,
+                                std::optional<Tekst> moment) const override;
     std::string AbscissieKop() const override;
-    std::string AbscissieRegel(Tekst naamA, Tekst naamB, double orb) const override;
+    std::string AbscissieRegel(Tekst naamA, Tekst naamB, double orb, std::optional<Tekst> moment) const override;
+    std::string NaderingGestoptKop() const override;
+    std::string NaderingGestoptRegel(Tekst naamA, Tekst naamB, Tekst aspect, double orb, double afstand,
+                                     Tekst datum) const override;
     std::string ProhibitieVia(Tekst naam) const override;
     std::string TranslatieVia(Tekst naam) const override;
     std::string CollectieVia(Tekst naam) const override;
     std::string ProhibitieRegel(Tekst blokkerendeNaam, Tekst aspect, Tekst geblokkeerdeNaam, double orbTotGeblokkeerde,
-                                double orbSignificatorenOnderling) const override;
+                                double orbSignificatorenOnderling, std::optional<Tekst> moment) const override;
     std::string FrustratieRegel(Tekst frustrerenderNaam) const override;
     std::string WederzijdseReceptieRegel(ReceptieType type, Tekst naamA, Tekst naamB) const override;
     std::string TimingRegel(const TimingIndicatie& indicatie, double graden) const override;
@@ -145,7 +159,8 @@ public:
     std::string Tendens(int totaal) const override;
     std::string SterksteVoor(Tekst omschrijving, int gewicht) const override;
     std::string ZwaarsteBelemmering(Tekst omschrijving, int gewicht) const override;
-    std::string DirectePerfectieConclusie(Tekst naamA, Tekst aspect, Tekst naamB, double orb) const override;
+    std::string DirectePerfectieConclusie(Tekst naamA, Tekst aspect, Tekst naamB, double orb,
+                                          std::optional<Tekst> moment) const override;
     std::string GeenDirectePerfectieConclusie() const override;
     std::string LichtOverdrachtConclusie(Tekst naam, bool isTranslatie) const override;
     std::string VerdictAdvies(VerdictSoort soort) const override;

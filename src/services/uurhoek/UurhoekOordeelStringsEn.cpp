@@ -1,5 +1,6 @@
 #include "services/uurhoek/UurhoekOordeelStringsEn.h"
 
+#include "core/format/DatumOpmaak.h"
 #include "services/uurhoek/OordeelTekstHulp.h"
 
 #include <array>
@@ -184,9 +185,10 @@ std::string UurhoekOordeelStringsEn::SectieLabel(OordeelSectieSoort soort) const
     return LidNaam(soort);
 }
 
-std::string UurhoekOordeelStringsEn::DirectAspect(Tekst aspect, Tekst naamA, Tekst naamB, double orb) const
+std::string UurhoekOordeelStringsEn::DirectAspect(Tekst aspect, Tekst naamA, Tekst naamB, double orb,
+                                                  std::optional<Tekst> moment) const
 {
-    return Plak({"Direct aspect (", Klein(aspect), "): ", naamA, " ↔ ", naamB, " (", F1(orb), "°)"});
+    return Plak({"Direct aspect (", Klein(aspect), "): ", naamA, " ↔ ", naamB, " (", F1(orb), "°)", Zin(moment)});
 }
 
 std::string UurhoekOordeelStringsEn::DirectAntiscion(Tekst naamA, Tekst naamB, double orb) const
@@ -194,14 +196,48 @@ std::string UurhoekOordeelStringsEn::DirectAntiscion(Tekst naamA, Tekst naamB, d
     return Plak({"Direct aspect (antiscion): ", naamA, " ↔ ", naamB, " (", F1(orb), "°)"});
 }
 
-std::string UurhoekOordeelStringsEn::Refranatie(Tekst naamA, Tekst naamB, double orb) const
+std::string UurhoekOordeelStringsEn::Refranatie(Tekst naamA, Tekst naamB, double orb, std::optional<Tekst> moment) const
 {
-    return Plak({"Refranation: ", naamA, "–", naamB, " approaches but withdraws (", F1(orb), "°)"});
+    return Plak({"Refranation: ", naamA, "–", naamB, " approaches but withdraws (", F1(orb), "°)", Zin(moment)});
 }
 
-std::string UurhoekOordeelStringsEn::Abscissie(Tekst naamA, Tekst naamB, double orb) const
+std::string UurhoekOordeelStringsEn::Abscissie(Tekst naamA, Tekst naamB, double orb, std::optional<Tekst> moment) const
 {
-    return Plak({"Abscission: ", naamA, " or ", naamB, " changes sign before perfection (", F1(orb), "°)"});
+    return Plak(
+        {"Abscission: ", naamA, " or ", naamB, " changes sign before perfection (", F1(orb), "°)", Zin(moment)});
+}
+
+std::string UurhoekOordeelStringsEn::NaderingGestopt(Tekst naamA, Tekst naamB, Tekst aspect, double orb, double afstand,
+                                                     Tekst datum) const
+{
+    return Plak({"No perfection: ", naamA, "–", naamB, ", ", Klein(aspect), " at ", F1(orb), "°, comes no closer than ",
+                 F1(afstand), "° (", datum, ") and separates again"});
+}
+
+std::string UurhoekOordeelStringsEn::Datum(const DateTime& wandklok) const
+{
+    return DatumOpmaak::Voluit(wandklok, Cultuur::Voor("en-GB"));
+}
+
+std::string UurhoekOordeelStringsEn::ExactOp(Tekst datum) const
+{
+    return Plak({"exact on ", datum});
+}
+
+std::string UurhoekOordeelStringsEn::StatieVoorExact(Tekst naam, bool wordtDirect, Tekst datum, double afstand) const
+{
+    return Plak(
+        {naam, wordtDirect ? " turns direct on " : " turns retrograde on ", datum, ", ", F1(afstand), "° short"});
+}
+
+std::string UurhoekOordeelStringsEn::TekenwisselVoorExact(Tekst naam, Tekst datum, double afstand) const
+{
+    return Plak({naam, " leaves its sign on ", datum, ", ", F1(afstand), "° short"});
+}
+
+std::string UurhoekOordeelStringsEn::ProhibitieMoment(Tekst datum, Tekst datumSignificatoren) const
+{
+    return Plak({"exact on ", datum, ", before the significators' own on ", datumSignificatoren});
 }
 
 std::string UurhoekOordeelStringsEn::LichtTranslatie(Tekst tussenpersoonNaam) const
@@ -216,11 +252,11 @@ std::string UurhoekOordeelStringsEn::LichtCollectie(Tekst tussenpersoonNaam) con
 
 std::string UurhoekOordeelStringsEn::Prohibitie(Tekst blokkerendeNaam, Tekst aspect, Tekst geblokkeerdeNaam,
                                                 bool isMalefiek, double orbTotGeblokkeerde,
-                                                double orbSignificatorenOnderling) const
+                                                double orbSignificatorenOnderling, std::optional<Tekst> moment) const
 {
     return Plak({"Prohibition (", isMalefiek ? "malefic" : "benefic", "): ", blokkerendeNaam, " reaches ",
                  Klein(aspect), " with ", geblokkeerdeNaam, " earlier ", "(", F1(orbTotGeblokkeerde), "° vs ",
-                 F1(orbSignificatorenOnderling), "°)"});
+                 F1(orbSignificatorenOnderling), "°)", Zin(moment)});
 }
 
 std::string UurhoekOordeelStringsEn::Frustratie(Tekst frustrerenderNaam) const
@@ -491,9 +527,10 @@ std::string UurhoekOordeelStringsEn::GeenDirectePerfectie() const
     return "No direct perfection between the significators.";
 }
 
-std::string UurhoekOordeelStringsEn::PerfectieRegel(Tekst naamA, Tekst aspect, Tekst naamB, double orb) const
+std::string UurhoekOordeelStringsEn::PerfectieRegel(Tekst naamA, Tekst aspect, Tekst naamB, double orb,
+                                                    std::optional<Tekst> moment) const
 {
-    return Plak({"  • ", naamA, " ", Klein(aspect), " ", naamB, ": orb ", F1(orb), "°, applying."});
+    return Plak({"  • ", naamA, " ", Klein(aspect), " ", naamB, ": orb ", F1(orb), "°, applying", Zin(moment), "."});
 }
 
 std::string UurhoekOordeelStringsEn::RefranatieKop() const
@@ -501,9 +538,10 @@ std::string UurhoekOordeelStringsEn::RefranatieKop() const
     return "Refranation (aspect applies but planet retrogrades before exactness):";
 }
 
-std::string UurhoekOordeelStringsEn::RefranatieRegel(Tekst naamA, Tekst naamB, Tekst aspect, double orb) const
+std::string UurhoekOordeelStringsEn::RefranatieRegel(Tekst naamA, Tekst naamB, Tekst aspect, double orb,
+                                                     std::optional<Tekst> moment) const
 {
-    return Plak({"  • ", naamA, "–", naamB, ": ", Klein(aspect), " (", F1(orb), "°)."});
+    return Plak({"  • ", naamA, "–", naamB, ": ", Klein(aspect), " (", F1(orb), "°)", Zin(moment), "."});
 }
 
 std::string UurhoekOordeelStringsEn::AbscissieKop() const
@@ -511,9 +549,22 @@ std::string UurhoekOordeelStringsEn::AbscissieKop() const
     return "Abscission (sign change before perfection):";
 }
 
-std::string UurhoekOordeelStringsEn::AbscissieRegel(Tekst naamA, Tekst naamB, double orb) const
+std::string UurhoekOordeelStringsEn::AbscissieRegel(Tekst naamA, Tekst naamB, double orb,
+                                                    std::optional<Tekst> moment) const
 {
-    return Plak({"  • ", naamA, "–", naamB, " (", F1(orb), "°): one planet changes sign first."});
+    return Plak({"  • ", naamA, "–", naamB, " (", F1(orb), "°): one planet changes sign first", Zin(moment), "."});
+}
+
+std::string UurhoekOordeelStringsEn::NaderingGestoptKop() const
+{
+    return "Approach that stops short (the aspect is never exact):";
+}
+
+std::string UurhoekOordeelStringsEn::NaderingGestoptRegel(Tekst naamA, Tekst naamB, Tekst aspect, double orb,
+                                                          double afstand, Tekst datum) const
+{
+    return Plak({"  • ", naamA, "–", naamB, ": ", Klein(aspect), " (", F1(orb), "°), no closer than ", F1(afstand),
+                 "° on ", datum, "."});
 }
 
 std::string UurhoekOordeelStringsEn::ProhibitieVia(Tekst naam) const
@@ -532,10 +583,11 @@ std::string UurhoekOordeelStringsEn::CollectieVia(Tekst naam) const
 }
 
 std::string UurhoekOordeelStringsEn::ProhibitieRegel(Tekst blokkerendeNaam, Tekst aspect, Tekst geblokkeerdeNaam,
-                                                     double orbTotGeblokkeerde, double orbSignificatorenOnderling) const
+                                                     double orbTotGeblokkeerde, double orbSignificatorenOnderling,
+                                                     std::optional<Tekst> moment) const
 {
-    return Plak({"Prohibition (true): ", blokkerendeNaam, " reaches ", Klein(aspect), " with ", geblokkeerdeNaam,
-                 " earlier ", "(", F1(orbTotGeblokkeerde), "° vs ", F1(orbSignificatorenOnderling), "° sig-sig)."});
+    return Plak({"Prohibition: ", blokkerendeNaam, " reaches ", Klein(aspect), " with ", geblokkeerdeNaam, " earlier ",
+                 "(", F1(orbTotGeblokkeerde), "° vs ", F1(orbSignificatorenOnderling), "° sig-sig)", Zin(moment), "."});
 }
 
 std::string UurhoekOordeelStringsEn::FrustratieRegel(Tekst frustrerenderNaam) const
@@ -732,10 +784,12 @@ std::string UurhoekOordeelStringsEn::ZwaarsteBelemmering(Tekst omschrijving, int
     return Plak({"The heaviest impediment is: ", omschrijving, " (weight ", Heel(gewicht), ")."});
 }
 
-std::string UurhoekOordeelStringsEn::DirectePerfectieConclusie(Tekst naamA, Tekst aspect, Tekst naamB, double orb) const
+std::string UurhoekOordeelStringsEn::DirectePerfectieConclusie(Tekst naamA, Tekst aspect, Tekst naamB, double orb,
+                                                               std::optional<Tekst> moment) const
 {
     return Plak({"There is direct perfection: ", naamA, " is applying to a ", aspect, " with ", naamB, " (orb ",
-                 F1(orb), "°). ", "This is the strongest indication that the matter will come to pass."});
+                 F1(orb), "°)", Zin(moment, ", "), ". ",
+                 "This is the strongest indication that the matter will come to pass."});
 }
 
 std::string UurhoekOordeelStringsEn::GeenDirectePerfectieConclusie() const

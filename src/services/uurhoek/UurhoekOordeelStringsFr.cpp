@@ -1,5 +1,6 @@
 #include "services/uurhoek/UurhoekOordeelStringsFr.h"
 
+#include "core/format/DatumOpmaak.h"
 #include "services/uurhoek/OordeelTekstHulp.h"
 
 #include <array>
@@ -224,9 +225,10 @@ std::string UurhoekOordeelStringsFr::SectieLabel(OordeelSectieSoort soort) const
     return LidNaam(soort);
 }
 
-std::string UurhoekOordeelStringsFr::DirectAspect(Tekst aspect, Tekst naamA, Tekst naamB, double orb) const
+std::string UurhoekOordeelStringsFr::DirectAspect(Tekst aspect, Tekst naamA, Tekst naamB, double orb,
+                                                  std::optional<Tekst> moment) const
 {
-    return Plak({"Aspect direct (", Klein(aspect), ")\u00A0: ", naamA, " ↔ ", naamB, " (", F1(orb), "°)"});
+    return Plak({"Aspect direct (", Klein(aspect), ")\u00A0: ", naamA, " ↔ ", naamB, " (", F1(orb), "°)", Zin(moment)});
 }
 
 std::string UurhoekOordeelStringsFr::DirectAntiscion(Tekst naamA, Tekst naamB, double orb) const
@@ -234,14 +236,48 @@ std::string UurhoekOordeelStringsFr::DirectAntiscion(Tekst naamA, Tekst naamB, d
     return Plak({"Aspect direct (antiscion)\u00A0: ", naamA, " ↔ ", naamB, " (", F1(orb), "°)"});
 }
 
-std::string UurhoekOordeelStringsFr::Refranatie(Tekst naamA, Tekst naamB, double orb) const
+std::string UurhoekOordeelStringsFr::Refranatie(Tekst naamA, Tekst naamB, double orb, std::optional<Tekst> moment) const
 {
-    return Plak({"Refranation\u00A0: ", naamA, "–", naamB, " s'approche mais se retire (", F1(orb), "°)"});
+    return Plak({"Refranation\u00A0: ", naamA, "–", naamB, " s'approche mais se retire (", F1(orb), "°)", Zin(moment)});
 }
 
-std::string UurhoekOordeelStringsFr::Abscissie(Tekst naamA, Tekst naamB, double orb) const
+std::string UurhoekOordeelStringsFr::Abscissie(Tekst naamA, Tekst naamB, double orb, std::optional<Tekst> moment) const
 {
-    return Plak({"Abscission\u00A0: ", naamA, " ou ", naamB, " change de signe avant la perfection (", F1(orb), "°)"});
+    return Plak({"Abscission\u00A0: ", naamA, " ou ", naamB, " change de signe avant la perfection (", F1(orb), "°)",
+                 Zin(moment)});
+}
+
+std::string UurhoekOordeelStringsFr::NaderingGestopt(Tekst naamA, Tekst naamB, Tekst aspect, double orb, double afstand,
+                                                     Tekst datum) const
+{
+    return Plak({"Pas de perfection\u00A0: ", naamA, "–", naamB, ", ", Klein(aspect), " à ", F1(orb),
+                 "°, ne s'approche pas à moins de ", F1(afstand), "° (", datum, ") et se sépare à nouveau"});
+}
+
+std::string UurhoekOordeelStringsFr::Datum(const DateTime& wandklok) const
+{
+    return DatumOpmaak::Voluit(wandklok, Cultuur::Voor("fr-FR"));
+}
+
+std::string UurhoekOordeelStringsFr::ExactOp(Tekst datum) const
+{
+    return Plak({"exact le ", datum});
+}
+
+std::string UurhoekOordeelStringsFr::StatieVoorExact(Tekst naam, bool wordtDirect, Tekst datum, double afstand) const
+{
+    return Plak({naam, wordtDirect ? " redevient direct le " : " devient rétrograde le ", datum, ", à ", F1(afstand),
+                 "° de l'exactitude"});
+}
+
+std::string UurhoekOordeelStringsFr::TekenwisselVoorExact(Tekst naam, Tekst datum, double afstand) const
+{
+    return Plak({naam, " quitte son signe le ", datum, ", à ", F1(afstand), "° de l'exactitude"});
+}
+
+std::string UurhoekOordeelStringsFr::ProhibitieMoment(Tekst datum, Tekst datumSignificatoren) const
+{
+    return Plak({"exact le ", datum, ", avant celui des significateurs le ", datumSignificatoren});
 }
 
 std::string UurhoekOordeelStringsFr::LichtTranslatie(Tekst tussenpersoonNaam) const
@@ -256,11 +292,11 @@ std::string UurhoekOordeelStringsFr::LichtCollectie(Tekst tussenpersoonNaam) con
 
 std::string UurhoekOordeelStringsFr::Prohibitie(Tekst blokkerendeNaam, Tekst aspect, Tekst geblokkeerdeNaam,
                                                 bool isMalefiek, double orbTotGeblokkeerde,
-                                                double orbSignificatorenOnderling) const
+                                                double orbSignificatorenOnderling, std::optional<Tekst> moment) const
 {
     return Plak({"Prohibition (", isMalefiek ? "maléfique" : "bénéfique", ")\u00A0: ", blokkerendeNaam, " atteint ",
                  Klein(aspect), " avec ", geblokkeerdeNaam, " plus tôt ", "(", F1(orbTotGeblokkeerde), "° vs ",
-                 F1(orbSignificatorenOnderling), "°)"});
+                 F1(orbSignificatorenOnderling), "°)", Zin(moment)});
 }
 
 std::string UurhoekOordeelStringsFr::Frustratie(Tekst frustrerenderNaam) const
@@ -653,9 +689,11 @@ std::string UurhoekOordeelStringsFr::GeenDirectePerfectie() const
     return "Pas de perfection directe entre les significateurs.";
 }
 
-std::string UurhoekOordeelStringsFr::PerfectieRegel(Tekst naamA, Tekst aspect, Tekst naamB, double orb) const
+std::string UurhoekOordeelStringsFr::PerfectieRegel(Tekst naamA, Tekst aspect, Tekst naamB, double orb,
+                                                    std::optional<Tekst> moment) const
 {
-    return Plak({"  • ", naamA, " ", Klein(aspect), " ", naamB, "\u00A0: orbe ", F1(orb), "°, applicatif."});
+    return Plak(
+        {"  • ", naamA, " ", Klein(aspect), " ", naamB, "\u00A0: orbe ", F1(orb), "°, applicatif", Zin(moment), "."});
 }
 
 std::string UurhoekOordeelStringsFr::RefranatieKop() const
@@ -663,9 +701,10 @@ std::string UurhoekOordeelStringsFr::RefranatieKop() const
     return "Refranation (l'aspect s'approche mais la planète rétrograde avant l'exactitude)\u00A0:";
 }
 
-std::string UurhoekOordeelStringsFr::RefranatieRegel(Tekst naamA, Tekst naamB, Tekst aspect, double orb) const
+std::string UurhoekOordeelStringsFr::RefranatieRegel(Tekst naamA, Tekst naamB, Tekst aspect, double orb,
+                                                     std::optional<Tekst> moment) const
 {
-    return Plak({"  • ", naamA, "–", naamB, "\u00A0: ", Klein(aspect), " (", F1(orb), "°)."});
+    return Plak({"  • ", naamA, "–", naamB, "\u00A0: ", Klein(aspect), " (", F1(orb), "°)", Zin(moment), "."});
 }
 
 std::string UurhoekOordeelStringsFr::AbscissieKop() const
@@ -673,9 +712,23 @@ std::string UurhoekOordeelStringsFr::AbscissieKop() const
     return "Abscission (changement de signe avant perfection)\u00A0:";
 }
 
-std::string UurhoekOordeelStringsFr::AbscissieRegel(Tekst naamA, Tekst naamB, double orb) const
+std::string UurhoekOordeelStringsFr::AbscissieRegel(Tekst naamA, Tekst naamB, double orb,
+                                                    std::optional<Tekst> moment) const
 {
-    return Plak({"  • ", naamA, "–", naamB, " (", F1(orb), "°)\u00A0: une planète change de signe la première."});
+    return Plak({"  • ", naamA, "–", naamB, " (", F1(orb), "°)\u00A0: une planète change de signe la première",
+                 Zin(moment), "."});
+}
+
+std::string UurhoekOordeelStringsFr::NaderingGestoptKop() const
+{
+    return "Approche qui s'arrête avant l'exactitude (l'aspect ne devient jamais exact)\u00A0:";
+}
+
+std::string UurhoekOordeelStringsFr::NaderingGestoptRegel(Tekst naamA, Tekst naamB, Tekst aspect, double orb,
+                                                          double afstand, Tekst datum) const
+{
+    return Plak({"  • ", naamA, "–", naamB, "\u00A0: ", Klein(aspect), " (", F1(orb), "°), pas plus près que ",
+                 F1(afstand), "° le ", datum, "."});
 }
 
 std::string UurhoekOordeelStringsFr::ProhibitieVia(Tekst naam) const
@@ -694,11 +747,12 @@ std::string UurhoekOordeelStringsFr::CollectieVia(Tekst naam) const
 }
 
 std::string UurhoekOordeelStringsFr::ProhibitieRegel(Tekst blokkerendeNaam, Tekst aspect, Tekst geblokkeerdeNaam,
-                                                     double orbTotGeblokkeerde, double orbSignificatorenOnderling) const
+                                                     double orbTotGeblokkeerde, double orbSignificatorenOnderling,
+                                                     std::optional<Tekst> moment) const
 {
-    return Plak({"Prohibition (réelle)\u00A0: ", blokkerendeNaam, " atteint ", Klein(aspect), " avec ",
-                 geblokkeerdeNaam, " plus tôt ", "(", F1(orbTotGeblokkeerde), "° vs ", F1(orbSignificatorenOnderling),
-                 "° sig-sig)."});
+    return Plak({"Prohibition\u00A0: ", blokkerendeNaam, " atteint ", Klein(aspect), " avec ", geblokkeerdeNaam,
+                 " plus tôt ", "(", F1(orbTotGeblokkeerde), "° vs ", F1(orbSignificatorenOnderling), "° sig-sig)",
+                 Zin(moment), "."});
 }
 
 std::string UurhoekOordeelStringsFr::FrustratieRegel(Tekst frustrerenderNaam) const
@@ -899,10 +953,12 @@ std::string UurhoekOordeelStringsFr::ZwaarsteBelemmering(Tekst omschrijving, int
     return Plak({"L'obstacle le plus lourd est\u00A0: ", omschrijving, " (poids ", Heel(gewicht), ")."});
 }
 
-std::string UurhoekOordeelStringsFr::DirectePerfectieConclusie(Tekst naamA, Tekst aspect, Tekst naamB, double orb) const
+std::string UurhoekOordeelStringsFr::DirectePerfectieConclusie(Tekst naamA, Tekst aspect, Tekst naamB, double orb,
+                                                               std::optional<Tekst> moment) const
 {
     return Plak({"Il y a une perfection directe\u00A0: ", naamA, " s'applique à un ", aspect, " avec ", naamB,
-                 " (orbe ", F1(orb), "°). ", "C'est l'indication la plus forte que l'affaire aboutira."});
+                 " (orbe ", F1(orb), "°)", Zin(moment, ", "), ". ",
+                 "C'est l'indication la plus forte que l'affaire aboutira."});
 }
 
 std::string UurhoekOordeelStringsFr::GeenDirectePerfectieConclusie() const

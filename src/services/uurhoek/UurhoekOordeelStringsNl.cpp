@@ -1,5 +1,6 @@
 #include "services/uurhoek/UurhoekOordeelStringsNl.h"
 
+#include "core/format/DatumOpmaak.h"
 #include "services/uurhoek/OordeelTekstHulp.h"
 
 #include <array>
@@ -110,9 +111,10 @@ std::string UurhoekOordeelStringsNl::SectieLabel(OordeelSectieSoort soort) const
     return LidNaam(soort);
 }
 
-std::string UurhoekOordeelStringsNl::DirectAspect(Tekst aspect, Tekst naamA, Tekst naamB, double orb) const
+std::string UurhoekOordeelStringsNl::DirectAspect(Tekst aspect, Tekst naamA, Tekst naamB, double orb,
+                                                  std::optional<Tekst> moment) const
 {
-    return Plak({"Direct aspect (", Klein(aspect), "): ", naamA, " ↔ ", naamB, " (", F1(orb), "°)"});
+    return Plak({"Direct aspect (", Klein(aspect), "): ", naamA, " ↔ ", naamB, " (", F1(orb), "°)", Zin(moment)});
 }
 
 std::string UurhoekOordeelStringsNl::DirectAntiscion(Tekst naamA, Tekst naamB, double orb) const
@@ -120,14 +122,47 @@ std::string UurhoekOordeelStringsNl::DirectAntiscion(Tekst naamA, Tekst naamB, d
     return Plak({"Direct aspect (antiscion): ", naamA, " ↔ ", naamB, " (", F1(orb), "°)"});
 }
 
-std::string UurhoekOordeelStringsNl::Refranatie(Tekst naamA, Tekst naamB, double orb) const
+std::string UurhoekOordeelStringsNl::Refranatie(Tekst naamA, Tekst naamB, double orb, std::optional<Tekst> moment) const
 {
-    return Plak({"Refranatie: ", naamA, "–", naamB, " nadert maar trekt terug (", F1(orb), "°)"});
+    return Plak({"Refranatie: ", naamA, "–", naamB, " nadert maar trekt terug (", F1(orb), "°)", Zin(moment)});
 }
 
-std::string UurhoekOordeelStringsNl::Abscissie(Tekst naamA, Tekst naamB, double orb) const
+std::string UurhoekOordeelStringsNl::Abscissie(Tekst naamA, Tekst naamB, double orb, std::optional<Tekst> moment) const
 {
-    return Plak({"Abscisie: ", naamA, " of ", naamB, " wisselt teken vóór perfectie (", F1(orb), "°)"});
+    return Plak({"Abscisie: ", naamA, " of ", naamB, " wisselt teken vóór perfectie (", F1(orb), "°)", Zin(moment)});
+}
+
+std::string UurhoekOordeelStringsNl::NaderingGestopt(Tekst naamA, Tekst naamB, Tekst aspect, double orb, double afstand,
+                                                     Tekst datum) const
+{
+    return Plak({"Geen perfectie: ", naamA, "–", naamB, ", ", Klein(aspect), " op ", F1(orb),
+                 "°, komt niet dichter dan ", F1(afstand), "° (", datum, ") en gaat weer uiteen"});
+}
+
+std::string UurhoekOordeelStringsNl::Datum(const DateTime& wandklok) const
+{
+    return DatumOpmaak::Voluit(wandklok, Cultuur::Voor("nl-NL"));
+}
+
+std::string UurhoekOordeelStringsNl::ExactOp(Tekst datum) const
+{
+    return Plak({"exact op ", datum});
+}
+
+std::string UurhoekOordeelStringsNl::StatieVoorExact(Tekst naam, bool wordtDirect, Tekst datum, double afstand) const
+{
+    return Plak(
+        {naam, wordtDirect ? " wordt direct op " : " wordt retrograde op ", datum, ", ", F1(afstand), "° te kort"});
+}
+
+std::string UurhoekOordeelStringsNl::TekenwisselVoorExact(Tekst naam, Tekst datum, double afstand) const
+{
+    return Plak({naam, " verlaat het teken op ", datum, ", ", F1(afstand), "° te kort"});
+}
+
+std::string UurhoekOordeelStringsNl::ProhibitieMoment(Tekst datum, Tekst datumSignificatoren) const
+{
+    return Plak({"exact op ", datum, ", vóór dat van de significatoren op ", datumSignificatoren});
 }
 
 std::string UurhoekOordeelStringsNl::LichtTranslatie(Tekst tussenpersoonNaam) const
@@ -142,11 +177,11 @@ std::string UurhoekOordeelStringsNl::LichtCollectie(Tekst tussenpersoonNaam) con
 
 std::string UurhoekOordeelStringsNl::Prohibitie(Tekst blokkerendeNaam, Tekst aspect, Tekst geblokkeerdeNaam,
                                                 bool isMalefiek, double orbTotGeblokkeerde,
-                                                double orbSignificatorenOnderling) const
+                                                double orbSignificatorenOnderling, std::optional<Tekst> moment) const
 {
     return Plak({"Prohibitie (", isMalefiek ? "malefisch" : "benefisch", "): ", blokkerendeNaam, " bereikt eerder ",
                  Klein(aspect), " met ", geblokkeerdeNaam, " (", F1(orbTotGeblokkeerde), "° vs ",
-                 F1(orbSignificatorenOnderling), "°)"});
+                 F1(orbSignificatorenOnderling), "°)", Zin(moment)});
 }
 
 std::string UurhoekOordeelStringsNl::Frustratie(Tekst frustrerenderNaam) const
@@ -533,9 +568,10 @@ std::string UurhoekOordeelStringsNl::GeenDirectePerfectie() const
     return "Geen directe perfectie tussen de significatoren.";
 }
 
-std::string UurhoekOordeelStringsNl::PerfectieRegel(Tekst naamA, Tekst aspect, Tekst naamB, double orb) const
+std::string UurhoekOordeelStringsNl::PerfectieRegel(Tekst naamA, Tekst aspect, Tekst naamB, double orb,
+                                                    std::optional<Tekst> moment) const
 {
-    return Plak({"  • ", naamA, " ", Klein(aspect), " ", naamB, ": orb ", F1(orb), "°, naderend."});
+    return Plak({"  • ", naamA, " ", Klein(aspect), " ", naamB, ": orb ", F1(orb), "°, naderend", Zin(moment), "."});
 }
 
 std::string UurhoekOordeelStringsNl::RefranatieKop() const
@@ -543,9 +579,10 @@ std::string UurhoekOordeelStringsNl::RefranatieKop() const
     return "Refranatie (aspect nadert maar planeet wordt retrograde vóór exactheid):";
 }
 
-std::string UurhoekOordeelStringsNl::RefranatieRegel(Tekst naamA, Tekst naamB, Tekst aspect, double orb) const
+std::string UurhoekOordeelStringsNl::RefranatieRegel(Tekst naamA, Tekst naamB, Tekst aspect, double orb,
+                                                     std::optional<Tekst> moment) const
 {
-    return Plak({"  • ", naamA, "–", naamB, ": ", Klein(aspect), " (", F1(orb), "°)."});
+    return Plak({"  • ", naamA, "–", naamB, ": ", Klein(aspect), " (", F1(orb), "°)", Zin(moment), "."});
 }
 
 std::string UurhoekOordeelStringsNl::AbscissieKop() const
@@ -553,9 +590,23 @@ std::string UurhoekOordeelStringsNl::AbscissieKop() const
     return "Abscisie (tekenwissel vóór perfectie):";
 }
 
-std::string UurhoekOordeelStringsNl::AbscissieRegel(Tekst naamA, Tekst naamB, double orb) const
+std::string UurhoekOordeelStringsNl::AbscissieRegel(Tekst naamA, Tekst naamB, double orb,
+                                                    std::optional<Tekst> moment) const
 {
-    return Plak({"  • ", naamA, "–", naamB, " (", F1(orb), "°): één planeet wisselt eerst van teken."});
+    return Plak(
+        {"  • ", naamA, "–", naamB, " (", F1(orb), "°): één planeet wisselt eerst van teken", Zin(moment), "."});
+}
+
+std::string UurhoekOordeelStringsNl::NaderingGestoptKop() const
+{
+    return "Nadering die stopt (het aspect wordt nooit exact):";
+}
+
+std::string UurhoekOordeelStringsNl::NaderingGestoptRegel(Tekst naamA, Tekst naamB, Tekst aspect, double orb,
+                                                          double afstand, Tekst datum) const
+{
+    return Plak({"  • ", naamA, "–", naamB, ": ", Klein(aspect), " (", F1(orb), "°), niet dichter dan ", F1(afstand),
+                 "° op ", datum, "."});
 }
 
 std::string UurhoekOordeelStringsNl::ProhibitieVia(Tekst naam) const
@@ -574,10 +625,11 @@ std::string UurhoekOordeelStringsNl::CollectieVia(Tekst naam) const
 }
 
 std::string UurhoekOordeelStringsNl::ProhibitieRegel(Tekst blokkerendeNaam, Tekst aspect, Tekst geblokkeerdeNaam,
-                                                     double orbTotGeblokkeerde, double orbSignificatorenOnderling) const
+                                                     double orbTotGeblokkeerde, double orbSignificatorenOnderling,
+                                                     std::optional<Tekst> moment) const
 {
-    return Plak({"Prohibitie (echte): ", blokkerendeNaam, " bereikt ", Klein(aspect), " met ", geblokkeerdeNaam,
-                 " eerder ", "(", F1(orbTotGeblokkeerde), "° vs ", F1(orbSignificatorenOnderling), "° sig-sig)."});
+    return Plak({"Prohibitie: ", blokkerendeNaam, " bereikt ", Klein(aspect), " met ", geblokkeerdeNaam, " eerder ",
+                 "(", F1(orbTotGeblokkeerde), "° vs ", F1(orbSignificatorenOnderling), "° sig-sig)", Zin(moment), "."});
 }
 
 std::string UurhoekOordeelStringsNl::FrustratieRegel(Tekst frustrerenderNaam) const
@@ -773,10 +825,11 @@ std::string UurhoekOordeelStringsNl::ZwaarsteBelemmering(Tekst omschrijving, int
     return Plak({"De zwaarste belemmering is: ", omschrijving, " (gewicht ", Heel(gewicht), ")."});
 }
 
-std::string UurhoekOordeelStringsNl::DirectePerfectieConclusie(Tekst naamA, Tekst aspect, Tekst naamB, double orb) const
+std::string UurhoekOordeelStringsNl::DirectePerfectieConclusie(Tekst naamA, Tekst aspect, Tekst naamB, double orb,
+                                                               std::optional<Tekst> moment) const
 {
-    return Plak({"Er is directe perfectie: ", naamA, " nadert een ", aspect, " met ", naamB, " (orb ", F1(orb), "°). ",
-                 "Dit is de sterkste aanwijzing dat de zaak tot stand zal komen."});
+    return Plak({"Er is directe perfectie: ", naamA, " nadert een ", aspect, " met ", naamB, " (orb ", F1(orb), "°)",
+                 Zin(moment, ", "), ". ", "Dit is de sterkste aanwijzing dat de zaak tot stand zal komen."});
 }
 
 std::string UurhoekOordeelStringsNl::GeenDirectePerfectieConclusie() const

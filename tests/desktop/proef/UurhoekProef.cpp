@@ -2,11 +2,14 @@
 // 2023, 09:20 UT in Amsterdam, Regiomontanus) on the ephemeris, for looking at the screen
 // under Xvfb.
 //
-//   vdv_uurhoek_proef [nl|en|de|fr] [picture.png] [width] [height] [open]
+//   vdv_uurhoek_proef [nl|en|de|fr] [picture.png] [width] [height] [open] [londen [yyyy-MM-ddTHH:mm]]
 //
-// With a number n as the last argument the education group is open, with its first n topics,
-// and the page is scrolled to it. With a picture name the window is saved to it once it has been
-// drawn, and the program ends.
+// With a number n as the fifth argument the education group is open, with its first n topics,
+// and the page is scrolled to it; with -1 the page is scrolled to the perfection rows and with
+// -2 to the judgement. With a picture name the window is saved to it once it has been
+// drawn, and the program ends. With "londen" last the chart is a question of 26 August 2024,
+// 06:00 UT in London, whose Mercury stations before its sextile to Jupiter (a refranation), or
+// one asked in London at the universal time that follows.
 #include "core/calculation/AspectConfiguratieBouwer.h"
 #include "core/interfaces/IUurhoekAnalyseService.h"
 #include "desktop/kit/ObjectLijst.h"
@@ -20,6 +23,7 @@
 #include "services/aspects/AspectEngine.h"
 #include "services/chart/ChartAssembler.h"
 
+#include <QDateTime>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
@@ -67,6 +71,19 @@ int main(int argc, char** argv)
     kaart->GeboorteTijdUtc = DateTimeOffset(2023, 3, 15, 9, 20, 0, TimeSpan::Zero());
     kaart->Latitude = 52.37;
     kaart->Longitude = 4.89;
+    if (args.size() > 6 && args[6] == QStringLiteral("londen")) {
+        kaart->Label = "Huwelijk";
+        kaart->GeboorteTijdUtc = DateTimeOffset(2024, 8, 26, 6, 0, 0, TimeSpan::Zero());
+        if (args.size() > 7) {
+            const QDateTime t = QDateTime::fromString(args[7], Qt::ISODate);
+            kaart->GeboorteTijdUtc = DateTimeOffset(t.date().year(), t.date().month(), t.date().day(), t.time().hour(),
+                                                    t.time().minute(), 0, TimeSpan::Zero());
+        }
+        kaart->TijdzoneId = "Europe/London";
+        kaart->Latitude = 51.5074;
+        kaart->Longitude = -0.1278;
+        kaart->Plaatsnaam = "London, United Kingdom";
+    }
     const AppSettings& s = *omgeving.Instellingen->Huidig();
     ChartAssembler& assembler = *diensten.Geef<ChartAssembler>();
     const ChartBerekeningResultaat uitkomst = assembler.Build(*kaart, s, AspectConfiguratieBouwer::Bouw(s));
@@ -112,8 +129,20 @@ int main(int argc, char** argv)
                     }
             });
         });
+    if (open < 0)
+        QTimer::singleShot(1200, venster, [venster, open] {
+            QQuickItem* groep = testhulp::ZoekItem(venster->contentItem(), open == -1 ? QStringLiteral("perfectieGroep")
+                                                                                      : QStringLiteral("oordeelGroep"));
+            if (!groep) return testhulp::Meld("no group to scroll to");
+            for (QQuickItem* i = groep->parentItem(); i; i = i->parentItem())
+                if (i->inherits("QQuickFlickable")) {
+                    const QPointF plek = groep->mapToItem(i->property("contentItem").value<QQuickItem*>(), {0, 0});
+                    i->setProperty("contentY", plek.y());
+                    break;
+                }
+        });
     if (args.size() > 2 && args[2].endsWith(QStringLiteral(".png")))
-        QTimer::singleShot(open > 0 ? 1600 : 600, venster,
+        QTimer::singleShot(open != 0 ? 1600 : 600, venster,
                            [venster, pad = args[2]] { testhulp::BewaarNaTekenen(venster, pad); });
     const int uitkomstCode = app.exec();
     motor.reset(); // the layout goes before the view model it shows

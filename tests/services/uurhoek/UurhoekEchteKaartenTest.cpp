@@ -165,9 +165,10 @@ TEST(UurhoekEchteKaarten, HuwelijkBerlijn)
     EXPECT_EQ(a.MaanVolgendAspect->Punt, P::Saturnus);
 
     EXPECT_EQ(o.VerdictSoort, VerdictSoort::JaMetVoorbehoud);
-    EXPECT_EQ(o.VoorIndicatoren[0].Omschrijving, "Direct aspect (sextile): Moon ↔ Jupiter (12.1°)");
+    EXPECT_EQ(o.VoorIndicatoren[0].Omschrijving,
+              "Direct aspect (sextile): Moon ↔ Jupiter (12.1°) — exact on 29 September 2019");
     EXPECT_TRUE(Getuigt(o, "Moon's next aspect: square with Saturn — unfavourable"));
-    EXPECT_TRUE(Getuigt(o, "cusp of house 7 conjunct Antares"));
+    EXPECT_TRUE(Getuigt(o, "Cusp of house 7 conjunct Antares"));
 
     // The same judgement reads in every language, with the same verdict.
     const UurhoekOordeelStringsNl nl;

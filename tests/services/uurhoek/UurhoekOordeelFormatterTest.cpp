@@ -348,7 +348,7 @@ TEST(UurhoekOordeelFormatter, DePerfectieroute)
               "Abscission (sign change before perfection):\n"
               "  • Mars–Venus (1,5°): one planet changes sign first.\n"
               "Translation of light via Moon: intermediary carries the light across.\n"
-              "Prohibition (true): Saturn reaches square with Venus earlier (1,0° vs 2,0° sig-sig).\n"
+              "Prohibition: Saturn reaches square with Venus earlier (1,0° vs 2,0° sig-sig).\n"
               "Timing: 0,5° to perfection — ~0,4 days.\n"
               "Besiegement (obsessio):\n"
               "  • Venus enclosed between Mars (2,0°) and Saturn (3,5°). Powerful negative indicator.");

@@ -42,18 +42,27 @@ std::map<std::string, std::string> AlleLeden(const IUurhoekOordeelStrings& s)
     const std::string asp = s.AspectNaam(A::Kwadrant), ster = s.SterNaam("Pleiaden");
     const std::vector<std::string> keten{s.DispositorStapTekst(a, t, b), s.DispositorStapEigenTeken(b, t)};
     const std::vector<std::string> kenmerken{s.KenmerkRetrograde(), s.KenmerkCombust()};
+    const std::string datum = s.Datum(DateTime(2024, 12, 4, 10, 0, 0));
+    const std::string statie = s.StatieVoorExact(a, true, datum, 2.75);
+    const std::optional<std::string_view> moment(statie);
     std::map<std::string, std::string> m;
 #define LID(naam, ...) m[#naam] = s.naam(__VA_ARGS__)
     LID(AspectNaam, A::Trigon);
     LID(VerdictTekst, VerdictSoort::JaSterk);
     LID(SectieLabel, OordeelSectieSoort::Context);
-    LID(DirectAspect, asp, a, b, 1.25);
+    LID(DirectAspect, asp, a, b, 1.25, moment);
     LID(DirectAntiscion, a, b, 1.25);
-    LID(Refranatie, a, b, 1.25);
-    LID(Abscissie, a, b, 1.25);
+    LID(Refranatie, a, b, 1.25, moment);
+    LID(Abscissie, a, b, 1.25, moment);
+    LID(NaderingGestopt, a, b, asp, 1.25, 0.75, datum);
+    LID(Datum, DateTime(2024, 8, 28, 21, 0, 0));
+    LID(ExactOp, datum);
+    LID(StatieVoorExact, a, false, datum, 2.75);
+    LID(TekenwisselVoorExact, a, datum, 1.25);
+    LID(ProhibitieMoment, datum, datum);
     LID(LichtTranslatie, a);
     LID(LichtCollectie, a);
-    LID(Prohibitie, a, asp, b, true, 1.25, 2.5);
+    LID(Prohibitie, a, asp, b, true, 1.25, 2.5, moment);
     LID(Frustratie, a);
     LID(WederzijdseReceptieTekst, ReceptieType::Gemengd, a, b);
     LID(Omsingeling, "x", true);
@@ -124,15 +133,17 @@ std::map<std::string, std::string> AlleLeden(const IUurhoekOordeelStrings& s)
     LID(AlmutenVerschilt, 7, a);
     LID(DirectePerfectieKop);
     LID(GeenDirectePerfectie);
-    LID(PerfectieRegel, a, asp, b, 1.25);
+    LID(PerfectieRegel, a, asp, b, 1.25, moment);
     LID(RefranatieKop);
-    LID(RefranatieRegel, a, b, asp, 1.25);
+    LID(RefranatieRegel, a, b, asp, 1.25, moment);
     LID(AbscissieKop);
-    LID(AbscissieRegel, a, b, 1.25);
+    LID(AbscissieRegel, a, b, 1.25, moment);
+    LID(NaderingGestoptKop);
+    LID(NaderingGestoptRegel, a, b, asp, 1.25, 0.75, datum);
     LID(ProhibitieVia, a);
     LID(TranslatieVia, a);
     LID(CollectieVia, a);
-    LID(ProhibitieRegel, a, asp, b, 1.25, 2.5);
+    LID(ProhibitieRegel, a, asp, b, 1.25, 2.5, moment);
     LID(FrustratieRegel, a);
     LID(WederzijdseReceptieRegel, ReceptieType::Domicilie, a, b);
     LID(TimingRegel, TimingIndicatie{2.25, TimingEenheid::Weken}, 1.25);
@@ -169,7 +180,7 @@ std::map<std::string, std::string> AlleLeden(const IUurhoekOordeelStrings& s)
     LID(Tendens, 5);
     LID(SterksteVoor, "x", 4);
     LID(ZwaarsteBelemmering, "x", -4);
-    LID(DirectePerfectieConclusie, a, asp, b, 1.25);
+    LID(DirectePerfectieConclusie, a, asp, b, 1.25, moment);
     LID(GeenDirectePerfectieConclusie);
     LID(LichtOverdrachtConclusie, a, false);
     LID(VerdictAdvies, VerdictSoort::NeeSterk);
@@ -198,7 +209,7 @@ TEST(UurhoekOordeelStrings, ElkLidInElkeTaalGeeftTekstZonderPlaatshouders)
     const MetCultuur nl("nl-NL");
     for (const auto* s : Talen) {
         const auto leden = AlleLeden(*s);
-        EXPECT_EQ(leden.size(), 143u);
+        EXPECT_EQ(leden.size(), 151u);
         for (const auto& [naam, tekst] : leden) {
             SCOPED_TRACE(naam);
             EXPECT_FALSE(tekst.empty());
@@ -281,18 +292,42 @@ TEST(UurhoekOordeelStrings, EngelseReferentieteksten)
          "Dispositor chain Mars: Mars in Libra → Venus → Venus in Taurus (own sign) (cyclic — no final dispositor)."},
         {[&] { return En.DispositorKetenTekst("Mars", keten, false, false); },
          "Dispositor chain Mars: Mars in Libra → Venus → Venus in Taurus (own sign)."},
-        {[] { return En.DirectePerfectieConclusie("Mars", "Square", "Venus", 2.0); },
+        {[] { return En.DirectePerfectieConclusie("Mars", "Square", "Venus", 2.0, std::nullopt); },
          "There is direct perfection: Mars is applying to a Square with Venus (orb 2.0°). This is the strongest "
          "indication that the matter will come to pass."},
-        {[] { return En.PerfectieRegel("Mars", "Square", "Venus", 2.0); },
+        {[] { return En.DirectePerfectieConclusie("Mars", "Square", "Venus", 2.0, "exact on 4 December 2024"); },
+         "There is direct perfection: Mars is applying to a Square with Venus (orb 2.0°), exact on 4 December 2024. "
+         "This is the strongest indication that the matter will come to pass."},
+        {[] { return En.PerfectieRegel("Mars", "Square", "Venus", 2.0, std::nullopt); },
          "  • Mars square Venus: orb 2.0°, applying."},
+        {[] { return En.PerfectieRegel("Mars", "Square", "Venus", 2.0, "exact on 4 December 2024"); },
+         "  • Mars square Venus: orb 2.0°, applying — exact on 4 December 2024."},
+        {[] {
+             return En.Refranatie("Mercury", "Jupiter", 3.5,
+                                  En.StatieVoorExact("Mercury", true, "28 August 2024", 2.76));
+         },
+         "Refranation: Mercury–Jupiter approaches but withdraws (3.5°) — Mercury turns direct on 28 August 2024, 2.8° "
+         "short"},
+        {[] {
+             return En.AbscissieRegel("Moon", "Saturn", 4.0, En.TekenwisselVoorExact("Moon", "17 March 2023", 1.25));
+         },
+         "  • Moon–Saturn (4.0°): one planet changes sign first — Moon leaves its sign on 17 March 2023, 1.2° short."},
+        {[] { return En.NaderingGestopt("Jupiter", "Saturn", "Sextile", 1.36, 0.81, "6 February 2024"); },
+         "No perfection: Jupiter–Saturn, sextile at 1.4°, comes no closer than 0.8° (6 February 2024) and "
+         "separates again"},
+        {[] {
+             return En.ProhibitieRegel("Mercury", "Trine", "Mars", 6.25, 5.8, En.ProhibitieMoment("1 May", "2 May"));
+         },
+         "Prohibition: Mercury reaches trine with Mars earlier (6.2° vs 5.8° sig-sig) — exact on 1 May, before the "
+         "significators' own on 2 May."},
+        {[] { return En.Datum(DateTime(2024, 12, 3, 23, 59, 0)); }, "3 December 2024"},
         {[] { return En.PartieleReceptieTekst("Mars", "Venus", ReceptieType::Gemengd); },
          "Partial reception: Mars receives Venus via minor dignity"},
         {[] { return En.PartieleReceptieTekst("Mars", "Venus", ReceptieType::Verhoging); },
          "Partial reception: Mars receives Venus via exaltation"},
         {[] { return En.WederzijdseReceptieRegel(ReceptieType::Gezicht, "Mars", "Venus"); },
          "Mutual reception (by face (weakest)): Mars ↔ Venus — perfection indicator even without a direct aspect."},
-        {[] { return En.Prohibitie("Saturn", "Square", "Venus", false, 1.0, 2.5); },
+        {[] { return En.Prohibitie("Saturn", "Square", "Venus", false, 1.0, 2.5, std::nullopt); },
          "Prohibition (benefic): Saturn reaches square with Venus earlier (1.0° vs 2.5°)"},
         {[] { return En.NatuurlijkeSignificatorTekst("welvaart/uitbreiding", "Jupiter", "Pisces", "Domicile", 5); },
          "Natural significator (prosperity/expansion): Jupiter in Pisces — Domicile (+5)."},
@@ -357,9 +392,14 @@ TEST(UurhoekOordeelStrings, GetallenInDeHuidigeCultuurBehalveDeVasteFormaten)
 TEST(UurhoekOordeelStrings, DuitseTeksten)
 {
     const MetCultuur de("de-DE");
-    EXPECT_EQ(De.DirectAspect(De.AspectNaam(A::Kwadrant), "Mars", "Saturn", 2.5),
+    EXPECT_EQ(De.DirectAspect(De.AspectNaam(A::Kwadrant), "Mars", "Saturn", 2.5, std::nullopt),
               "Direkter Aspekt (Quadrat): Mars ↔ Saturn (2,5°)");
-    EXPECT_EQ(De.DirectePerfectieConclusie("Mars", De.AspectNaam(A::Kwadrant), "Saturn", 2.5),
+    EXPECT_EQ(De.DirectAspect(De.AspectNaam(A::Kwadrant), "Mars", "Saturn", 2.5,
+                              De.ExactOp(De.Datum(DateTime(2024, 12, 4, 10, 0, 0)))),
+              "Direkter Aspekt (Quadrat): Mars ↔ Saturn (2,5°) — exakt am 4. Dezember 2024");
+    EXPECT_EQ(De.StatieVoorExact("Merkur", true, "28. August 2024", 2.76),
+              "Merkur wird am 28. August 2024 direktläufig, 2,8° vor dem exakten Aspekt");
+    EXPECT_EQ(De.DirectePerfectieConclusie("Mars", De.AspectNaam(A::Kwadrant), "Saturn", 2.5, std::nullopt),
               "Es gibt direkte Perfection: Mars nähert sich einem Quadrat mit Saturn (Orb 2,5°). Dies ist der stärkste "
               "Hinweis, dass die Angelegenheit zustande kommen wird.");
     EXPECT_EQ(De.MaanSnel(13.25), "Mond bewegt sich schnell (13,25°/Tag) — schnelles Ergebnis erwartet");
@@ -411,6 +451,10 @@ TEST(UurhoekOordeelStrings, FranseTeksten)
               "allégé");
     EXPECT_EQ(Fr.TimingRegel(TimingIndicatie{2.1, TimingEenheid::Weken}, 3.0),
               "Datation\u00A0: 3,0° jusqu'à la perfection — ~2,1\u00A0semaines.");
+    EXPECT_EQ(Fr.StatieVoorExact("Mercure", true, Fr.Datum(DateTime(2024, 8, 28, 21, 0, 0)), 2.76),
+              "Mercure redevient direct le 28 août 2024, à 2,8° de l'exactitude");
+    EXPECT_EQ(Fr.ProhibitieRegel("Mercure", "Trigone", "Mars", 6.25, 5.8, std::nullopt),
+              "Prohibition\u00A0: Mercure atteint trigone avec Mars plus tôt (6,2° vs 5,8° sig-sig).");
 }
 
 // In French every ":", ";" and "?" has a no-break space before it, never a plain one.
@@ -472,6 +516,10 @@ TEST(UurhoekOordeelStrings, NederlandseTeksten)
     EXPECT_EQ(Nl.Tendens(-9), "De testimonies zijn overwegend negatief. De zaak zal waarschijnlijk niet slagen.");
     EXPECT_EQ(Nl.TimingRegel(TimingIndicatie{2.1, TimingEenheid::Dagen}, 3.0),
               "Timing: 3,0° tot perfectie — ~2,1 dagen.");
+    EXPECT_EQ(Nl.Refranatie("Mercurius", "Jupiter", 3.54,
+                            Nl.StatieVoorExact("Mercurius", true, Nl.Datum(DateTime(2024, 8, 28, 21, 0, 0)), 2.76)),
+              "Refranatie: Mercurius–Jupiter nadert maar trekt terug (3,5°) — Mercurius wordt direct op 28 augustus "
+              "2024, 2,8° te kort");
 }
 
 TEST(UurhoekOordeelStrings, TendensPerTaalOpDeBandgrenzen)

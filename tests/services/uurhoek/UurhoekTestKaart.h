@@ -114,11 +114,15 @@ inline EchteKaart BerekenEchteKaart(const DateTimeOffset& utc, double breedte, d
     return uit;
 }
 
+// As the program registers the service: the aspects judged on the planets' real motion from
+// the build's ephemeris; with `echteBeweging` false on their present speeds alone.
 inline UurhoekAnalyse Analyseer(const EchteKaart& k, int huis,
-                                const std::optional<UurhoekAnalyseOpties>& opties = std::nullopt)
+                                const std::optional<UurhoekAnalyseOpties>& opties = std::nullopt,
+                                bool echteBeweging = true)
 {
-    return UurhoekAnalyseService().Analyseer(k.Posities, k.Huizen, k.Aspecten, k.Asc, huis, opties, k.Utc, k.Breedte,
-                                             k.Lengte, std::nullopt, k.Sterren, k.Dag, k.Obliquiteit);
+    UurhoekAnalyseService service(echteBeweging ? std::make_shared<EphemerisService>(ProgrammaEphe) : nullptr);
+    return service.Analyseer(k.Posities, k.Huizen, k.Aspecten, k.Asc, huis, opties, k.Utc, k.Breedte, k.Lengte,
+                             std::nullopt, k.Sterren, k.Dag, k.Obliquiteit);
 }
 
 } // namespace vdv::test

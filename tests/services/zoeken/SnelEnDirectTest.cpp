@@ -5,6 +5,7 @@
 // distribution's files alone (the numbered asteroids fail) and with the shipped asteroid
 // files beside them (they compute, from the library on every sample).
 #include "core/calculation/PointCatalog.h"
+#include "services/ephemeris/zoeken/AspectVerloopZoeker.h"
 #include "services/ephemeris/zoeken/HuisIngresZoeker.h"
 #include "services/ephemeris/zoeken/IngresZoeker.h"
 #include "services/ephemeris/zoeken/MaanFaseZoeker.h"
@@ -245,6 +246,41 @@ TEST_P(SnelEnDirectAllePunten, StationsAndSignAndHouseIngresses)
     VergelijkGesorteerd(huisIngressen(true), huisIngressen(false), [](const HuisIngresGebeurtenis& e) {
         return std::tuple(e.Moment, e.Punt, e.VanHuis, e.NaarHuis, e.CuspLongitude, e.IsRetrograde);
     });
+}
+
+TEST_F(SnelEnDirect, TheCourseOfAspectsFromAMoment)
+{
+    // Every pair of the seven planets and Chiron with the five major angles, from three
+    // moments, in the tropical signs and in signs 24.3° back (as a sidereal chart has them):
+    // the windows, the exact moments, the closest approaches, the stations and the
+    // deviations of the interpolated search are those of a library call for every sample.
+    const std::vector<AstroPoint> lichamen = {AstroPoint::Zon,      AstroPoint::Maan,  AstroPoint::Mercurius,
+                                              AstroPoint::Venus,    AstroPoint::Mars,  AstroPoint::Jupiter,
+                                              AstroPoint::Saturnus, AstroPoint::Chiron};
+    for (const DateTimeOffset& van : {Utc(2024, 1, 15, 5), Utc(2024, 8, 26, 6), Utc(2024, 12, 7, 14)}) {
+        for (const double verschuiving : {0.0, -24.3}) {
+            SCOPED_TRACE(van.ToString() + " " + std::to_string(verschuiving));
+            const auto posities = Service().CalculatePositions(van, lichamen);
+            ASSERT_EQ(posities.size(), lichamen.size());
+            std::vector<AspectVerloopVraag> vragen;
+            for (std::size_t i = 0; i < posities.size(); ++i)
+                for (std::size_t j = i + 1; j < posities.size(); ++j)
+                    for (const double hoek : {0.0, 60.0, 90.0, 120.0, 180.0})
+                        vragen.push_back({posities[i].Punt, posities[j].Punt, hoek,
+                                          HoekWiskunde::Normaliseer360(posities[i].Longitude + verschuiving),
+                                          HoekWiskunde::Normaliseer360(posities[j].Longitude + verschuiving)});
+            const auto zoek = [&](bool met) {
+                return AspectVerloopZoeker(Pool(), *logger_, met).Zoek(vragen, van, van + TimeSpan::FromDays(1461));
+            };
+            const auto snel = zoek(true);
+            ASSERT_EQ(snel.size(), vragen.size());
+            EXPECT_TRUE(std::all_of(snel.begin(), snel.end(), [](const AspectVerloop& v) { return v.Bekend; }));
+            EXPECT_TRUE(std::any_of(snel.begin(), snel.end(), [](const AspectVerloop& v) { return v.Exact; }));
+            EXPECT_TRUE(std::any_of(snel.begin(), snel.end(), [](const AspectVerloop& v) { return v.Dichtst; }));
+            EXPECT_TRUE(std::any_of(snel.begin(), snel.end(), [](const AspectVerloop& v) { return v.StatieA; }));
+            EXPECT_EQ(snel, zoek(false));
+        }
+    }
 }
 
 TEST_F(SnelEnDirect, MoonPhases)

@@ -2,7 +2,9 @@
 
 #include "core/base/Record.h"
 #include "core/enums/AstroPoint.h"
+#include "core/time/DateTime.h"
 
+#include <optional>
 #include <string>
 
 namespace vdv {
@@ -16,8 +18,10 @@ struct FrustratieInfo {
     AstroPoint GefrustreerdePunt = AstroPoint::Zon;
     std::string GefrustreerdNaam;
     double Orb = 0.0;
+    // From the ephemeris (universal time): when the third planet's aspect is exact.
+    std::optional<DateTime> Moment;
 
-    VDV_RECORD(FrustratieInfo, FrustrerenderPunt, FrustrerenderNaam, GefrustreerdePunt, GefrustreerdNaam, Orb)
+    VDV_RECORD(FrustratieInfo, FrustrerenderPunt, FrustrerenderNaam, GefrustreerdePunt, GefrustreerdNaam, Orb, Moment)
 };
 
 } // namespace vdv

@@ -3,7 +3,9 @@
 #include "core/base/Record.h"
 #include "core/enums/AspectType.h"
 #include "core/enums/AstroPoint.h"
+#include "core/time/DateTime.h"
 
+#include <optional>
 #include <string>
 
 namespace vdv {
@@ -19,9 +21,13 @@ struct ProhibitieInfo {
     double OrbTotGeblokkeerde = 0.0;
     double OrbSignificatorenOnderling = 0.0;
     bool IsMalefiek = false; // the prohibiting planet is Mars or Saturn
+    // From the ephemeris (universal time): when the third planet's aspect is exact, and when
+    // the significators' own would have been.
+    std::optional<DateTime> Moment;
+    std::optional<DateTime> MomentSignificatoren;
 
     VDV_RECORD(ProhibitieInfo, BlokkerendePunt, BlokkerendeNaam, GeblokkeerdePunt, GeblokkeerdeNaam, AspectType,
-               OrbTotGeblokkeerde, OrbSignificatorenOnderling, IsMalefiek)
+               OrbTotGeblokkeerde, OrbSignificatorenOnderling, IsMalefiek, Moment, MomentSignificatoren)
 };
 
 } // namespace vdv

@@ -3,7 +3,9 @@
 #include "core/base/Record.h"
 #include "core/enums/AspectType.h"
 #include "core/enums/AstroPoint.h"
+#include "core/time/DateTime.h"
 
+#include <optional>
 #include <string>
 
 namespace vdv {
@@ -29,6 +31,20 @@ struct SignificatorAspect {
     // Applying and perfecting by itself, but a third planet perfects first (prohibition):
     // the matter does not perfect by this aspect, so HeeftPerfectie is false.
     bool IsGeprohibeerd = false;
+    // From the ephemeris, when the analysis had one (universal time): for a perfection or a
+    // return the moment the aspect is exact; for a refranation the station of MomentPunt, for
+    // an abscission MomentPunt's change of sign, for an approach that stops the closest
+    // approach, each with the distance from exactness then.
+    std::optional<DateTime> Moment;
+    std::optional<AstroPoint> MomentPunt;
+    double AfstandOpMoment = 0.0;
+    bool WordtDirect = false; // the refranating planet turns direct (else retrograde)
+    // Applying, but the two come no closer than AfstandOpMoment and separate again with
+    // neither stationing first: no perfection.
+    bool IsNaderingGestopt = false;
+    // The arc the separation covers to the perfection: the orb of an applying aspect, out and
+    // back for a return.
+    std::optional<double> BoogTotPerfectie;
 
     // HeeftPerfectie as the flags define it: applying with neither refranation nor
     // abscission, or a return perfection.
@@ -39,7 +55,8 @@ struct SignificatorAspect {
     }
 
     VDV_RECORD(SignificatorAspect, PuntA, NaamA, PuntB, NaamB, AspectType, Orb, IsApplicerand, HeeftPerfectie,
-               IsRefranatie, IsAbscisie, IsReturnPerfectie, IsGeprohibeerd)
+               IsRefranatie, IsAbscisie, IsReturnPerfectie, IsGeprohibeerd, Moment, MomentPunt, AfstandOpMoment,
+               WordtDirect, IsNaderingGestopt, BoogTotPerfectie)
 };
 
 } // namespace vdv

@@ -19,6 +19,14 @@ SchermTest {
         return item
     }
 
+    // The badge of the total weight is green above 0, red below and grey at 0, whatever the
+    // verdict's own colour.
+    function badgeKleur(view) {
+        const totaal = parseInt(view.vm.oordeelScoreTekst)
+        const kleur = totaal > 0 ? "#43A047" : totaal < 0 ? "#E53935" : "#9E9E9E"
+        return Stijl.leesbaar(kleur, deel(view, "verdictKaart").color).toString()
+    }
+
     function test_hetOordeelVerschijntEnHetHuisIsTeKiezen() {
         const view = open(UurhoekFabriek.scherm("trigon"), 1280, 800)
         verify(deel(view, "bezig").visible)
@@ -29,8 +37,7 @@ SchermTest {
         verify(deel(view, "herberekenKnop").enabled)
         compare(deel(view, "vraag").text, "Komt het contract rond?")
         verify(deel(view, "verdict").text.length > 0)
-        // The verdict and its score badge share one colour.
-        compare(deel(view, "verdict").color.toString(), deel(view, "score").color.toString())
+        compare(deel(view, "score").color.toString(), badgeKleur(view))
         compare(deel(view, "scoreTekst").text, view.vm.oordeelScoreTekst)
         verify(view.vm.perfectieItems.count > 0)
         verify(!deel(view, "geenAspecten").visible)
@@ -55,6 +62,10 @@ SchermTest {
         // No aspect rows; the planetary day and hour may still be listed.
         verify(view.vm.geenSignificatorAspecten)
         verify(deel(view, "geenAspecten").visible)
+        // No perfection reads no, in the verdict's red, while the weight keeps its own sign.
+        compare(deel(view, "verdict").color.toString(),
+                Stijl.leesbaar(view.vm.oordeelVerdictKleur, deel(view, "verdictKaart").color).toString())
+        compare(deel(view, "score").color.toString(), badgeKleur(view))
         verify(deel(view, "herberekenKnop").visible)
         compare(deel(view, "geenWaarschuwingen").visible, view.vm.radicaliteitItems.count === 0)
     }
