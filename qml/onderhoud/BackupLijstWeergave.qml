@@ -48,6 +48,7 @@ ListView {
                 Layout.preferredWidth: 160
             }
             Label {
+                objectName: "grootte"
                 text: rij.modelData.grootte
                 font.pixelSize: Stijl.tekstGrootte
                 opacity: 0.6

@@ -1,6 +1,7 @@
 #include "desktop/dialogen/BestandKiesDialogViewModel.h"
 
 #include "core/format/Formatteer.h"
+#include "desktop/kit/BytesTekst.h"
 #include "desktop/kit/QtMoment.h"
 #include "desktop/kit/QtTekst.h"
 #include "localization/LocalizationService.h"
@@ -185,9 +186,7 @@ QString BestandKiesDialogViewModel::vervangVraag(const QString& pad) const
 
 QString BestandKiesDialogViewModel::grootteTekst(qint64 bytes) const
 {
-    const auto& s = LocalizationService::Instance().Strings();
-    return QTekst(FormatteerGetal(static_cast<std::int64_t>(bytes), "N0")) + QLatin1Char(' ') +
-           QTekst(s.EenheidBytes());
+    return BytesTekst(static_cast<std::int64_t>(bytes), LocalizationService::Instance().Strings());
 }
 
 QString BestandKiesDialogViewModel::datumTekst(const QDateTime& moment) const

@@ -372,6 +372,7 @@ private:
     ChartDisplaySettings WielWeergave() const override;
     PrintExportGegevens BasisGegevens() const override;
     void NaHerstel() override;
+    void VoorHerstel() override;
     void OpenTransitsExport(TransitsExportVerzoek verzoek) override;
     // Back from the transits export: the side bar as it was, then the cached transits screen.
     void SluitTransitsExport();

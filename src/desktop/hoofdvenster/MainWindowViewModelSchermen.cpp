@@ -273,4 +273,9 @@ void MainWindowViewModel::NaHerstel()
     OnHerstelVoltooid();
 }
 
+void MainWindowViewModel::VoorHerstel()
+{
+    if (statusTekst_ == QTekst(Teksten().BackupMeldingHersteld())) ZetStatus(QTekst(Teksten().StatusGereed()));
+}
+
 } // namespace vdv

@@ -473,6 +473,7 @@ void BackupEnHerstelDialogViewModel::VraagEnHerstel(const QString& vraag, const 
 
 void BackupEnHerstelDialogViewModel::Herstel(const BackupBestand& backup)
 {
+    emit herstelBegonnen();
     stappen_.Voer([service = d_.Backup, backup](std::stop_token ct) { service->HerstelUit(backup, ct); },
                   [this] {
                       EindeBestandswerk();

@@ -135,7 +135,9 @@ signals:
     void isBezigChanged();
     void opslaanBezigChanged();
     void statusChanged();
-    // A restore replaced the database; raised on the user-interface thread.
+    // A restore begins (the user said yes), and one replaced the database; both raised on
+    // the user-interface thread.
+    void herstelBegonnen();
     void herstelVoltooid();
 
 private:

@@ -2,6 +2,7 @@
 
 #include "core/format/Cultuur.h"
 #include "core/format/Formatteer.h"
+#include "desktop/kit/BytesTekst.h"
 #include "desktop/kit/QtTekst.h"
 #include "localization/IAppStrings.h"
 
@@ -9,7 +10,7 @@ namespace vdv {
 
 BackupRij::BackupRij(BackupBestand bestand, const IAppStrings& teksten)
     : Bestand(std::move(bestand)), Tijdstip(TijdstipTekst(Bestand.Tijdstip)),
-      Grootte(GrootteTekst(Bestand.GrootteBytes)), Reden(RedenTekst(Bestand.Reden, teksten))
+      Grootte(BytesTekst(Bestand.GrootteBytes, teksten)), Reden(RedenTekst(Bestand.Reden, teksten))
 {
     if (Bestand.VanBeschadigdeDatabase)
         Reden = QTekst(FormatteerTekst(teksten.BackupRedenBeschadigdFormaat(), StdTekst(Reden)));
@@ -19,11 +20,6 @@ QString BackupRij::TijdstipTekst(DateTime tijdstip)
 {
     // The backup's name holds universal time; the user reads the clock of the machine.
     return QTekst(FormatteerDatum(tijdstip.ToLocalTime(), "yyyy-MM-dd  HH:mm:ss", Cultuur::Invariant()));
-}
-
-QString BackupRij::GrootteTekst(std::int64_t bytes)
-{
-    return QTekst(FormatteerGetal(bytes, "N0")) + QStringLiteral(" B");
 }
 
 QString BackupRij::RedenTekst(BackupReden reden, const IAppStrings& teksten)

@@ -1,9 +1,9 @@
 #pragma once
 
 // One backup in the lists of the backup dialog and the repair window: when it was made
-// (local time, "yyyy-MM-dd  HH:mm:ss"), its size in bytes with the culture's digit
-// grouping ("1.234.567 B"), and why it was made in the user's language, marked when it
-// was copied from a damaged database.
+// (local time, "yyyy-MM-dd  HH:mm:ss"), its size in bytes as every size is shown
+// (BytesTekst: "1.234.567 B", "1 234 567 o"), and why it was made in the user's language,
+// marked when it was copied from a damaged database.
 
 #include "core/settings/BackupBestand.h"
 
@@ -29,7 +29,6 @@ public:
     BackupRij(BackupBestand bestand, const IAppStrings& teksten);
 
     static QString TijdstipTekst(DateTime tijdstip);
-    static QString GrootteTekst(std::int64_t bytes);
     static QString RedenTekst(BackupReden reden, const IAppStrings& teksten);
 
     QString Omschrijving() const { return Tijdstip + QStringLiteral(", ") + Grootte + QStringLiteral(", ") + Reden; }

@@ -12,6 +12,8 @@ void OnderhoudDialogen::OpenBackupEnHerstel(const SchermOpening& opening, Dialoo
     auto vm = std::make_shared<BackupEnHerstelDialogViewModel>(BackupEnHerstelDialogViewModel::Diensten::Uit(
         opening.Diensten, opening.Dialogen, opening.Uitvoerder, start && start->HerstelGeweigerd));
     IHoofdvenster* venster = &opening.Venster;
+    QObject::connect(vm.get(), &BackupEnHerstelDialogViewModel::herstelBegonnen, vm.get(),
+                     [venster] { venster->VoorHerstel(); });
     QObject::connect(vm.get(), &BackupEnHerstelDialogViewModel::herstelVoltooid, vm.get(),
                      [venster] { venster->NaHerstel(); });
     vm->Laad();

@@ -76,6 +76,8 @@ public:
     // A restore replaced the database: the session locked, the side bar and the live chart
     // read anew (the status line says so).
     virtual void NaHerstel() = 0;
+    // A restore begins: the status line no longer says that an earlier one worked.
+    virtual void VoorHerstel() = 0;
     // Computes every section screen of the active chart for its report (half sums, aspect
     // patterns, progressions, transits), each kept in its cache slot in place of the one held
     // there, and hands over the base record with them and the chart's statistics; `fout`

@@ -8,8 +8,11 @@
 #include "desktop/onderhoud/BackupEnHerstelDialogViewModel.h"
 #include "desktop/onderhoud/BedrijfsgegevensDialogViewModel.h"
 #include "desktop/support/NepBackupService.h"
+#include "desktop/support/Taal.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace vdv {
 namespace {
@@ -44,6 +47,47 @@ TEST(OnderhoudDialogenOpenenTest, TheMenuItemsOpenTheirDialogsAndARestoreReloads
     ASSERT_EQ(backup->Hersteld.size(), 1u);
     EXPECT_EQ(o.Logger->Met("INFO", "[Backup] Sidebar + chart-cache gereset na herstel").size(), 1u);
     EXPECT_EQ(o.Vm->statusTekst(), QTekst(LocalizedViewModel::Teksten().BackupMeldingHersteld()));
+}
+
+// After a restore the status line says the database was restored; when the user restores
+// again, that line goes as the next restore begins: a restore that then fails is not followed
+// by the earlier "Database restored", one that works says it anew.
+TEST(OnderhoudDialogenOpenenTest, TheStatusOfAnEarlierRestoreGoesWhenTheNextOneBegins)
+{
+    test::Taal taal("nl");
+    auto backup = std::make_shared<testhulp::NepBackupService>();
+    backup->Lijst = {{"/b/vededuvezi_20250314_081500_Handmatig.db", DateTime(2025, 3, 14, 8, 15, 0, DateTimeKind::Utc),
+                      4096, BackupReden::Handmatig}};
+    testhulp::HoofdvensterOmgeving o([&](ServiceContainer& c) { c.RegistreerInstantie<IBackupService>(backup); });
+    const QString hersteld = QStringLiteral("Database hersteld. De gegevens zijn bijgewerkt.");
+    const QString gereed = QStringLiteral("Gereed");
+    // Opens the backup dialog from the File menu, chooses the backup and says yes.
+    const auto herstel = [&] {
+        o.Vm->Commando("openBackupDialogCommand")->execute();
+        auto* dialoog = o.Dialogen.Laatste<BackupEnHerstelDialogViewModel>();
+        ASSERT_NE(dialoog, nullptr);
+        o.Pool.VoerUitEnLever();
+        dialoog->backups()->setGekozen(0);
+        dialoog->herstelCommand()->execute();
+        o.Dialogen.Laatste<BevestigDialogViewModel>()->ja();
+        o.Pool.VoerUitTotRust();
+        o.Dialogen.BeantwoordOpen([](DialoogViewModel& d) { d.sluit(); });
+        QCoreApplication::processEvents();
+    };
+
+    herstel();
+    ASSERT_EQ(backup->Hersteld.size(), 1u);
+    ASSERT_EQ(o.Vm->statusTekst(), hersteld);
+
+    backup->Fouten["herstel"] = std::make_exception_ptr(std::runtime_error("schijf weg"));
+    herstel();
+    EXPECT_EQ(backup->Hersteld.size(), 1u);
+    EXPECT_EQ(o.Vm->statusTekst(), gereed) << "the failed restore is followed by the earlier one's line";
+
+    backup->Fouten.clear();
+    herstel();
+    EXPECT_EQ(backup->Hersteld.size(), 2u);
+    EXPECT_EQ(o.Vm->statusTekst(), hersteld);
 }
 
 } // namespace

@@ -11,6 +11,9 @@ TestCase {
 
     Component { id: dialoog; BackupEnHerstelDialog {} }
 
+    function init() { TestFabriek.zetTaal("nl") }
+    function cleanup() { TestFabriek.zetTaal("nl") }
+
     function venster(aantal) {
         const w = createTemporaryObject(dialoog, null, { vm: OnderhoudFabriek.backupDialoog(aantal), visible: true,
                                                      height: 900 })
@@ -115,6 +118,23 @@ TestCase {
         verify(vraag.startsWith("Backup van 11-03-2025 "), vraag)
         verify(vraag.indexOf("(Handmatig)\nvededuvezi_20250311_081500_Handmatig.db\n") > 0, vraag)
         verify(!deel(w, "herstelBestandKnop").enabled, "one file operation at a time")
+    }
+
+    // A size in the language's number form and unit, as the file dialog's list writes it:
+    // 1234567 bytes grouped by the culture's separator (CLDR: "." nl and de, "," en, the narrow
+    // no-break space fr), the unit B, in French o (octet).
+    function test_theSizeIsInTheLanguagesFormAndUnit_data() {
+        return [
+            { tag: "nl", taal: "nl", grootte: "1.234.567 B" },
+            { tag: "en", taal: "en", grootte: "1,234,567 B" },
+            { tag: "de", taal: "de", grootte: "1.234.567 B" },
+            { tag: "fr", taal: "fr", grootte: "1\u202f234\u202f567 o" },
+        ]
+    }
+    function test_theSizeIsInTheLanguagesFormAndUnit(data) {
+        TestFabriek.zetTaal(data.taal)
+        const w = venster(1)
+        compare(findChild(findChild(deel(w, "backupLijst"), "backup_0"), "grootte").text, data.grootte)
     }
 
     function test_theDaysStayWithinTheirBounds() {
