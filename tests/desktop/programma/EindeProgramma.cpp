@@ -7,6 +7,8 @@
 //                  sent by the test)
 //
 //   VDV_KAART_ID   the stored chart it opens
+//   VDV_NOTITIE    when set, the title of a note it first adds to that chart on its notes
+//                  screen (a change of the database, so the exit backup writes its copy)
 //
 // It writes on standard error "einde: zoekt" once the search has run for a while (and, for
 // venster and menu, ends the program right after), or "einde: mislukt: <why>" when it could
@@ -118,6 +120,7 @@ public:
     {
         zoektocht_ = Kies(Omgeving("VDV_ZOEKTOCHT"));
         afsluiten_ = Omgeving("VDV_AFSLUITEN");
+        notitie_ = Omgeving("VDV_NOTITIE");
         klok_.setInterval(10);
         connect(&klok_, &QTimer::timeout, this, [this] { Stap(); });
         klok_.start();
@@ -161,7 +164,7 @@ private:
             stap_ = 1;
             vm->OpenKaartOpId(std::atoi(Omgeving("VDV_KAART_ID").c_str()), [this](bool getoond) {
                 if (getoond)
-                    stap_ = 2;
+                    stap_ = notitie_.empty() ? 2 : 10;
                 else
                     Mislukt("de kaart is niet geopend");
             });
@@ -177,9 +180,7 @@ private:
         case 3: {
             // The screen, once it is there; the search started there unless it runs already.
             QObject* scherm = vm->currentView();
-            if (scherm != nullptr &&
-                std::string(scherm->metaObject()->className()).find("ChartViewModel") == std::string::npos)
-                scherm_ = scherm;
+            if (scherm != nullptr && !Is(scherm, "ChartViewModel")) scherm_ = scherm;
             if (!bezig()) {
                 // A screen may start its work a moment after the change (300 ms): it is given
                 // a second and a half before the start is made again.
@@ -207,13 +208,48 @@ private:
             else if (afsluiten_ == "menu")
                 vm->Commando("exitCommand")->execute({});
             return;
+        case 10:
+            // The note first: its screen, opened from the chart as the menu does.
+            if (Command* c = vm->Commando("toonNotitiesCommand"); c != nullptr && c->canExecute()) {
+                stap_ = 11;
+                c->execute({});
+            }
+            return;
+        case 11: {
+            QObject* scherm = vm->currentView();
+            if (!Is(scherm, "NotitiesViewModel")) return;
+            scherm->setProperty("editorTitel", QString::fromStdString(notitie_));
+            scherm->setProperty("editorTekst", QStringLiteral("Besproken bij het afsluiten."));
+            auto* opslaan = scherm->property("opslaanCommand").value<Command*>();
+            if (opslaan == nullptr || !opslaan->canExecute()) return Mislukt("de notitie kan niet worden opgeslagen");
+            opslaan->execute({});
+            stap_ = 12;
+            return;
+        }
+        case 12: {
+            // Stored once the screen lists it and its write is through; then back to the chart.
+            QObject* scherm = vm->currentView();
+            if (!Is(scherm, "NotitiesViewModel") || !Vlag(scherm, "heeftNotities") || Vlag(scherm, "isBezig")) return;
+            Voer(scherm, "terugCommand");
+            stap_ = 13;
+            return;
+        }
+        case 13:
+            if (Is(vm->currentView(), "ChartViewModel")) stap_ = 2;
+            return;
         default:
             return;
         }
     }
 
+    static bool Is(QObject* o, const char* klasse)
+    {
+        return o != nullptr && std::string(o->metaObject()->className()).find(klasse) != std::string::npos;
+    }
+
     Zoektocht zoektocht_;
     std::string afsluiten_;
+    std::string notitie_;
     QTimer klok_;
     QPointer<QQuickWindow> venster_;
     QPointer<QObject> scherm_;

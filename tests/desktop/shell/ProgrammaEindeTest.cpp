@@ -3,9 +3,11 @@
 // window, desktop/programma/EindeProgramma.cpp) runs in a process of its own on a home folder
 // with one person and her chart; once the search has run for a moment it is told to end.
 // The process must then end at once, well within the bound of 2 seconds, normally and with exit
-// code 0, after the exit backup has run to its end. Before, a search still running when the event loop ended kept a
-// worker in the engine while the services went: the process hung for 10 seconds and died of
-// SIGSEGV.
+// code 0, after the exit backup has run to its end. Before, a search still running when the
+// event loop ended kept a worker in the engine while the services went: the process hung for 10
+// seconds and died of SIGSEGV. When quitting from the menu, the session first adds a note (a
+// change of the database), so the exit backup writes its copy while the search is stopped; the
+// copy must be a sound database that holds the note.
 //
 // VDV_EINDE_PROGRAMMA=<path> runs another build of the program with its hand (the debug
 // preset's, under the sanitizers; its LSAN_OPTIONS come from this process's environment).
@@ -14,6 +16,9 @@
 #include "core/interfaces/IRadixRepository.h"
 #include "core/models/entiteiten/Persoon.h"
 #include "core/models/entiteiten/Radix.h"
+#include "infrastructure/database/SqliteKopie.h"
+#include "infrastructure/database/SqliteOpdracht.h"
+#include "infrastructure/database/SqliteVerbinding.h"
 #include "support/TestPlatform.h"
 #include "support/TijdelijkeMap.h"
 #include "support/VastleggendeLogger.h"
@@ -64,7 +69,7 @@ struct Thuis {
         KaartId = opstart.Diensten->Geef<IRadixRepository>()->Add(kaart)->Id;
     }
 
-    std::unique_ptr<QProcess> Start(const char* zoektocht, const char* afsluiten) const
+    std::unique_ptr<QProcess> Start(const char* zoektocht, const char* afsluiten, const char* notitie) const
     {
         auto proces = std::make_unique<QProcess>();
         QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
@@ -76,6 +81,7 @@ struct Thuis {
         omgeving.insert(QStringLiteral("VDV_ZOEKTOCHT"), QString::fromLatin1(zoektocht));
         omgeving.insert(QStringLiteral("VDV_AFSLUITEN"), QString::fromLatin1(afsluiten));
         omgeving.insert(QStringLiteral("VDV_KAART_ID"), QString::number(KaartId));
+        if (notitie != nullptr) omgeving.insert(QStringLiteral("VDV_NOTITIE"), QString::fromUtf8(notitie));
         proces->setProcessEnvironment(omgeving);
         proces->setProcessChannelMode(QProcess::SeparateChannels);
         const QString programma = qEnvironmentVariable("VDV_EINDE_PROGRAMMA", QStringLiteral(VDV_EINDE_PROGRAMMA));
@@ -117,8 +123,11 @@ TEST_P(ProgrammaEindeTest, QuittingDuringTheSearchEndsTheProcessAtOnceAfterTheEx
 {
     for (const char* afsluiten : {"venster", "menu", "signaal"}) {
         SCOPED_TRACE(afsluiten);
+        // Quitting from the menu follows a change of the database: the exit backup has work.
+        const bool gewijzigd = std::string(afsluiten) == "menu";
+        const char* notitie = gewijzigd ? "Consult \u00e9\u00e9n" : nullptr;
         Thuis thuis;
-        auto proces = thuis.Start(GetParam(), afsluiten);
+        auto proces = thuis.Start(GetParam(), afsluiten, notitie);
         std::string gelezen;
         const std::string hand = WachtOpHand(*proces, gelezen);
         ASSERT_EQ(hand, "einde: zoekt") << gelezen << thuis.LogTekst();
@@ -136,13 +145,29 @@ TEST_P(ProgrammaEindeTest, QuittingDuringTheSearchEndsTheProcessAtOnceAfterTheEx
         EXPECT_EQ(proces->exitStatus(), QProcess::NormalExit) << gelezen;
         EXPECT_EQ(proces->exitCode(), 0) << gelezen;
 
-        // The exit backup ran to its end: made, or left out as the session changed nothing.
+        // The exit backup ran to its end: a copy of the changed database, or none when the
+        // session changed nothing.
         const std::string log = thuis.LogTekst();
         const auto backup = log.find("[Backup] Start: reden=BijAfsluiten");
         ASSERT_NE(backup, std::string::npos) << log;
-        const bool gemaakt = log.find("_BijAfsluiten.db", backup) != std::string::npos;
-        const bool nietNodig = log.find("[Backup] Overgeslagen (BijAfsluiten)", backup) != std::string::npos;
-        EXPECT_TRUE(gemaakt || nietNodig) << log;
+        const std::string aangemaakt = "[Backup] Aangemaakt: ";
+        const auto gemaakt = log.find(aangemaakt, backup);
+        if (gewijzigd) {
+            ASSERT_NE(gemaakt, std::string::npos) << log;
+            const auto begin = gemaakt + aangemaakt.size();
+            const std::string kopie = log.substr(begin, log.find(" (", begin) - begin);
+            EXPECT_NE(kopie.find("_BijAfsluiten.db"), std::string::npos) << kopie;
+            ASSERT_TRUE(fs::is_regular_file(kopie)) << kopie;
+            EXPECT_EQ(SqliteKopie::IntegriteitsCheck(kopie), "ok");
+            auto verbinding = SqliteVerbinding::OpenDirect(kopie, SqliteVerbinding::Modus::Onveranderlijk);
+            SqliteOpdracht vraag(*verbinding, "SELECT COUNT(*) FROM Logboeknotities WHERE RadixId = $id AND Titel = $titel");
+            vraag.Param("$id", std::int64_t{thuis.KaartId});
+            vraag.Param("$titel", std::string(notitie));
+            EXPECT_EQ(vraag.ScalarInt64(), 1);
+        } else {
+            EXPECT_EQ(gemaakt, std::string::npos) << log;
+            EXPECT_NE(log.find("[Backup] Overgeslagen (BijAfsluiten)", backup), std::string::npos) << log;
+        }
         EXPECT_EQ(log.find("Afsluitbackup"), std::string::npos) << log;
         EXPECT_EQ(log.find("[Afsluiten] Achtergrondwerk liep nog"), std::string::npos) << log;
     }
