@@ -289,8 +289,8 @@ Item {
                 TabKnop { objectName: "tabEducatie"; text: scherm.s.TabEducatie }
             }
 
-            // Wheel | splitter | tabs; a double tap on the splitter gives the wheel its width
-            // again.
+            // Wheel | splitter | tabs; a double tap on the splitter gives the wheel and the tabs
+            // equal halves.
             SplitView {
                 id: wielTabGrid
                 objectName: "wielTabGrid"
@@ -303,7 +303,7 @@ Item {
                     objectName: "splitser"
                     visible: scherm.vm.toonWielLinks
                     kolom: wielKolom
-                    herstelBreedte: wielTabGrid.wielVoorkeur
+                    herstelBreedte: (wielTabGrid.width - width) / 2
                 }
 
                 WielCel {

@@ -168,20 +168,23 @@ SchermTest {
         }
     }
 
-    // A drag on the splitter beside the wheel narrows it; a double tap gives it its width
-    // again.
+    // A drag on the splitter beside the wheel narrows it; a double tap gives the wheel and the
+    // tabs equal halves of the row.
     function test_eenDubbeleTikOpDeSplitserHerstelt() {
         const vm = ComposietFabriek.scherm("composiet")
         const view = open(vm, 1280, 800)
         deel(view, "compTabs").currentIndex = 1
         const wiel = deel(view, "wielKolom")
         tryVerify(() => wiel.visible && wiel.width > 0)
-        const voorkeur = wiel.width
+        const rij = deel(view, "wielTabGrid")
         const splitser = deel(view, "splitser")
         verify(splitser.visible)
         mouseDrag(splitser, 2, splitser.height / 2, -150, 0)
-        tryVerify(() => wiel.width < voorkeur - 100, 1000, "the drag narrows the wheel: " + wiel.width)
+        const gesleept = wiel.width
+        tryVerify(() => wiel.width < rij.width / 2 - 100, 1000, "the drag narrows the wheel: " + wiel.width)
         mouseDoubleClickSequence(splitser, 2, splitser.height / 2)
-        tryCompare(wiel, "width", voorkeur)
+        // The row less the 4 of the splitter, in two: (1280 - 4) / 2 = 638 in a row of 1280.
+        tryCompare(wiel, "width", (rij.width - splitser.width) / 2)
+        verify(wiel.width !== gesleept)
     }
 }
