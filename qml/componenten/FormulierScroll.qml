@@ -14,12 +14,21 @@ ScrollView {
     property real focusMarge: 16
 
     readonly property Item focusItem: Window.activeFocusItem
-    // Looked at after the focus change has settled (a field's layout may still move).
-    onFocusItemChanged: focusUitstel.restart()
+    // Looked at after the focus change has settled (a field's layout may still move), and
+    // again while the form grows or shrinks just after it (a list that closed with the
+    // choice that moved the focus on).
+    onFocusItemChanged: {
+        focusUitstel.restart()
+        focusVenster.restart()
+    }
     Timer {
         id: focusUitstel
         interval: 0
         onTriggered: scroll.toonFocus()
+    }
+    Timer {
+        id: focusVenster
+        interval: 500
     }
 
     function toonFocus() {
@@ -43,6 +52,7 @@ ScrollView {
         bereikUitstel.boven = boven
         bereikUitstel.onder = onder
         bereikUitstel.restart()
+        bereikVenster.restart()
     }
     Timer {
         id: bereikUitstel
@@ -50,6 +60,16 @@ ScrollView {
         property Item onder: null
         interval: 0
         onTriggered: scroll.schuifNaarBereik(boven, onder)
+    }
+    // The form grows with what opened a frame or two later: the range is brought into view
+    // again as the page grows, for a moment after the request.
+    Timer {
+        id: bereikVenster
+        interval: 500
+    }
+    onContentHeightChanged: {
+        if (bereikVenster.running) bereikUitstel.restart()
+        if (focusVenster.running) focusUitstel.restart()
     }
     function schuifNaarBereik(boven, onder) {
         const flick = scroll.contentItem as Flickable

@@ -85,6 +85,8 @@ ColumnLayout {
         ScrollBar.vertical: ScrollBar { policy: lijst.contentHeight > 180 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
         onVisibleChanged: if (visible) root.suggestiesGetoond()
         onCountChanged: if (visible) root.suggestiesGetoond()
+        // Its rows are laid out after they are counted: the height it then takes counts.
+        onHeightChanged: if (visible) root.suggestiesGetoond()
         delegate: PlaatsSuggestieRij {
             highlighted: ListView.isCurrentItem
             onClicked: root.kies(index)

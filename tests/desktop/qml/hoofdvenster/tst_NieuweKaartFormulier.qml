@@ -107,6 +107,35 @@ TestCase {
         compare(HoofdvensterFabriek.laatstOpgeslagenUtc(), verwacht)
     }
 
+    // A date and a time that did not read stay in their fields of that form only: the next
+    // form, shown in the same layout, shows its own moment and no message.
+    function test_aTextThatDidNotReadDoesNotStayForTheNextForm() {
+        const w = venster()
+        const eerste = nieuwFormulier(w)
+        const datum = deel(w, "datum")
+        const tijd = deel(w, "tijd")
+        typ(datum.veld, "31 juno 1990")
+        keyClick(Qt.Key_Tab)
+        typ(tijd, "25:70")
+        keyClick(Qt.Key_Tab)
+        tryVerify(() => datum.meldtFout && tijd.meldtFout)
+        mouseClick(deel(w, "nieuweRadixKnop"))
+        HoofdvensterFabriek.draai()
+        if (HoofdvensterFabriek.openVragen() > 0)
+            HoofdvensterFabriek.beantwoord(true)
+        HoofdvensterFabriek.draai()
+        waitForRendering(w.contentItem)
+        const tweede = w.vm.currentView
+        verify(tweede !== eerste, "a fresh form")
+        const [jaar, maand, dag] = leesDatum(deel(w, "datum").veld.text)
+        compare(jaar, tweede.moment.datum.getFullYear())
+        compare(maand, tweede.moment.datum.getMonth())
+        compare(dag, tweede.moment.datum.getDate())
+        compare(deel(w, "tijd").text, tweede.moment.tijd)
+        verify(!deel(w, "datum").meldtFout)
+        verify(!deel(w, "tijd").meldtFout)
+    }
+
     // In a window of 760 the place search lies low in the form: the suggestions that a typed
     // name brings are scrolled into view, with the save button after them; Down and Enter
     // choose one and hand the keyboard on to saving, where Enter saves.
