@@ -12,9 +12,10 @@ import QtQuick.Controls.Universal as U
 // the user is typing in (over a text that reads as another date; a text that reads as this
 // date or is still being typed is left as it stands). A typed date is read in the current
 // language's form or as a numeric date (21-6-1990). A text that is no date marks the field,
-// is kept as typed and, once the field is left, says beside it that it is no date and that
-// the previous one stays in use; clearing the field brings the date back: a date picker
-// always holds a date. Typed or chosen, a date lies within the years the program computes
+// is kept as typed and, once the field is left, says under it that it is no date and that
+// the previous one stays in use (the message is part of the picker's height, so it moves
+// what follows rather than covering it); clearing the field brings the date back: a date
+// picker always holds a date. Typed or chosen, a date lies within the years the program computes
 // with (1 to 9999): the calendar goes no further and its days beyond them cannot be chosen.
 //
 // Its implicit width holds the language's widest date with the calendar button, so a screen
@@ -35,7 +36,7 @@ FocusScope {
     property bool afgewezen: false
 
     implicitWidth: rij.implicitWidth
-    implicitHeight: rij.implicitHeight
+    implicitHeight: rij.implicitHeight + (fout.visible ? fout.implicitHeight + 2 : 0)
 
     // The widest date of the language: the 28th of each month in a four-digit year.
     readonly property real breedsteDatum: {
@@ -71,7 +72,10 @@ FocusScope {
 
     RowLayout {
         id: rij
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: implicitHeight
         spacing: 2
         TextField {
             id: veld
@@ -128,26 +132,17 @@ FocusScope {
 
     MaandRaster { id: raster }
 
-    ToolTip {
+    // Under the field, in the layout.
+    Label {
         id: fout
         objectName: "datumFout"
-        parent: veld
-        y: veld.height + 2
-        x: 0
-        width: Math.max(veld.width, Math.min(implicitWidth, 320))
+        y: rij.height + 2
+        width: root.width
         visible: root.afgewezen && !root.geldig && veld.visible
-        delay: 0
-        timeout: -1
         text: Strings.DatumOngeldigMelding
-        contentItem: Label {
-            text: fout.text
-            wrapMode: Text.Wrap
-            color: Stijl.foutTekst
-        }
-        background: Rectangle {
-            color: veld.U.Universal.background
-            border.color: Stijl.foutRand
-        }
+        wrapMode: Text.Wrap
+        color: Stijl.foutTekst
+        font.pixelSize: Stijl.kleinGrootte
     }
 
     Popup {

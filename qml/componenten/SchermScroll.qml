@@ -20,10 +20,16 @@ Flickable {
     contentHeight: Math.max(height, minimumHoogte)
     clip: true
     boundsBehavior: Flickable.StopAtBounds
+    // Up and down only: the content is never wider than the page.
+    flickableDirection: Flickable.VerticalFlick
     interactive: contentHeight > height
+    // Shown only while the page scrolls, when the content stands beside it; the style would
+    // otherwise keep it over the content's right edge for a few seconds after a moment of
+    // scrolling (while the screen's parts arrive).
     ScrollBar.vertical: ScrollBar {
         id: schuifbalk
-        policy: pagina.contentHeight > pagina.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        visible: pagina.interactive
+        policy: pagina.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
     }
 
     // While the page scrolls its bar stands beside the content, not over its right edge.

@@ -6,7 +6,8 @@ import QtQuick.Controls.Universal as U
 // A time of day typed as "HH:mm" (seconds allowed: "14:30:15"); with `metSeconden` (a clock
 // that moves a second at a time) the field always shows the seconds, "14:00:00" as well. A text that reads as a time
 // is handed on with `bewerkt` in the form "HH:mm"; one that does not marks the field (a red
-// edge), says beside it what a time looks like once the field is left, and makes `geldig`
+// edge), says under it what a time looks like once the field is left (in the field's own
+// height, so the message moves what follows rather than covering it), and makes `geldig`
 // false, so the form can refuse to save until it reads. The field never hands on the
 // previous time in place of a wrong one. A time set from outside shows at once, also while
 // the user types (over a text that reads as another time; one still being typed is left).
@@ -57,24 +58,25 @@ TextField {
             afgewezen = true
     }
 
-    ToolTip {
+    // Under the box, in the field's height: the box keeps its height above it.
+    readonly property real meldingRuimte: fout.visible ? fout.implicitHeight + 4 : 0
+    bottomInset: meldingRuimte
+    bottomPadding: 7 + meldingRuimte
+    Label {
         id: fout
         objectName: "tijdFout"
-        y: root.height + 2
-        x: 0
-        width: Math.max(root.width, Math.min(implicitWidth, 320))
+        y: root.height - root.meldingRuimte + 4
+        // As wide as the field, or as its one line up to 320 where the field is narrower.
+        width: Math.max(root.width, Math.min(Math.ceil(regel.advanceWidth) + 2, 320))
         visible: root.afgewezen && !root.geldig && root.visible
-        delay: 0
-        timeout: -1
         text: Strings.TijdOngeldigMelding
-        contentItem: Label {
+        wrapMode: Text.Wrap
+        color: Stijl.foutTekst
+        font.pixelSize: Stijl.kleinGrootte
+        TextMetrics {
+            id: regel
+            font: fout.font
             text: fout.text
-            wrapMode: Text.Wrap
-            color: Stijl.foutTekst
-        }
-        background: Rectangle {
-            color: root.U.Universal.background
-            border.color: Stijl.foutRand
         }
     }
 

@@ -29,7 +29,7 @@ Item {
             objectName: "kop"
             Layout.fillWidth: true
             Layout.leftMargin: 10
-            Layout.rightMargin: 10
+            Layout.rightMargin: 10 + (rijenLijst.schuift ? rijenLijst.ScrollBar.vertical.width : 0)
             Layout.topMargin: 4
             Layout.bottomMargin: 2
             spacing: 6
@@ -49,16 +49,20 @@ Item {
             }
         }
         ListView {
+            id: rijenLijst
             objectName: "rijen"
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
+            flickableDirection: Flickable.VerticalFlick
+            boundsBehavior: Flickable.StopAtBounds
             model: tabel.model
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+            readonly property bool schuift: contentHeight > height
+            ScrollBar.vertical: ScrollBar { policy: rijenLijst.schuift ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
             delegate: RowLayout {
                 id: rij
                 required property var modelData
-                width: ListView.view.width - 20
+                width: rijenLijst.width - 20 - (rijenLijst.schuift ? rijenLijst.ScrollBar.vertical.width : 0)
                 x: 10
                 spacing: 6
                 Repeater {
@@ -142,7 +146,7 @@ Item {
             objectName: "bronKop"
             Layout.fillWidth: true
             Layout.leftMargin: 4
-            Layout.rightMargin: 4
+            Layout.rightMargin: 4 + (bronLijst.schuift ? bronLijst.ScrollBar.vertical.width : 0)
             Layout.topMargin: 2
             spacing: 2
             Item { Layout.preferredWidth: 14 }
@@ -164,17 +168,25 @@ Item {
                 text: scherm.s.KolHuis
             }
         }
+        // Taller than its place, the table shows its scroll bar beside its rows.
         ListView {
+            id: bronLijst
             objectName: "bronPosities"
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
+            flickableDirection: Flickable.VerticalFlick
+            boundsBehavior: Flickable.StopAtBounds
             model: paneel.posities
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+            readonly property bool schuift: contentHeight > height
+            ScrollBar.vertical: ScrollBar {
+                objectName: "bronSchuifbalk"
+                policy: bronLijst.schuift ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
             delegate: RowLayout {
                 id: bronRij
                 required property var modelData
-                width: ListView.view.width - 8
+                width: bronLijst.width - 8 - (bronLijst.schuift ? bronLijst.ScrollBar.vertical.width : 0)
                 x: 4
                 spacing: 2
                 Label {
@@ -289,8 +301,8 @@ Item {
                 TabKnop { objectName: "tabEducatie"; text: scherm.s.TabEducatie }
             }
 
-            // Wheel | splitter | tabs; a double tap on the splitter gives the wheel its width
-            // again.
+            // Wheel | splitter | tabs; a double tap on the splitter gives the wheel and the tabs
+            // equal halves.
             SplitView {
                 id: wielTabGrid
                 objectName: "wielTabGrid"
@@ -303,7 +315,7 @@ Item {
                     objectName: "splitser"
                     visible: scherm.vm.toonWielLinks
                     kolom: wielKolom
-                    herstelBreedte: wielTabGrid.wielVoorkeur
+                    herstelBreedte: (wielTabGrid.width - width) / 2
                 }
 
                 WielCel {

@@ -230,10 +230,15 @@ Item {
                     }
 
                     PlaatsGroep {
+                        id: locatieGroep
                         objectName: "locatieGroep"
                         visible: root.vm.isLocatieNodig
                         title: Strings.HeaderLocatie
                         plaats: root.vm.plaats
+                        // A chosen place hands the keyboard on to saving; the suggestions come into view
+                        // with the save button after them.
+                        volgendVeld: opslaanKnop
+                        onSuggestiesGetoond: scroll.toonBereik(locatieGroep.zoekVeld, opslaanKnop)
                         GridLayout {
                             Layout.fillWidth: true
                             columns: 2
@@ -277,7 +282,11 @@ Item {
                     }
 
                     Button {
+                        id: opslaanKnop
                         objectName: "opslaanKnop"
+                        // Enter presses it, as Space does.
+                        Keys.onReturnPressed: if (enabled) root.vm.opslaanCommand.execute()
+                        Keys.onEnterPressed: if (enabled) root.vm.opslaanCommand.execute()
                         Layout.alignment: Qt.AlignRight
                         Layout.bottomMargin: 24
                         text: Strings.OpslaanEnBerekenen

@@ -186,8 +186,13 @@ Item {
                 }
 
                 PlaatsGroep {
+                    id: locatieGroep
                     objectName: "locatieGroep"
                     plaats: root.vm.plaats
+                    // A chosen place hands the keyboard on to saving; the suggestions come into view
+                    // with the save button after them.
+                    volgendVeld: opslaanKnop
+                    onSuggestiesGetoond: scroll.toonBereik(locatieGroep.zoekVeld, opslaanKnop)
                 }
 
                 Label {
@@ -200,7 +205,11 @@ Item {
                 }
 
                 Button {
+                    id: opslaanKnop
                     objectName: "opslaanKnop"
+                    // Enter presses it, as Space does.
+                    Keys.onReturnPressed: if (enabled) root.vm.opslaanCommand.execute()
+                    Keys.onEnterPressed: if (enabled) root.vm.opslaanCommand.execute()
                     Layout.alignment: Qt.AlignRight
                     Layout.bottomMargin: 24
                     text: Strings.OpslaanEnBerekenen

@@ -13,6 +13,11 @@ GroupBox {
     id: groep
     required property PlaatsInvoer plaats
     default property alias extra: kolom.data
+    // The search box, what takes the keyboard once a place is chosen, and the news that the
+    // suggestions opened or grew (PlaatsZoekVeld).
+    property alias zoekVeld: zoeken.veld
+    property alias volgendVeld: zoeken.volgendVeld
+    signal suggestiesGetoond()
 
     Layout.fillWidth: true
     title: Strings.Geboorteplaats
@@ -22,6 +27,7 @@ GroupBox {
         anchors.fill: parent
         spacing: 8
         PlaatsZoekVeld {
+            id: zoeken
             objectName: "plaatsZoeken"
             Layout.fillWidth: true
             zoekterm: groep.plaats.zoekterm
@@ -30,6 +36,7 @@ GroupBox {
             onZoektermBewerkt: (t) => groep.plaats.zoekterm = t
             onZoek: (t) => groep.plaats.zoekCommand.execute(t)
             onGekozen: (i) => groep.plaats.kies(i)
+            onSuggestiesGetoond: groep.suggestiesGetoond()
         }
         Rectangle {
             objectName: "plaatsKaart"

@@ -57,8 +57,13 @@ Item {
                 }
 
                 PlaatsGroep {
+                    id: locatieGroep
                     objectName: "locatieGroep"
                     plaats: root.vm.plaats
+                    // A chosen place hands the keyboard on to saving; the suggestions come into view
+                    // with the save button after them.
+                    volgendVeld: opslaanKnop
+                    onSuggestiesGetoond: scroll.toonBereik(locatieGroep.zoekVeld, opslaanKnop)
                 }
 
                 Label {
@@ -81,7 +86,11 @@ Item {
                         onClicked: root.vm.terugCommand.execute()
                     }
                     Button {
+                        id: opslaanKnop
                         objectName: "opslaanKnop"
+                        // Enter presses it, as Space does.
+                        Keys.onReturnPressed: if (enabled) root.vm.opslaanCommand.execute()
+                        Keys.onEnterPressed: if (enabled) root.vm.opslaanCommand.execute()
                         text: Strings.Opslaan
                         enabled: root.vm.opslaanCommand.canExecute
                         onClicked: root.vm.opslaanCommand.execute()

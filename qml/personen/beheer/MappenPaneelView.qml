@@ -79,15 +79,37 @@ ColumnLayout {
             visible: root.paneel.bewerktMap
             spacing: 4
             BeheerInvoer {
+                id: bewerkNaam
                 objectName: "BewerkNaam"
                 text: root.paneel.bewerkNaam
                 placeholderText: Strings.PlaceholderMapnaam
                 onTextEdited: root.paneel.bewerkNaam = text
+                Keys.onReturnPressed: root.paneel.opslaanMapBewerkingCommand.execute()
+                Keys.onEnterPressed: root.paneel.opslaanMapBewerkingCommand.execute()
             }
             RowLayout {
                 spacing: 4
                 BeheerActie { objectName: "MapOpslaan"; text: Strings.Opslaan; command: root.paneel.opslaanMapBewerkingCommand }
                 BeheerActie { objectName: "MapBewerkingAnnuleren"; text: Strings.Annuleren; command: root.paneel.annuleerMapBewerkingCommand }
+            }
+        }
+
+        // "Rename" hands the keyboard to the name, and the name gives it back to "Rename" when
+        // the row closes; once the rows have swapped, so the item to focus is shown.
+        Connections {
+            target: root.paneel
+            function onBewerktMapChanged() { mapFocus.restart() }
+        }
+        Timer {
+            id: mapFocus
+            interval: 0
+            onTriggered: {
+                if (root.paneel.bewerktMap) {
+                    bewerkNaam.forceActiveFocus()
+                    bewerkNaam.selectAll()
+                } else if (hernoemKnop.visible) {
+                    hernoemKnop.forceActiveFocus()
+                }
             }
         }
 
@@ -141,7 +163,7 @@ ColumnLayout {
                     Layout.fillWidth: true
                     visible: !root.paneel.bevestigMapVerwijdering
                     spacing: 4
-                    BeheerActie { objectName: "MapHernoemen"; text: Strings.ButtonHernoemen; command: root.paneel.startMapBewerkenCommand }
+                    BeheerActie { id: hernoemKnop; objectName: "MapHernoemen"; text: Strings.ButtonHernoemen; command: root.paneel.startMapBewerkenCommand }
                     BeheerActie { objectName: "MapVerwijderen"; text: Strings.Verwijderen; command: root.paneel.vraagVerwijderMapCommand }
                 }
             }

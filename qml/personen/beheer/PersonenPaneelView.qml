@@ -41,12 +41,32 @@ ColumnLayout {
         visible: root.paneel.heeftGeselecteerdePersoon
         spacing: 4
 
+        // "Change name" hands the keyboard to the first name, and the row gives it back when
+        // it closes; once the rows have swapped, so the item to focus is shown.
+        Connections {
+            target: root.paneel
+            function onBewerktPersoonChanged() { naamFocus.restart() }
+        }
+        Timer {
+            id: naamFocus
+            interval: 0
+            onTriggered: {
+                if (root.paneel.bewerktPersoon) {
+                    bewerkVoornaam.forceActiveFocus()
+                    bewerkVoornaam.selectAll()
+                } else if (naamWijzigenKnop.visible) {
+                    naamWijzigenKnop.forceActiveFocus()
+                }
+            }
+        }
+
         ColumnLayout {
             objectName: "PersoonNaamBewerker"
             Layout.fillWidth: true
             visible: root.paneel.bewerktPersoon
             spacing: 4
             BeheerInvoer {
+                id: bewerkVoornaam
                 objectName: "BewerkVoornaam"
                 text: root.paneel.bewerkVoornaam
                 placeholderText: Strings.LabelVoornaam
@@ -90,7 +110,7 @@ ColumnLayout {
             RowLayout {
                 visible: !root.paneel.bevestigPersoonVerwijdering
                 spacing: 4
-                BeheerActie { objectName: "NaamWijzigen"; text: Strings.ButtonNaamWijzigen; command: root.paneel.startPersoonBewerkenCommand }
+                BeheerActie { id: naamWijzigenKnop; objectName: "NaamWijzigen"; text: Strings.ButtonNaamWijzigen; command: root.paneel.startPersoonBewerkenCommand }
                 BeheerActie { objectName: "PersoonVerwijderen"; text: Strings.Verwijderen; command: root.paneel.vraagVerwijderPersoonCommand }
             }
         }

@@ -53,6 +53,19 @@ std::optional<BoogDelen> GraadDelen::VanBoog(double hoek, Boogprecisie precisie)
     return d;
 }
 
+std::optional<BoogDelen> GraadDelen::VanBoogAfgekapt(double hoek, Boogprecisie precisie) noexcept
+{
+    if (!std::isfinite(hoek) || std::fabs(hoek) >= 1e9) return std::nullopt;
+    // A hair over the product keeps a value meant to be whole (a typed 23.45°, 1407') from
+    // falling a unit short through its binary form.
+    const auto eenheden =
+        static_cast<std::int64_t>(std::floor(std::fabs(hoek) * static_cast<double>(PerGraad(precisie)) + 1e-9));
+    BoogDelen d;
+    d.Negatief = hoek < 0.0;
+    Splits(eenheden, precisie, d.Graden, d.Minuten, d.Seconden);
+    return d;
+}
+
 std::optional<LengteDelen> GraadDelen::VanLengte(double lengte, Boogprecisie precisie) noexcept
 {
     if (!std::isfinite(lengte)) return std::nullopt;

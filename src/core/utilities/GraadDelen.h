@@ -47,6 +47,11 @@ public:
 
     // Absent for NaN, an infinity, or an arc of a billion degrees or more.
     static std::optional<BoogDelen> VanBoog(double hoek, Boogprecisie precisie = Boogprecisie::Seconde) noexcept;
+    // The parts cut off at the precision instead of rounded (23.99999° reads 23°59'), for
+    // the one table that shows its declinations so (the live chart's); Negatief is then the
+    // sign of the angle itself, so -0.01° reads "-00°00'". Absent as for VanBoog.
+    static std::optional<BoogDelen> VanBoogAfgekapt(double hoek,
+                                                    Boogprecisie precisie = Boogprecisie::Seconde) noexcept;
     // The longitude is brought into 0..360 first; 359°59'59.6" carries into 0° Aries.
     // Absent for NaN or an infinity.
     static std::optional<LengteDelen> VanLengte(double lengte, Boogprecisie precisie = Boogprecisie::Seconde) noexcept;

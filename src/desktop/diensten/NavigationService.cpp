@@ -1,5 +1,7 @@
 #include "desktop/diensten/NavigationService.h"
 
+#include <utility>
+
 namespace vdv {
 
 NavigationService::NavigationService(ChartStateCache& cache, QObject* ouder) : QObject(ouder), cache_(cache) {}
@@ -98,21 +100,36 @@ void NavigationService::VerwerpTerugkeer()
     ZetHeeftTerugkeer(false);
 }
 
+bool NavigationService::HoudtVast(const QObject* o) const
+{
+    return o == huidig_.get() || o == terugScherm_.get() || cache_.BevatView(o) ||
+           (snapshot_ &&
+            (snapshot_->View.get() == o || static_cast<const QObject*>(snapshot_->KaartStaat.ChartVm.get()) == o));
+}
+
 void NavigationService::LaatGaan(TerugkeerSnapshot& weg)
 {
-    const auto vastgehouden = [this](const QObject* o) {
-        return o == huidig_.get() || cache_.BevatView(o) ||
-               (snapshot_ &&
-                (snapshot_->View.get() == o || static_cast<const QObject*>(snapshot_->KaartStaat.ChartVm.get()) == o));
-    };
-    if (weg.View && !vastgehouden(weg.View.get())) DisposeScherm(weg.View);
-    if (weg.KaartStaat.ChartVm && !vastgehouden(weg.KaartStaat.ChartVm.get())) DisposeScherm(weg.KaartStaat.ChartVm);
+    if (weg.View && !HoudtVast(weg.View.get())) DisposeScherm(weg.View);
+    if (weg.KaartStaat.ChartVm && !HoudtVast(weg.KaartStaat.ChartVm.get())) DisposeScherm(weg.KaartStaat.ChartVm);
+}
+
+void NavigationService::HoudTerugScherm(Scherm view)
+{
+    if (view == terugScherm_) return;
+    Scherm oud = std::exchange(terugScherm_, std::move(view));
+    if (oud && !HoudtVast(oud.get())) DisposeScherm(oud);
+}
+
+void NavigationService::LaatTerugSchermGaan()
+{
+    HoudTerugScherm(nullptr);
 }
 
 bool NavigationService::WordtVastgehouden(const QObject* view) const
 {
     if (view == nullptr) return false;
     if (snapshot_ && snapshot_->View.get() == view) return true;
+    if (view == terugScherm_.get()) return true;
     return cache_.BevatView(view);
 }
 

@@ -7,7 +7,10 @@
 // (LocalizedViewModel::IsGetoond) and, back in the content area, on show again. A snapshot
 // let go disposes only what nothing else holds: the screen shown, the cache, a newer
 // snapshot. The screens of one flow that began at the snapshot (a picker and the screen it
-// leads to) are named with VoegVervolgToe: showing them keeps the snapshot.
+// leads to) are named with VoegVervolgToe: showing them keeps the snapshot. Beside the
+// snapshot one screen may be held as the way back of the screens opened from it (the live
+// chart, which they return to as it was left): it stays, off show, until another takes its
+// place or it is let go.
 // User-interface thread only.
 
 #include "desktop/diensten/ChartStateCache.h"
@@ -46,6 +49,11 @@ public:
     std::optional<TerugkeerSnapshot> PopTerugkeer();
     // Disposes the snapshot's screen and chart screen and forgets it.
     void VerwerpTerugkeer();
+    // The screen held as the way back; the one held before is disposed unless something
+    // else holds it. `LaatTerugSchermGaan` lets go of it the same way.
+    void HoudTerugScherm(Scherm view);
+    void LaatTerugSchermGaan();
+    const Scherm& TerugScherm() const noexcept { return terugScherm_; }
     void BehoudUitgaandeEenmalig(bool behoud) noexcept { behoudUitgaand_ = behoud; }
     bool BehoudtUitgaandeEenmalig() const noexcept { return behoudUitgaand_; }
     bool WordtVastgehouden(const QObject* view) const;
@@ -59,12 +67,14 @@ private:
     void ZetHeeftTerugkeer(bool w);
     // Disposes the screen and the chart screen of a snapshot that nothing else holds.
     void LaatGaan(TerugkeerSnapshot& weg);
+    bool HoudtVast(const QObject* o) const;
 
     ChartStateCache& cache_;
     Scherm huidig_;
     QString titel_ = VensterTitel();
     std::optional<TerugkeerSnapshot> snapshot_;
     std::vector<std::weak_ptr<QObject>> vervolg_;
+    Scherm terugScherm_;
     bool heeftTerugkeer_ = false;
     bool behoudUitgaand_ = false;
 };

@@ -13,6 +13,7 @@
 #include "desktop/invoer/NieuweHoroscoopViewModel.h"
 #include "desktop/invoer/NieuweKaartViewModel.h"
 #include "desktop/invoer/RadixBewerkenViewModel.h"
+#include "desktop/kit/IHeeftInvoer.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/TijdWeergaveMelder.h"
 #include "desktop/kit/VensterTitel.h"
@@ -235,10 +236,13 @@ void MainWindowViewModel::OnNavigationChanged(const char* eigenschap)
     if (e == "CurrentView") {
         // A text about the screen that was shown does not stay beside the next one.
         if (statusScherm_ && statusScherm_ != currentView()) ZetStatus(QTekst(Teksten().StatusGereed()));
-        if (currentView() != nullptr && currentView() == liveScherm_.data())
+        if (currentView() != nullptr && currentView() == liveScherm_.data()) {
             terugNaarLive_ = true;
-        else if (isChartView())
+        } else if (isChartView()) {
+            // The way back now leads to the chart: the live chart kept for it goes.
             terugNaarLive_ = false;
+            d_.Navigatie->LaatTerugSchermGaan();
+        }
         emit currentViewChanged();
         emit kanTerugChanged();
         VerversCommandos();
@@ -395,6 +399,7 @@ void MainWindowViewModel::WisHerkomstEnHarmonisch()
 void MainWindowViewModel::ToonStartscherm()
 {
     d_.Navigatie->VerwerpTerugkeer();
+    d_.Navigatie->LaatTerugSchermGaan();
     d_.Navigatie->ZetCurrentView(nullptr);
     d_.Navigatie->ZetTitel(VensterTitel());
     d_.Cache->Wis();
@@ -626,6 +631,18 @@ void MainWindowViewModel::Initialiseer(std::function<void(std::exception_ptr)> k
 // ---- Entry screens -------------------------------------------------------------------------
 
 void MainWindowViewModel::OpenInvoerScherm(std::optional<ChartType> soort, Afgerond fout)
+{
+    // A form the user has typed in is not replaced by a new one without a yes.
+    if (const auto* invoer = dynamic_cast<const IHeeftInvoer*>(currentView());
+        invoer != nullptr && invoer->HeeftIngevoerdeGegevens()) {
+        VraagBevestiging(QTekst(Teksten().BevestigFormulierVervangen()),
+                         [this, soort, fout = std::move(fout)] { OpenNieuwInvoerScherm(soort, fout); });
+        return;
+    }
+    OpenNieuwInvoerScherm(soort, std::move(fout));
+}
+
+void MainWindowViewModel::OpenNieuwInvoerScherm(std::optional<ChartType> soort, Afgerond fout)
 {
     // A new person with a natal chart without a kind, else a chart of that kind.
     const bool radix = !soort || *soort == ChartType::Geboortekaart;

@@ -220,7 +220,9 @@ public:
     // ---- Person, chart and moment commands ------------------------------------------------
     // The new-chart command: a new person with a natal chart without a kind, else a chart of
     // that kind for an existing person. A stored chart reloads the side bar and opens.
+    // A form with typed data on screen asks first.
     void OpenInvoerScherm(std::optional<ChartType> soort, Afgerond fout);
+    void OpenNieuwInvoerScherm(std::optional<ChartType> soort, Afgerond fout);
     // The birth data of the active stored chart; after a save the chart is computed anew.
     void OpenRadixBewerken();
     // The birth data editor of the chart `bewijs` opened; its back action calls `terug`.
@@ -350,6 +352,8 @@ private:
     void MaakCommandos();
     bool VoldoetAan(Vereist vereisten, const Bewijs& kaart);
     std::function<void()> TerugNaar(const Bewijs& kaart);
+    // Shows the live chart kept for the way back, as it was left; false without one.
+    bool ToonLiveTerug();
     SchermOpening Opening(Bewijs kaart, std::function<void()> terug, QVariant parameter);
 
     // The window as the screens see it.
@@ -440,6 +444,8 @@ private:
     bool terugNaarLive_ = false;
     // The live chart screen shown last.
     QPointer<const QObject> liveScherm_;
+    // Its title as it was first shown, for a live chart that names none of its own.
+    QString liveTitel_;
     bool laatsteToonUtcTijd_ = false;
     AppSettingsService::AbonnementId instellingenAbonnement_ = 0;
     std::shared_ptr<bool> levend_ = std::make_shared<bool>(true);

@@ -55,6 +55,9 @@ void MainWindowViewModel::HuidigeMoment(Afgerond klaar)
                 *getoond = scherm.View.get();
                 liveScherm_ = scherm.View.get();
                 ZetCurrentView(scherm.View);
+                // Kept for the way back of the screens opened from it; the one before goes.
+                d_.Navigatie->HoudTerugScherm(scherm.View);
+                liveTitel_ = scherm.Titel;
                 d_.Navigatie->ZetTitel(scherm.Titel);
             },
             [this, fout, antwoord, getoond](std::exception_ptr e) {

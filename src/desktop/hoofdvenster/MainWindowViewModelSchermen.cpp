@@ -65,6 +65,9 @@ std::function<void()> MainWindowViewModel::TerugNaar(const Bewijs& kaart)
     // the moment of now, where the program goes whenever it has no chart to show.
     std::shared_ptr<Radix> radix = kaart && !terugNaarLive_ ? kaart->Kaart() : nullptr;
     return [this, radix] {
+        // The live chart comes back as it was left: its moment, its place, and whether it
+        // followed the clock.
+        if (!radix && ToonLiveTerug()) return;
         const std::shared_ptr<Radix> actief = radix ? ActieveRadix() : nullptr;
         if (!actief || (actief != radix && (radix->Id <= 0 || actief->Id != radix->Id))) {
             HuidigeMoment(MeldtFout("[LiveHoroscoop]", "HuidigeMoment"));
@@ -72,6 +75,16 @@ std::function<void()> MainWindowViewModel::TerugNaar(const Bewijs& kaart)
         }
         NavigateToChart(actief, false);
     };
+}
+
+bool MainWindowViewModel::ToonLiveTerug()
+{
+    const Scherm live = d_.Navigatie->TerugScherm();
+    const auto* vm = qobject_cast<const LocalizedViewModel*>(live.get());
+    if (vm == nullptr || vm->IsDisposed() || isBezig_) return false;
+    ZetCurrentView(live);
+    d_.Navigatie->ZetTitel(TitelVoorHerstel(live.get(), liveTitel_));
+    return true;
 }
 
 SchermOpening MainWindowViewModel::Opening(Bewijs kaart, std::function<void()> terug, QVariant parameter)

@@ -483,6 +483,11 @@ void NieuweHoroscoopViewModel::setLabelTekst(const QString& t)
     emit labelTekstChanged();
 }
 
+bool NieuweHoroscoopViewModel::HeeftIngevoerdeGegevens() const
+{
+    return (labelHandmatig_ && !labelTekst_.trimmed().isEmpty()) || !plaats_->zoekterm().trimmed().isEmpty();
+}
+
 void NieuweHoroscoopViewModel::HerzieLabel()
 {
     autoLabel_ = soort_->AutoLabel();

@@ -39,6 +39,7 @@
 #include "desktop/invoer/soorten/HoroscoopSoort.h"
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/Command.h"
+#include "desktop/kit/IHeeftInvoer.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/scherm/PlaatsInvoer.h"
@@ -58,6 +59,7 @@ namespace vdv {
 
 class NieuweHoroscoopViewModel : public vdv::LocalizedViewModel,
                                  public IHeeftSchermTitel,
+                                 public IHeeftInvoer,
                                  private HoroscoopSoort::Omgeving {
     Q_OBJECT
     QML_ELEMENT
@@ -199,6 +201,9 @@ public:
     const std::optional<DateTimeOffset>& BerekendMoment() const noexcept override { return berekendMoment_; }
     // 05°30' Leeuw for 125.5.
     static QString FormatGraden(double lon);
+
+    // A label of the user's own or a place search typed.
+    bool HeeftIngevoerdeGegevens() const override;
 
 signals:
     void schermTitelChanged();

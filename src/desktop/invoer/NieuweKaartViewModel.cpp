@@ -114,6 +114,16 @@ NieuweKaartViewModel::NieuweKaartViewModel(Diensten diensten, QObject* ouder)
         new Command([this](const QVariant&) { MaakNieuweMap(); }, [this] { return !mapMaken_.IsBezig(); }, this);
     opslaan_c_ = new Command([this](const QVariant&) { SlaOp(); }, [this] { return kanOpslaan(); }, this);
     moment_->Herbereken();
+    beginDatum_ = moment_->datum();
+    beginTijd_ = moment_->tijd();
+}
+
+bool NieuweKaartViewModel::HeeftIngevoerdeGegevens() const
+{
+    for (const QString* naam : {&voornaam_, &tussenvoegsels_, &achternaam_})
+        if (!naam->trimmed().isEmpty()) return true;
+    if (!plaats_->zoekterm().trimmed().isEmpty() || plaats_->gekozen()) return true;
+    return moment_->datum() != beginDatum_ || moment_->tijd() != beginTijd_ || moment_->isTijdOnbekend();
 }
 
 NieuweKaartViewModel::~NieuweKaartViewModel() = default;

@@ -30,6 +30,7 @@
 #include "desktop/invoer/MomentInvoer.h"
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/Command.h"
+#include "desktop/kit/IHeeftInvoer.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/scherm/PlaatsInvoer.h"
@@ -48,7 +49,7 @@
 
 namespace vdv {
 
-class NieuweKaartViewModel : public vdv::LocalizedViewModel, public IHeeftSchermTitel {
+class NieuweKaartViewModel : public vdv::LocalizedViewModel, public IHeeftSchermTitel, public IHeeftInvoer {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The new person screen is made by the main window.")
@@ -148,6 +149,9 @@ public:
     void KiesMap(std::shared_ptr<PersoonMap> map);
     bool IsBezigMetPincodeCheck() const noexcept { return mapKeuze_.IsBezig(); }
 
+    // A name, a place searched or chosen, or a date or time other than the form's own.
+    bool HeeftIngevoerdeGegevens() const override;
+
 signals:
     void schermTitelChanged();
     void persoonVoornaamChanged();
@@ -185,6 +189,9 @@ private:
     QString achternaam_;
     MomentInvoer* moment_ = nullptr;
     PlaatsInvoer* plaats_ = nullptr;
+    // The date and time the form starts with.
+    QDate beginDatum_;
+    QString beginTijd_;
     Mappen alleMappen_;
     Mappen getoondeMappen_;
     std::shared_ptr<PersoonMap> geselecteerdeMap_;

@@ -8,6 +8,7 @@
 #include "desktop/kit/WerkPool.h"
 #include "desktop/scherm/InvoerHulp.h"
 #include "infrastructure/places/NullGeoService.h"
+#include "localization/plaatsen/PlaatsLabelLokalisatie.h"
 #include "services/timezone/TimezoneService.h"
 
 namespace vdv {
@@ -113,16 +114,20 @@ void RadixBewerkenViewModel::MaakPlaatsInvoer()
             // Typing alone searches nothing here: the search button and Enter do.
             .ZoektBijTypen = false,
             .WistZoektermNaKeuze = false,
+            // The place in the current language, as the chart's header names it (a stored
+            // "Den Haag, Nederland" reads "The Hague, Netherlands" in English).
             .Tekst =
                 [](const GeoResultaat& p) {
-                    return QTekst(FormatteerTekst("✓ {0} ({1:F2}°, {2:F2}°)", p.Name, p.Latitude, p.Longitude));
+                    return QTekst(FormatteerTekst("✓ {0} ({1:F2}°, {2:F2}°)",
+                                                  PlaatsLabelLokalisatie::Vertaal(p.Name, p.Latitude, p.Longitude),
+                                                  p.Latitude, p.Longitude));
                 },
             .Detail = {},
         },
         uitvoerder_, this);
     if (radix_) {
         const Radix& r = *radix_;
-        plaats_->ZetZoekterm(QTekst(r.Plaatsnaam));
+        plaats_->ZetZoekterm(QTekst(PlaatsLabelLokalisatie::Vertaal(r.Plaatsnaam, r.Latitude, r.Longitude)));
         GeoResultaat plaats;
         plaats.Name = r.Plaatsnaam;
         plaats.TijdzoneId = r.TijdzoneId;

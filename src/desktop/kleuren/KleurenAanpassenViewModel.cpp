@@ -207,9 +207,20 @@ std::shared_ptr<ColorScheme> KleurenAanpassenViewModel::VulSchemas()
     for (KleurenSchemaRij* rij : schemaRijen_) items.push_back(rij);
     schemas_.Vervang(items);
 
-    if (huidig->ActiefSchemaNaam)
+    // The scheme the wheel draws with: the one named active, else the wheel's own colours,
+    // else the element scheme (AppSettings::HuidigSchema; a fresh install names none and
+    // draws in the element colours).
+    const auto zoek = [this](const std::string& naam) -> std::shared_ptr<ColorScheme> {
         for (KleurenSchemaRij* rij : schemaRijen_)
-            if (ZelfdeNaam(rij->Schema()->Name, *huidig->ActiefSchemaNaam)) return rij->Schema();
+            if (ZelfdeNaam(rij->Schema()->Name, naam)) return rij->Schema();
+        return nullptr;
+    };
+    std::vector<std::string> namen;
+    if (huidig->ActiefSchemaNaam) namen.push_back(*huidig->ActiefSchemaNaam);
+    if (huidig->WielWeergave && huidig->WielWeergave->Colors) namen.push_back(huidig->WielWeergave->Colors->Name);
+    namen.push_back(ColorScheme::ElementColors().Name);
+    for (const std::string& naam : namen)
+        if (auto schema = zoek(naam)) return schema;
     return schemaRijen_.empty() ? nullptr : schemaRijen_.front()->Schema();
 }
 
@@ -433,9 +444,8 @@ std::optional<QString> KleurenAanpassenViewModel::NaamFout(const QString& naam, 
 std::optional<QString> KleurenAanpassenViewModel::MaakNieuwSchema(const QString& naam)
 {
     if (auto fout = NaamFout(naam, nullptr)) return fout;
-    const ColorScheme bron = geselecteerd_          ? *geselecteerd_
-                             : schemaRijen_.empty() ? ColorScheme::ElementColors()
-                                                    : *schemaRijen_.front()->Schema();
+    // A copy of the scheme shown, which is the one in use until the user picks another.
+    const ColorScheme bron = geselecteerd_ ? *geselecteerd_ : ColorScheme::ElementColors();
     auto nieuw = std::make_shared<ColorScheme>(bron.Clone());
     nieuw->Name = StdTekst(naam.trimmed());
     nieuw->IsIngebouwd = false;

@@ -57,7 +57,10 @@ std::string LiveHoroscoopTabellen::TekenNaamLive(double lengte)
 
 std::string LiveHoroscoopTabellen::FormatDeclLive(double hoek)
 {
-    const std::optional<BoogDelen> d = GraadDelen::VanBoog(hoek, Boogprecisie::Minuut);
+    // Whole degrees and minutes cut off, not rounded: 23.99999° is 23°59'; zero itself
+    // reads " 0°00'".
+    if (hoek == 0.0) return " 0\u00B000'";
+    const std::optional<BoogDelen> d = GraadDelen::VanBoogAfgekapt(hoek, Boogprecisie::Minuut);
     if (!d) return std::string(GraadNotatie::Plaatshouder);
     return (d->Negatief ? "-" : " ") + TweeCijfers(d->Graden) + "\u00B0" + TweeCijfers(d->Minuten) + "'";
 }

@@ -59,8 +59,8 @@ public:
     // The glyph of the sign of the longitude as the text above rounds it (Libra for
     // 29°59'59.9" of Virgo).
     static std::string TekenNaamLive(double lengte);
-    // " DD°MM'" north, "-DD°MM'" south, rounded to whole minutes (no minus on what rounds to
-    // zero); for declinations and ecliptic latitudes.
+    // " DD°MM'" north, "-DD°MM'" south, the minutes cut off (23.99999° is " 23°59'", -0.01°
+    // is "-00°00'"), and exactly zero " 0°00'"; for declinations and ecliptic latitudes.
     static std::string FormatDeclLive(double hoek);
     // "gate/line" of the division of the zodiac from 0° Aries into 64 gates of 5.625° with six
     // lines of 0.9375° each; 360° is gate 64, line 1.

@@ -294,6 +294,16 @@ void PersonenLijstViewModel::Publiceer(Lading lading, std::int64_t generatie)
     else
         deel_.reset();
     IndexeerGeladen();
+    // The chosen person as read now: a name changed elsewhere (persons management) shows
+    // at once above its charts, not only once another person is chosen.
+    if (geselecteerde_) {
+        const auto nu = std::find_if(allePersonen_.begin(), allePersonen_.end(),
+                                     [id = geselecteerde_->Id](const Geladen& g) { return g.Persoon->Id == id; });
+        if (nu != allePersonen_.end() && nu->Persoon != geselecteerde_) {
+            geselecteerde_ = nu->Persoon;
+            emit geselecteerdePersoonChanged();
+        }
+    }
     HerlaadGroepen();
 }
 

@@ -142,9 +142,10 @@ TEST(PersonenBeheerOpenenTest, APinChangeKeepsTheOpenChartWorkingUnlessItsOwnFol
     }
 }
 
-// A PIN set on the folder of the open chart locks it on the management screen too: the
-// folder shows its lock, its persons go from the list, and the screen's back button, whose
-// chart is no longer open, leads to the moment of now instead of asking for the PIN just set.
+// A PIN set on the folder of the open chart locks it everywhere: the folder shows its lock,
+// yet it stays the folder chosen on this screen with its persons, as its PIN was set a moment
+// ago here; the screen's back button, whose chart is no longer open, leads to the moment of
+// now instead of asking for the PIN just set.
 TEST(PersonenBeheerOpenenTest, AfterItsFolderIsLockedTheScreenShowsTheLockAndBackLeadsToNow)
 {
     std::shared_ptr<PincodeDialogen> dialogen;
@@ -182,10 +183,11 @@ TEST(PersonenBeheerOpenenTest, AfterItsFolderIsLockedTheScreenShowsTheLockAndBac
     ASSERT_NE(scherm->mappenPaneel()->ZoekMapItem(werk), nullptr);
     EXPECT_FALSE(scherm->mappenPaneel()->ZoekMapItem(werk)->isVergrendeld());
     const auto gekozen = scherm->mappenPaneel()->GeselecteerdeMap();
-    EXPECT_TRUE(!gekozen || gekozen->Id != familie) << "the locked folder is no longer chosen";
-    for (int i = 0; i < scherm->personenPaneel()->personen()->count(); ++i)
-        EXPECT_NE(scherm->personenPaneel()->personen()->Op<PersoonRij>(i)->Persoon()->Id, anna->PersoonId)
-            << "the locked folder's persons are not listed";
+    ASSERT_TRUE(gekozen);
+    EXPECT_EQ(gekozen->Id, familie) << "the folder stays chosen, not the first one";
+    ASSERT_EQ(scherm->personenPaneel()->personen()->count(), 1);
+    EXPECT_EQ(scherm->personenPaneel()->personen()->Op<PersoonRij>(0)->Persoon()->Id, anna->PersoonId);
+    EXPECT_TRUE(o.Kaarten.Orchestrator->Pincodes.Gevraagd.empty()) << "no PIN asked for it";
 
     o.Kaarten.Orchestrator->Pincodes.Gevraagd.clear();
     ASSERT_TRUE(scherm->terugCommand()->canExecute());

@@ -6,7 +6,13 @@
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kit/Command.h"
+#include "desktop/live/LiveHoroscoopViewModel.h"
+#include "desktop/support/ProgrammaDiensten.h"
+#include "desktop/support/Totdat.h"
+#include "support/VastePlaatsen.h"
 
+#include <QDate>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -88,6 +94,92 @@ TEST(TerugwegTest, BackReturnsToTheChartOrTheLiveChartTheScreenWasOpenedFrom)
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.Naam);
         Doorloop(g);
+    }
+}
+
+// The live chart as the program makes it, moved to London and, in one case, a day back, then
+// Moon phases opened from it and left with their Back: the live chart comes back as it was
+// left, the same screen with its place, its moment and whether it followed the clock, not a
+// new live chart of now at the default place.
+TEST(TerugwegTest, BackToTheLiveChartFindsItAsItWasLeft)
+{
+    for (const bool eenDagTerug : {true, false}) {
+        SCOPED_TRACE(eenDagTerug ? "a day back" : "following the clock");
+        testhulp::HoofdvensterOmgeving* omgeving = nullptr;
+        // London, as the places database answers "London".
+        auto plaatsen = std::make_shared<test::VastePlaatsen>();
+        GeoResultaat londen;
+        londen.Name = "London";
+        londen.Land = "GB";
+        londen.TijdzoneId = "Europe/London";
+        londen.Latitude = 51.50853;
+        londen.Longitude = -0.12574;
+        plaatsen->Plaatsen = {londen};
+        testhulp::HoofdvensterOmgeving o(
+            [plaatsen](ServiceContainer& c) {
+                c.RegistreerInstantie<IGeoService>(plaatsen);
+                testhulp::VoegProgrammaDienstenToe(c);
+            },
+            [&omgeving](MainWindowViewModel::Diensten& d) {
+                d.MaakLiveHoroscoop = [&omgeving](const auto& v, auto getoond, auto geladen) {
+                    LiveHoroscoopViewModel::Argumenten a{v.Plaatsnaam, v.TijdzoneId, v.Latitude,     v.Longitude,
+                                                         v.Composiet,  v.Weergave,   v.KleurenEditor};
+                    auto vm = MaakScherm<LiveHoroscoopViewModel>(
+                        std::move(a), LiveHoroscoopViewModel::Diensten::Uit(*omgeving->Programma), omgeving->Pool);
+                    getoond({vm, vm->SchermTitel()});
+                    vm->Laad([geladen](std::exception_ptr f) {
+                        if (geladen) geladen(f);
+                    });
+                };
+            });
+        omgeving = &o;
+        o.Vm->HuidigeMoment({});
+        o.Draai();
+        auto* live = qobject_cast<LiveHoroscoopViewModel*>(o.Vm->currentView());
+        ASSERT_NE(live, nullptr);
+        const double standaardLengte = live->longitude();
+
+        // London, from the place search.
+        live->setPlaatsZoek(QStringLiteral("London"));
+        live->zoekPlaatsCommand()->execute(QStringLiteral("London"));
+        ASSERT_TRUE(testhulp::Totdat([&] {
+            o.Draai();
+            return live->locatieVoorstellingen()->rowCount() > 0;
+        }));
+        live->kiesLocatie(0);
+        o.Draai();
+        ASSERT_NEAR(live->latitude(), 51.51, 0.01); // London, 51°30' N 0°08' W
+        ASSERT_NEAR(live->longitude(), -0.13, 0.01);
+        ASSERT_GT(std::abs(live->longitude() - standaardLengte), 1.0) << "away from the default place";
+        if (eenDagTerug) live->setHuidigDatum(live->huidigDatum().addDays(-1));
+        ASSERT_EQ(live->volgtKlok(), !eenDagTerug);
+        const QDate datum = live->huidigDatum();
+        const QString tijd = live->huidigTijd();
+        ASSERT_TRUE(testhulp::Totdat([&] {
+            o.Draai();
+            return !live->isBezig();
+        }));
+
+        o.Vm->Commando("toonMaandatumsCommand")->execute({});
+        o.Draai();
+        ASSERT_NE(o.Vm->currentView(), live);
+        auto* terug = qvariant_cast<Command*>(o.Vm->currentView()->property("terugCommand"));
+        ASSERT_NE(terug, nullptr);
+        terug->execute({});
+        o.Draai();
+
+        EXPECT_EQ(o.Vm->currentView(), live) << "the same live chart, not a new one";
+        auto* getoond = qobject_cast<LiveHoroscoopViewModel*>(o.Vm->currentView());
+        ASSERT_NE(getoond, nullptr);
+        EXPECT_NEAR(getoond->latitude(), 51.51, 0.01);
+        EXPECT_NEAR(getoond->longitude(), -0.13, 0.01);
+        EXPECT_EQ(getoond->volgtKlok(), !eenDagTerug);
+        if (eenDagTerug) {
+            EXPECT_EQ(getoond->huidigDatum(), datum);
+            EXPECT_EQ(getoond->huidigTijd(), tijd);
+        }
+        EXPECT_EQ(o.Vm->titel(), getoond->SchermTitel());
+        EXPECT_TRUE(o.Logger->Met("ERROR").empty());
     }
 }
 

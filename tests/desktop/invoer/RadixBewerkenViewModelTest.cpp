@@ -6,6 +6,7 @@
 
 #include "core/models/entiteiten/Persoon.h"
 #include "desktop/invoer/InvoerOpzet.h"
+#include "desktop/support/Taal.h"
 #include "services/timezone/TimezoneService.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,36 @@ TEST(RadixBewerken, TheFormShowsTheStoredWallClockAndPlace)
     // Typing searches nothing on this screen.
     vm.plaats()->setZoekterm(QStringLiteral("Utr"));
     EXPECT_EQ(o.pool.Wachtend(), 0u);
+}
+
+// The stored place reads in the language of the screen, as the chart's header gives it,
+// and a save without a new place keeps the stored label as it was.
+TEST(RadixBewerken, TheStoredPlaceReadsInTheCurrentLanguage)
+{
+    const struct {
+        const char* Taal;
+        const char* Plaats;
+    } gevallen[] = {
+        {"nl", "Den Haag, Nederland"},
+        {"en", "The Hague, Netherlands"},
+        {"de", "Den Haag, Niederlande"},
+        {"fr", "La Haye, Pays-Bas"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.Taal);
+        Opzet o;
+        test::Taal taal(g.Taal); // after the set-up, which sets Dutch
+        o.kaart->Plaatsnaam = "Den Haag, Nederland";
+        o.kaart->Latitude = 52.08;
+        o.kaart->Longitude = 4.30;
+        auto& vm = o.Maak();
+        EXPECT_EQ(vm.plaats()->zoekterm(), QString::fromUtf8(g.Plaats));
+        EXPECT_TRUE(vm.plaats()->tekst().startsWith(QStringLiteral("✓ ") + QString::fromUtf8(g.Plaats) + " ("))
+            << vm.plaats()->tekst().toStdString();
+        o.SlaOp();
+        ASSERT_EQ(o.opgeslagen.size(), 1u);
+        EXPECT_EQ(o.opgeslagen.back()->Plaatsnaam, "Den Haag, Nederland");
+    }
 }
 
 TEST(RadixBewerken, SavingUnchangedKeepsTheMomentAndDropsTheComputedPositions)

@@ -5,6 +5,7 @@
 #include "desktop/kleuren/KleurenAanpassenViewModel.h"
 
 #include "core/settings/AppSettings.h"
+#include "desktop/kit/QtTekst.h"
 #include "desktop/kleuren/KleurRij.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/Taal.h"
@@ -101,14 +102,44 @@ TEST(KleurenAanpassenViewModelTest, OffersTheBuiltInSchemesButPrintThenTheUsersA
     Rij(vm->StructuurRijen(), 0)->setInvoer(QStringLiteral("#ABCDEF"));
     EXPECT_EQ(o.Instellingen->Huidig()->KleurenSchemas->at(0)->Background, "#101010");
 
-    o.Bewaar({Eigen("Rood")}, "bestaat niet");
-    auto zonder = o.Maak();
-    EXPECT_EQ(zonder->GeselecteerdeIndex(), 0);
+    // A stored name that names no scheme: the wheel keeps the colours it drew with, here the
+    // element scheme of a fresh install, and the editor shows that scheme.
+    Omgeving o2;
+    o2.Bewaar({Eigen("Rood")}, "bestaat niet");
+    auto zonder = o2.Maak();
+    const auto wiel = o2.Instellingen->Huidig()->WielWeergave->Colors;
+    ASSERT_TRUE(wiel);
+    EXPECT_EQ(wiel->Name, "Element (levendig)");
+    EXPECT_EQ(Namen(*zonder).at(static_cast<std::size_t>(zonder->GeselecteerdeIndex())), "Element (levendig)");
     EXPECT_FALSE(zonder->Bewerkbaar());
     EXPECT_TRUE(zonder->KanOpslaan());
     EXPECT_FALSE(zonder->HernoemSchemaCommand()->canExecute());
     EXPECT_FALSE(zonder->VerwijderSchemaCommand()->canExecute());
     EXPECT_TRUE(zonder->NieuwSchemaCommand()->canExecute());
+}
+
+// A fresh install names no active scheme and draws the wheel in the element colours: the
+// editor shows that scheme as the current one, and a new scheme starts as a copy of it.
+TEST(KleurenAanpassenViewModelTest, AFreshInstallShowsAndCopiesTheElementSchemeTheWheelDrawsWith)
+{
+    test::Taal taal("nl");
+    Omgeving o;
+    ASSERT_FALSE(o.Instellingen->Huidig()->ActiefSchemaNaam.has_value() &&
+                 !o.Instellingen->Huidig()->ActiefSchemaNaam->empty());
+    auto vm = o.Maak();
+    EXPECT_EQ(Namen(*vm).at(static_cast<std::size_t>(vm->GeselecteerdeIndex())), "Element (levendig)");
+    EXPECT_FALSE(vm->Bewerkbaar());
+    // Fire, Earth, Air and Water in the element scheme's own colours, not the neutral ones.
+    const ColorScheme element = ColorScheme::ElementColors();
+    const std::string elementen[] = {element.Fire, element.Earth, element.Air, element.Water};
+    EXPECT_NE(element.Fire, ColorScheme::Neutral().Fire);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(StdTekst(Rij(vm->ElementRijen(), i)->hexWaarde()), elementen[i]) << i;
+
+    o.Naam = QStringLiteral("Mijn kleuren");
+    vm->NieuwSchemaCommand()->execute();
+    ASSERT_EQ(Namen(*vm).back(), "Mijn kleuren");
+    EXPECT_TRUE(vm->Bewerkbaar());
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(StdTekst(Rij(vm->ElementRijen(), i)->hexWaarde()), elementen[i]) << i;
 }
 
 TEST(KleurenAanpassenViewModelTest, StoresATypedColourOnlyWhenItReadsAsOneAndKeepsTheLastValidOtherwise)

@@ -72,15 +72,16 @@ TEST(LiveHoroscoopTabellenTest, TheTextsOfThePlanetsTable)
         EXPECT_EQ(T::TekenNaamLive(l.Lengte), AstroTeksten::TekenSymbool(l.Teken)) << l.Lengte;
     }
 
-    // Declinations and latitudes to the minute: 23.44° is 23°26.4'; -5.5° is 5°30' south;
-    // 3.1825° is 3°10.95', which reads 11'; 23.99999° reads 24°00'; what rounds to zero
-    // has no minus.
+    // Declinations and latitudes in whole minutes cut off, not rounded: 23.44° is 23°26.4';
+    // -5.5° is 5°30' south; 3.1825493° is 3°10.95', which reads 10'; 23.99999° is
+    // 23°59.9994', still 23°59'; a hundredth of a degree south is 0.6' south, "-00°00'";
+    // zero itself is written with one digit.
     const struct {
         double Hoek;
         const char* Tekst;
     } hoeken[] = {
-        {23.44, " 23\u00B026'"},    {-5.5, "-05\u00B030'"}, {3.1825493, " 03\u00B011'"},
-        {23.99999, " 24\u00B000'"}, {0.0, " 00\u00B000'"},  {-0.001, " 00\u00B000'"},
+        {23.44, " 23\u00B026'"}, {-5.5, "-05\u00B030'"},  {3.1825493, " 03\u00B010'"}, {23.99999, " 23\u00B059'"},
+        {0.0, " 0\u00B000'"},    {-0.01, "-00\u00B000'"}, {0.01, " 00\u00B000'"},      {-23.45, "-23\u00B027'"},
     };
     for (const auto& h : hoeken) EXPECT_EQ(T::FormatDeclLive(h.Hoek), h.Tekst) << h.Hoek;
 

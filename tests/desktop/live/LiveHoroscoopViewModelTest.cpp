@@ -150,7 +150,7 @@ TEST_F(LiveHoroscoopViewModelTest, ThePositionsAndAnglesEqualSwetestForTheMoment
     const PlanetRij maan = planeet(AstroPoint::Maan);
     EXPECT_EQ(maan.Huis, QStringLiteral("6"));
     EXPECT_EQ(maan.Declinatie, QStringLiteral(" 10\u00B002'")); // 10.0364824
-    EXPECT_EQ(maan.Breedte, QStringLiteral(" 03\u00B011'"));    // 3.1825493
+    EXPECT_EQ(maan.Breedte, QStringLiteral(" 03\u00B010'"));    // 3.1825493, 10.95' cut off
     EXPECT_EQ(maan.ITjing, QStringLiteral("29/5"));             // 161.907 = 28 gates and 4.41 degrees
     EXPECT_FALSE(maan.IsOutOfBounds);
     const PlanetRij mars = planeet(AstroPoint::Mars);

@@ -268,6 +268,34 @@ TEST_F(PersonenLijstTest, ChoosingAPersonDuringASearchOpensItsFoldersAndItsFirst
     EXPECT_EQ(vm->horoscopenVanPersoon()->Grootte(), 4u);
 }
 
+// The chosen person renamed elsewhere (persons management writes the name and the side bar
+// reads its persons anew): the name above its charts and its row follow at once.
+TEST_F(PersonenLijstTest, AReloadShowsTheNewNameOfTheChosenPerson)
+{
+    kaarten->Maak(karel->Id);
+    auto vm = Maak();
+    vm->VolgPersoon(karel->Id, {});
+    uitvoerder.VoerUitEnLever();
+    ASSERT_EQ(vm->geselecteerdePersoonNaam(), QStringLiteral("Karel Anker"));
+
+    auto hernoemd = std::make_shared<vdv::Persoon>(*karel);
+    hernoemd->Voornaam = "Carel";
+    personen->Tabel.Voeg(hernoemd); // read anew, as the database hands out a new record
+    QSignalSpy naam(vm.get(), &PersonenLijstViewModel::geselecteerdePersoonChanged);
+    vm->Laad();
+    uitvoerder.VoerUitEnLever();
+    EXPECT_EQ(vm->geselecteerdePersoonNaam(), QStringLiteral("Carel Anker"));
+    EXPECT_GE(naam.count(), 1);
+    EXPECT_EQ(vm->GeselecteerdePersoon()->Id, karel->Id);
+    bool gemarkeerd = false;
+    for (auto* rij : Groep(*vm, neven)->personen()->Als<PersoonRij>())
+        if (rij->persoonId() == karel->Id) {
+            EXPECT_EQ(rij->naam(), QStringLiteral("Carel Anker"));
+            gemarkeerd = rij->isGeselecteerd();
+        }
+    EXPECT_TRUE(gemarkeerd) << "still the chosen row";
+}
+
 TEST_F(PersonenLijstTest, APersonWithoutChartsOpensNothingAndLateRowsOfAnEarlierChoiceAreDropped)
 {
     kaarten->Maak(johanna->Id);

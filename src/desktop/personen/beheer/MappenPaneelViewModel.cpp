@@ -254,10 +254,12 @@ void MappenPaneelViewModel::LaadMappen(LaadWens wens, Afgerond klaar)
                     break;
                 }
             }
+            if (wens.Kies && wens.ZonderVraag)
+                if (auto map = ZoekMap(*wens.Kies)) eerste = std::move(map);
             ZetMapStil(eerste);
             vorigeMap_ = geselecteerdeMap_;
             s_.personen_->Herlaad();
-            if (wens.Kies) ZetGeselecteerdeMap(ZoekMap(*wens.Kies));
+            if (wens.Kies && !wens.ZonderVraag) ZetGeselecteerdeMap(ZoekMap(*wens.Kies));
         },
         [this](std::exception_ptr f) { s_.MeldFout("Laden", f); });
     NaLaden(std::move(klaar));
@@ -456,9 +458,10 @@ void MappenPaneelViewModel::StelPincodeIn(Afgerond klaar)
         [this, gedaan, mapId](bool ingesteld) {
             if (!ingesteld) return gedaan(nullptr);
             s_.MeldGewijzigd();
-            // The folder is locked here as everywhere: it shows its lock, its persons go from
-            // the list, and choosing it again asks the PIN just set.
-            LaadMappen({}, [this, gedaan, mapId](std::exception_ptr f) {
+            // The folder is locked everywhere and shows its lock, but it stays selected here
+            // with its persons: its PIN was set a moment ago. Choosing it again once another
+            // folder is chosen asks the PIN.
+            LaadMappen({.Kies = mapId, .ZonderVraag = true}, [this, gedaan, mapId](std::exception_ptr f) {
                 if (!f)
                     s_.log_->Info("[Pincode] StelPincodeIn voltooid, sidebar vergrendeld, mapId=" +
                                   std::to_string(mapId));

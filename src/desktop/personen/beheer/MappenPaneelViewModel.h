@@ -133,6 +133,9 @@ private:
     // What a load of the folders does besides: the folder to select once they are listed.
     struct LaadWens {
         std::optional<int> Kies;
+        // The folder to select is taken as it is, locked or not, without asking its PIN (a
+        // PIN set on it a moment ago here).
+        bool ZonderVraag = false;
     };
     void LaadMappen(LaadWens wens, Afgerond klaar);
     void NaLaden(Afgerond klaar);

@@ -2,7 +2,7 @@
 // fixed answers of the view-model tests (two source charts of Anna and Bram and a result of
 // three planets with a node): "composiet" and "davison" with every action (the print dialog
 // is one that the user cancels), "heropend" without saving or printing, "fout" with a
-// calculator that fails.
+// calculator that fails; "davison-vol" as "davison" with thirty points in each source chart.
 #include "desktop/composiet/ComposietHoroscoopViewModel.h"
 #include "desktop/qml/TestFabriek.h"
 #include "desktop/support/ComposietTestHulp.h"
@@ -23,12 +23,25 @@ public:
         auto calc = std::make_shared<testhulp::VasteCalculator>();
         calc->Antwoord = testhulp::VasteComposiet();
         calc->Fout = soort == QStringLiteral("fout");
+        if (soort.endsWith(QStringLiteral("-vol"))) {
+            std::vector<PuntPositie> veel;
+            for (int punt : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20, 21, 22, 30, 31, 32, 33, 34, 40, 41, 42, 50,
+                             51, 52, 53, 60}) {
+                PuntPositie p;
+                p.Punt = static_cast<AstroPoint>(punt);
+                p.Longitude = 11.5 * veel.size();
+                p.Speed = 1.0;
+                veel.push_back(p);
+            }
+            calc->Antwoord.Posities1 = Lijst<PuntPositie>(veel);
+            calc->Antwoord.Posities2 = Lijst<PuntPositie>(veel);
+        }
         auto k1 = omgeving_.Kaart("Anna");
         auto k2 = omgeving_.Kaart("Bram");
         ComposietHoroscoopViewModel::Argumenten a;
         a.Bron1 = omgeving_.Bewijs(k1);
         a.Bron2 = omgeving_.Bewijs(k2);
-        a.IsDavison = soort == QStringLiteral("davison");
+        a.IsDavison = soort.startsWith(QStringLiteral("davison"));
         a.Weergave.PlanetVisible = {};
         a.Sluiten = [this] { ++gesloten_; };
         if (soort != QStringLiteral("heropend")) {

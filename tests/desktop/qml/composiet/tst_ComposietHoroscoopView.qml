@@ -168,20 +168,66 @@ SchermTest {
         }
     }
 
-    // A drag on the splitter beside the wheel narrows it; a double tap gives it its width
-    // again.
+    // A drag on the splitter beside the wheel narrows it; a double tap gives the wheel and the
+    // tabs equal halves of the row.
     function test_eenDubbeleTikOpDeSplitserHerstelt() {
         const vm = ComposietFabriek.scherm("composiet")
         const view = open(vm, 1280, 800)
         deel(view, "compTabs").currentIndex = 1
         const wiel = deel(view, "wielKolom")
         tryVerify(() => wiel.visible && wiel.width > 0)
-        const voorkeur = wiel.width
+        const rij = deel(view, "wielTabGrid")
         const splitser = deel(view, "splitser")
         verify(splitser.visible)
         mouseDrag(splitser, 2, splitser.height / 2, -150, 0)
-        tryVerify(() => wiel.width < voorkeur - 100, 1000, "the drag narrows the wheel: " + wiel.width)
+        const gesleept = wiel.width
+        tryVerify(() => wiel.width < rij.width / 2 - 100, 1000, "the drag narrows the wheel: " + wiel.width)
         mouseDoubleClickSequence(splitser, 2, splitser.height / 2)
-        tryCompare(wiel, "width", voorkeur)
+        // The row less the 4 of the splitter, in two: (1280 - 4) / 2 = 638 in a row of 1280.
+        tryCompare(wiel, "width", (rij.width - splitser.width) / 2)
+        verify(wiel.width !== gesleept)
+    }
+
+    // In the work area of a 1280 × 800 window (1050 × 650 beside the side bar) and of a lower
+    // one the two source tables of the drawing lie within the screen, their house column
+    // whole; a table taller than its place shows its scroll bar beside its rows, one that
+    // fits shows none; no bar lies over the screen's right edge while the page does not scroll.
+    function test_deBrontabellenPassenOfTonenHunSchuifbalk_data() {
+        return [
+            { tag: "nl, 3 rows, 1050 x 650", taal: "nl", soort: "davison", hoogte: 650, schuift: false },
+            { tag: "en, 21 rows, 1050 x 650", taal: "en", soort: "davison-vol", hoogte: 650, schuift: false },
+            { tag: "nl, 21 rows, 1050 x 560", taal: "nl", soort: "davison-vol", hoogte: 560, schuift: true },
+            { tag: "en, 21 rows, 1050 x 560", taal: "en", soort: "davison-vol", hoogte: 560, schuift: true },
+        ]
+    }
+    function test_deBrontabellenPassenOfTonenHunSchuifbalk(rij) {
+        TestFabriek.zetTaal(rij.taal)
+        const vm = ComposietFabriek.scherm(rij.soort)
+        const view = open(vm, 1050, rij.hoogte)
+        ComposietFabriek.bereken(vm)
+        werk()
+        waitForRendering(view)
+        const pagina = deel(view, "schermScroll")
+        verify(pagina.ScrollBar.vertical.visible === pagina.interactive, "the page's bar only while it scrolls")
+        for (const bron of ["bron1", "bron2"]) {
+            const paneel = deel(view, bron)
+            verify(paneel.visible, bron)
+            const rechts = paneel.mapToItem(view, paneel.width, 0).x
+            verify(rechts <= view.width + 0.5, bron + " ends at " + rechts)
+            const huis = deel(paneel, "kopHuis")
+            verify(huis.mapToItem(paneel, huis.width, 0).x <= paneel.width + 0.5, bron + ": the house heading whole")
+            const lijst = deel(paneel, "bronPosities")
+            compare(lijst.contentHeight > lijst.height, rij.schuift, bron + ": rows and room")
+            const balk = deel(paneel, "bronSchuifbalk")
+            compare(balk.policy, rij.schuift ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff, bron + ": its scroll bar")
+            const eerste = lijst.itemAtIndex(0)
+            const eind = eerste.mapToItem(lijst, eerste.width, 0).x
+            if (rij.schuift) {
+                verify(balk.visible && balk.width > 0)
+                verify(eind <= balk.x + 0.5, bron + ": the rows end beside the bar, at " + eind)
+            } else {
+                verify(eind <= lijst.width + 0.5)
+            }
+        }
     }
 }

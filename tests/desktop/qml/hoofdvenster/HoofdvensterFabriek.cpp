@@ -3,6 +3,8 @@
 // work runs at once. The windows live as long as the factory.
 
 #include "core/enums/ChartType.h"
+#include "core/interfaces/IGeoService.h"
+#include "desktop/dialogen/BevestigDialogViewModel.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/invoer/InvoerOpzet.h"
 #include "desktop/invoer/NieuweKaartViewModel.h"
@@ -16,6 +18,29 @@
 #include <vector>
 
 namespace vdv {
+
+// A places database of six places for every search, all in the Netherlands: "<what was
+// typed> 1" to "<what was typed> 6".
+class ZesPlaatsen final : public IGeoService {
+public:
+    bool IsBeschikbaar() override { return true; }
+    std::vector<GeoResultaat> Search(std::string_view query, int, std::stop_token) override
+    {
+        std::vector<GeoResultaat> uit;
+        for (int i = 1; i <= 6; ++i) {
+            GeoResultaat r;
+            r.Name = std::string(query) + " " + std::to_string(i);
+            r.Land = "NL";
+            r.TijdzoneId = "Europe/Amsterdam";
+            r.Latitude = 52.0 + i / 10.0;
+            r.Longitude = 5.0;
+            uit.push_back(std::move(r));
+        }
+        return uit;
+    }
+    std::optional<GeoResultaat> GetByCoordinates(double, double, std::stop_token) override { return std::nullopt; }
+    void EnumereerSteden(const StadOntvanger&, int, std::stop_token) override {}
+};
 
 class HoofdvensterFabriek : public QObject {
     Q_OBJECT
@@ -41,6 +66,32 @@ public:
             if (!opgeslagen) kaart->Id = 0;
             o.Open(kaart);
         }
+        return Eigen(o.Vm.get());
+    }
+    // The questions of the window made last that still wait for an answer; `beantwoord`
+    // answers them yes or no.
+    Q_INVOKABLE int openVragen() const
+    {
+        int n = 0;
+        for (const auto& d : omgevingen_.back()->Dialogen.Getoond) n += d->IsGesloten() ? 0 : 1;
+        return n;
+    }
+    Q_INVOKABLE void beantwoord(bool ja)
+    {
+        omgevingen_.back()->Dialogen.BeantwoordOpen([ja](DialoogViewModel& d) {
+            if (auto* vraag = dynamic_cast<BevestigDialogViewModel*>(&d)) {
+                if (ja)
+                    vraag->ja();
+                else
+                    vraag->nee();
+            }
+        });
+    }
+    // A window without a chart whose place search finds six places for whatever is typed.
+    Q_INVOKABLE QObject* vensterMetPlaatsen()
+    {
+        auto& o = *omgevingen_.emplace_back(std::make_unique<testhulp::HoofdvensterOmgeving>(
+            [](ServiceContainer& c) { c.RegistreerInstantie<IGeoService>(std::make_shared<ZesPlaatsen>()); }));
         return Eigen(o.Vm.get());
     }
     // Opens another stored chart in the window made last.

@@ -475,6 +475,60 @@ TestCase {
         HoofdvensterFabriek.draai()
     }
 
+    function binnen(item, ouder) {
+        for (let i = item; i !== null; i = i.parent)
+            if (i === ouder) return true
+        return false
+    }
+
+    // The person picker in the work area beside the side bar: its own size (at most 500
+    // wide, its own height) in the middle, not the whole area; it keeps the keyboard, Tab and
+    // Shift+Tab going round its controls and never to the tool bar behind it; Enter on its
+    // closed chart list is Ok.
+    function test_thePersonPickerKeepsItsSizeAndTheKeyboard() {
+        const w = venster("Geboortekaart", true)
+        w.requestActivate()
+        tryCompare(w, "active", true)
+        const bram = HoofdvensterFabriek.persoonMetKaart("Bram de Vries")
+        w.vm.commando("combineerCommand").execute("Composiet")
+        HoofdvensterFabriek.draai()
+        const inhoud = deel(w, "inhoud")
+        const kiezer = findChild(inhoud, "PersoonKiezerView")
+        verify(kiezer, "the person picker is shown")
+        const kader = findChild(kiezer, "kiezer")
+        compare(kader.width, 500)
+        verify(kader.height < inhoud.height - 100, "not the whole height")
+        const midden = kader.mapToItem(inhoud, kader.width / 2, kader.height / 2)
+        verify(Math.abs(midden.x - inhoud.width / 2) <= 0.5, "x " + midden.x)
+        verify(Math.abs(midden.y - inhoud.height / 2) <= 0.5, "y " + midden.y)
+
+        tryVerify(() => findChild(kiezer, "persoon_" + bram) !== null, 5000, "the person's card")
+        mouseClick(findChild(kiezer, "persoon_" + bram))
+        HoofdvensterFabriek.draai()
+        tryVerify(() => findChild(kiezer, "Ok").enabled)
+        // Each control is reached (the list of persons through its chosen card).
+        const delen = ["MapKeuze", "PersonenKaarten", "HoroscoopKeuze", "Ok", "Annuleer"]
+        const gezien = {}
+        for (const toets of [Qt.Key_Tab, Qt.Key_Backtab]) {
+            for (let i = 1; i <= 10; ++i) {
+                keyClick(toets)
+                const focus = w.activeFocusItem
+                verify(binnen(focus, kiezer), (toets === Qt.Key_Tab ? "Tab " : "Shift+Tab ") + i
+                       + " stays in the picker, not on " + focus)
+                for (const naam of delen)
+                    if (binnen(focus, findChild(kiezer, naam))) gezien[naam] = true
+            }
+        }
+        for (const naam of delen)
+            verify(gezien[naam], naam + " is reached with the keyboard")
+
+        findChild(kiezer, "HoroscoopKeuze").forceActiveFocus()
+        keyClick(Qt.Key_Return)
+        HoofdvensterFabriek.draai()
+        tryVerify(() => findChild(deel(w, "inhoud"), "composietHoroscoopView") !== null, 5000,
+                  "Enter on the chart list opens the composite")
+    }
+
     // After the person picker the combination screens show the tool bar of any other screen
     // opened from the chart (here the aspect grid): one Back, the screen's own, and the
     // active chart's label; the outer ring comes back to the chart screen with its buttons.

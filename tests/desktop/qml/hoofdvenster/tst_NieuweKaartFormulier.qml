@@ -66,7 +66,20 @@ TestCase {
         compare(datum.veld.text, "10 maart 1950")
         compare(eerste.moment.datum.getFullYear(), 1950)
 
-        const tweede = nieuwFormulier(w)
+        // The typed date makes the window ask first; a no keeps the form, a yes replaces it.
+        mouseClick(deel(w, "nieuweRadixKnop"))
+        HoofdvensterFabriek.draai()
+        compare(HoofdvensterFabriek.openVragen(), 1)
+        HoofdvensterFabriek.beantwoord(false)
+        compare(w.vm.currentView, eerste)
+        compare(datum.veld.text, "10 maart 1950")
+        mouseClick(deel(w, "nieuweRadixKnop"))
+        HoofdvensterFabriek.draai()
+        compare(HoofdvensterFabriek.openVragen(), 1)
+        HoofdvensterFabriek.beantwoord(true)
+        HoofdvensterFabriek.draai()
+        waitForRendering(w.contentItem)
+        const tweede = w.vm.currentView
         verify(tweede !== eerste, "a fresh form")
         const veld = deel(w, "datum").veld
         const [jaar, maand, dag] = leesDatum(veld.text)
@@ -92,6 +105,77 @@ TestCase {
         opslaan.clicked() // below the fold of the form
         HoofdvensterFabriek.draai()
         compare(HoofdvensterFabriek.laatstOpgeslagenUtc(), verwacht)
+    }
+
+    // A date and a time that did not read stay in their fields of that form only: the next
+    // form, shown in the same layout, shows its own moment and no message.
+    function test_aTextThatDidNotReadDoesNotStayForTheNextForm() {
+        const w = venster()
+        const eerste = nieuwFormulier(w)
+        const datum = deel(w, "datum")
+        const tijd = deel(w, "tijd")
+        typ(datum.veld, "31 juno 1990")
+        keyClick(Qt.Key_Tab)
+        typ(tijd, "25:70")
+        keyClick(Qt.Key_Tab)
+        tryVerify(() => datum.meldtFout && tijd.meldtFout)
+        mouseClick(deel(w, "nieuweRadixKnop"))
+        HoofdvensterFabriek.draai()
+        if (HoofdvensterFabriek.openVragen() > 0)
+            HoofdvensterFabriek.beantwoord(true)
+        HoofdvensterFabriek.draai()
+        waitForRendering(w.contentItem)
+        const tweede = w.vm.currentView
+        verify(tweede !== eerste, "a fresh form")
+        const [jaar, maand, dag] = leesDatum(deel(w, "datum").veld.text)
+        compare(jaar, tweede.moment.datum.getFullYear())
+        compare(maand, tweede.moment.datum.getMonth())
+        compare(dag, tweede.moment.datum.getDate())
+        compare(deel(w, "tijd").text, tweede.moment.tijd)
+        verify(!deel(w, "datum").meldtFout)
+        verify(!deel(w, "tijd").meldtFout)
+    }
+
+    // In a window of 760 the place search lies low in the form: the suggestions that a typed
+    // name brings are scrolled into view, with the save button after them; Down and Enter
+    // choose one and hand the keyboard on to saving, where Enter saves.
+    function test_theSuggestionsComeIntoViewAndAChoiceHandsTheKeyboardOn() {
+        const w = createTemporaryObject(hoofd, null, { vm: HoofdvensterFabriek.vensterMetPlaatsen(), visible: true })
+        w.requestActivate()
+        tryCompare(w, "active", true)
+        waitForRendering(w.contentItem)
+        HoofdvensterFabriek.maakMap("Klanten")
+        const formulier = nieuwFormulier(w)
+        formulier.persoonVoornaam = "Anna"
+        const flick = deel(w, "formulierScroll").contentItem
+        const inBeeld = (item) => {
+            const p = item.mapToItem(flick, 0, 0)
+            return p.y >= 0 && p.y + item.height <= flick.height + 0.5
+        }
+        const zoek = deel(w, "PlaceSearchBox")
+        const lijst = deel(w, "plaatsSuggesties")
+        const opslaan = deel(w, "opslaanKnop")
+        zoek.forceActiveFocus()
+        for (const teken of "Utr")
+            keyClick(teken)
+        tryVerify(() => { HoofdvensterFabriek.draai(); return lijst.visible && lijst.count === 6 }, 5000)
+        tryVerify(() => inBeeld(lijst), 2000, "the suggestions in view")
+        tryVerify(() => inBeeld(opslaan), 2000, "the save button after them in view")
+        verify(inBeeld(zoek), "the search box stays in view")
+
+        keyClick(Qt.Key_Down)
+        verify(lijst.activeFocus)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Return)
+        HoofdvensterFabriek.draai()
+        tryVerify(() => formulier.plaats.gekozen)
+        compare(formulier.plaats.tekst.indexOf("Utr 2") >= 0, true, formulier.plaats.tekst)
+        tryVerify(() => opslaan.activeFocus, 2000, "the keyboard goes on to saving")
+        verify(opslaan.enabled)
+        compare(HoofdvensterFabriek.laatstOpgeslagenUtc(), "")
+        keyClick(Qt.Key_Return)
+        HoofdvensterFabriek.draai()
+        verify(HoofdvensterFabriek.laatstOpgeslagenUtc() !== "", "Enter on the save button saves")
     }
 
     // "+" opens the row of a new folder with the keyboard in its name field, so typing names

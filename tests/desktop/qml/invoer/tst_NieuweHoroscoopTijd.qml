@@ -98,4 +98,35 @@ TestCase {
         verify(!tijd.meldtFout)
         verify(deel(v, "opslaanKnop").enabled)
     }
+
+    // The message of a wrong date or time stands under its field in the form's layout: it
+    // moves the field after it down by its own height rather than lying over it, so the
+    // field the keyboard goes to next stays readable.
+    function test_theMessageStandsUnderItsFieldAndMovesWhatFollows_data() {
+        return [
+            { tag: "date", veld: "datum", melding: "datumFout", tekst: "31 juno 1990", volgend: "tijd" },
+            { tag: "time", veld: "tijd", melding: "tijdFout", tekst: "25:70", volgend: "utcOffset" }
+        ]
+    }
+    function test_theMessageStandsUnderItsFieldAndMovesWhatFollows(rij) {
+        const v = createTemporaryObject(scherm, test, { vm: InvoerFabriek.nieuweHoroscoop("SecundaireProgressie", true) })
+        v.vm.soort.directieJaar = 2030
+        waitForRendering(v)
+        const veld = deel(v, rij.veld)
+        const volgend = deel(v, rij.volgend)
+        const voor = volgend.mapToItem(v, 0, 0).y
+        typ(rij.veld === "datum" ? veld.veld : veld, rij.tekst)
+        keyClick(Qt.Key_Tab)
+        tryVerify(() => veld.meldtFout)
+        const melding = findChild(veld, rij.melding)
+        verify(melding.visible && melding.height > 0)
+        waitForRendering(v)
+        const boven = melding.mapToItem(v, 0, 0).y
+        const na = volgend.mapToItem(v, 0, 0).y
+        verify(na >= voor + melding.height - 0.5, "what follows moved down: " + voor + " -> " + na)
+        verify(boven + melding.height <= na + 0.5, "the message ends above " + rij.volgend)
+        // Under the box the text is typed in, not over it.
+        const vak = rij.veld === "datum" ? veld.veld : veld.background
+        verify(boven >= vak.mapToItem(v, 0, vak.height).y - 0.5, "the message lies under the box")
+    }
 }

@@ -73,10 +73,14 @@ public:
         o.Kaarten->Maak(johanna->Id)->Label = "Johanna Visser";
         auto d = o.Diensten<PersoonKiezerViewModel::Diensten>(uitvoerder_);
         // Ok and Cancel as the opener hears them.
-        d.OnGekozen = [this](std::shared_ptr<Radix> kaart) { gekozen_ = kaart ? kaart->Id : -1; };
+        d.OnGekozen = [this](std::shared_ptr<Radix> kaart) {
+            gekozen_ = kaart ? kaart->Id : -1;
+            ++keerGekozen_;
+        };
         d.OnAnnuleer = [this] { ++geannuleerd_; };
         d.DoelType = ChartType::Composiet;
         gekozen_ = 0;
+        keerGekozen_ = 0;
         geannuleerd_ = 0;
         auto* vm = new PersoonKiezerViewModel(std::move(d));
         vm->Laad();
@@ -84,12 +88,15 @@ public:
     }
     // The id of the chart the picker made last handed over with Ok (0: none yet).
     Q_INVOKABLE int gekozen() const { return gekozen_; }
+    // How often a chart was handed over.
+    Q_INVOKABLE int keerGekozen() const { return keerGekozen_; }
     // How often it was cancelled.
     Q_INVOKABLE int geannuleerd() const { return geannuleerd_; }
 
 private:
     std::shared_ptr<test::GeheugenPersonen> zijbalkPersonen_;
     int gekozen_ = 0;
+    int keerGekozen_ = 0;
     int geannuleerd_ = 0;
 
     // The stores of a persons screen in memory, and the services it is made with: these

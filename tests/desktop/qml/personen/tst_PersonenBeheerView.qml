@@ -70,13 +70,18 @@ TestCase {
         klik(w, "MapVerwijderenAnnuleren")
         verify(!zichtbaar(w, "MapVerwijderVraag"))
 
-        // The rename hides the new-folder box, both create buttons and the PIN row.
+        // The rename hides the new-folder box, both create buttons and the PIN row, and hands
+        // the keyboard to the name, which Cancel gives back to "Rename".
         klik(w, "MapHernoemen")
         verify(zichtbaar(w, "MapNaamBewerker"))
         compare(deel(w, "BewerkNaam").text, "Familie")
+        tryVerify(() => deel(w, "BewerkNaam").activeFocus, 2000, "the name field has the keyboard")
+        keyClick("X")
+        compare(w.vm.mappenPaneel.bewerkNaam, "X", "what is typed replaces the name")
         verify(!zichtbaar(w, "MapBeheer"))
         verify(!zichtbaar(w, "PincodeRij"))
         klik(w, "MapBewerkingAnnuleren")
+        tryVerify(() => deel(w, "MapHernoemen").activeFocus)
 
         // Without a selection only the new-folder box and its button are left.
         w.vm.mappenPaneel.geselecteerdeMap = null
@@ -115,6 +120,7 @@ TestCase {
         klik(w, "NaamWijzigen")
         verify(zichtbaar(w, "PersoonNaamBewerker"))
         compare(deel(w, "BewerkVoornaam").text, "Johanna")
+        tryVerify(() => deel(w, "BewerkVoornaam").activeFocus, 2000, "the first name has the keyboard")
         verify(!zichtbaar(w, "VerplaatsRij"))
         klik(w, "PersoonBewerkingAnnuleren")
 
