@@ -153,8 +153,6 @@ Item {
                         width: kaarten.cellWidth - 4
                         height: kaarten.cellHeight - 2
                         padding: 2
-                        ToolTip.visible: hovered && naam.truncated
-                        ToolTip.text: modelData.naam
                         focusPolicy: Qt.NoFocus
                         highlighted: index === root.vm.geselecteerdePersoonIndex
                         onClicked: root.vm.geselecteerdePersoon = modelData
@@ -169,11 +167,13 @@ Item {
                                 kleur: U.Universal.foreground
                                 anchors.verticalCenter: parent.verticalCenter
                             }
+                            // A name cut short shows whole while the pointer rests on its card.
                             Label {
-                                id: naam
                                 objectName: "naam"
                                 width: kaart.width - 4 - 16 - 4
                                 text: kaart.modelData.naam
+                                ToolTip.visible: kaart.hovered && truncated
+                                ToolTip.text: text
                                 font.pixelSize: Stijl.kleinGrootte
                                 wrapMode: Text.Wrap
                                 maximumLineCount: 2

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Vededuvezi
 import QtQuick.Controls.Universal as U
 
 // One tab: font size 11, a border without bottom edge and rounded top corners; the

@@ -318,7 +318,7 @@ Item {
                                 width: 220
                                 padding: 8
                                 closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
-                                contentItem: Column {
+                                Column {
                                     spacing: 4
                                     Row {
                                         spacing: 6
