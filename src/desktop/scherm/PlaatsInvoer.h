@@ -13,6 +13,7 @@
 #include "core/interfaces/ISternwaldLogger.h"
 #include "core/models/entiteiten/GeoResultaat.h"
 #include "desktop/diensten/PlaatsSuggesties.h"
+#include "desktop/kit/FoutTekst.h"
 #include "desktop/diensten/PlaatsZoeker.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/ITaakUitvoerder.h"
@@ -79,6 +80,8 @@ public:
     void ZetZoekterm(const QString& t);
 
     bool IsDatabaseBeschikbaar() const;
+    // What the screen says while the database cannot be searched: missing or damaged.
+    FoutTekst::Lid GeenDatabaseTekst() const;
     // Stops the search, waiting or running (the screen goes).
     void Annuleer();
 
