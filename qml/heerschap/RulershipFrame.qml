@@ -7,8 +7,8 @@ import Vededuvezi
 // The frame of every rulership screen: the back button and title band with the chart type,
 // the badge of chart-specific settings and the symbol legend; the busy bar and the notices
 // (birth time unknown, outer planets missing, sect unknown, the house-system hint with its
-// button); a row with the fold of the options, the switch to the sibling screens, copy and
-// snapshot; and, while unfolded, the options: the screen's extra lines (`regels`, e.g. a
+// button); beside the chart's type the fold of the options, copy and snapshot; a row with the
+// switch to the sibling screens; and, while unfolded, the options: the screen's extra lines (`regels`, e.g. a
 // reference date), the three rulership switches and the preset strip (six built-in presets,
 // the user's own with rename and delete, save). On a low screen (`schermHoogte` below 640,
 // the smallest window) the options start folded, so that the tables keep the greater part
@@ -82,6 +82,43 @@ ColumnLayout {
                     HoverHandler { id: badgeHover }
                 }
             }
+            // The fold of the options, copy and snapshot, beside the chart's type.
+            Knop {
+                id: optiesKnop
+                objectName: "optiesKnop"
+                Layout.alignment: Qt.AlignTop
+                text: (checked ? "\u25BE " : "\u25B8 ") + frame.vm.Strings.HeaderOpties
+                font.pixelSize: Stijl.tabelGrootte
+                padding: 4
+                topPadding: 2
+                bottomPadding: 2
+                checkable: true
+                checked: frame.schermHoogte >= 640
+                actief: checked
+                Accessible.name: frame.vm.Strings.HeaderOpties
+            }
+            Knop {
+                objectName: "kopieer"
+                Layout.alignment: Qt.AlignTop
+                text: frame.vm.Strings.Kopieren
+                font.pixelSize: Stijl.tabelGrootte
+                padding: 4
+                topPadding: 2
+                bottomPadding: 2
+                onClicked: frame.vm.kopieerCommand.execute()
+            }
+            // Saves the screen's tabs as a PNG the user places.
+            Knop {
+                id: snapshotKnop
+                objectName: "snapshot"
+                Layout.alignment: Qt.AlignTop
+                text: frame.vm.Strings.LabelSnapshotKnop
+                font.pixelSize: Stijl.tabelGrootte
+                padding: 4
+                topPadding: 2
+                bottomPadding: 2
+                onClicked: frame.vm.maakSnapshot(snapshotKnop)
+            }
             SymbolenLegendaPaneel {
                 objectName: "legenda"
                 Layout.alignment: Qt.AlignTop
@@ -151,28 +188,14 @@ ColumnLayout {
         }
     }
 
-    // The fold of the options, then the switch to the sibling screens (the one shown is
-    // disabled), with copy and snapshot.
+    // The switch to the sibling screens; the one shown is disabled.
     Flow {
         objectName: "schermWissel"
         Layout.fillWidth: true
         Layout.leftMargin: 12
         Layout.rightMargin: 12
-        Layout.topMargin: 4
-        Layout.bottomMargin: 4
+        Layout.topMargin: 2
         spacing: 4
-        Knop {
-            id: optiesKnop
-            objectName: "optiesKnop"
-            text: (checked ? "\u25BE " : "\u25B8 ") + frame.vm.Strings.HeaderOpties
-            font.pixelSize: Stijl.tabelGrootte
-            padding: 4
-            checkable: true
-            checked: frame.schermHoogte >= 640
-            actief: checked
-            Accessible.name: frame.vm.Strings.HeaderOpties
-        }
-        Item { width: 8; height: 1 }
         Repeater {
             model: [ { sleutel: "Heerschap", tekst: frame.vm.Strings.MenuHeerschap, huidig: frame.vm.isHeerschapScherm },
                      { sleutel: "Digniteiten", tekst: frame.vm.Strings.MenuDigniteiten, huidig: frame.vm.isDigneiteitenScherm },
@@ -189,23 +212,6 @@ ColumnLayout {
                 ToolTip.visible: hovered
                 ToolTip.text: modelData.tekst
             }
-        }
-        Item { width: 8; height: 1 }
-        Knop {
-            objectName: "kopieer"
-            text: frame.vm.Strings.Kopieren
-            font.pixelSize: Stijl.tabelGrootte
-            padding: 4
-            onClicked: frame.vm.kopieerCommand.execute()
-        }
-        // Saves the screen's tabs as a PNG the user places.
-        Knop {
-            id: snapshotKnop
-            objectName: "snapshot"
-            text: frame.vm.Strings.LabelSnapshotKnop
-            font.pixelSize: Stijl.tabelGrootte
-            padding: 4
-            onClicked: frame.vm.maakSnapshot(snapshotKnop)
         }
     }
 

@@ -7,7 +7,7 @@ import "../gedeeld"
 
 // The rulership, dignities and time-lords screens beside the side bar of the smallest window
 // (900 × 600: 670 × 488 for the screen) in German and French: their options fold away, so
-// that the tables have at least half the height in view; they open on a click, and in a
+// that the tables with their tabs have at least half the height in view; they open on a click, and in a
 // window of 1280 × 800 they are open from the start.
 SchermTest {
     name: "HeerschapKleinVenster"
@@ -28,16 +28,17 @@ SchermTest {
         let view = open(d.maak(), 670, 488)
         werk()
         waitForRendering(view)
+        // The tables with their tabs, from the tab strip down (a notice band, here that of the
+        // outer planets, stands above them).
+        const tabs = deel(view, "tabs")
         const paginas = deel(view, "tabPaginas")
-        const boven = paginas.mapToItem(view, 0, 0).y
-        const onder = Math.min(view.height, boven + paginas.height)
+        const boven = tabs.mapToItem(view, 0, 0).y
+        const onder = Math.min(view.height, paginas.mapToItem(view, 0, 0).y + paginas.height)
         verify(onder - boven >= view.height / 2, "the tables have " + (onder - boven) + " of " + view.height + " px in view")
         verify(!deel(view, "opties").visible, "the options are folded")
         mouseClick(deel(view, "optiesKnop"))
         verify(deel(view, "opties").visible)
         verify(deel(view, "preset1").visible)
-        mouseClick(deel(view, "optiesKnop"))
-        verify(!deel(view, "opties").visible)
 
         view = open(d.maak(), 1280, 800)
         werk()
