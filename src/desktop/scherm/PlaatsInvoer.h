@@ -13,9 +13,9 @@
 #include "core/interfaces/ISternwaldLogger.h"
 #include "core/models/entiteiten/GeoResultaat.h"
 #include "desktop/diensten/PlaatsSuggesties.h"
-#include "desktop/kit/FoutTekst.h"
 #include "desktop/diensten/PlaatsZoeker.h"
 #include "desktop/kit/Command.h"
+#include "desktop/kit/FoutTekst.h"
 #include "desktop/kit/ITaakUitvoerder.h"
 
 #include <QObject>

@@ -145,13 +145,13 @@ TEST(DatabaseHerstelViewModelTest, ASqliteFailureReadsAsSqlitesCodeAndWords)
         fout = std::current_exception();
     }
     ASSERT_TRUE(fout);
-    const std::pair<const char*, const char*> talen[] = {{"en", "Technical cause: "},
-                                                         {"de", "Technische Ursache: "},
-                                                         {"nl", "Technische oorzaak: "}};
+    const std::pair<const char*, const char*> talen[] = {
+        {"en", "Technical cause: "}, {"de", "Technische Ursache: "}, {"nl", "Technische oorzaak: "}};
     for (const auto& [taal, label] : talen) {
         test::Taal t(taal);
         auto vm = o.Maak(DatabaseStatus::Corrupt, fout);
-        EXPECT_EQ(vm->oorzaak(), QString::fromUtf8(label) + QStringLiteral("SQLite 11: database disk image is malformed"))
+        EXPECT_EQ(vm->oorzaak(),
+                  QString::fromUtf8(label) + QStringLiteral("SQLite 11: database disk image is malformed"))
             << taal;
     }
 }

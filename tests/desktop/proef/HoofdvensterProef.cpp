@@ -264,7 +264,9 @@ int main(int argc, char** argv)
         const std::string rest = scenario.substr(9);
         const auto dubbelepunt = rest.find(':');
         o.Vm->Commando(rest.substr(0, dubbelepunt))
-            ->execute(dubbelepunt == std::string::npos ? QVariant() : QVariant(QString::fromStdString(rest.substr(dubbelepunt + 1))));
+            ->execute(dubbelepunt == std::string::npos
+                          ? QVariant()
+                          : QVariant(QString::fromStdString(rest.substr(dubbelepunt + 1))));
         o.Draai();
         // VDV_PROEF_KOPIEER=1: the screen's copy command run, so its status line shows.
         if (qEnvironmentVariableIsSet("VDV_PROEF_KOPIEER"))
@@ -336,8 +338,8 @@ int main(int argc, char** argv)
                 if (item->isVisible()) return item->property("text").toString();
             return QString();
         };
-        std::fprintf(stderr, "venster: %s\nkop: %s\nnaam: %s\n", qPrintable(venster->title()), qPrintable(tekst("titel")),
-                     qPrintable(tekst("naam")));
+        std::fprintf(stderr, "venster: %s\nkop: %s\nnaam: %s\n", qPrintable(venster->title()),
+                     qPrintable(tekst("titel")), qPrintable(tekst("naam")));
         QGuiApplication::quit();
     });
     return QGuiApplication::exec();

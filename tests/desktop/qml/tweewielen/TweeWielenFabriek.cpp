@@ -47,9 +47,10 @@ public:
                                  PuntPositie{P::Mars, 50.0, 0, 1, 0.5}};
         if (alleTien) {
             o.Ephemeris->posities.clear();
-            const P tien[] = {P::Zon,     P::Maan,     P::Mercurius, P::Venus,  P::Mars,
+            const P tien[] = {P::Zon,     P::Maan,     P::Mercurius, P::Venus,    P::Mars,
                               P::Jupiter, P::Saturnus, P::Uranus,    P::Neptunus, P::Pluto};
-            for (int i = 0; i < 10; ++i) o.Ephemeris->posities.push_back(PuntPositie{tien[i], 10.0 + 30.0 * i, 0, 1, 1});
+            for (int i = 0; i < 10; ++i)
+                o.Ephemeris->posities.push_back(PuntPositie{tien[i], 10.0 + 30.0 * i, 0, 1, 1});
         }
         o.Anna = o.Kaarten.Kaart("Anna");
         o.Kaarten.Kaart("Bram");
