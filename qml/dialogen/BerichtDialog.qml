@@ -23,7 +23,7 @@ Dialoogvenster {
 
         Label {
             objectName: "BerichtText"
-            text: venster.vm.bericht
+            text: venster.vm.berichtWeergave
             font.pixelSize: Stijl.kopGrootte
             wrapMode: Text.Wrap
             Layout.preferredHeight: contentHeight

@@ -23,7 +23,7 @@ Dialoogvenster {
 
         Label {
             objectName: "VraagText"
-            text: venster.vm.vraag
+            text: venster.vm.vraagWeergave
             font.pixelSize: Stijl.kopGrootte
             wrapMode: Text.Wrap
             Layout.preferredHeight: contentHeight

@@ -23,11 +23,11 @@ Dialoogvenster {
     minimumHeight: Math.min(540, ruimte)
     maximumHeight: 100000
 
+    // While a file operation runs (its picker too) the window stays and says when it closes.
     onClosing: function (close) {
-        if (venster.vm.sluitenCommand.canExecute)
-            venster.vm.sluitenCommand.execute()
-        else
+        if (!venster.vm.sluitenCommand.canExecute)
             close.accepted = false
+        venster.vm.vraagSluiten()
     }
     annuleerActie: function () { venster.vm.sluitenCommand.execute() }
 
@@ -41,6 +41,8 @@ Dialoogvenster {
             Layout.fillHeight: true
             contentWidth: availableWidth
             contentHeight: inhoud.implicitHeight + 40
+            // What scrolls stays inside: a long outcome below never covers a button of it.
+            clip: true
             ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
 
             ColumnLayout {
@@ -209,12 +211,23 @@ Dialoogvenster {
                         visible: venster.vm.geenBackups
                         opacity: 0.5
                     }
-                    Button {
-                        objectName: "herstelKnop"
-                        text: Strings.BackupHerstellenKnop
-                        enabled: venster.vm.herstelCommand.canExecute
-                        Accessible.name: text
-                        onClicked: venster.vm.herstelCommand.execute()
+                    Flow {
+                        spacing: 8
+                        Layout.fillWidth: true
+                        Button {
+                            objectName: "herstelKnop"
+                            text: Strings.BackupHerstellenKnop
+                            enabled: venster.vm.herstelCommand.canExecute
+                            Accessible.name: text
+                            onClicked: venster.vm.herstelCommand.execute()
+                        }
+                        Button {
+                            objectName: "herstelBestandKnop"
+                            text: Strings.BackupHerstelBestandKnop
+                            enabled: venster.vm.herstelBestandCommand.canExecute
+                            Accessible.name: text
+                            onClicked: venster.vm.herstelBestandCommand.execute()
+                        }
                     }
                 }
             }

@@ -59,13 +59,13 @@ ApplicationWindow {
             objectName: "kolomKop"
             text: Strings.HerstelKolomDatum + "  /  " + Strings.HerstelKolomGrootte + "  /  " + Strings.HerstelKolomReden
             font.weight: Font.DemiBold
-            visible: !venster.vm.geenBackups
+            visible: venster.vm.toonHerstel && !venster.vm.geenBackups
             Layout.topMargin: 12
         }
         BackupLijstWeergave {
             objectName: "backupLijst"
             backups: venster.vm.backups
-            visible: !venster.vm.geenBackups
+            visible: venster.vm.toonHerstel && !venster.vm.geenBackups
             Accessible.name: Strings.HerstelKnopHerstellen
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -74,17 +74,29 @@ ApplicationWindow {
         Label {
             objectName: "geenBackups"
             text: Strings.HerstelGeenBackupsBeschikbaar
-            visible: venster.vm.geenBackups
+            visible: venster.vm.toonHerstel && venster.vm.geenBackups
             opacity: 0.5
             Layout.topMargin: 8
         }
-        // The restore belongs to the list: it takes the row chosen there.
-        Button {
-            objectName: "herstelKnop"
-            text: Strings.HerstelKnopHerstellen
-            enabled: venster.vm.herstelCommand.canExecute
-            Accessible.name: text
-            onClicked: venster.vm.herstelCommand.execute()
+        // The restore belongs to the list: it takes the row chosen there, or a file.
+        Flow {
+            spacing: 8
+            visible: venster.vm.toonHerstel
+            Layout.fillWidth: true
+            Button {
+                objectName: "herstelKnop"
+                text: Strings.HerstelKnopHerstellen
+                enabled: venster.vm.herstelCommand.canExecute
+                Accessible.name: text
+                onClicked: venster.vm.herstelCommand.execute()
+            }
+            Button {
+                objectName: "herstelBestandKnop"
+                text: Strings.BackupHerstelBestandKnop
+                enabled: venster.vm.herstelBestandCommand.canExecute
+                Accessible.name: text
+                onClicked: venster.vm.herstelBestandCommand.execute()
+            }
         }
         Item { Layout.fillHeight: true }
         Label {

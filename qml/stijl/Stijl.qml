@@ -130,6 +130,11 @@ QtObject {
     readonly property string kopieerIcoonGeometry: "M16 1 L4 1 C2.9 1 2 1.9 2 3 L2 17 L4 17 L4 3 L16 3 L16 1 Z M19 5 L8 5 C6.9 5 6 5.9 6 7 L6 21 C6 22.1 6.9 23 8 23 L19 23 C20.1 23 21 22.1 21 21 L21 7 C21 5.9 20.1 5 19 5 Z"
     readonly property string bewerkIcoonGeometry: "M3 17.25V21h3.75L17.81 9.94l-3.75-3.75L3 17.25zM20.71 7.04c.39-.39.39-1.02 0-1.41l-2.34-2.34a.9959.9959 0 0 0-1.41 0l-1.83 1.83 3.75 3.75 1.83-1.83z"
     readonly property string verwijderIcoonGeometry: "M6 19c0 1.1.9 2 2 2h8c1.1 0 2-.9 2-2V7H6v12zM19 4h-3.5l-1-1h-5l-1 1H5v2h14V4z"
+    // The file dialog's folder, file, up and home icons.
+    readonly property string mapIcoonGeometry: "M10 4H4c-1.1 0-1.99.9-1.99 2L2 18c0 1.1.9 2 2 2h16c1.1 0 2-.9 2-2V8c0-1.1-.9-2-2-2h-8l-2-2z"
+    readonly property string bestandIcoonGeometry: "M6 2c-1.1 0-1.99.9-1.99 2L4 20c0 1.1.89 2 1.99 2H18c1.1 0 2-.9 2-2V8l-6-6H6zm7 7V3.5L18.5 9H13z"
+    readonly property string omhoogIcoonGeometry: "M4 12l1.41 1.41L11 7.83V20h2V7.83l5.58 5.59L20 12l-8-8-8 8z"
+    readonly property string thuisIcoonGeometry: "M10 20v-6h4v6h5v-8h3L12 3 2 12h3v8z"
     readonly property string kalenderGeometry: "M19,3H18V1H16V3H8V1H6V3H5C3.89,3 3,3.9 3,5V19A2,2 0 0,0 5,21H19A2,2 0 0,0 21,19V5A2,2 0 0,0 19,3M19,19H5V8H19V19Z"
     // Folders and their locks in the person lists: a closed folder, an open one, a closed
     // and an open padlock.

@@ -488,7 +488,9 @@ Item {
                                         KeuzeLijst {
                                             id: traditie
                                             objectName: "lotTraditie" + lot.index
-                                            Layout.minimumWidth: 150
+                                            // As wide as its longest tradition, so no name is cut.
+                                            implicitContentWidthPolicy: ComboBox.WidestText
+                                            Layout.minimumWidth: Math.max(150, implicitWidth)
                                             font.pixelSize: Stijl.tekstGrootte
                                             model: lot.modelData.opties
                                             gekozen: lot.modelData.gekozenIndex

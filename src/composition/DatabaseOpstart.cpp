@@ -24,6 +24,7 @@
 #include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace vdv {
 
@@ -244,6 +245,15 @@ DatabaseStatus DatabaseOpstart::StatusVoor(const std::exception_ptr& fout)
 
 namespace {
 
+// Whether the folder of the database cannot be written while the file, if there, can be read.
+bool IsMapAlleenLezen(const std::string& pad)
+{
+    const fs::path map = fs::path(pad).parent_path();
+    if (map.empty() || ::access(map.c_str(), W_OK) == 0) return false;
+    if (!IsToegangGeweigerd(errno)) return false;
+    return ::access(pad.c_str(), F_OK) != 0 || ::access(pad.c_str(), R_OK) == 0;
+}
+
 // The log line of a failed initialisation, one per kind of failure.
 std::string FoutRegel(const std::exception_ptr& fout, DatabaseStatus status)
 {
@@ -332,8 +342,16 @@ DatabaseToestand DatabaseOpstart::Initialiseer(ServiceContainer& d)
         ControleerVerouderdePincodes(d, *logger);
     } catch (...) {
         const auto fout = std::current_exception();
-        const auto soort = StatusVoor(fout);
-        logger->Fout(FoutRegel(fout, soort), fout);
+        auto soort = StatusVoor(fout);
+        // A database in a folder that cannot be written (a read-only disk, a folder without
+        // write permission) is no damaged one: SQLite cannot make its log beside it, and
+        // the file itself may be sound.
+        if (soort != DatabaseStatus::Vergrendeld && !pad.empty() && IsMapAlleenLezen(pad)) {
+            soort = DatabaseStatus::MapAlleenLezen;
+            logger->Fout("[DB] Map van de database niet beschrijfbaar: " + fs::path(pad).parent_path().string(), fout);
+        } else {
+            logger->Fout(FoutRegel(fout, soort), fout);
+        }
         status->Registreer(soort, fout, pad);
     }
     return status->Toestand();

@@ -2,6 +2,7 @@
 // members, one of them written in C++, and one text fixed word for word.
 
 #include "Catalogus.h"
+#include "Termen.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -119,6 +120,30 @@ TEST(CatalogusRegels, AFixedTextStandsAsItIsAndItsThreeDotsMayBeKeptInEveryLangu
     EXPECT_NE(Alles(Fouten(kOpslaan + kNieuwe + "Vraag\tVerder…\tGo on...\tWeiter...\tContinuer ?\n", vast))
                   .find("Vraag (nl): must read \"Verder...\""),
               std::string::npos);
+}
+
+// A text fixed word for word keeps the one term of its language as well: the term list is
+// held against it as against every other row, and its fixed row is changed with it.
+TEST(CatalogusRegels, AFixedTextIsHeldToTheTermListToo)
+{
+    const Termenlijst termen = LeesTermenUitTekst("begrip\ttaal\tterm\tniet\tbehalve\n"
+                                                  "house system\tnl\thuissysteem\thuizensysteem\t\n");
+    ControleOpties opties;
+    opties.Termen = &termen;
+    const auto fouten = [&](const std::string& vraagNl, const std::string& vast) {
+        const Catalogus c =
+            LeesCatalogusUitTekst({{"01-algemeen.tsv", kKop + kOpslaan + kNieuwe + "Vraag\t" + vraagNl +
+                                                           "\tContinue?\tFortfahren?\tContinuer\u00A0?\n"}});
+        std::string s;
+        for (const auto& m : Controleer(c, LeesReferentieUitTekst(kLeden, vast, ""), opties).Fouten)
+            s += m.Plaats + ": " + m.Tekst + "\n";
+        return s;
+    };
+    const std::string gemeld = "Vraag (nl): 'huizensysteem': the term list has 'huissysteem'";
+    EXPECT_NE(fouten("Huizensysteem:", kTeksten).find(gemeld), std::string::npos);
+    EXPECT_NE(fouten("Huizensysteem:", std::string(kTeksten) + "Vraag\tnl\tHuizensysteem:\n").find(gemeld),
+              std::string::npos);
+    EXPECT_EQ(fouten("Huissysteem:", std::string(kTeksten) + "Vraag\tnl\tHuissysteem:\n"), "");
 }
 
 TEST(CatalogusRegels, PunctuationInsideTimesPlaceholdersAndAddressesIsNoSentenceMark)

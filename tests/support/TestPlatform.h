@@ -40,7 +40,17 @@ public:
     }
     bool IsPathOnCloudSync(std::string_view) override { return false; }
     std::string GetResourcesPath() override { return (root_ / "resources").string(); }
-    std::optional<std::string> PickFile(std::string_view, const std::vector<std::string>&) override { return {}; }
+    // What the open dialog answers: none (cancelled) until a test sets a path.
+    std::optional<std::string> PickFile(std::string_view, const std::vector<std::string>&) override
+    {
+        std::lock_guard slot(slot_);
+        return openPad_;
+    }
+    void ZetOpenPad(std::optional<std::string> pad)
+    {
+        std::lock_guard slot(slot_);
+        openPad_ = std::move(pad);
+    }
     std::optional<std::string> PickFolder(std::string_view) override { return {}; }
     // What the save dialog answers: none (cancelled) until a test sets a path.
     std::optional<std::string> PickSaveFile(std::string_view, std::string_view,
@@ -86,6 +96,7 @@ private:
     std::string databasePad_;
     std::optional<std::string> vangnet_;
     std::optional<std::string> opslaanPad_;
+    std::optional<std::string> openPad_;
 };
 
 } // namespace vdv::test

@@ -320,6 +320,10 @@ ControleUitslag Controleer(const Catalogus& catalogus, const Referentie& referen
                     for (const auto& f : TypografieFouten(tekst, taal, true))
                         if (f.find("straight single quote") != std::string::npos)
                             u.Fouten.push_back({plaats, wie + ": " + f});
+                    if (opties.Termen) {
+                        for (const auto& f : TermFouten(*opties.Termen, tekst, taal))
+                            u.Fouten.push_back({plaats, wie + ": " + f});
+                    }
                 } else {
                     for (const auto& f : TypografieFouten(tekst, taal, drieStippen))
                         u.Fouten.push_back({plaats, wie + ": " + f});

@@ -133,6 +133,93 @@ Educatie Lees(const std::filesystem::path& map)
     return e;
 }
 
+namespace {
+
+bool IsLetterByte(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || b >= 0x80;
+}
+
+struct Woord {
+    std::string_view Tekst;
+    bool ZinBegin = false; // first word of a sentence (or of a line, or after an opening quote)
+    char Na = 0;           // the character right after it
+};
+
+std::vector<Woord> Woorden(std::string_view tekst)
+{
+    std::vector<Woord> uit;
+    bool begin = true;
+    for (std::size_t i = 0; i < tekst.size();) {
+        if (!IsLetterByte(tekst[i])) {
+            const char c = tekst[i];
+            if (c == '.' || c == '!' || c == '?' || c == ':' || c == '\n') begin = true;
+            // An opening quotation mark („ “ «) leaves the next word at the start of a sentence.
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        while (j < tekst.size() && IsLetterByte(tekst[j])) ++j;
+        std::string_view w = tekst.substr(i, j - i);
+        // Quotation marks and the no-break space are letters to the byte test; take them off.
+        for (std::string_view teken : {"„", "“", "”", "«", "»", "\u00A0"}) {
+            while (w.starts_with(teken)) w.remove_prefix(teken.size());
+            while (w.ends_with(teken)) w.remove_suffix(teken.size());
+        }
+        if (!w.empty()) uit.push_back({w, begin, j < tekst.size() ? tekst[j] : '\0'});
+        begin = false;
+        i = j;
+    }
+    return uit;
+}
+
+bool In(std::string_view w, std::initializer_list<std::string_view> lijst)
+{
+    return std::find(lijst.begin(), lijst.end(), w) != lijst.end();
+}
+
+} // namespace
+
+std::vector<std::string> AansprekingFouten(std::string_view tekst, std::string_view taal)
+{
+    std::vector<std::string> f;
+    const std::vector<Woord> woorden = Woorden(tekst);
+    for (std::size_t i = 0; i < woorden.size(); ++i) {
+        const Woord& w = woorden[i];
+        const std::string_view volgend = i + 1 < woorden.size() ? woorden[i + 1].Tekst : std::string_view();
+        std::string uitleg;
+        if (taal == "nl") {
+            if (In(w.Tekst, {"u", "U", "uw", "Uw"})) uitleg = "Dutch speaks to the reader as je, never as u";
+        } else if (taal == "de") {
+            if (In(w.Tekst, {"du", "Du", "dich", "Dich", "dir", "Dir", "dein", "Dein", "deine", "Deine", "deinen",
+                             "Deinen", "deinem", "Deinem", "deiner", "Deiner", "deines", "Deines"}))
+                uitleg = "German speaks to the reader as Sie, never as du";
+            // The imperative of du at the start of a sentence; the one of Sie has "Sie" after it.
+            else if (w.ZinBegin && volgend != "Sie" &&
+                     In(w.Tekst, {"Achte",  "Arbeite",      "Beachte",    "Beurteile", "Deute", "Drehe", "Gib",
+                                  "Klicke", "Lies",         "Nimm",       "Notiere",   "Prüfe", "Runde", "Schau",
+                                  "Sieh",   "Unterscheide", "Vergleiche", "Verwende",  "Wähle", "Wäge",  "Zähle"}))
+                uitleg = "German speaks to the reader as Sie: '" + std::string(w.Tekst) + "' is the imperative of du";
+        } else if (taal == "fr") {
+            if (In(w.Tekst, {"tu", "Tu", "toi", "Toi", "te", "Te", "ta", "Ta", "tes", "Tes", "tien", "tienne", "tiens",
+                             "tiennes"}) ||
+                ((w.Tekst == "t" || w.Tekst == "T") && w.Na == '\''))
+                uitleg = "French speaks to the reader as vous, never as tu";
+            // The imperative of tu: "Note le signe", "Donne-lui du poids".
+            else if (w.ZinBegin &&
+                     In(w.Tekst, {"Note", "Donne", "Regarde", "Choisis", "Vérifie", "Compare", "Compte", "Lis",
+                                  "Prends", "Garde", "Pense", "Observe", "Cherche", "Clique", "Juge", "Travaille"}) &&
+                     (w.Na == '-' ||
+                      (w.Na == ' ' && In(volgend, {"le", "la", "les", "l", "un", "une", "des", "ce", "cette", "ces",
+                                                   "d", "du", "bien", "toujours", "donc", "alors", "aussi", "sur"}))))
+                uitleg = "French speaks to the reader as vous: '" + std::string(w.Tekst) + "' is the imperative of tu";
+        }
+        if (!uitleg.empty()) f.push_back(uitleg + " ('" + std::string(w.Tekst) + "')");
+    }
+    return f;
+}
+
 std::vector<Melding> Controleer(const Educatie& e, const catalogus::Termenlijst& termen)
 {
     std::vector<Melding> f = e.Fouten;
@@ -183,6 +270,8 @@ std::vector<Melding> Controleer(const Educatie& e, const catalogus::Termenlijst&
                 for (const std::string& fout : naslag::TekstFouten(s.Titel, taal, termen, false))
                     f.push_back({plaats, "title '" + s.Titel + "': " + fout});
                 for (const std::string& fout : naslag::TekstFouten(s.Tekst, taal, termen))
+                    f.push_back({plaats, "'" + s.Titel + "': " + fout});
+                for (const std::string& fout : AansprekingFouten(s.Titel + "\n" + s.Tekst, taal))
                     f.push_back({plaats, "'" + s.Titel + "': " + fout});
             }
         }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vdv::catalogus {
@@ -46,6 +47,11 @@ struct Educatie {
 
 // Reads the folder. What cannot be read is reported in Fouten, the rest is kept.
 Educatie Lees(const std::filesystem::path& map);
+
+// The words of a text that speak to the reader in the form its language does not use here:
+// Dutch "u" (the texts say "je"), German "du" and its imperative (the texts say "Sie"), French
+// "tu" and its imperative (the texts say "vous"). One message per word found.
+std::vector<std::string> AansprekingFouten(std::string_view tekst, std::string_view taal);
 
 // Every breach of the rules (see data/educatie/README.md).
 std::vector<Melding> Controleer(const Educatie& educatie, const catalogus::Termenlijst& termen);

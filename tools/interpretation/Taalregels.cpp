@@ -143,16 +143,16 @@ Woorden Nederlands()
     w.Huizen = Rangtelwoorden({"[Ee]erste", "[Tt]weede", "[Dd]erde", "[Vv]ierde", "[Vv]ijfde", "[Zz]esde", "[Zz]evende",
                                "[Aa]chtste", "[Nn]egende", "[Tt]iende", "[Ee]lfde", "[Tt]waalfde"},
                               "", R"(\s+huis(?![A-Za-z]))");
-    w.Jaar = Woord("[Dd]it (Solaar-)?jaar|[Hh]et komende jaar|[Dd]it (wordt )?een jaar|[Ee]en jaar "
+    w.Jaar = Woord("[Dd]it (solaar)?jaar|[Hh]et komende jaar|[Dd]it (wordt )?een jaar|[Ee]en jaar "
                    "(waarin|van|om|dat|met|vol|waar)|[Vv]an verjaardag tot verjaardag|[Tt]ot je volgende "
                    "verjaardag|[Hh]et hele jaar|[Dd]eze twaalf maanden");
-    w.JaarUitleg = "dit Solaar-jaar, dit jaar, het komende jaar, een jaar waarin ...";
+    w.JaarUitleg = "dit solaarjaar, dit jaar, het komende jaar, een jaar waarin ...";
     w.GeenJaar = R(R"(Solaar|(^|[^A-Za-z])[Dd]it jaar(?![A-Za-z]))");
     w.Aanspreking = Woord("u|uw|Uw|U");
     w.AansprekingUitleg = "Dutch speaks to the reader as je, never as u";
     w.Spelling = R("[Ss][Oo][Ll][Aa][Aa][Rr][- ]?[Jj][Aa][Aa][Rr]");
-    w.GoedeSpelling = {"Solaar-jaar"};
-    w.SpellingUitleg = "Solaar-jaar";
+    w.GoedeSpelling = {"solaarjaar"};
+    w.SpellingUitleg = "solaarjaar";
     w.Descendant = {"Descendant"};
     w.Ic = {"IC"};
     w.HogeBreedte = "hoge breedte";
@@ -246,7 +246,7 @@ Woorden Duits()
                 {"Ascendant", {"Aszendent"}},
                 {"Midhemel", {"Medium Coeli", "MC"}},
                 {"ParsFortunae", {"Glückspunkt"}},
-                {"NachtPars", {"Pars Spiritus"}}};
+                {"NachtPars", {"Geistpunkt"}}};
     w.Tekens = {{{"Widder"},
                  {"Stier"},
                  {"Zwilling"},

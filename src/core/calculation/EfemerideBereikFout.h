@@ -4,8 +4,9 @@
 // the files has a position then. The computation fails with the years named, rather than
 // going on with the points it did get; a screen says so in the user's language.
 //
-// Values: the year asked, and the first and the last year the files cover, in astronomical
-// numbering (0 is 1 BC, -5400 is 5401 BC), as whole numbers.
+// Values: the moment asked, and the first and the last moment the files cover, in universal
+// time to the minute as "5399-12-31 13:33" (the year in astronomical numbering, 0 is 1 BC and
+// -5401 is 5402 BC; the Julian calendar before 15 October 1582).
 
 #include "core/base/Enum.h"
 #include "core/base/SoortFout.h"

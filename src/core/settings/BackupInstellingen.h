@@ -1,7 +1,9 @@
 #pragma once
 
-// The user's backup choices and the moments of the last automatic backups.
+// The user's backup choices, the moments of the last automatic backups, and an automatic
+// backup that failed and was not yet told.
 
+#include "core/enums/BackupReden.h"
 #include "core/serialization/JsonVelden.h"
 #include "core/settings/Begrensd.h"
 #include "core/time/DateTime.h"
@@ -12,6 +14,26 @@
 
 namespace vdv {
 
+// An automatic backup (at exit or the daily one) that was not made, kept until the next
+// start has told the user: why it was made, when (UTC), in which folder, and the system's
+// error number (0 when the failure had none).
+class MisluktAutomatischeBackup {
+public:
+    BackupReden Reden = BackupReden::BijAfsluiten;
+    DateTime TijdstipUtc;
+    std::string Map;
+    std::int32_t SysteemCode = 0;
+
+    static constexpr json::RecordSoort JsonSoort = json::RecordSoort::LidVoorLid;
+    template <class Zelf, class V> static void BezoekVelden(Zelf& r, V& v)
+    {
+        VDV_JSON_VELD(Reden);
+        VDV_JSON_VELD(TijdstipUtc);
+        VDV_JSON_VELD(Map);
+        VDV_JSON_VELD(SysteemCode);
+    }
+};
+
 class BackupInstellingen {
 public:
     // Folder chosen by the user; unset or empty: the platform's default backup folder.
@@ -19,8 +41,9 @@ public:
     Begrensd<std::int32_t, 1, 3650> BewaarDagen = 30; // retention in days, at most ten years
     bool BackupBijAfsluiten = true;
     bool DagelijkseBackup = true;
-    std::optional<DateTime> LaatsteDagelijkse;            // local date and time of the last daily backup
-    std::optional<DateTime> LaatsteAutomatischeBackupUtc; // universal time of the last automatic backup
+    std::optional<DateTime> LaatsteDagelijkse;                   // local date and time of the last daily backup
+    std::optional<DateTime> LaatsteAutomatischeBackupUtc;        // universal time of the last automatic backup
+    std::optional<MisluktAutomatischeBackup> MisluktAutomatisch; // not yet told at a start
 
     // A daily backup is due when daily backups are on and none was made on the local
     // calendar day of `lokaalNu` or later.
@@ -39,6 +62,7 @@ public:
         VDV_JSON_VELD(DagelijkseBackup);
         VDV_JSON_VELD(LaatsteDagelijkse);
         VDV_JSON_VELD(LaatsteAutomatischeBackupUtc);
+        VDV_JSON_VELD(MisluktAutomatisch);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "core/utilities/GraadNotatie.h"
 #include "desktop/composiet/ComposietEducatieContent.h"
 #include "desktop/diensten/ClipboardHelper.h"
+#include "desktop/kit/BestandsNaam.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/rapport/KaartRapportBron.h"
 #include "desktop/rapport/RapportSectieRijen.h"
@@ -752,7 +753,10 @@ void ComposietHoroscoopViewModel::Opslaan(int bron)
 
 QString ComposietHoroscoopViewModel::CsvBestandsNaam() const
 {
-    return QTekst(ComposietCsv::BestandsNaam(kaart1_->Label, kaart2_->Label, a_.IsDavison));
+    const IAppStrings& t = Teksten();
+    return BestandsNaam::Voorstel({label1_, label2_},
+                                  {QTekst(a_.IsDavison ? t.TitelDavisonHoroscoop() : t.TitelComposietHoroscoop())},
+                                  QStringLiteral("csv"));
 }
 
 std::string ComposietHoroscoopViewModel::CsvInhoud() const
@@ -788,8 +792,8 @@ void ComposietHoroscoopViewModel::ExporteerCsv()
 {
     if (!a_.ExporteerCsv || !laatste_) return;
     const QPointer<ComposietHoroscoopViewModel> zelf(this);
-    a_.ExporteerCsv(CsvBestandsNaam(), QTekst(CsvInhoud()), [zelf](bool gelukt) {
-        if (zelf && !gelukt) zelf->ZetStatus(QTekst(Teksten().FoutBijOpslaan()));
+    a_.ExporteerCsv(CsvBestandsNaam(), QTekst(CsvInhoud()), [zelf](const CsvUitkomst& u) {
+        if (zelf && !(u.Gelukt && !u.Pad)) zelf->ZetStatus(QTekst(u.Tekst(Teksten())));
     });
 }
 

@@ -33,6 +33,7 @@
 #include "core/settings/display/ChartDisplaySettings.h"
 #include "desktop/composiet/ComposietRijen.h"
 #include "desktop/controls/ControlWaarden.h"
+#include "desktop/diensten/CsvUitkomst.h"
 #include "desktop/diensten/PdfAfdrukken.h"
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/Command.h"
@@ -170,7 +171,7 @@ public:
         std::function<void(std::shared_ptr<Radix> kaart)> OpenBronkaart;
         // Lets the user choose a file and writes the text; `klaar` false when it failed.
         // Absent: no export.
-        std::function<void(QString naam, QString tekst, std::function<void(bool)> klaar)> ExporteerCsv;
+        std::function<void(QString naam, QString tekst, std::function<void(CsvUitkomst)> klaar)> ExporteerCsv;
     };
 
     struct Diensten {

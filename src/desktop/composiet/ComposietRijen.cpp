@@ -153,38 +153,4 @@ std::string ComposietCsv::Bouw(const ComposietCsvInhoud& c)
     return uit;
 }
 
-std::string ComposietCsv::BestandsNaam(std::string_view label1, std::string_view label2, bool isDavison)
-{
-    std::string ruw = std::string(label1) + "_" + std::string(label2) + (isDavison ? "_davison" : "_composiet");
-    std::string stam;
-    stam.reserve(ruw.size());
-    for (char ch : ruw) {
-        const auto u = static_cast<unsigned char>(ch);
-        if (ch == ' ')
-            stam += '_';
-        else if (ch == '/')
-            stam += '-';
-        else if (u < 0x20 || u == 0x7F || std::string_view("<>:\"\\|?*").find(ch) != std::string_view::npos)
-            continue;
-        else
-            stam += ch;
-    }
-    while (!stam.empty() && (stam.back() == '.' || stam.back() == ' ')) stam.pop_back();
-    if (stam.empty()) stam = isDavison ? "davison" : "composiet";
-
-    // A device name stays reserved with any extension after it ("CON.x_…" is still CON).
-    std::string apparaat = stam.substr(0, stam.find('.'));
-    while (!apparaat.empty() && apparaat.back() == ' ') apparaat.pop_back();
-    std::transform(apparaat.begin(), apparaat.end(), apparaat.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
-    static constexpr std::string_view gereserveerd[] = {"CON", "PRN", "AUX", "NUL"};
-    bool isGereserveerd =
-        std::find(std::begin(gereserveerd), std::end(gereserveerd), apparaat) != std::end(gereserveerd);
-    if (apparaat.size() == 4 && (apparaat.starts_with("COM") || apparaat.starts_with("LPT")) && apparaat[3] >= '1' &&
-        apparaat[3] <= '9')
-        isGereserveerd = true;
-    if (isGereserveerd) stam.insert(stam.begin(), '_');
-    return stam + ".csv";
-}
-
 } // namespace vdv

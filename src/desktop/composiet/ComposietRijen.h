@@ -107,12 +107,6 @@ public:
     // their order, then the points only a source chart has, each with an empty cell where
     // a chart lacks it.
     static std::string Bouw(const ComposietCsvInhoud& inhoud);
-
-    // "<label 1>_<label 2>_davison.csv" or "…_composiet.csv": spaces become "_", "/"
-    // becomes "-", every other character a file name may not hold (control characters,
-    // < > : " \ | ? *) goes, trailing dots and spaces go, and a name whose stem is a
-    // reserved device name (CON, PRN, AUX, NUL, COM1…COM9, LPT1…LPT9) gets "_" in front.
-    static std::string BestandsNaam(std::string_view label1, std::string_view label2, bool isDavison);
 };
 
 } // namespace vdv

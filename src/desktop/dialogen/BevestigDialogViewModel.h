@@ -5,6 +5,7 @@
 
 #include "desktop/dialogen/DialoogViewModel.h"
 #include "desktop/dialogen/IDialogHost.h"
+#include "desktop/kit/Afbreekbaar.h"
 
 #include <QObject>
 #include <QPointer>
@@ -17,6 +18,8 @@ class BevestigDialogViewModel : public vdv::DialoogViewModel {
     QML_ELEMENT
     QML_UNCREATABLE("Dialog view models are made by their callers.")
     Q_PROPERTY(QString vraag READ vraag CONSTANT)
+    // The same text with its long names breakable between their parts, as the dialog shows it.
+    Q_PROPERTY(QString vraagWeergave READ vraagWeergave CONSTANT)
     Q_PROPERTY(QString jaTekst READ jaTekst CONSTANT)
     Q_PROPERTY(QString neeTekst READ neeTekst CONSTANT)
 
@@ -31,6 +34,7 @@ public:
 
     QString Layout() const override { return QStringLiteral("dialogen/BevestigDialog.qml"); }
     QString vraag() const { return vraag_; }
+    QString vraagWeergave() const { return Afbreekbaar(vraag_); }
     QString jaTekst() const { return jaTekst_; }
     QString neeTekst() const { return neeTekst_; }
 

@@ -1,10 +1,12 @@
 #include "desktop/diensten/CsvBestandSchrijver.h"
 
+#include "core/base/BestandOpslaanFout.h"
 #include "core/base/Fouten.h"
 #include "core/bestanden/Bestandsbewerking.h"
 #include "core/bestanden/TijdelijkeBestanden.h"
 #include "desktop/diensten/ExportFoutSanering.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -25,12 +27,20 @@ void SchrijfAtomisch(const fs::path& doel, std::string_view tekst, std::stop_tok
     const TijdelijkeBestanden::Aanmelding aanmelding(tmp);
     try {
         {
+            errno = 0;
             std::ofstream uit(tmp, std::ios::binary | std::ios::trunc);
-            if (!uit) throw IoFout("Tijdelijk bestand kon niet worden aangemaakt: " + tmp.string());
+            if (!uit) {
+                if (errno != 0) throw BestandOpslaanFout(doel.string(), errno);
+                throw IoFout("Tijdelijk bestand kon niet worden aangemaakt: " + tmp.string());
+            }
+            errno = 0;
             uit.write(Bom.data(), static_cast<std::streamsize>(Bom.size()));
             uit.write(tekst.data(), static_cast<std::streamsize>(tekst.size()));
             uit.flush();
-            if (!uit) throw IoFout("Tijdelijk bestand kon niet worden geschreven: " + tmp.string());
+            if (!uit) {
+                if (errno != 0) throw BestandOpslaanFout(doel.string(), errno);
+                throw IoFout("Tijdelijk bestand kon niet worden geschreven: " + tmp.string());
+            }
         }
         if (const int fd = ::open(tmp.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
             const int rc = ::fsync(fd);
@@ -46,7 +56,9 @@ void SchrijfAtomisch(const fs::path& doel, std::string_view tekst, std::stop_tok
                 throw IoFout("Tijdelijk bestand wijkt af na schrijven: " + tmp.string());
         }
         if (ct.stop_requested()) throw GeannuleerdFout();
-        fs::rename(tmp, doel);
+        std::error_code ec;
+        fs::rename(tmp, doel, ec);
+        if (ec) throw BestandOpslaanFout(doel.string(), ec.value());
     } catch (...) {
         std::error_code ec;
         fs::remove(tmp, ec);
@@ -57,20 +69,20 @@ void SchrijfAtomisch(const fs::path& doel, std::string_view tekst, std::stop_tok
 
 } // namespace
 
-bool CsvBestandSchrijver::Schrijf(const BestandKiezer& kiezer, std::string_view tekst, ISternwaldLogger& logger,
-                                  std::stop_token ct)
+CsvUitkomst CsvBestandSchrijver::SchrijfNaarKeuze(const BestandKiezer& kiezer, std::string_view tekst,
+                                                  ISternwaldLogger& logger, std::stop_token ct)
 {
     const std::optional<std::string> pad = kiezer ? kiezer() : std::nullopt;
-    if (!pad) return true;
+    if (!pad) return {};
     try {
         SchrijfAtomisch(fs::path(*pad), tekst, ct);
-        return true;
+        return CsvUitkomst::Geschreven(*pad);
     } catch (const GeannuleerdFout&) {
         throw;
     } catch (...) {
         logger.Fout("[Export] CSV schrijven mislukt - " +
                     ExportFoutSanering::SaneerExportFoutBericht(std::current_exception(), *pad));
-        return false;
+        return CsvUitkomst::Mislukt(std::current_exception());
     }
 }
 

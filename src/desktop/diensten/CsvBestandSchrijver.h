@@ -10,6 +10,7 @@
 // chooser it is given (the platform's blocking save picker).
 
 #include "core/interfaces/ISternwaldLogger.h"
+#include "desktop/diensten/CsvUitkomst.h"
 
 #include <functional>
 #include <optional>
@@ -26,11 +27,18 @@ public:
 
     CsvBestandSchrijver() = delete;
 
-    // False only when writing failed (logged as "[Export] CSV schrijven mislukt - " with the
-    // shortened error text); a cancelled chooser writes nothing and gives true. A stop
-    // request before the rename throws GeannuleerdFout and leaves the target untouched.
+    // The file written, nothing for a cancelled chooser, or the failure (logged as "[Export]
+    // CSV schrijven mislukt - " with the shortened error text; a file the system would not
+    // write is a BestandOpslaanFout of the chosen path with its reason). A stop request
+    // before the rename throws GeannuleerdFout and leaves the target untouched.
+    static CsvUitkomst SchrijfNaarKeuze(const BestandKiezer& kiezer, std::string_view tekst, ISternwaldLogger& logger,
+                                        std::stop_token ct = {});
+    // False only when writing failed; a cancelled chooser writes nothing and gives true.
     static bool Schrijf(const BestandKiezer& kiezer, std::string_view tekst, ISternwaldLogger& logger,
-                        std::stop_token ct = {});
+                        std::stop_token ct = {})
+    {
+        return SchrijfNaarKeuze(kiezer, tekst, logger, std::move(ct)).Gelukt;
+    }
 };
 
 } // namespace vdv

@@ -10,14 +10,15 @@ CsvExport MaakCsvExport(std::shared_ptr<IPlatformService> platform, std::shared_
                         AchtergrondStappen& stappen)
 {
     return [platform = std::move(platform), logger = NullSternwaldLogger::OfNull(std::move(logger)),
-            &stappen](QString naam, QString tekst, std::function<void(bool)> klaar) {
-        stappen.Voer<bool>(
+            &stappen](QString naam, QString tekst, std::function<void(CsvUitkomst)> klaar) {
+        stappen.Voer<CsvUitkomst>(
             [platform, logger, naam = naam.toStdString(), tekst = tekst.toStdString()](std::stop_token ct) {
                 const std::string titel(LocalizationService::Instance().Strings().LabelExporteerCsv());
-                return CsvBestandSchrijver::Schrijf([&] { return platform->PickSaveFile(titel, naam, {"csv"}); }, tekst,
-                                                    *logger, ct);
+                return CsvBestandSchrijver::SchrijfNaarKeuze(
+                    [&] { return platform->PickSaveFile(titel, naam, {"csv"}); }, tekst, *logger, ct);
             },
-            [klaar](bool gelukt) { klaar(gelukt); }, [klaar](std::exception_ptr) { klaar(false); });
+            [klaar](CsvUitkomst u) { klaar(std::move(u)); },
+            [klaar](std::exception_ptr fout) { klaar(CsvUitkomst::Mislukt(std::move(fout))); });
     };
 }
 

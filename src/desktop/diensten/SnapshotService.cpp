@@ -1,8 +1,13 @@
 #include "desktop/diensten/SnapshotService.h"
 
+#include "core/base/BestandOpslaanFout.h"
 #include "core/base/FoutBericht.h"
 #include "core/base/Fouten.h"
+#include "core/format/Formatteer.h"
+#include "desktop/dialogen/BerichtDialogViewModel.h"
 #include "desktop/dialogen/BestandKiesDialogViewModel.h"
+#include "desktop/kit/BestandsNaam.h"
+#include "desktop/kit/OpslaanFoutTekst.h"
 #include "localization/LocalizationService.h"
 #include "platform/log/SternwaldLog.h"
 
@@ -14,6 +19,7 @@
 #include <QQuickItemGrabResult>
 #include <QSaveFile>
 #include <QSharedPointer>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -51,6 +57,9 @@ void SchrijfPng(const QImage& beeld, const QString& pad)
     }
     QSaveFile bestand(pad);
     const auto faal = [&bestand, &pad] {
+        // The system's own reason when it gave one (a read-only disk, a full disk, a folder
+        // that is not there), for the message that names it.
+        if (const int code = errno; code != 0) throw BestandOpslaanFout(pad.toStdString(), code);
         const std::string bericht = bestand.errorString().toStdString();
         if (bestand.error() == QFileDevice::PermissionsError || bestand.error() == QFileDevice::OpenError) {
             // Opening fails for a folder without write access as well: ask the file system.
@@ -64,8 +73,11 @@ void SchrijfPng(const QImage& beeld, const QString& pad)
         }
         throw IoFout(bericht);
     };
+    errno = 0;
     if (!bestand.open(QIODevice::WriteOnly)) faal();
+    errno = 0;
     if (bestand.write(png) != png.size()) faal();
+    errno = 0;
     if (!bestand.commit()) faal();
 }
 
@@ -106,17 +118,12 @@ void LogFout(const QString& naam, const std::exception_ptr& fout)
 
 } // namespace
 
-QString SnapshotService::VoorgesteldeNaam(const std::optional<QString>& kaartNaam, const QString& reserveNaam,
-                                          const QString& achtervoegsel)
+QString SnapshotService::VoorgesteldeNaam(const std::optional<QString>& kaartNaam, const QString& soort)
 {
-    QString naam = kaartNaam && !kaartNaam->isNull() ? *kaartNaam : reserveNaam;
-    naam.replace(QLatin1Char('/'), QLatin1Char('-'));
-    naam.replace(QLatin1Char('\\'), QLatin1Char('-'));
-    return naam + QLatin1Char('-') + achtervoegsel + QStringLiteral(".png");
+    return BestandsNaam::Voorstel(kaartNaam ? *kaartNaam : QString(), soort, QStringLiteral("png"));
 }
 
-QString SnapshotService::VoorgesteldeNaam(const QQuickItem* knop, const QString& reserveNaam,
-                                          const QString& achtervoegsel)
+QString SnapshotService::VoorgesteldeNaam(const QQuickItem* knop, const QString& soort)
 {
     std::optional<QString> kaartNaam;
     for (const QQuickItem* o = knop; o != nullptr; o = o->parentItem()) {
@@ -126,7 +133,7 @@ QString SnapshotService::VoorgesteldeNaam(const QQuickItem* knop, const QString&
             kaartNaam = scherm->SnapshotKaartNaam();
         break;
     }
-    return VoorgesteldeNaam(kaartNaam, reserveNaam, achtervoegsel);
+    return VoorgesteldeNaam(kaartNaam, soort);
 }
 
 QQuickItem* SnapshotService::ZoekHoofdTabs(const QQuickItem* knop)
@@ -137,29 +144,45 @@ QQuickItem* SnapshotService::ZoekHoofdTabs(const QQuickItem* knop)
     return ZoekOnder(wortel, kHoofdTabs);
 }
 
-void SnapshotService::MaakSnapshotViaKnop(QQuickItem* knop, const QString& reserveNaam, const QString& achtervoegsel,
-                                          IDialogHost& host, ITaakUitvoerder& uitvoerder, std::function<void()> klaar)
+void SnapshotService::MaakSnapshotViaKnop(QQuickItem* knop, const QString& soort, IDialogHost& host,
+                                          ITaakUitvoerder& uitvoerder, std::function<void()> klaar)
 {
     const auto einde = [klaar] {
         if (klaar) klaar();
     };
     QPointer<QQuickItem> tabs = ZoekHoofdTabs(knop);
     if (!tabs || knop->window() == nullptr) return einde();
-    const QString naam = VoorgesteldeNaam(knop, reserveNaam, achtervoegsel);
+    const QString naam = VoorgesteldeNaam(knop, soort);
     auto kiezer = std::make_shared<BestandKiesDialogViewModel>(
         BestandKiesDialogViewModel::Opslaan,
         QString::fromUtf8(LocalizationService::Instance().Strings().TitelSchermafdrukOpslaan()),
         std::vector<std::string>{"png"}, naam);
-    host.Toon(kiezer, [kiezer, tabs, naam, &uitvoerder, einde] {
+    host.Toon(kiezer, [kiezer, tabs, naam, &host, &uitvoerder, einde] {
         const auto& pad = kiezer->Resultaat();
         if (!pad || !tabs) return einde();
+        // Where the image went, or why it did not, in a message over the screen.
+        const auto meld = [&host, pad = *pad](std::exception_ptr fout) {
+            const IAppStrings& t = LocalizationService::Instance().Strings();
+            std::string tekst;
+            if (!fout) {
+                tekst = FormatteerTekst(t.SnapshotOpgeslagen(), pad);
+            } else if (const auto w = OpslaanFoutTekst::Van(fout)) {
+                tekst = FormatteerTekst(t.PdfOpslaanMislukt(), std::filesystem::path(w->Pad).filename().string(),
+                                        OpslaanFoutTekst::Reden(w->SysteemCode, t));
+            } else {
+                tekst = std::string(t.FoutZieLogboek());
+            }
+            host.Toon(std::make_shared<BerichtDialogViewModel>(QString::fromStdString(tekst)), {});
+        };
         try {
-            OpslaanAlsPng(tabs, *pad, uitvoerder, [naam, einde](bool, std::exception_ptr fout) {
+            OpslaanAlsPng(tabs, *pad, uitvoerder, [naam, einde, meld](bool geschreven, std::exception_ptr fout) {
                 if (fout) LogFout(naam, fout);
+                if (fout || geschreven) meld(fout);
                 einde();
             });
         } catch (...) {
             LogFout(naam, std::current_exception());
+            meld(std::current_exception());
             einde();
         }
     });

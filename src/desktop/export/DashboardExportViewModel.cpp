@@ -8,6 +8,7 @@
 #include "core/rendering/DashboardLayoutRecept.h"
 #include "core/rendering/KleurTekst.h"
 #include "desktop/diensten/ExportFoutSanering.h"
+#include "desktop/kit/BestandsNaam.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/rapport/ParvekPdfExportService.h"
 #include "localization/astro/AstroTeksten.h"
@@ -439,12 +440,13 @@ ExportBasisViewModel::PdfBron DashboardExportViewModel::MaakVoorvertoningBron()
 void DashboardExportViewModel::Exporteer()
 {
     if (!KanNuExporteren()) return;
-    const std::string naam = MaakVeiligeBestanDsNaam(g_.PersoonNaam) + "_dashboard.pdf";
+    const std::string naam = StdTekst(BestandsNaam::Voorstel(
+        QTekst(g_.PersoonNaam), QTekst(Teksten().BestandsnaamStatistieken()), QStringLiteral("pdf")));
     auto ontbrekend = std::make_shared<OntbrekendeTekens>();
     Dashboard dashboard = MaakDashboard();
     dashboard.Omgeving.Ontbrekend = ontbrekend;
     VoerExportUit(
-        std::string(Teksten().TitelExporteerDashboard()), naam,
+        std::string(Teksten().MenuExporteerStatistieken()), naam,
         [dashboard = std::move(dashboard)](const std::string& pad) { dashboard.Schrijf(pad); },
         "[Pdf] Dashboard export", "[DashboardExport] export mislukt — ", std::move(ontbrekend));
 }

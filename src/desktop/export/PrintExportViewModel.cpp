@@ -3,6 +3,7 @@
 #include "core/calculation/HoroscoopStatistieken.h"
 #include "core/enums/ZodiacSystem.h"
 #include "desktop/export/DashboardExportViewModel.h"
+#include "desktop/kit/BestandsNaam.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/rapport/RapportSectieRijen.h"
 
@@ -208,7 +209,9 @@ void PrintExportViewModel::Exporteer()
     Rapport rapport = MaakRapport();
     rapport.Omgeving.Ontbrekend = ontbrekend;
     VoerExportUit(
-        std::string(Teksten().TitelExporteerPdf()), MaakVeiligeBestanDsNaam(g_.PersoonNaam) + ".pdf",
+        std::string(Teksten().MenuExporteerPdf()),
+        StdTekst(BestandsNaam::Voorstel(QTekst(g_.PersoonNaam), QTekst(Teksten().BestandsnaamHoroscoop()),
+                                        QStringLiteral("pdf"))),
         [rapport = std::move(rapport)](const std::string& pad) { rapport.Schrijf(pad); }, "[Pdf] Export",
         "[PdfExport] export mislukt — ", std::move(ontbrekend));
 }

@@ -13,6 +13,7 @@
 #include "core/values/GeoLocation.h"
 #include "desktop/diensten/ExportFoutSanering.h"
 #include "desktop/diensten/KaartTijdzoneBron.h"
+#include "desktop/kit/BestandsNaam.h"
 #include "desktop/kit/QmlGrens.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/rapport/ExportFoutTekst.h"
@@ -851,7 +852,7 @@ void TransitsExportViewModel::SlaKeuzesOp(std::function<void()> klaar)
 
 std::string TransitsExportViewModel::VoorgesteldeBestandsnaam() const
 {
-    return MaakVeiligeBestanDsNaam(radix_->Label) + "-transits.pdf";
+    return StdTekst(BestandsNaam::Voorstel(naam_, QTekst(Teksten().BestandsnaamTransits()), QStringLiteral("pdf")));
 }
 
 void TransitsExportViewModel::Exporteer()

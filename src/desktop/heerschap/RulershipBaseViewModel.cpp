@@ -248,8 +248,7 @@ void RulershipBaseViewModel::maakSnapshot(QObject* knop)
 {
     auto* item = qobject_cast<QQuickItem*>(knop);
     if (item == nullptr || dialogen_ == nullptr) return;
-    const QString woord = SchermSleutelQt().toLower();
-    SnapshotService::MaakSnapshotViaKnop(item, woord, woord, *dialogen_, uitvoerder_);
+    SnapshotService::MaakSnapshotViaKnop(item, TitelPrefix(), *dialogen_, uitvoerder_);
 }
 
 QString RulershipBaseViewModel::SchermSleutelQt() const

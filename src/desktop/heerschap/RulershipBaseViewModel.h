@@ -253,8 +253,8 @@ public:
     const std::vector<AangepastPreset>& PersoonlijkePresets() const noexcept { return presets_; }
 
     // The frame's snapshot button (`knop`): the screen's "HoofdTabs" saved as a PNG where
-    // the user says, suggested as the chart's name and the screen's word
-    // ("Vera-heerschap.png"). Nothing without a dialog host.
+    // the user says, suggested as the chart's name and the screen's name
+    // ("Vera - Rulership & Receptions.png"). Nothing without a dialog host.
     Q_INVOKABLE void maakSnapshot(QObject* knop);
     std::optional<QString> SnapshotKaartNaam() const override { return naam_; }
 

@@ -318,7 +318,9 @@ void MainWindowViewModel::OnHerstelVoltooid(Afgerond klaar)
         if (fout) {
             d_.Logger->Fout("[Backup] Sidebar herladen na herstel mislukt", fout);
         } else {
-            ZetStatus(QTekst(Teksten().BackupMeldingHersteld()));
+            // Said for the screen shown now: it does not stay for what comes after (another
+            // screen, a later restore that fails).
+            ZetStatusVan(currentView(), QTekst(Teksten().BackupMeldingHersteld()));
             d_.Logger->Info("[Backup] Sidebar + chart-cache gereset na herstel (hot-swap)");
         }
         if (klaar) klaar(fout);

@@ -635,6 +635,8 @@ void NieuweHoroscoopViewModel::OnLanguageChanged()
     plaats_->VerversTaal();
     moment_->Herbereken();
     soort_->OpTaalGewijzigd();
+    // An automatic label that the user left alone is formed again in the new language.
+    HerzieLabel();
 }
 
 void NieuweHoroscoopViewModel::Dispose(bool disposing)

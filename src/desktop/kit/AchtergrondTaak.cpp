@@ -109,10 +109,12 @@ void AchtergrondTaak::Voer(std::uint64_t mijn, Werk werk, std::function<void(std
             },
             Qt::QueuedConnection);
     };
-    uitvoerder_.Voer([werk = std::move(werk), token = stop_.get_token(), fout = std::move(noteer), lever,
-                      staat = staat_, mijn]() mutable {
+    uitvoerder_.Voer([werk = std::move(werk), bron = stop_, einde = uitvoerder_.Einde(), fout = std::move(noteer),
+                      lever, staat = staat_, mijn]() mutable {
         if (staat->Generatie.load() != mijn) return; // superseded before it began
-        achtergrond::VoerUit(werk, token, std::move(fout), lever);
+        // The run stops when it is superseded or cancelled, and when the pool winds down.
+        const std::stop_callback pool(einde, [&bron] { bron.request_stop(); });
+        achtergrond::VoerUit(werk, bron.get_token(), std::move(fout), lever);
     });
 }
 

@@ -29,6 +29,9 @@
 // NaAfloop rather than on one run: a run may be superseded, and then the newer one ends
 // the wait.
 //
+// A run is also asked to stop when its uitvoerder winds down (ITaakUitvoerder::Einde: the
+// program's pool as the program ends), so no search outlives the event loop.
+//
 // The work runs on another thread: it captures values and shared services, never the view
 // model. The handlers run on the user-interface thread, and only while the runner lives: a
 // view model holds its AchtergrondTaak as a member, so destroying the view model stops the

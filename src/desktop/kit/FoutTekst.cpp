@@ -1,8 +1,11 @@
 #include "desktop/kit/FoutTekst.h"
 
+#include "core/base/BestandOpslaanFout.h"
 #include "core/calculation/EfemerideBereikFout.h"
 #include "core/calculation/OntbrekendePuntenFout.h"
+#include "core/format/DatumOpmaak.h"
 #include "core/format/Formatteer.h"
+#include "desktop/kit/OpslaanFoutTekst.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/SchermFout.h"
 #include "localization/LocalizationService.h"
@@ -12,7 +15,8 @@
 #include "services/settings/InstellingenOpslaanFout.h"
 #include "services/settings/InstellingenTeGrootFout.h"
 
-#include <charconv>
+#include <cstdio>
+#include <filesystem>
 #include <optional>
 
 namespace vdv {
@@ -44,6 +48,10 @@ FoutTekst::Lid HerstelLid(HerstelWeigering soort)
         return &IAppStrings::HerstelWeigeringDatabaseVergrendeld;
     case HerstelWeigering::TerugzettenMislukt:
         return &IAppStrings::HerstelWeigeringTerugzettenMislukt;
+    case HerstelWeigering::TellerBuitenBereik:
+        return &IAppStrings::HerstelWeigeringTellerBuitenBereik;
+    case HerstelWeigering::LosseVerwijzing:
+        return &IAppStrings::HerstelWeigeringLosseVerwijzing;
     }
     return &IAppStrings::BackupMeldingHerstelMislukt;
 }
@@ -75,12 +83,30 @@ FoutTekst::Lid SchermLid(SchermFoutSoort soort)
 }
 
 // A year in astronomical numbering as the language writes it: 5399, or 5401 BC for -5400.
-std::string Jaartal(const IAppStrings& t, const std::string& astronomisch)
+std::string Jaartal(const IAppStrings& t, int jaar)
 {
-    int jaar = 0;
-    const auto [einde, fout] = std::from_chars(astronomisch.data(), astronomisch.data() + astronomisch.size(), jaar);
-    if (fout != std::errc() || einde != astronomisch.data() + astronomisch.size() || jaar > 0) return astronomisch;
+    if (jaar > 0) return std::to_string(jaar);
     return FormatteerTekst(Cultuur::Huidig(), t.JaarVoorChristus(), std::to_string(1 - jaar));
+}
+
+// A moment "5399-12-31 13:33" (astronomical year) as the language writes a date and a time:
+// 31-12-5399 13:33, or 30-12-5402 v.Chr. 05:23 for -5401; a text of another form as it is.
+std::string MomentTekst(const IAppStrings& t, const std::string& moment)
+{
+    int jaar = 0, maand = 0, dag = 0, uur = 0, minuut = 0;
+    char rest = 0;
+    if (std::sscanf(moment.c_str(), "%d-%d-%d %d:%d%c", &jaar, &maand, &dag, &uur, &minuut, &rest) != 5) return moment;
+    const auto tweeCijfers = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    std::string datum = DatumOpmaak::DatumPatroon(Cultuur::Huidig());
+    std::erase(datum, '\''); // the quotes around the separators
+    const auto vervang = [&datum](std::string_view wat, const std::string& door) {
+        if (const auto p = datum.find(wat); p != std::string::npos) datum.replace(p, wat.size(), door);
+    };
+    vervang("yyyy", jaar > 0 && jaar < 1000 ? std::string(4 - std::to_string(jaar).size(), '0') + std::to_string(jaar)
+                                            : Jaartal(t, jaar));
+    vervang("MM", tweeCijfers(maand));
+    vervang("dd", tweeCijfers(dag));
+    return datum + " " + tweeCijfers(uur) + ":" + tweeCijfers(minuut);
 }
 
 // The kind's text of a failure, or nothing for a failure without a kind.
@@ -97,10 +123,10 @@ std::optional<FoutTekst> SoortTekst(const std::exception_ptr& fout)
             return FormatteerTekst(Cultuur::Huidig(), t.TijdAnimatiePuntenOntbreken(), namen);
         });
     } catch (const EfemerideBereikFout& e) {
-        const std::vector<std::string> jaren = e.Waarden();
-        return FoutTekst([jaren](const IAppStrings& t) {
+        const std::vector<std::string> momenten = e.Waarden();
+        return FoutTekst([momenten](const IAppStrings& t) {
             std::vector<std::string> teksten;
-            for (const auto& jaar : jaren) teksten.push_back(Jaartal(t, jaar));
+            for (const auto& moment : momenten) teksten.push_back(MomentTekst(t, moment));
             return Vul(t, &IAppStrings::FoutBuitenEfemerideBereik, teksten);
         });
     } catch (const HerstelGeweigerdFout& e) {
@@ -115,6 +141,12 @@ std::optional<FoutTekst> SoortTekst(const std::exception_ptr& fout)
         return FoutTekst(&IAppStrings::InstellingenFoutTeGroot);
     } catch (const SchermFout& e) {
         return FoutTekst(SchermLid(e.GeefSoort()), e.Waarden());
+    } catch (const BestandOpslaanFout& e) {
+        const std::string naam = std::filesystem::path(e.Pad()).filename().string();
+        const int code = e.SysteemCode();
+        return FoutTekst([naam, code](const IAppStrings& t) {
+            return FormatteerTekst(Cultuur::Huidig(), t.PdfOpslaanMislukt(), naam, OpslaanFoutTekst::Reden(code, t));
+        });
     } catch (...) {
     }
     return std::nullopt;

@@ -25,6 +25,8 @@ bool WerkPool::Sluit(int maxMs)
         gesloten_ = true;
     }
     draden_->clear();
+    einde_.request_stop();
+    // (Qt's waitForDone also ends the threads once nothing runs.)
     return draden_->waitForDone(maxMs);
 }
 

@@ -14,6 +14,7 @@
 #include "desktop/diensten/ChartStateCache.h"
 #include "desktop/diensten/ClipboardHelper.h"
 #include "desktop/diensten/ExportFoutSanering.h"
+#include "desktop/kit/BestandsNaam.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
@@ -263,14 +264,6 @@ QString LocalSpaceViewModel::KardinaalRichting(double azimut)
     const auto i = static_cast<long long>(std::nearbyint(azimut / 22.5)); // halves to even
     const auto index = static_cast<std::size_t>(((i % 16) + 16) % 16);
     return QTekst(namen[index]);
-}
-
-QString LocalSpaceViewModel::VeiligeNaam() const
-{
-    QString naam = naam_.isNull() ? QStringLiteral("local-space") : naam_;
-    naam.replace(QLatin1Char('/'), QLatin1Char('-'));
-    naam.replace(QLatin1Char('\\'), QLatin1Char('-'));
-    return QTekst(ExportBasisViewModel::MaakVeiligeBestanDsNaam(naam.toStdString()));
 }
 
 // ---- The computation -------------------------------------------------------------------------
@@ -565,8 +558,8 @@ void LocalSpaceViewModel::Exporteer(Export soort, const QVariant& maatWaarde)
         BestandKiesDialogViewModel::Opslaan,
         QTekst(isPdf ? t.LocalSpaceKompasPdfTitel() : t.TitelSchermafdrukOpslaan()),
         std::vector<std::string>{isPdf ? "pdf" : "png"},
-        VeiligeNaam() +
-            (isPdf ? QStringLiteral("-local-space-kompas.pdf") : QStringLiteral("-local-space-kompas.png")));
+        BestandsNaam::Voorstel(naam_, QTekst(t.BestandsnaamKompas()),
+                               isPdf ? QStringLiteral("pdf") : QStringLiteral("png")));
     ZetExporteren(true);
     dialogen_->Toon(kiezer, [zelf, kiezer, beeld, isPdf] {
         if (!zelf) return;

@@ -223,8 +223,6 @@ public:
     static bool IsLocalSpacePunt(AstroPoint punt);
     // The sixteen-point name of an azimuth in the current language (11.25 gives "N", 33.75 "NE").
     static QString KardinaalRichting(double azimut);
-    // "Anna/Piet" gives "Anna-Piet": the chart's name as a file name, "local-space" without one.
-    QString VeiligeNaam() const;
 
 signals:
     void tekstenChanged();

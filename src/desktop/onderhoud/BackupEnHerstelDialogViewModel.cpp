@@ -2,15 +2,21 @@
 
 #include "core/base/FoutBericht.h"
 #include "core/base/Fouten.h"
+#include "core/format/Cultuur.h"
+#include "core/format/DatumOpmaak.h"
+#include "core/format/Formatteer.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "desktop/dialogen/BerichtDialogViewModel.h"
 #include "desktop/dialogen/BevestigDialogViewModel.h"
 #include "desktop/diensten/BestandOpener.h"
 #include "desktop/kit/FoutTekst.h"
 #include "desktop/kit/LocalizedViewModel.h"
+#include "desktop/kit/OpslaanFoutTekst.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/VensterTitel.h"
+#include "desktop/onderhoud/BackupRij.h"
 #include "desktop/onderhoud/HerstelFoutMelding.h"
+#include "services/backup/BackupService.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -38,6 +44,25 @@ ITaakUitvoerder& UitvoerderVan(const BackupEnHerstelDialogViewModel::Diensten& d
 QString MetOorzaak(std::string_view tekst, const std::exception_ptr& fout)
 {
     return QTekst(tekst) + QStringLiteral("\n") + QTekst(FoutTekst::Van(fout).In(T()));
+}
+
+// "No backup was made in <folder>: <reason>." for a folder the system would not write, else
+// the sentence with the failure's own kind.
+QString BackupFoutTekst(const std::exception_ptr& fout)
+{
+    if (const auto w = OpslaanFoutTekst::Van(fout))
+        return QTekst(
+            FormatteerTekst(T().BackupMeldingNietGemaakt(), w->Pad, OpslaanFoutTekst::Reden(w->SysteemCode, T())));
+    return MetOorzaak(T().BackupMeldingMislukt(), fout);
+}
+
+QString ExportFoutTekst(const std::exception_ptr& fout)
+{
+    if (const auto w = OpslaanFoutTekst::Van(fout)) {
+        return QTekst(FormatteerTekst(T().PdfOpslaanMislukt(), fs::path(w->Pad).filename().string(),
+                                      OpslaanFoutTekst::Reden(w->SysteemCode, T())));
+    }
+    return MetOorzaak(T().BackupMeldingMislukt(), fout);
 }
 
 // An absolute path of this machine, normalised; none for a relative answer or a device path.
@@ -75,6 +100,7 @@ BackupEnHerstelDialogViewModel::BackupEnHerstelDialogViewModel(Diensten diensten
     d_.Logger = NullSternwaldLogger::OfNull(d_.Logger);
     if (!d_.LokaalNu) d_.LokaalNu = [] { return DateTime::Now(); };
     if (!d_.OpenMap) d_.OpenMap = [](const std::string& map) { return BestandOpener::OpenMap(map); };
+    if (!d_.ToetsLocatie) d_.ToetsLocatie = [](const std::string& map) { BackupService::ToetsBackupMap(map); };
 
     const auto bestand = [this] { return !bezig_; };
     bladeren_ = new Command([this](const QVariant&) { Bladeren(); }, [this] { return !bladerenBezig_; }, this);
@@ -85,6 +111,7 @@ BackupEnHerstelDialogViewModel::BackupEnHerstelDialogViewModel(Diensten diensten
     openMap_ = new Command([this](const QVariant&) { OpenMap(); }, this);
     herstel_ = new Command([this](const QVariant&) { VraagHerstel(); },
                            [this] { return !bezig_ && backups_->heeftKeuze(); }, this);
+    herstelBestand_ = new Command([this](const QVariant&) { KiesHerstelBestand(); }, bestand, this);
     sluiten_ = new Command([this](const QVariant&) { sluit(); }, bestand, this);
     connect(backups_, &BackupLijst::gekozenChanged, this, [this] { herstel_->VerversKanUitvoeren(); });
     connect(backups_, &BackupLijst::geladen, this, &BackupEnHerstelDialogViewModel::backupsGeladen);
@@ -219,8 +246,21 @@ void BackupEnHerstelDialogViewModel::Opslaan()
         emit opslaanBezigChanged();
         opslaan_->VerversKanUitvoeren();
     };
-    stappen_.Voer(
-        [instellingen = d_.Instellingen, locatie, dagen, bijAfsluiten, dagelijks](std::stop_token) {
+    // A location where no backup can be written is not stored: every backup would fail there.
+    struct Geweigerd {
+        std::exception_ptr Fout;
+    };
+    stappen_.Voer<std::optional<Geweigerd>>(
+        [instellingen = d_.Instellingen, toets = d_.ToetsLocatie, locatie, dagen, bijAfsluiten,
+         dagelijks](std::stop_token) -> std::optional<Geweigerd> {
+            if (locatie) {
+                try {
+                    toets(*locatie);
+                } catch (...) {
+                    if (!OpslaanFoutTekst::Van(std::current_exception())) throw;
+                    return Geweigerd{std::current_exception()};
+                }
+            }
             instellingen->WerkBij([&](AppSettings& s) {
                 BackupInstellingen b = s.Backup.value_or(BackupInstellingen{});
                 b.AangepasteLocatie = locatie;
@@ -229,9 +269,17 @@ void BackupEnHerstelDialogViewModel::Opslaan()
                 b.DagelijkseBackup = dagelijks;
                 s.Backup = b;
             });
+            return std::nullopt;
         },
-        [this, klaar] {
+        [this, klaar, locatie](std::optional<Geweigerd> geweigerd) {
             klaar();
+            if (geweigerd) {
+                d_.Logger->Waarschuwing("[Backup] Backup-locatie geweigerd: " + FoutBericht(geweigerd->Fout));
+                const auto w = OpslaanFoutTekst::Van(geweigerd->Fout);
+                ZetFout(QTekst(FormatteerTekst(T().BackupMeldingLocatieGeweigerd(), locatie.value_or(std::string()),
+                                               OpslaanFoutTekst::Reden(w ? w->SysteemCode : 0, T()))));
+                return;
+            }
             ZetStatus(QTekst(T().BackupMeldingInstellingenOpgeslagen()));
         },
         [this, klaar](std::exception_ptr fout) {
@@ -256,22 +304,43 @@ void BackupEnHerstelDialogViewModel::EindeBestandswerk()
     bezig_ = false;
     emit isBezigChanged();
     VerversCommandos();
+    if (!sluitNaWerk_) return;
+    sluitNaWerk_ = false;
+    // After the handler that ended the work has shown its outcome: a failure stays in view.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!bezig_ && fout_.isEmpty() && !IsGesloten()) sluit();
+        },
+        Qt::QueuedConnection);
+}
+
+void BackupEnHerstelDialogViewModel::vraagSluiten()
+{
+    if (sluiten_->canExecute()) {
+        sluit();
+        return;
+    }
+    sluitNaWerk_ = true;
+    ZetStatus(QTekst(T().SluitenWachtOpBestandswerk()));
 }
 
 void BackupEnHerstelDialogViewModel::BackupNu()
 {
     if (!BeginBestandswerk()) return;
-    stappen_.Voer([backup = d_.Backup](std::stop_token ct) { backup->MaakBackup(BackupReden::Handmatig, ct); },
-                  [this] {
-                      EindeBestandswerk();
-                      // The new row arrives through the service's event.
-                      ZetStatus(QTekst(T().BackupMeldingAangemaakt()));
-                  },
-                  [this](std::exception_ptr fout) {
-                      EindeBestandswerk();
-                      d_.Logger->Fout("[Backup] Backup aanmaken mislukt", fout);
-                      ZetFout(MetOorzaak(T().BackupMeldingMislukt(), fout));
-                  });
+    stappen_.Voer<std::optional<BackupBestand>>(
+        [backup = d_.Backup](std::stop_token ct) { return backup->MaakBackup(BackupReden::Handmatig, ct); },
+        [this](std::optional<BackupBestand> gemaakt) {
+            EindeBestandswerk();
+            // The new row arrives through the service's event.
+            ZetStatus(gemaakt ? QTekst(FormatteerTekst(T().BackupMeldingAangemaaktIn(), gemaakt->Pad))
+                              : QTekst(T().BackupMeldingAangemaakt()));
+        },
+        [this](std::exception_ptr fout) {
+            EindeBestandswerk();
+            d_.Logger->Fout("[Backup] Backup aanmaken mislukt", fout);
+            ZetFout(BackupFoutTekst(fout));
+        });
 }
 
 void BackupEnHerstelDialogViewModel::Exporteer()
@@ -279,7 +348,7 @@ void BackupEnHerstelDialogViewModel::Exporteer()
     if (!BeginBestandswerk()) return;
     // The picker waits on the worker; the gate stays closed until the copy is written.
     struct Uitslag {
-        bool Gekozen = false;
+        std::optional<std::string> Doel;
     };
     stappen_.Voer<Uitslag>(
         [platform = d_.Platform, backup = d_.Backup, titel = std::string(T().BackupExporterenKnop()),
@@ -288,16 +357,16 @@ void BackupEnHerstelDialogViewModel::Exporteer()
             const std::optional<std::string> doel = keuze ? VolledigPad(*keuze) : std::nullopt;
             if (!doel) return Uitslag{};
             backup->ExporteerNaar(*doel, ct);
-            return Uitslag{true};
+            return Uitslag{doel};
         },
         [this](Uitslag u) {
             EindeBestandswerk();
-            if (u.Gekozen) ZetStatus(QTekst(T().BackupMeldingAangemaakt()));
+            if (u.Doel) ZetStatus(QTekst(FormatteerTekst(T().BackupMeldingGeexporteerdNaar(), *u.Doel)));
         },
         [this](std::exception_ptr fout) {
             EindeBestandswerk();
             d_.Logger->Fout("[Backup] Backup exporteren mislukt", fout);
-            ZetFout(MetOorzaak(T().BackupMeldingMislukt(), fout));
+            ZetFout(ExportFoutTekst(fout));
         });
 }
 
@@ -340,6 +409,46 @@ void BackupEnHerstelDialogViewModel::VraagHerstel()
 {
     const std::optional<BackupBestand> gekozen = backups_->Gekozen();
     if (bezig_ || !gekozen) return;
+    // The question names the backup as its row does: when, and why it was made.
+    const QString naam =
+        QTekst(FormatteerTekst(T().HerstelBackupNaamFormaat(),
+                               DatumOpmaak::DatumTijd(gekozen->Tijdstip.ToLocalTime(), true, Cultuur::Huidig()),
+                               StdTekst(BackupRij::RedenTekst(gekozen->Reden, T()))));
+    VraagEnHerstel(naam + QStringLiteral("\n") + QTekst(fs::path(gekozen->Pad).filename().string()) +
+                       QStringLiteral("\n\n") + QTekst(T().BevestigHerstelBackup()),
+                   *gekozen);
+}
+
+void BackupEnHerstelDialogViewModel::KiesHerstelBestand()
+{
+    if (d_.AccKopie) {
+        d_.Logger->Waarschuwing(
+            "[Acc] Herstel geweigerd: de acceptatiebuild werkt op een kopie van de gedeelde database.");
+        Meld(QTekst(T().AccTerugzettenMelding()), false);
+        return;
+    }
+    if (!BeginBestandswerk()) return;
+    // The open picker waits on the worker; the gate stays closed until the question.
+    stappen_.Voer<std::optional<std::string>>(
+        [platform = d_.Platform, titel = std::string(T().BackupHerstelBestandTitel())](std::stop_token) {
+            const std::optional<std::string> keuze = platform->PickFile(titel, {"db"});
+            return keuze ? VolledigPad(*keuze) : std::nullopt;
+        },
+        [this](std::optional<std::string> pad) {
+            EindeBestandswerk();
+            if (!pad) return;
+            VraagEnHerstel(QTekst(*pad) + QStringLiteral("\n\n") + QTekst(T().BevestigHerstelBestand()),
+                           BackupService::KandidaatVoorHerstel(*pad));
+        },
+        [this](std::exception_ptr fout) {
+            EindeBestandswerk();
+            d_.Logger->Fout("[Backup] Bestand kiezen voor herstel mislukt", fout);
+            ZetFout(MetOorzaak(T().BackupMeldingHerstelMislukt(), fout));
+        });
+}
+
+void BackupEnHerstelDialogViewModel::VraagEnHerstel(const QString& vraag, const BackupBestand& backup)
+{
     if (d_.AccKopie) {
         d_.Logger->Waarschuwing(
             "[Acc] Herstel geweigerd: de acceptatiebuild werkt op een kopie van de gedeelde database.");
@@ -352,15 +461,14 @@ void BackupEnHerstelDialogViewModel::VraagHerstel()
     }
     // The gate closes with the question: nothing else may start on the file meanwhile.
     if (!BeginBestandswerk()) return;
-    BevestigDialogViewModel::Vraag(
-        *d_.Dialogen, QTekst(T().BevestigHerstelBackup()), this, [this, b = *gekozen](bool ja, bool) {
-            if (!ja) {
-                d_.Logger->Info("[Backup] Herstel geannuleerd: gebruiker heeft niet bevestigd.");
-                EindeBestandswerk();
-                return;
-            }
-            Herstel(b);
-        });
+    BevestigDialogViewModel::Vraag(*d_.Dialogen, vraag, this, [this, backup](bool ja, bool) {
+        if (!ja) {
+            d_.Logger->Info("[Backup] Herstel geannuleerd: gebruiker heeft niet bevestigd.");
+            EindeBestandswerk();
+            return;
+        }
+        Herstel(backup);
+    });
 }
 
 void BackupEnHerstelDialogViewModel::Herstel(const BackupBestand& backup)
@@ -409,7 +517,8 @@ void BackupEnHerstelDialogViewModel::ZetFout(QString tekst)
 
 void BackupEnHerstelDialogViewModel::VerversCommandos()
 {
-    for (Command* c : {backupNu_, exporteer_, integriteit_, herstel_, sluiten_}) c->VerversKanUitvoeren();
+    for (Command* c : {backupNu_, exporteer_, integriteit_, herstel_, herstelBestand_, sluiten_})
+        c->VerversKanUitvoeren();
 }
 
 } // namespace vdv

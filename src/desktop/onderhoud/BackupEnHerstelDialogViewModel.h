@@ -2,8 +2,14 @@
 
 // The backup and restore dialog: the backup settings (folder, days kept, a backup at exit
 // and a daily one), stored only by their save button; a backup made now, an exported copy,
-// the integrity check, the backup folder opened; and a restore of a chosen backup after a
-// question, which tells the main window through herstelVoltooid.
+// the integrity check, the backup folder opened; and a restore of a chosen backup, or of a
+// file chosen with the open picker (an exported copy, a backup elsewhere), after a question
+// that names it, which tells the main window through herstelVoltooid.
+//
+// A location is stored only when a backup can be written there (else the error line says
+// why); a backup, an export and a location that fail name the folder or file and the
+// system's reason (no permission, a read-only disk, a full disk, a missing folder). A
+// backup or export that worked says where it was written.
 //
 // The dialog works on one database file, so its file operations run one at a time: while a
 // backup, an export (its file picker included), a check or a restore runs, every other one
@@ -56,6 +62,7 @@ class BackupEnHerstelDialogViewModel : public vdv::DialoogViewModel {
     Q_PROPERTY(vdv::Command* integriteitCommand READ integriteitCommand CONSTANT)
     Q_PROPERTY(vdv::Command* openMapCommand READ openMapCommand CONSTANT)
     Q_PROPERTY(vdv::Command* herstelCommand READ herstelCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* herstelBestandCommand READ herstelBestandCommand CONSTANT)
     Q_PROPERTY(vdv::Command* sluitenCommand READ sluitenCommand CONSTANT)
 
 public:
@@ -72,6 +79,8 @@ public:
         std::function<DateTime()> LokaalNu;
         // Opens a folder in the file browser; default BestandOpener::OpenMap.
         std::function<bool(const std::string&)> OpenMap;
+        // Whether backups can be written into a folder; default BackupService::ToetsBackupMap.
+        std::function<void(const std::string&)> ToetsLocatie;
 
         static Diensten Uit(const ServiceContainer& c, IDialogHost& dialogen, ITaakUitvoerder& uitvoerder,
                             bool accKopie);
@@ -106,7 +115,13 @@ public:
     Command* integriteitCommand() const noexcept { return integriteit_; }
     Command* openMapCommand() const noexcept { return openMap_; }
     Command* herstelCommand() const noexcept { return herstel_; }
+    Command* herstelBestandCommand() const noexcept { return herstelBestand_; }
     Command* sluitenCommand() const noexcept { return sluiten_; }
+
+    // The window's close control: closes at once when nothing runs; while a file operation
+    // (its picker included) runs, the status line says that the window closes as soon as it
+    // is over, and it does, unless it ended in a failure the error line shows.
+    Q_INVOKABLE void vraagSluiten();
 
     // Reads the list of backups (the opener calls it once the dialog is shown).
     void Laad();
@@ -132,6 +147,9 @@ private:
     void Integriteit();
     void OpenMap();
     void VraagHerstel();
+    void KiesHerstelBestand();
+    // Asks `vraag` and restores `backup` on yes.
+    void VraagEnHerstel(const QString& vraag, const BackupBestand& backup);
     void Herstel(const BackupBestand& backup);
     // Starts a file operation unless one runs; false when refused.
     bool BeginBestandswerk();
@@ -151,6 +169,7 @@ private:
     Command* integriteit_;
     Command* openMap_;
     Command* herstel_;
+    Command* herstelBestand_;
     Command* sluiten_;
     QString locatie_;
     int dagen_ = 30;
@@ -160,6 +179,7 @@ private:
     bool bezig_ = false;
     bool opslaanBezig_ = false;
     bool bladerenBezig_ = false;
+    bool sluitNaWerk_ = false;
     QString status_;
     QString fout_;
     IBackupService::AbonnementId backupAbonnement_ = 0;

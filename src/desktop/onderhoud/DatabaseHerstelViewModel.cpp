@@ -11,6 +11,7 @@
 #include "desktop/kit/QtTekst.h"
 #include "desktop/onderhoud/HerstelFoutMelding.h"
 #include "infrastructure/database/SqliteFout.h"
+#include "services/backup/BackupService.h"
 
 #include <QPointer>
 
@@ -41,6 +42,7 @@ DatabaseHerstelViewModel::Diensten DatabaseHerstelViewModel::Diensten::Uit(const
 {
     Diensten d;
     d.Backup = c.Geef<IBackupService>();
+    d.Platform = c.GeefAlsEr<IPlatformService>();
     d.Logger = c.GeefAlsEr<ISternwaldLogger>();
     d.Toestand = std::move(toestand);
     d.LogPad = std::move(logPad);
@@ -68,8 +70,10 @@ DatabaseHerstelViewModel::DatabaseHerstelViewModel(Diensten diensten, QObject* o
     if (!d_.LokaalNu) d_.LokaalNu = [] { return DateTime::Now(); };
     repareer_ =
         new Command([this](const QVariant&) { Repareer(); }, [this] { return toonRepareren() && !bezig_; }, this);
-    herstel_ =
-        new Command([this](const QVariant&) { Herstel(); }, [this] { return backups_->heeftKeuze() && !bezig_; }, this);
+    herstel_ = new Command([this](const QVariant&) { Herstel(); },
+                           [this] { return toonHerstel() && backups_->heeftKeuze() && !bezig_; }, this);
+    herstelBestand_ = new Command([this](const QVariant&) { KiesHerstelBestand(); },
+                                  [this] { return toonHerstel() && d_.Platform != nullptr && !bezig_; }, this);
     logOpenen_ = new Command([this](const QVariant&) { LogOpenen(); }, [this] { return kanLogOpenen(); }, this);
     nieuweDatabase_ = new Command([this](const QVariant&) { VraagNieuweDatabase(); },
                                   [this] { return toonNieuweDatabase() && !bezig_; }, this);
@@ -100,6 +104,10 @@ void DatabaseHerstelViewModel::OnLanguageChanged()
     case DatabaseStatus::GeenToegang:
         kop_ = QTekst(t.HerstelKopGeenToegang());
         uitleg_ = QTekst(t.HerstelUitlegGeenToegang());
+        break;
+    case DatabaseStatus::MapAlleenLezen:
+        kop_ = QTekst(t.HerstelKopMapAlleenLezen());
+        uitleg_ = QTekst(t.HerstelUitlegMapAlleenLezen());
         break;
     default:
         kop_ = QTekst(t.HerstelKopStandaard());
@@ -156,14 +164,41 @@ void DatabaseHerstelViewModel::Repareer()
 void DatabaseHerstelViewModel::Herstel()
 {
     const std::optional<BackupBestand> gekozen = backups_->Gekozen();
-    if (bezig_ || !gekozen) return;
+    if (bezig_ || !gekozen || !toonHerstel()) return;
+    HerstelUit(*gekozen);
+}
+
+void DatabaseHerstelViewModel::KiesHerstelBestand()
+{
+    if (bezig_ || !toonHerstel() || !d_.Platform) return;
+    ZetBezig(true);
+    ZetStatus({});
+    // Choosing the file is the decision, as choosing a row and Restore is.
+    stappen_.Voer<std::optional<std::string>>(
+        [platform = d_.Platform, titel = std::string(Teksten().BackupHerstelBestandTitel())](std::stop_token) {
+            return platform->PickFile(titel, {"db"});
+        },
+        [this](std::optional<std::string> pad) {
+            ZetBezig(false);
+            if (!pad || pad->empty() || pad->front() != '/') return;
+            HerstelUit(BackupService::KandidaatVoorHerstel(*pad));
+        },
+        [this](std::exception_ptr fout) {
+            ZetBezig(false);
+            d_.Logger->Fout("[Herstel] Bestand kiezen voor herstel mislukt", fout);
+            Meld(QTekst(Teksten().BackupMeldingHerstelMislukt()), false);
+        });
+}
+
+void DatabaseHerstelViewModel::HerstelUit(const BackupBestand& gekozen)
+{
     ZetBezig(true);
     ZetStatus({});
     if (d_.AccKopie) {
         d_.Logger->Waarschuwing("[Herstel] Herstel op de kopie van de acceptatiebuild: de volgende start maakt opnieuw "
                                 "een kopie van de gedeelde database, het herstel geldt alleen voor deze sessie");
     }
-    stappen_.Voer([backup = d_.Backup, b = *gekozen](std::stop_token) { backup->HerstelUit(b); },
+    stappen_.Voer([backup = d_.Backup, b = gekozen](std::stop_token) { backup->HerstelUit(b); },
                   [this] {
                       ZetBezig(false);
                       resultaat_ = HerstelResultaat::HerstelGelukt;
@@ -251,7 +286,8 @@ void DatabaseHerstelViewModel::ZetStatus(QString tekst)
 
 void DatabaseHerstelViewModel::VerversCommandos()
 {
-    for (Command* c : {repareer_, herstel_, logOpenen_, nieuweDatabase_, afsluiten_}) c->VerversKanUitvoeren();
+    for (Command* c : {repareer_, herstel_, herstelBestand_, logOpenen_, nieuweDatabase_, afsluiten_})
+        c->VerversKanUitvoeren();
 }
 
 } // namespace vdv

@@ -4,9 +4,12 @@
 // be used. It tells what is wrong (not found, damaged, locked, no access, or a migration
 // held back because no verified copy of the database could be made), names the file and
 // the cause, lists the backups, and offers the ways out: check the database again and go
-// on when it is sound (only for a damaged one), restore a chosen backup, start with an
-// empty database (only for a missing or damaged one, after a question; the old file and
-// its companions are set aside as one step, DatabaseOpzij), open the log file, or quit.
+// on when it is sound (only for a damaged one), restore a chosen backup or a file chosen
+// with the open picker (an exported copy, a backup elsewhere), start with an empty database
+// (only for a missing or damaged one, after a question; the old file and its companions are
+// set aside as one step, DatabaseOpzij), open the log file, or quit. A database in a folder
+// that cannot be written is said to be so, and nothing that would replace the user's data
+// is offered (no restore, no empty database): only the log and quitting.
 // How the user left is Resultaat; the window closes on `klaar`.
 //
 // The check, the restore and the listing run on the worker pool. The window's file work is
@@ -17,6 +20,7 @@
 #include "composition/ServiceContainer.h"
 #include "core/interfaces/DatabaseToestand.h"
 #include "core/interfaces/IBackupService.h"
+#include "core/interfaces/IPlatformService.h"
 #include "core/interfaces/ISternwaldLogger.h"
 #include "desktop/dialogen/IDialogHost.h"
 #include "desktop/kit/AchtergrondStappen.h"
@@ -52,9 +56,12 @@ class DatabaseHerstelViewModel : public vdv::LocalizedViewModel {
     Q_PROPERTY(bool isBezig READ isBezig NOTIFY isBezigChanged)
     Q_PROPERTY(bool toonRepareren READ toonRepareren CONSTANT)
     Q_PROPERTY(bool toonNieuweDatabase READ toonNieuweDatabase CONSTANT)
+    // The backups and the restores: not for a folder that cannot be written.
+    Q_PROPERTY(bool toonHerstel READ toonHerstel CONSTANT)
     Q_PROPERTY(bool kanLogOpenen READ kanLogOpenen CONSTANT)
     Q_PROPERTY(vdv::Command* repareerCommand READ repareerCommand CONSTANT)
     Q_PROPERTY(vdv::Command* herstelCommand READ herstelCommand CONSTANT)
+    Q_PROPERTY(vdv::Command* herstelBestandCommand READ herstelBestandCommand CONSTANT)
     Q_PROPERTY(vdv::Command* logOpenenCommand READ logOpenenCommand CONSTANT)
     Q_PROPERTY(vdv::Command* nieuweDatabaseCommand READ nieuweDatabaseCommand CONSTANT)
     Q_PROPERTY(vdv::Command* afsluitenCommand READ afsluitenCommand CONSTANT)
@@ -74,6 +81,8 @@ public:
         std::function<DateTime()> LokaalNu;
         // How a file is set aside; default Bestandsbewerking::VerplaatsZonderOverschrijven.
         DatabaseOpzij::Verplaatser Verplaats;
+        // The open picker of "Restore from a file…"; none: the choice is not offered.
+        std::shared_ptr<IPlatformService> Platform;
 
         static Diensten Uit(const ServiceContainer& c, DatabaseToestand toestand, std::string logPad,
                             IDialogHost& dialogen, ITaakUitvoerder& uitvoerder, bool accKopie);
@@ -96,9 +105,11 @@ public:
     {
         return d_.Toestand.Status == DatabaseStatus::Corrupt || d_.Toestand.Status == DatabaseStatus::NietGevonden;
     }
+    bool toonHerstel() const noexcept { return d_.Toestand.Status != DatabaseStatus::MapAlleenLezen; }
     bool kanLogOpenen() const { return !d_.LogPad.empty(); }
     Command* repareerCommand() const noexcept { return repareer_; }
     Command* herstelCommand() const noexcept { return herstel_; }
+    Command* herstelBestandCommand() const noexcept { return herstelBestand_; }
     Command* logOpenenCommand() const noexcept { return logOpenen_; }
     Command* nieuweDatabaseCommand() const noexcept { return nieuweDatabase_; }
     Command* afsluitenCommand() const noexcept { return afsluiten_; }
@@ -123,6 +134,8 @@ protected:
 private:
     void Repareer();
     void Herstel();
+    void KiesHerstelBestand();
+    void HerstelUit(const BackupBestand& backup);
     void VraagNieuweDatabase();
     void ZetOpzij();
     void LogOpenen();
@@ -138,6 +151,7 @@ private:
     BackupLijst* backups_;
     Command* repareer_;
     Command* herstel_;
+    Command* herstelBestand_;
     Command* logOpenen_;
     Command* nieuweDatabase_;
     Command* afsluiten_;

@@ -10,6 +10,7 @@
 #include "core/values/GeoLocation.h"
 #include "desktop/diensten/ClipboardHelper.h"
 #include "desktop/diensten/CsvCel.h"
+#include "desktop/kit/BestandsNaam.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/progressies/ProgressiesViewModel.h"
 #include "desktop/weergave/PrimaireDirectieWeergaveRij.h"
@@ -255,8 +256,9 @@ QString ProgressiesViewModel::DirectieStatus() const
         return QTekst(t.DirectieGeenResultaten());
     case DirectieStatusSoort::WielWijktAf:
         return QTekst(t.DirectieAfwijkendeRekenwijzeMelding());
+    case DirectieStatusSoort::Opgeslagen:
     case DirectieStatusSoort::OpslaanMislukt:
-        return QTekst(t.FoutBijOpslaan());
+        return QTekst(directieCsv_.Tekst(t));
     }
     return {};
 }
@@ -403,14 +405,8 @@ QString ProgressiesViewModel::DirectieTabelTekst(char scheiding) const
 
 QString ProgressiesViewModel::DirectieExportNaam() const
 {
-    QString naam = naam_ + QLatin1Char('_') + QTekst(Teksten().TabDirectietabel()) + QLatin1Char('_') + MethodeNaam();
-    for (QChar& c : naam) {
-        if (c == QLatin1Char('/') || c == QChar(0))
-            c = QLatin1Char('-');
-        else if (c == QLatin1Char(' '))
-            c = QLatin1Char('_');
-    }
-    return naam + QStringLiteral(".csv");
+    return BestandsNaam::Voorstel({naam_}, {QTekst(Teksten().TabDirectietabel()), MethodeNaam()},
+                                  QStringLiteral("csv"));
 }
 
 void ProgressiesViewModel::KopieerDirectieTabel()
@@ -428,8 +424,11 @@ void ProgressiesViewModel::ExporteerDirectieTabelCsv()
 {
     if (!exporteerCsv_) return;
     QPointer<ProgressiesViewModel> zelf(this);
-    exporteerCsv_(DirectieExportNaam(), DirectieTabelTekst(';'), [zelf](bool gelukt) {
-        if (zelf && !gelukt) zelf->ZetDirectieStatus(DirectieStatusSoort::OpslaanMislukt);
+    exporteerCsv_(DirectieExportNaam(), DirectieTabelTekst(';'), [zelf](CsvUitkomst u) {
+        if (!zelf || (u.Gelukt && !u.Pad)) return;
+        const bool gelukt = u.Gelukt;
+        zelf->directieCsv_ = std::move(u);
+        zelf->ZetDirectieStatus(gelukt ? DirectieStatusSoort::Opgeslagen : DirectieStatusSoort::OpslaanMislukt);
     });
 }
 

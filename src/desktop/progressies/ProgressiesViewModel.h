@@ -33,6 +33,7 @@
 #include "core/models/technieken/PrimaireDirectieRij.h"
 #include "core/settings/AppSettings.h"
 #include "desktop/controls/ControlWaarden.h"
+#include "desktop/diensten/CsvUitkomst.h"
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
@@ -161,7 +162,7 @@ public:
     using Bewijs = std::shared_ptr<const VrijgegevenKaart>;
     // Writes a CSV file: the suggested file name and its text; the caller asks for the path
     // and calls `klaar` on the user-interface thread, false when the file could not be written.
-    using CsvExport = std::function<void(QString naam, QString tekst, std::function<void(bool gelukt)> klaar)>;
+    using CsvExport = std::function<void(QString naam, QString tekst, std::function<void(CsvUitkomst)> klaar)>;
 
     static constexpr int HerberekenWachtMs = 300;
     static constexpr int DirectieTabIndex = 2;
@@ -383,7 +384,17 @@ private:
         int Aantal = 0;
         std::string Bericht;
     };
-    enum class DirectieStatusSoort { Leeg, Bezig, Klaar, Fout, GeenRijenInFilter, WielWijktAf, OpslaanMislukt };
+    // Opgeslagen and OpslaanMislukt tell the last CSV export (directieCsv_).
+    enum class DirectieStatusSoort {
+        Leeg,
+        Bezig,
+        Klaar,
+        Fout,
+        GeenRijenInFilter,
+        WielWijktAf,
+        Opgeslagen,
+        OpslaanMislukt
+    };
     struct DirectieFilter {
         double Van = 0.0;
         double Tot = 100.0;
@@ -458,6 +469,7 @@ private:
     std::vector<std::shared_ptr<const PrimaireDirectieRij>> directieGefilterd_;
     int directieCircumpolair_ = 0;
     DirectieStatusSoort directieStatus_ = DirectieStatusSoort::Leeg;
+    CsvUitkomst directieCsv_;
     std::exception_ptr directieFout_;
     std::shared_ptr<const PrimaireDirectieRij> wielToelichtingRij_;
     bool selectieAchterLeeftijd_ = false;

@@ -162,14 +162,6 @@ void ExportBasisViewModel::ZetIndex(int index)
         [this](std::exception_ptr fout) { Mislukt(fout); });
 }
 
-std::string ExportBasisViewModel::MaakVeiligeBestanDsNaam(std::string_view naam)
-{
-    std::string uit(naam);
-    for (char& teken : uit)
-        if (teken == '\0' || teken == '/') teken = '-';
-    return uit;
-}
-
 std::optional<std::string> ExportBasisViewModel::KiesPdfBestand(IPlatformService& platform, std::string_view titel,
                                                                 std::string_view naam)
 {

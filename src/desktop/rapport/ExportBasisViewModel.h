@@ -122,9 +122,6 @@ public:
     // Whether a request waits for its 200 ms.
     bool WachtOpVoorvertoning() const;
 
-    // The suggested file name: every character a file name may not hold (NUL and "/")
-    // becomes one hyphen; nothing is trimmed or dropped. "A/B" gives "A-B".
-    static std::string MaakVeiligeBestanDsNaam(std::string_view naam);
     // The platform's save dialog for a PDF (blocking: call it on a worker): the title, the
     // suggested name and the one type "pdf". None when the user cancels.
     static std::optional<std::string> KiesPdfBestand(IPlatformService& platform, std::string_view titel,

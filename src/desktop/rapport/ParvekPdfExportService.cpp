@@ -499,7 +499,9 @@ pdf::PdfBytes ParvekPdfExportService::GenereerBytes(const PrintExportGegevens& g
 {
     if (!gegevens.Radix_) throw ArgumentFout("Geen horoscoop om af te drukken.");
     pdf::PdfDocument document;
-    document.Info.Title = TekstOpmaak::SchoonRegel(gegevens.Radix_->Label, 120);
+    // The person the report is about; the chart's label ("Natal") only for a chart without one.
+    document.Info.Title =
+        TekstOpmaak::SchoonRegel(gegevens.PersoonNaam.empty() ? gegevens.Radix_->Label : gegevens.PersoonNaam, 120);
     document.Info.Author = "Sternwald";
     document.Info.Producer = "Sternwald";
     {

@@ -7,8 +7,10 @@
 #include "desktop/dialogen/SchijfRuimteWaarschuwingDialogViewModel.h"
 #include "desktop/diensten/DialogOwner.h"
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
+#include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/WerkPool.h"
 #include "desktop/onderhoud/DatabaseHerstelViewModel.h"
+#include "desktop/onderhoud/MisluktAutomatischeBackupMelding.h"
 #include "desktop/shell/AccStart.h"
 #include "desktop/shell/QmlDialogHost.h"
 #include "desktop/shell/SplashWindow.h"
@@ -381,6 +383,7 @@ void App::ToonHoofdvenster(QPointer<QWindow> splash)
                 }
             });
         }
+        ToonMisluktAutomatischeBackup();
         const auto eindeWachten = Klok::now();
         ZetHoofdvenster(hoofdvensterVenster_.get());
         // The start's temporary memory (the layouts' compilation, the splash, the first
@@ -407,6 +410,36 @@ void App::ToonHoofdvenster(QPointer<QWindow> splash)
     } catch (...) {
         SplashMislukt(std::current_exception());
     }
+}
+
+void App::ToonMisluktAutomatischeBackup()
+{
+    // An automatic backup of an earlier run that was not made had no one to tell: the first
+    // window of this run says so, once.
+    if (!diensten_.Instellingen) return;
+    const auto b = diensten_.Instellingen->Huidig()->Backup;
+    if (!b || !b->MisluktAutomatisch) return;
+    const MisluktAutomatischeBackup mislukt = *b->MisluktAutomatisch;
+    QTimer::singleShot(0, this, [this, mislukt] {
+        try {
+            const auto tekst = MisluktAutomatischeBackupMelding::Tekst(mislukt, LocalizedViewModel::Teksten());
+            SternwaldLog::Info("[Backup] Mislukte automatische backup gemeld (" + NaamOfGetal(mislukt.Reden) + ", " +
+                               mislukt.Map + ")");
+            dialogHost_->Toon(std::make_shared<BerichtDialogViewModel>(QString::fromStdString(tekst)), {});
+            auto instellingen = diensten_.Instellingen;
+            opties_.Uitvoerder->Voer([instellingen, tijdstip = mislukt.TijdstipUtc] {
+                try {
+                    instellingen->WisMisluktAutomatischeBackup(tijdstip);
+                } catch (...) {
+                    SternwaldLog::Warn("[Backup] Melding van de mislukte backup niet gewist: " +
+                                       FoutBericht(std::current_exception()));
+                }
+            });
+        } catch (...) {
+            SternwaldLog::Warn("[Backup] Melding van de mislukte backup niet getoond: " +
+                               FoutBericht(std::current_exception()));
+        }
+    });
 }
 
 void App::Activeer()

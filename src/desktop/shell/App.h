@@ -139,6 +139,8 @@ private:
     void VoerSplashGatesUit(QPointer<QWindow> splash);
     void SchijfStap(std::function<void()> verder);
     void HoofdvensterStap(QPointer<QWindow> splash);
+    // The message of an automatic backup of an earlier run that failed, over the new window.
+    void ToonMisluktAutomatischeBackup();
     void ToonHoofdvenster(QPointer<QWindow> splash);
     void SplashMislukt(std::exception_ptr fout);
     void MarkeerVenstertitels(QWindow* venster);

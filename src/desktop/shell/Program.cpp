@@ -70,6 +70,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// How long the end of the program waits for its workers once they were asked to stop: a
+// search stops within moments, a write finishes.
+constexpr int EindeWachtMs = 5000;
+
 bool GelijkZonderHoofdletters(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -479,6 +483,7 @@ int Program::Main(int argc, char* argv[])
                              &toepassing);
 
     int uitkomst = 0;
+    bool poolLeeg = true;
     {
         QQmlApplicationEngine engine;
         // The module's layouts live in the resources under qrc:/qt/qml (Qt 6.4 does not look there by itself).
@@ -514,12 +519,23 @@ int Program::Main(int argc, char* argv[])
         app.Start(std::move(splash));
         uitkomst = QGuiApplication::exec();
         platform->ZetDialogHost(nullptr);
+        // The event loop has ended (the exit backup runs on its own thread): every search and
+        // computation still running is stopped and the pool poolLeeg while everything the
+        // workers use (the services, the screens they report to) still lives.
+        poolLeeg = WerkPool::RondAf(EindeWachtMs);
         app.WachtOpAfsluitBackup();
     }
-    // Workers still running use the services and the program's statics: let them finish
-    // while those are alive.
-    if (!WerkPool::RondAf()) SternwaldLog::Warn("[Afsluiten] Achtergrondwerk liep nog bij het afsluiten");
     kanaal.Sluit();
+    if (!poolLeeg) {
+        // Work that did not stop: the services stay as they are under it, and the process
+        // ends without destroying them (nor the statics), the exit backup made and the log
+        // closed.
+        SternwaldLog::Warn("[Afsluiten] Achtergrondwerk liep nog bij het afsluiten; het proces eindigt zonder de "
+                           "diensten af te breken");
+        SternwaldLog::Close();
+        SingleInstanceGate::Release();
+        std::_Exit(uitkomst);
+    }
     SternwaldLog::Close();
     SingleInstanceGate::Release();
     return uitkomst;

@@ -62,8 +62,8 @@ void QmlDialogHost::Toon(std::shared_ptr<DialoogViewModel> dialoog, std::functio
         Onthoud(dialoog);
         return;
     }
-    // A dialog of Qt Quick Dialogs: owned by the window, opened by itself; its open() says
-    // whether it opened (Qt only logs a dialog implementation that does not load).
+    // An item that opens itself over the window (a dialog of Qt Quick Dialogs); its open()
+    // says whether it opened (Qt only logs a dialog implementation that does not load).
     object->setProperty("parentWindow", QVariant::fromValue(eigenaar));
     QVariant geopend;
     if (QMetaObject::invokeMethod(object, "open", Q_RETURN_ARG(QVariant, geopend)) && geopend.toBool()) {

@@ -5,6 +5,7 @@
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/serialization/VededuveziJsonContext.h"
 #include "desktop/diensten/ExportFoutSanering.h"
+#include "desktop/kit/BestandsNaam.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/rapport/ExportFoutTekst.h"
 
@@ -264,8 +265,8 @@ TweeWielenGegevens TweeWielenExportViewModel::PaginaGegevens() const
 
 QString TweeWielenExportViewModel::VoorgesteldeBestandsnaam() const
 {
-    return QTekst(MaakVeiligeBestanDsNaam((a_.NaamLinks + QStringLiteral(" - ") + a_.NaamRechts).toStdString()) +
-                  ".pdf");
+    return BestandsNaam::Voorstel({a_.NaamLinks, a_.NaamRechts}, {QTekst(Teksten().BestandsnaamTweeWielen())},
+                                  QStringLiteral("pdf"));
 }
 
 RapportOmgeving TweeWielenExportViewModel::Omgeving() const

@@ -98,7 +98,8 @@ QString UurhoekAnalyseViewModel::OptieUitleg(ArabischLotSoort lot, LotTraditie t
         UurhoekTekstOpmaak::LotFormuleTekst(d.Basis, s) + " + " + UurhoekTekstOpmaak::LotFormuleTekst(d.Plus, s) +
         " \u2212 " + UurhoekTekstOpmaak::LotFormuleTekst(d.Min, s) + " (" +
         std::string(d.NachtOmkeren ? t.LotFormuleNachtOmgekeerd() : t.LotFormuleDagNachtGelijk()) + ")";
-    return QTekst(FormatteerTekst(t.LotTraditieUitlegFormaat(), StdTekst(TraditieNaam(traditie, t)), formule, d.Bron));
+    return QTekst(FormatteerTekst(t.LotTraditieUitlegFormaat(), StdTekst(TraditieNaam(traditie, t)), formule,
+                                  UurhoekTekstOpmaak::LotBronTekst(d.Bron, s)));
 }
 
 void UurhoekAnalyseViewModel::SetGebruikVazudParsFortunae(bool aan)

@@ -1,11 +1,13 @@
 #include "infrastructure/database/SqliteKopie.h"
 
+#include "core/base/BestandOpslaanFout.h"
 #include "core/base/Fouten.h"
 #include "infrastructure/database/SqliteFout.h"
 #include "infrastructure/database/SqliteOpdracht.h"
 #include "infrastructure/database/SqliteVerbinding.h"
 
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -15,12 +17,37 @@
 
 namespace vdv {
 
-void SqliteKopie::OnlineKopie(const std::string& bron, const std::string& doel, std::stop_token ct)
+namespace {
+
+// A failure on the copy's side (its folder cannot be written, the disk is full) as the
+// system's refusal to write `doel`; any other as SQLite's own error.
+[[noreturn]] void GooiDoelFout(sqlite3* db, int rc, const std::string& doel)
+{
+    const int primair = rc & 0xFF;
+    const int systeem = db != nullptr ? sqlite3_system_errno(db) : 0;
+    const bool schrijven =
+        primair == SQLITE_FULL || primair == SQLITE_IOERR || primair == SQLITE_CANTOPEN || primair == SQLITE_READONLY;
+    if (schrijven && systeem != 0) throw BestandOpslaanFout(doel, systeem);
+    if (primair == SQLITE_FULL) throw BestandOpslaanFout(doel, ENOSPC);
+    SqliteFout::Gooi(db, rc);
+}
+
+} // namespace
+
+void SqliteKopie::OnlineKopie(const std::string& bron, const std::string& doel, std::stop_token ct,
+                              bool bronOnveranderlijk)
 {
     if (ct.stop_requested()) throw GeannuleerdFout();
-    const auto van = SqliteVerbinding::OpenDirect(bron, SqliteVerbinding::Modus::LeesAlleen);
+    const auto van = SqliteVerbinding::OpenDirect(bron, bronOnveranderlijk ? SqliteVerbinding::Modus::Onveranderlijk
+                                                                           : SqliteVerbinding::Modus::LeesAlleen);
     {
-        const auto naar = SqliteVerbinding::OpenDirect(doel, SqliteVerbinding::Modus::Aanmaken);
+        std::unique_ptr<SqliteVerbinding> naar;
+        try {
+            naar = SqliteVerbinding::OpenDirect(doel, SqliteVerbinding::Modus::Aanmaken);
+        } catch (const SqliteFout& f) {
+            if (f.SysteemFout() != 0) throw BestandOpslaanFout(doel, f.SysteemFout());
+            throw;
+        }
         // Without a rollback journal: a copy that stops midway is of no use whatever it
         // holds (every caller writes a fresh file and discards a failed one), and a process
         // killed during the copy leaves no "-journal" beside it.
@@ -29,8 +56,28 @@ void SqliteKopie::OnlineKopie(const std::string& bron, const std::string& doel, 
         if (b == nullptr) SqliteFout::Gooi(naar->Handle(), sqlite3_errcode(naar->Handle()));
         const int stap = sqlite3_backup_step(b, -1);
         const int einde = sqlite3_backup_finish(b);
-        if (stap != SQLITE_DONE) SqliteFout::Gooi(naar->Handle(), stap == SQLITE_OK ? einde : stap);
-        if (einde != SQLITE_OK) SqliteFout::Gooi(naar->Handle(), einde);
+        if (stap != SQLITE_DONE) GooiDoelFout(naar->Handle(), stap == SQLITE_OK ? einde : stap, doel);
+        if (einde != SQLITE_OK) GooiDoelFout(naar->Handle(), einde, doel);
+    }
+    // The copied first page carries the source's journal mode in its header (bytes 18 and 19,
+    // the file format's write and read version: 2 for the write-ahead log, 1 for the rollback
+    // journal), and a file marked for the log can only be read where a "-shm" can be made
+    // beside it. The copy was written directly, with no log of its own, so marking it 1 is
+    // what SQLite's own switch to the rollback journal writes there; done on the bytes,
+    // nothing is made beside the copy.
+    {
+        const int fd = ::open(doel.c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0) throw BestandOpslaanFout(doel, errno);
+        unsigned char versies[2] = {0, 0};
+        const bool gelezen = ::pread(fd, versies, sizeof versies, 18) == static_cast<ssize_t>(sizeof versies);
+        bool goed = gelezen;
+        if (gelezen && (versies[0] != 1 || versies[1] != 1)) {
+            const unsigned char rollback[2] = {1, 1};
+            goed = ::pwrite(fd, rollback, sizeof rollback, 18) == static_cast<ssize_t>(sizeof rollback);
+        }
+        const int fout = errno;
+        ::close(fd);
+        if (!goed) throw BestandOpslaanFout(doel, fout != 0 ? fout : EIO);
     }
     // SQLite syncs the copy when its transaction commits; the explicit fsync also covers
     // a file system that the connection's sync settings would leave behind.

@@ -20,9 +20,15 @@ public:
     // missing, replaced page by page when present) in one pass, then flushes `doel` to
     // disk. The destination is written without a rollback journal, so it is only ever a
     // fresh file of the caller's that a failed copy throws away; nothing is made beside it.
+    // The copy is one self-contained file in rollback-journal mode (a source in
+    // write-ahead-log mode would pass its mark on, and such a file can only be read where a
+    // "-shm" can be made beside it), so it reads from a read-only medium too.
+    // With `bronOnveranderlijk` the source is opened as a file nothing changes
+    // (SqliteVerbinding::Modus::Onveranderlijk): a backup on a medium that cannot be written.
     // The caller removes the destination's -wal/-shm companions when it wants to.
     // SqliteFout on failure; GeannuleerdFout when `ct` is cancelled before the copy.
-    static void OnlineKopie(const std::string& bron, const std::string& doel, std::stop_token ct = {});
+    static void OnlineKopie(const std::string& bron, const std::string& doel, std::stop_token ct = {},
+                            bool bronOnveranderlijk = false);
 
     // The first value of "PRAGMA integrity_check;" ("ok" for a sound file; empty when
     // there is no row). The file is opened read-only.

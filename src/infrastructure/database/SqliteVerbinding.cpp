@@ -4,6 +4,7 @@
 #include "infrastructure/database/SqliteFout.h"
 #include "infrastructure/database/SqliteVerbindingsPool.h"
 
+#include <filesystem>
 #include <sqlite3.h>
 #include <string>
 
@@ -26,6 +27,25 @@ sqlite3* OpenHandle(const std::string& pad, int vlaggen)
         throw SqliteFout(code, bericht, systeem);
     }
     return db;
+}
+
+// The "file:" address of a path, every byte outside the unreserved ones written as %XX, so
+// that "?", "#" and "%" in a name stay part of it.
+std::string BestandsUri(const std::string& pad, const char* parameters)
+{
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : pad) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' || c == '-' ||
+            c == '.' || c == '_' || c == '~') {
+            uri.push_back(static_cast<char>(c));
+        } else {
+            uri.push_back('%');
+            uri.push_back(Hex[c >> 4]);
+            uri.push_back(Hex[c & 0x0F]);
+        }
+    }
+    return uri + "?" + parameters;
 }
 
 } // namespace
@@ -87,8 +107,17 @@ std::unique_ptr<SqliteVerbinding> SqliteVerbinding::OpenDirect(const std::string
     case Modus::Aanmaken:
         vlaggen |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
         break;
+    case Modus::Onveranderlijk:
+        vlaggen |= SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+        break;
     }
-    auto* db = OpenHandle(pad, vlaggen);
+    // A relative path is taken from the working folder, as SQLite takes a plain name.
+    const std::string naam =
+        modus == Modus::Onveranderlijk
+            ? BestandsUri(pad.empty() || pad.front() == '/' ? pad : std::filesystem::absolute(pad).string(),
+                          "immutable=1")
+            : pad;
+    auto* db = OpenHandle(naam, vlaggen);
     sqlite3_busy_timeout(db, wachttijdMs);
     return std::unique_ptr<SqliteVerbinding>(new SqliteVerbinding(pad, db, false, {}));
 }

@@ -30,6 +30,11 @@ public:
         LeesAlleen,     // the file must exist; nothing is written
         LezenSchrijven, // the file must exist
         Aanmaken,       // read-write, created when missing
+        // Read-only, and taken as a file nothing changes (SQLite's "immutable"): no lock,
+        // no "-shm" or "-wal" read or made beside it, so a file on a medium that cannot be
+        // written (a CD, a read-only share, a write-protected stick) reads as well. Only
+        // for a file no one writes while it is open: a backup, a copy the user chose.
+        Onveranderlijk,
     };
 
     // Busy timeout of direct connections, in milliseconds.

@@ -9,7 +9,7 @@ namespace {
 
 constexpr BronTekst kBronnenNl[] = {
     {"Anthologies", "Valens", "ca. 150–175 n.Chr.",
-     "Hoofdbron van de zodiacale vrijlating, de loosing of the bond en de decennialen, met veel uitgewerkte "
+     "Hoofdbron van het Zodiacal Releasing, de loosing of the bond en de decennialen, met veel uitgewerkte "
      "levenslopen.",
      kAnthologiesUrl},
     {"Tetrabiblos", "Ptolemaeus", "ca. 150 n.Chr.",
@@ -26,7 +26,7 @@ constexpr BronTekst kBronnenNl[] = {
     {"Kitab tahawil sini al-mawalid (Over de omwentelingen van de geboortejaren)", "Abu Ma'shar", "9e eeuw",
      "Brengt profecties, firdaria en jaarhoroscopen samen in één methode om een levensjaar te beoordelen.", ""},
     {"Hellenistic Astrology: The Study of Fate and Fortune", "Brennan", "2017",
-     "Modern standaardwerk dat profecties in hele tekens en de zodiacale vrijlating voor de huidige praktijk uitlegt.",
+     "Modern standaardwerk dat profecties in hele tekens en het Zodiacal Releasing voor de huidige praktijk uitlegt.",
      ""},
 };
 
@@ -38,7 +38,7 @@ constexpr OnderbouwingTekst kOnderbouwingenNl[] = {
      "sterk ongelijke huizen kan de jaarheerser bovendien een teken overslaan of twee jaar achter elkaar terugkeren."},
     {"ZR Loosing of the Bond op L3/L4", "Op L2: 2e eeuw (Valens); op L3 en L4: modern",
      "Valens; uitbreiding in de moderne Hellenistische praktijk",
-     "Bij de zodiacale vrijlating springt een reeks subperioden die eenmaal alle twaalf tekens heeft doorlopen naar "
+     "Bij het Zodiacal Releasing springt een reeks subperioden die eenmaal alle twaalf tekens heeft doorlopen naar "
      "het teken tegenover het teken waarin ze begon: de loosing of the bond, een keerpunt. Valens beschrijft die "
      "sprong voor het tweede niveau; de optie past dezelfde regel ook toe op het derde en vierde niveau, waar de "
      "perioden korter zijn.",
@@ -54,10 +54,11 @@ constexpr OnderbouwingTekst kOnderbouwingenNl[] = {
     {"Hellenistische lots-set voor ZR (nog niet beschikbaar)",
      "2e eeuw (Valens); de lots van Hermes bij Paulus Alexandrinus (4e eeuw)",
      "Valens, Paulus Alexandrinus; Brennan (moderne praktijk)",
-     "Naast het Gelukspunt en het Geestespunt kan de vrijlating ook vanuit andere lots lopen, zoals het "
+     "Naast het Gelukspunt en het Geestespunt kan het Zodiacal Releasing ook vanuit andere lots lopen, zoals het "
      "lot van Eros voor liefde en relaties. Zo'n set zou elk levensgebied een eigen tijdlijn geven.",
      "De bronnen geven weinig uitgewerkte voorbeelden met andere lots, en de formules van sommige lots verschillen per "
-     "auteur. Daarom is de set nog niet beschikbaar en loopt de vrijlating voorlopig alleen vanuit Fortuin of Geest."},
+     "auteur. Daarom is de set nog niet beschikbaar en loopt het Zodiacal Releasing voorlopig alleen vanuit Fortuin of "
+     "Geest."},
 };
 
 constexpr VerwijzingTekst kVerwijzingenNl[] = {
@@ -113,7 +114,7 @@ constexpr OnderbouwingTekst kOnderbouwingenEn[] = {
     {"Hellenistic lot set for ZR (not yet available)",
      "2nd century (Valens); the lots of Hermes in Paulus Alexandrinus (4th century)",
      "Valens, Paulus Alexandrinus; Brennan (modern practice)",
-     "Besides the Part of Fortune and the Part of Spirit, releasing can also run from other lots, such as the Lot of "
+     "Besides the Part of Fortune and the Part of Spirit, releasing can also run from other parts, such as the Part of "
      "Eros for love and relationships. Such a set would give each area of life a timeline of its own.",
      "The sources give few worked examples with other lots, and the formulas of some lots differ between authors. The "
      "set is therefore not yet available, and releasing runs only from Fortune or Spirit for now."},
@@ -178,7 +179,7 @@ constexpr OnderbouwingTekst kOnderbouwingenDe[] = {
     {"Hellenistischer Lose-Satz für ZR (noch nicht verfügbar)",
      "2. Jahrhundert (Valens); die Lose des Hermes bei Paulus Alexandrinus (4. Jahrhundert)",
      "Valens, Paulus Alexandrinus; Brennan (moderne Praxis)",
-     "Neben dem Glückspunkt und dem Geistpunkt kann das Lösen auch von anderen Losen ausgehen, etwa vom Los des Eros "
+     "Neben dem Glückspunkt und dem Geistpunkt kann das Lösen auch von anderen Losen ausgehen, etwa vom Erospunkt "
      "für Liebe und Beziehungen. Ein solcher Satz gäbe jedem Lebensbereich eine eigene Zeitlinie.",
      "Die Quellen geben wenige ausgearbeitete Beispiele mit anderen Losen, und die Formeln mancher Lose unterscheiden "
      "sich von Autor zu Autor. Deshalb ist der Satz noch nicht verfügbar, und das Lösen geht vorerst nur vom Glücks- "
@@ -264,11 +265,11 @@ const StromingsgeschiedenisTekst& Tijdsheren(std::size_t taal)
 {
     static constexpr StromingsgeschiedenisTekst kTeksten[] = {
         {"Tijdsheren verdelen het leven in perioden die elk door een planeet of een teken worden geregeerd. Zo toont "
-         "de horoscoop niet alleen wat beloofd is, maar ook wanneer: in een profectiejaar of een periode van de "
-         "zodiacale vrijlating treedt de heer van die tijd naar voren en brengt hij zijn plaats in de kaart tot leven.",
+         "de horoscoop niet alleen wat beloofd is, maar ook wanneer: in een profectiejaar of een periode van het "
+         "Zodiacal Releasing treedt de heer van die tijd naar voren en brengt hij zijn plaats in de kaart tot leven.",
          "De tijdsheertechnieken komen uit de Hellenistische astrologie van de 1e en 2e eeuw. De jaarlijkse profectie, "
          "die elk levensjaar één teken verder telt, staat al bij Dorotheus, die ook de tripliciteitsheren over de drie "
-         "delen van het leven verdeelde. Valens beschreef in zijn Anthologies de zodiacale vrijlating vanuit het "
+         "delen van het leven verdeelde. Valens beschreef in zijn Anthologies het Zodiacal Releasing vanuit het "
          "Gelukspunt en het Geestespunt, met de loosing of the bond, en de decennialen; Ptolemaeus gaf de zeven "
          "levensfasen die de planeten beurtelings regeren, van de Maan in de kindertijd tot Saturnus in de ouderdom. "
          "Perzische astrologen voegden de firdaria toe, die via Abu Ma'shar in de Arabische en Latijnse traditie "
@@ -277,7 +278,7 @@ const StromingsgeschiedenisTekst& Tijdsheren(std::size_t taal)
          "Na de middeleeuwen bleven vooral de zonnereturn en de profectie in gebruik; de meeste andere "
          "tijdsheertechnieken raakten in de renaissance uit zicht en ontbraken in de astrologie van de 20e eeuw "
          "vrijwel geheel. Vanaf de jaren 1990 maakten nieuwe vertalingen, te beginnen met die van Project Hindsight, "
-         "de Griekse en Perzische teksten weer toegankelijk. Zo herleefden de zodiacale vrijlating, de decennialen en "
+         "de Griekse en Perzische teksten weer toegankelijk. Zo herleefden het Zodiacal Releasing, de decennialen en "
          "de firdaria; met zijn handboek uit 2017 maakte Brennan ze tot een vast onderdeel van de moderne "
          "Hellenistische praktijk.",
          kOnderbouwingenNl, kVerwijzingenNl},

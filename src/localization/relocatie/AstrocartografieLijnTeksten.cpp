@@ -158,7 +158,7 @@ constexpr Rij kEn[] = {
      "Your personality shines especially brightly here. People notice you, you feel full of life, and you can show "
      "who you really are."},
     {P::Zon, L::DC,
-     "Relationships take center stage here. You attract strong, self-assured people who act as your mirror."},
+     "Relationships take centre stage here. You attract strong, self-assured people who act as your mirror."},
     {P::Zon, L::MC,
      "A powerful place for career and reputation. People see you as an authority, and recognition is within "
      "reach."},

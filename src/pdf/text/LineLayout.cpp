@@ -2,6 +2,7 @@
 
 #include "pdf/core/PdfErrors.h"
 
+#include <algorithm>
 #include <fribidi.h>
 
 namespace vdv::pdf {
@@ -52,6 +53,93 @@ std::vector<GlyphRun> PlainRuns(std::u32string_view text, std::span<EmbeddedFont
     return runs;
 }
 
+// The explicit controls a line may hold open at once. Each raises the embedding level by one
+// or two, so at this depth no line reaches the algorithm's limit of 125 levels, where its
+// overflow rules begin (and where FriBidi 1.0.8 reads memory it never wrote).
+constexpr std::size_t MaxExplicitDepth = 60;
+
+// Makes the explicit embeddings, overrides and isolates that reach FriBidi balanced and no
+// deeper than MaxExplicitDepth, whatever the text holds; indices stay those of the text.
+// An opener beyond the depth, and the closer that would end it, lose their effect (an
+// embedding or a PDF becomes a boundary neutral, which the algorithm drops; an isolate
+// initiator or a PDI a neutral, as the algorithm treats an isolate that overflows); so do a
+// PDF without an embedding of its isolate to end and a PDI without an isolate. A paragraph
+// separator within the line counts as white space (a line is one paragraph). The openers
+// still open at the end are closed by closers appended to `types` (their levels are of no
+// character of the text).
+void BalanceExplicitControls(std::vector<FriBidiCharType>& types, std::vector<FriBidiBracketType>& brackets)
+{
+    struct Open {
+        bool Isolate;
+        bool Kept;
+    };
+    std::vector<Open> open;
+    std::size_t kept = 0;
+    const std::size_t n = types.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        FriBidiCharType& type = types[i];
+        switch (type) {
+        case FRIBIDI_TYPE_LRE:
+        case FRIBIDI_TYPE_RLE:
+        case FRIBIDI_TYPE_LRO:
+        case FRIBIDI_TYPE_RLO:
+        case FRIBIDI_TYPE_LRI:
+        case FRIBIDI_TYPE_RLI:
+        case FRIBIDI_TYPE_FSI: {
+            const bool isolate = FRIBIDI_IS_ISOLATE(type);
+            const bool keep = kept < MaxExplicitDepth;
+            open.push_back({isolate, keep});
+            if (keep)
+                ++kept;
+            else
+                type = isolate ? FRIBIDI_TYPE_ON : FRIBIDI_TYPE_BN;
+            break;
+        }
+        case FRIBIDI_TYPE_PDF:
+            // Ends the innermost embedding, unless an isolate began after it.
+            if (!open.empty() && !open.back().Isolate) {
+                if (open.back().Kept)
+                    --kept;
+                else
+                    type = FRIBIDI_TYPE_BN;
+                open.pop_back();
+            } else {
+                type = FRIBIDI_TYPE_BN;
+            }
+            break;
+        case FRIBIDI_TYPE_PDI: {
+            // Ends the innermost isolate and every embedding begun inside it.
+            const auto isolate = std::find_if(open.rbegin(), open.rend(), [](const Open& o) { return o.Isolate; });
+            if (isolate == open.rend()) {
+                type = FRIBIDI_TYPE_ON;
+                break;
+            }
+            const bool keep = isolate->Kept;
+            while (!open.back().Isolate) {
+                if (open.back().Kept) --kept;
+                open.pop_back();
+            }
+            open.pop_back();
+            if (keep)
+                --kept;
+            else
+                type = FRIBIDI_TYPE_ON;
+            break;
+        }
+        case FRIBIDI_TYPE_BS:
+            type = FRIBIDI_TYPE_WS;
+            break;
+        default:
+            break;
+        }
+    }
+    for (auto o = open.rbegin(); o != open.rend(); ++o) {
+        if (!o->Kept) continue;
+        types.push_back(o->Isolate ? FRIBIDI_TYPE_PDI : FRIBIDI_TYPE_PDF);
+        brackets.push_back(FRIBIDI_NO_BRACKET);
+    }
+}
+
 } // namespace
 
 bool LineLayout::NeedsShaping(std::u32string_view text) noexcept
@@ -72,13 +160,16 @@ std::vector<GlyphRun> LineLayout::LayOut(std::u32string_view text, std::span<Emb
     const auto* chars = reinterpret_cast<const FriBidiChar*>(text.data());
     std::vector<FriBidiCharType> types(text.size());
     std::vector<FriBidiBracketType> brackets(text.size());
-    std::vector<FriBidiLevel> levels(text.size(), 0);
     std::vector<FriBidiStrIndex> map(text.size());
     for (FriBidiStrIndex i = 0; i < n; ++i) map[static_cast<std::size_t>(i)] = i;
     fribidi_get_bidi_types(chars, n, types.data());
     fribidi_get_bracket_types(chars, n, types.data(), brackets.data());
+    // What the user typed may nest or leave open explicit controls at will.
+    BalanceExplicitControls(types, brackets);
+    std::vector<FriBidiLevel> levels(types.size(), 0);
     FriBidiParType direction = FRIBIDI_PAR_ON;
-    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &direction, levels.data()) == 0) {
+    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), static_cast<FriBidiStrIndex>(types.size()),
+                                            &direction, levels.data()) == 0) {
         std::fill(levels.begin(), levels.end(), FriBidiLevel{0});
     } else if (fribidi_reorder_line(FRIBIDI_FLAGS_DEFAULT & ~FRIBIDI_FLAG_REORDER_NSM, types.data(), n, 0, direction,
                                     levels.data(), nullptr, map.data()) == 0) {

@@ -1,5 +1,6 @@
 #include "services/backup/BackupService.h"
 
+#include "core/base/BestandOpslaanFout.h"
 #include "core/base/Fouten.h"
 #include "core/base/IsBestandsfout.h"
 #include "core/bestanden/Bestandsbewerking.h"
@@ -66,7 +67,7 @@ std::string EigenTmpNaast(const std::string& doel)
             ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, PriveOpslag::BestandModus);
         if (fd < 0) {
             if (errno == EEXIST) continue;
-            throw IoFout("Tijdelijk exportbestand kon niet worden gemaakt: " + tmp + " (" + std::strerror(errno) + ")");
+            throw BestandOpslaanFout(doel, errno);
         }
         const int rc = ::fchmod(fd, PriveOpslag::BestandModus);
         const int fout = errno;
@@ -287,6 +288,41 @@ std::optional<BackupBestand> BackupService::LeesBackupBestand(const std::string&
     }
 }
 
+void BackupService::ToetsBackupMap(const std::string& map)
+{
+    try {
+        PriveOpslag::MaakMap(map);
+    } catch (...) {
+        GooiSchrijfFout(map);
+    }
+    // A file of its own that no one else has: made, written, removed.
+    for (int poging = 0; poging < 100; ++poging) {
+        const std::string proef =
+            (fs::path(map) / (".vededuvezi-schrijfproef-" + std::to_string(::getpid()) + "-" + std::to_string(poging)))
+                .string();
+        const int fd = ::open(proef.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            throw BestandOpslaanFout(map, errno);
+        }
+        const char byte = 0;
+        const bool geschreven = ::write(fd, &byte, 1) == 1 && ::fsync(fd) == 0;
+        const int fout = errno;
+        ::close(fd);
+        ::unlink(proef.c_str());
+        if (!geschreven) throw BestandOpslaanFout(map, fout);
+        return;
+    }
+    throw BestandOpslaanFout(map, EEXIST);
+}
+
+BackupBestand BackupService::KandidaatVoorHerstel(const std::string& pad)
+{
+    if (auto b = LeesBackupBestand(pad)) return *b;
+    return BackupBestand{pad, LaatstGewijzigdUtc(pad).value_or(DateTime::UtcNow()), Grootte(pad),
+                         BackupReden::Handmatig};
+}
+
 int BackupService::TelBackups(const std::string& map)
 {
     return static_cast<int>(Bestanden(map, ".db").size());
@@ -362,14 +398,65 @@ void BackupService::MeldHerstelVoltooid()
 std::optional<BackupBestand> BackupService::MaakBackup(BackupReden reden, std::stop_token ct)
 {
     const auto slot = NeemSlot(ct);
-    return MaakBackupKern(reden, ct, std::nullopt);
+    try {
+        return MaakBackupKern(reden, ct, std::nullopt);
+    } catch (const GeannuleerdFout&) {
+        throw;
+    } catch (...) {
+        // An automatic backup has no window to say it failed: the next start tells it.
+        if (reden == BackupReden::BijAfsluiten || reden == BackupReden::Dagelijks)
+            OnthoudMisluktAutomatisch(reden, std::current_exception());
+        throw;
+    }
+}
+
+void BackupService::OnthoudMisluktAutomatisch(BackupReden reden, const std::exception_ptr& fout) noexcept
+{
+    try {
+        MisluktAutomatischeBackup m;
+        m.Reden = reden;
+        m.TijdstipUtc = tijd_();
+        try {
+            std::rethrow_exception(fout);
+        } catch (const BestandOpslaanFout& e) {
+            m.Map = e.Pad();
+            m.SysteemCode = e.SysteemCode();
+        } catch (...) {
+            m.Map = BackupMap();
+        }
+        settings_->MarkeerAutomatischeBackupMislukt(std::move(m));
+    } catch (const std::exception& e) {
+        logger_->Waarschuwing(std::string("[Backup] Mislukte automatische backup niet vastgelegd: ") + e.what());
+    } catch (...) {
+        logger_->Waarschuwing("[Backup] Mislukte automatische backup niet vastgelegd");
+    }
+}
+
+// What kept a copy from being written into `map` (the folder not there or not writable, a
+// full disk): the chosen folder and the system's reason; any other failure as it is.
+[[noreturn]] void BackupService::GooiSchrijfFout(const std::string& map)
+{
+    try {
+        throw;
+    } catch (const BestandOpslaanFout& e) {
+        if (e.Pad() == map) throw;
+        throw BestandOpslaanFout(map, e.SysteemCode());
+    } catch (const fs::filesystem_error& e) {
+        if (e.code().category() != std::generic_category() && e.code().category() != std::system_category()) throw;
+        if (e.code() == std::errc::file_exists) throw;
+        throw BestandOpslaanFout(map, e.code().value());
+    }
 }
 
 std::optional<BackupBestand> BackupService::MaakBackupKern(BackupReden reden, const std::stop_token& ct,
                                                            const std::optional<std::string>& doelMap, bool meld)
 {
     const std::string map = doelMap ? *doelMap : BackupMap();
-    PriveOpslag::MaakMap(map);
+    try {
+        PriveOpslag::MaakMap(map);
+    } catch (...) {
+        GooiSchrijfFout(map);
+    }
     const std::string redenNaam = NaamOfGetal(reden);
     logger_->Info("[Backup] Start: reden=" + redenNaam + ", locatie=" + map);
     const DateTime nu = tijd_();
@@ -409,8 +496,14 @@ std::optional<BackupBestand> BackupService::MaakBackupKern(BackupReden reden, co
 
     // The copy is the user's data: a file for the user alone from its first byte.
     VeiligVerwijder(tmp, "oude tmp met dezelfde naam");
-    PriveOpslag::MaakBestand(tmp);
-    KopieerNaarTmp(live, tmp, ct, "WAL/SHM-companion na backup");
+    try {
+        PriveOpslag::MaakBestand(tmp);
+        KopieerNaarTmp(live, tmp, ct, "WAL/SHM-companion na backup");
+    } catch (const GeannuleerdFout&) {
+        throw;
+    } catch (...) {
+        GooiSchrijfFout(map);
+    }
     if (!LijktDatabase(tmp)) {
         const auto grootte = Grootte(tmp);
         VeiligVerwijder(tmp, "ongeldige tmp na verificatie");
@@ -427,7 +520,7 @@ std::optional<BackupBestand> BackupService::MaakBackupKern(BackupReden reden, co
                 continue;
             }
             VeiligVerwijder(tmp, "tmp na rename-fout");
-            throw;
+            GooiSchrijfFout(map);
         }
     }
     Bestandsbewerking::SynchroniseerMap(map);
@@ -471,9 +564,20 @@ void BackupService::ExporteerNaar(std::string_view doelPadTekst, std::stop_token
     if (!fs::exists(live)) throw IoFout("Database niet gevonden: " + live);
     if (ct.stop_requested()) throw GeannuleerdFout();
     // The copy holds every person and the PIN hashes: mode 0600, as the program's own files.
-    const std::string tmp = EigenTmpNaast(doel);
+    std::string tmp;
+    try {
+        tmp = EigenTmpNaast(doel);
+    } catch (...) {
+        GooiSchrijfFout(doel);
+    }
     const TijdelijkeBestanden::Aanmelding aanmelding(tmp);
-    KopieerNaarTmp(live, tmp, ct, "WAL/SHM-companion na export");
+    try {
+        KopieerNaarTmp(live, tmp, ct, "WAL/SHM-companion na export");
+    } catch (const GeannuleerdFout&) {
+        throw;
+    } catch (...) {
+        GooiSchrijfFout(doel);
+    }
     if (!LijktDatabase(tmp)) {
         const auto grootte = Grootte(tmp);
         VeiligVerwijder(tmp, "ongeldige export-tmp");
@@ -484,7 +588,7 @@ void BackupService::ExporteerNaar(std::string_view doelPadTekst, std::stop_token
         fs::rename(tmp, doel);
     } catch (const fs::filesystem_error&) {
         VeiligVerwijder(tmp, "export-tmp na rename-fout");
-        throw;
+        GooiSchrijfFout(doel);
     }
     Bestandsbewerking::SynchroniseerMap(fs::path(doel).parent_path().string());
     logger_->Info("[Backup] Geëxporteerd naar: " + doel);
@@ -632,22 +736,15 @@ void BackupService::ValideerSchemaVersieBackup(const std::string& backupPad)
     }
 }
 
-void BackupService::ControleerBackupVoorHerstel(const std::string& backupPad)
+void BackupService::ControleerBackupVoorHerstel(const std::string& kopie, const std::string& backupPad)
 {
-    const auto bronGrootte = Grootte(backupPad);
-    if (bronGrootte < 1024) {
-        throw HerstelGeweigerdFout(HerstelWeigering::TeKlein,
-                                   "Herstel-verificatie mislukt: bronbestand te klein voor een geldige database (" +
-                                       std::to_string(bronGrootte) + " bytes): " + backupPad,
-                                   {BestandsNaam(backupPad)});
-    }
-    // Every check reads the backup itself, before anything of the live database is
-    // touched; a file that SQLite cannot open at all is refused like a damaged one.
+    // Every check reads the private copy of the backup, before anything of the live
+    // database is touched.
     IDatabaseBestanden::IntegriteitsMeting meting;
     std::optional<std::string> afwijking;
     try {
-        meting = bestanden_->ControleerIntegriteit(backupPad);
-        if (meting.Resultaat == std::optional<std::string>("ok")) afwijking = bestanden_->SchemaAfwijking(backupPad);
+        meting = bestanden_->ControleerIntegriteit(kopie);
+        if (meting.Resultaat == std::optional<std::string>("ok")) afwijking = bestanden_->SchemaAfwijking(kopie);
     } catch (const std::exception& e) {
         if (!IsBestandsfout(e)) throw;
         throw HerstelGeweigerdFout(HerstelWeigering::Onleesbaar,
@@ -675,7 +772,29 @@ void BackupService::ControleerBackupVoorHerstel(const std::string& backupPad)
                                        "): " + backupPad,
                                    {BestandsNaam(backupPad)});
     }
-    ValideerSchemaVersieBackup(backupPad);
+    ValideerSchemaVersieBackup(kopie);
+}
+
+void BackupService::ControleerInhoudVoorHerstel(const std::string& kopie, const std::string& backupPad)
+{
+    std::optional<IDatabaseBestanden::InhoudsAfwijking> afwijking;
+    try {
+        afwijking = bestanden_->InhoudAfwijking(kopie);
+    } catch (const std::exception& e) {
+        if (!IsBestandsfout(e)) throw;
+        throw HerstelGeweigerdFout(HerstelWeigering::Onleesbaar,
+                                   "Herstel geweigerd: de rijen van de backup zijn niet te lezen (" +
+                                       std::string(e.what()) + "): " + backupPad,
+                                   {BestandsNaam(backupPad)});
+    }
+    if (!afwijking) return;
+    const bool teller = afwijking->Soort_ == IDatabaseBestanden::InhoudsAfwijking::Soort::Teller;
+    throw HerstelGeweigerdFout(teller ? HerstelWeigering::TellerBuitenBereik : HerstelWeigering::LosseVerwijzing,
+                               std::string("Herstel geweigerd: ") +
+                                   (teller ? "een teller van de backup staat buiten bereik ("
+                                           : "de backup bevat een verwijzing naar een rij die er niet is (") +
+                                   afwijking->Tekst + "): " + backupPad,
+                               {BestandsNaam(backupPad)});
 }
 
 std::string BackupService::VrijeOpzijNaam(const std::string& live, DateTime nu)
@@ -740,19 +859,48 @@ void BackupService::HerstelUit(const BackupBestand& backup, std::stop_token ct)
         }
     } opruimer{*this, nieuweBegeleiders};
     try {
-        // 1. The backup is checked and copied beside the live file; nothing of the live
-        //    database has been touched yet.
-        ControleerBackupVoorHerstel(backup.Pad);
+        // 1. The backup is copied beside the live file, read once, read-only and as a file
+        //    nothing changes (so a backup on a read-only medium restores, and nothing is made
+        //    beside it); every check reads that copy. Nothing of the live database has been
+        //    touched yet.
+        const auto bronGrootte = Grootte(backup.Pad);
+        if (bronGrootte < 1024) {
+            throw HerstelGeweigerdFout(HerstelWeigering::TeKlein,
+                                       "Herstel-verificatie mislukt: bronbestand te klein voor een geldige database (" +
+                                           std::to_string(bronGrootte) + " bytes): " + backup.Pad,
+                                       {BestandsNaam(backup.Pad)});
+        }
         const std::string live = platform_->GetDatabasePath();
         const std::string tmp = live + ".restore.tmp";
         VeiligVerwijder(tmp, "oude restore-tmp");
         PriveOpslag::MaakBestand(tmp);
-        bestanden_->OnlineKopie(backup.Pad, tmp, ct);
+        try {
+            bestanden_->KopieerKandidaat(backup.Pad, tmp, ct);
+        } catch (const BeschadigdeDatabaseFout& e) {
+            throw HerstelGeweigerdFout(HerstelWeigering::Beschadigd,
+                                       "Herstel geweigerd: de backup is beschadigd (" + std::string(e.what()) +
+                                           "): " + backup.Pad,
+                                       {BestandsNaam(backup.Pad)});
+        } catch (const GeannuleerdFout&) {
+            throw;
+        } catch (const BestandOpslaanFout&) {
+            // The copy beside the live file could not be written (a full disk): nothing of
+            // the backup's doing.
+            throw;
+        } catch (const std::exception& e) {
+            if (!IsBestandsfout(e)) throw;
+            throw HerstelGeweigerdFout(HerstelWeigering::Onleesbaar,
+                                       "Herstel geweigerd: de backup is geen leesbare database (" +
+                                           std::string(e.what()) + "): " + backup.Pad,
+                                       {BestandsNaam(backup.Pad)});
+        }
         VerwijderBegeleiders(tmp, "WAL/SHM-companion van bron-backup");
         if (!LijktDatabase(tmp)) {
             throw OngeldigeBewerkingFout("Herstel-verificatie mislukt: gekopieerd bestand ongeldig (" +
                                          std::to_string(Grootte(tmp)) + " bytes): " + tmp);
         }
+        ControleerBackupVoorHerstel(tmp, backup.Pad);
+        VerwijderBegeleiders(tmp, "WAL/SHM na controle van restore-tmp");
         if (ct.stop_requested()) throw GeannuleerdFout();
         // A backup of an older schema version is migrated here, on the copy, with the
         // start-up's own steps: the program only ever opens the restored file at its own
@@ -766,6 +914,10 @@ void BackupService::HerstelUit(const BackupBestand& backup, std::stop_token ct)
             logger_->Info("[Backup] Herstelde backup van schema-versie " + std::to_string(versieVoor) +
                           " gemigreerd naar " + std::to_string(versieNa));
         }
+        // Rows the program could not go on with: a counter at its limit, a chart of a person
+        // who is not there. Read at the program's own schema, whatever the backup's version.
+        ControleerInhoudVoorHerstel(tmp, backup.Pad);
+        VerwijderBegeleiders(tmp, "WAL/SHM na controle van restore-tmp");
         if (ct.stop_requested()) throw GeannuleerdFout();
 
         // 2. Every connection of this process to the live file stopped (new requests wait

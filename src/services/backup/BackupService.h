@@ -19,14 +19,19 @@
 // the modification times of the database file and its write-ahead log (committed writes
 // may live only in the log for a long time).
 //
-// A restore first checks the backup (integrity; the program's own schema or an older one
-// its migration takes, table by table to the column definitions, with no trigger or view;
-// a readable schema version), copies it to "<live>.restore.tmp" and brings that copy to
-// the program's own schema with the start-up's steps (so nothing of the program ever opens
-// an older schema); a backup that fails a check or its migration is refused before
-// anything of the live database is touched, and the "-wal" and "-shm" that reading it made
-// beside it go again. Then it stops every connection of this process to the live
-// file (new store requests wait), makes the safety backup, merges the live database's
+// Every copy (a backup, an export, the safety copy) is one self-contained file in
+// rollback-journal mode: it reads without a "-shm" beside it, from a CD, a read-only share
+// or a write-protected stick too.
+//
+// A restore reads the backup once, read-only and as a file nothing changes (nothing is
+// read or made beside it), into "<live>.restore.tmp", and checks that copy (integrity; the
+// program's own schema or an older one its migration takes, table by table to the column
+// definitions, with no trigger or view; a readable schema version), brings it to the
+// program's own schema with the start-up's steps (so nothing of the program ever opens an
+// older schema) and checks its rows (every AUTOINCREMENT counter and id within the program's
+// 32-bit ids with room to spare, "PRAGMA foreign_key_check" clean); a backup that fails a
+// check or its migration is refused before anything of the live database is touched. Then it stops every connection of
+// this process to the live file (new store requests wait), makes the safety backup, merges the live database's
 // write-ahead log into its file (a file too damaged for that keeps its log beside it, and
 // the kept file stays), keeps that file under
 // "<live>.pre-restore-<time>.db" (a second name for the same file, so the live name never
@@ -43,6 +48,11 @@
 // and "-journal" as its target, by any name. Adopted files carry a mark in their name; the clean-up
 // treats them as any other backup (only the copies made before a migration or restore
 // are kept whatever their age).
+//
+// A backup that cannot be written (the folder cannot be made or written, the disk is full)
+// fails with a BestandOpslaanFout naming the backup folder (an export: the chosen file) and
+// the system's reason. An automatic backup (at exit, daily) that fails is kept in the
+// settings (BackupInstellingen::MisluktAutomatisch) for the next start to tell the user.
 //
 // A backup is made after an integrity check of the live database; a copy of a damaged
 // database is kept, with the mark "_beschadigd" in its name, the flag in its record and a
@@ -117,6 +127,17 @@ public:
     // How long a restore waits for the connections in use to come back, per attempt.
     void ZetVerbindingsWachttijd(std::chrono::milliseconds wachttijd) { verbindingsWachttijd_ = wachttijd; }
 
+    // Whether backups can be written into `map`: the folder is made when it is missing (mode
+    // 0700) and a file is made in it and removed again. A BestandOpslaanFout of `map` with the
+    // system's reason when not (no permission, a read-only disk, a full disk, a path through
+    // a file).
+    static void ToetsBackupMap(const std::string& map);
+
+    // The record of a file that a restore may take: a backup's record when it is named like
+    // one, else the file as a manual backup of its own modification time (an exported copy,
+    // a backup renamed). The size is 0 when the file is not there.
+    static BackupBestand KandidaatVoorHerstel(const std::string& pad);
+
     // The record of a file named like a backup; none for any other name.
     static std::optional<BackupBestand> LeesBackupBestand(const std::string& pad);
     static std::string UniekeBackupNaam(const std::string& map, const std::string& basis, DateTime nu);
@@ -130,9 +151,12 @@ private:
     void OpruimenKern();
     void RuimOnderbrokenKopieenOpKern(const std::string& map);
     void ValideerSchemaVersieBackup(const std::string& backupPad);
-    // Refuses a file that is too small, damaged, not a database of this program, or of a
-    // schema that cannot be read, with a message that says which.
-    void ControleerBackupVoorHerstel(const std::string& backupPad);
+    // Refuses a backup, read in its private copy `kopie`, that is damaged, not a database of
+    // this program, or of a schema that cannot be read, with a message that says which.
+    void ControleerBackupVoorHerstel(const std::string& kopie, const std::string& backupPad);
+    // Refuses a backup whose copy, at the program's schema, holds rows the program could not
+    // go on with (a counter out of bounds, a foreign key that names no row).
+    void ControleerInhoudVoorHerstel(const std::string& kopie, const std::string& backupPad);
     // "<live>.pre-restore-<UTC yyyyMMdd_HHmmss>.db", with "_2", "_3" ... when taken.
     static std::string VrijeOpzijNaam(const std::string& live, DateTime nu);
     bool VeiligVerwijder(const std::string& pad, std::string_view reden);
@@ -145,6 +169,11 @@ private:
     // The safety copy of a live file SQLite cannot copy: the file as it is, marked damaged.
     BackupBestand KopieerBeschadigdeDatabase(const std::string& live, const std::optional<std::string>& doelMap);
     void MeldBackupGemaakt(const BackupBestand& b);
+    // Keeps an automatic backup that failed in the settings, for the next start to tell.
+    void OnthoudMisluktAutomatisch(BackupReden reden, const std::exception_ptr& fout) noexcept;
+    // Rethrows the failure being handled as a BestandOpslaanFout of `map` when it is the
+    // system's refusal to write there; any other failure as it is.
+    [[noreturn]] static void GooiSchrijfFout(const std::string& map);
     void MeldHerstelVoltooid();
 
     std::shared_ptr<IPlatformService> platform_;

@@ -17,11 +17,13 @@ namespace vdv {
     X(VreemdeDatabase, 4)                                                                                              \
     X(BackupNietGevonden, 5)                                                                                           \
     X(DatabaseVergrendeld, 6)                                                                                          \
-    X(TerugzettenMislukt, 7)
+    X(TerugzettenMislukt, 7)                                                                                           \
+    X(TellerBuitenBereik, 8)                                                                                           \
+    X(LosseVerwijzing, 9)
 VDV_ENUM(HerstelWeigering, VDV_HERSTELWEIGERING_LEDEN)
 
-// The backup itself is not fit (too small, unreadable, damaged, not this program's);
-// value: the backup's file name.
+// The backup itself is not fit (too small, unreadable, damaged, not this program's, a
+// counter at its limit, a row that names a row not there); value: the backup's file name.
 using HerstelGeweigerdFout = SoortFout<HerstelWeigering, OngeldigeBewerkingFout>;
 // A file was in use or missing, or putting the old database back failed; for
 // TerugzettenMislukt the value is the path where the original database now stands.

@@ -34,9 +34,15 @@ public:
     virtual ~IDatabaseBestanden() = default;
 
     // A consistent copy of database "main" of `bron` (opened read-only) into `doel`,
-    // created or replaced, in one pass and flushed to disk. Failures are IoFout (or a
-    // kind derived from it), a cancelled token a GeannuleerdFout.
+    // created or replaced, in one pass and flushed to disk, as one self-contained file in
+    // rollback-journal mode (readable without anything beside it). Failures are IoFout (or
+    // a kind derived from it), a cancelled token a GeannuleerdFout.
     virtual void OnlineKopie(const std::string& bron, const std::string& doel, std::stop_token ct) = 0;
+    // The same copy of a candidate for a restore: a file nothing writes, which may lie on a
+    // medium that cannot be written. It is opened read-only and taken as unchanging, so
+    // nothing is read or made beside it. A file SQLite finds damaged while it copies gives
+    // a BeschadigdeDatabaseFout, any other failure to read it an IoFout.
+    virtual void KopieerKandidaat(const std::string& bron, const std::string& doel, std::stop_token ct) = 0;
     // Damage that keeps the check from finishing gives SQLite's message as the result;
     // other failures than a lock (a file that is no database) are raised.
     virtual IntegriteitsMeting ControleerIntegriteit(const std::string& pad) = 0;
@@ -49,6 +55,17 @@ public:
     // the start-up's own steps (the migration where it is needed, the schema script, the
     // write-ahead log); a file already at it is left as it is. Failures are raised.
     virtual void BrengOpSchema(const std::string& pad) = 0;
+    // Why the rows of a file at the program's schema would not work as the user database,
+    // in Dutch; none when they would. Teller: an AUTOINCREMENT counter or an id beyond the
+    // 32-bit ids the program reads (every later save of that table would fail). Verwijzing:
+    // a row whose foreign key names no row ("PRAGMA foreign_key_check"; a chart of a person
+    // who is not there cannot be saved again). The file is only read.
+    struct InhoudsAfwijking {
+        enum class Soort { Teller, Verwijzing };
+        Soort Soort_;
+        std::string Tekst;
+    };
+    virtual std::optional<InhoudsAfwijking> InhoudAfwijking(const std::string& pad) = 0;
 
     // Held while a restore swaps the database file.
     class Verbindingsstop {

@@ -173,12 +173,12 @@ constexpr std::array<std::array<Talen, 6>, 2> kRapportSjablonen = {{
               "durable."}, // Oppositie
     }},
     {{
-        Talen{"Dit Solaar-jaar versmelten {0} ({1}) en {2} ({3}) tot één thema.",
+        Talen{"Dit solaarjaar versmelten {0} ({1}) en {2} ({3}) tot één thema.",
               "This solar-return year, {0} ({1}) and {2} ({3}) merge into a single theme.",
               "In diesem Solarjahr verschmelzen {0} ({1}) und {2} ({3}) zu einem einzigen Thema.",
               "Pendant cette révolution solaire, {0} ({1}) et {2} ({3}) se fondent en un seul fil "
               "conducteur."}, // Conjunctie
-        Talen{"Dit Solaar-jaar sluiten {0} ({1}) en {2} ({3}) soepel op elkaar aan, een opening die "
+        Talen{"Dit solaarjaar sluiten {0} ({1}) en {2} ({3}) soepel op elkaar aan, een opening die "
               "het jaar je biedt.",
               "This solar-return year, {0} ({1}) links up smoothly with {2} ({3}), an opening the year "
               "offers you.",
@@ -186,24 +186,24 @@ constexpr std::array<std::array<Talen, 6>, 2> kRapportSjablonen = {{
               "Öffnung, die Ihnen das Jahr bietet.",
               "Pendant cette révolution solaire, {0} ({1}) et {2} ({3}) s'accordent avec souplesse, "
               "une ouverture que l'année vous offre."}, // Sextiel
-        Talen{"Dit Solaar-jaar botsen {0} ({1}) en {2} ({3}) net genoeg om je in beweging te krijgen.",
+        Talen{"Dit solaarjaar botsen {0} ({1}) en {2} ({3}) net genoeg om je in beweging te krijgen.",
               "This solar-return year, {0} ({1}) clashes with {2} ({3}) just enough to get you moving.",
               "In diesem Solarjahr stoßen {0} ({1}) und {2} ({3}) gerade so weit zusammen, dass Sie in "
               "Bewegung kommen.",
               "Au cours de cette révolution solaire, {0} ({1}) et {2} ({3}) se heurtent juste assez "
               "pour vous mettre en mouvement."}, // Kwadrant
-        Talen{"Dit Solaar-jaar lopen {0} ({1}) en {2} ({3}) harmonieus met elkaar mee.",
+        Talen{"Dit solaarjaar lopen {0} ({1}) en {2} ({3}) harmonieus met elkaar mee.",
               "This solar-return year, {0} ({1}) and {2} ({3}) move along together in harmony.",
               "In diesem Solarjahr gehen {0} ({1}) und {2} ({3}) harmonisch Hand in Hand.",
               "Pendant cette révolution solaire, {0} ({1}) et {2} ({3}) avancent en harmonie."}, // Trigon
-        Talen{"Dit Solaar-jaar vragen {0} ({1}) en {2} ({3}) om een steeds hernieuwde aanpassing aan "
+        Talen{"Dit solaarjaar vragen {0} ({1}) en {2} ({3}) om een steeds hernieuwde aanpassing aan "
               "elkaar.",
               "This solar-return year, {0} ({1}) and {2} ({3}) ask for an adjustment to each other that "
               "keeps being renewed.",
               "In diesem Solarjahr fordern {0} ({1}) und {2} ({3}) eine immer neue Anpassung aneinander.",
               "Au cours de cette révolution solaire, {0} ({1}) et {2} ({3}) demandent un ajustement "
               "mutuel sans cesse renouvelé."}, // Quincunx
-        Talen{"Dit Solaar-jaar trekken {0} ({1}) en {2} ({3}) naar tegengestelde kanten, op zoek naar "
+        Talen{"Dit solaarjaar trekken {0} ({1}) en {2} ({3}) naar tegengestelde kanten, op zoek naar "
               "balans.",
               "This solar-return year, {0} ({1}) and {2} ({3}) pull in opposite directions, looking "
               "for balance.",
@@ -336,7 +336,7 @@ constexpr Talen kInleidingGeboortekaart = {
     "Deze duiding tekent een tijdloos portret: de kern die door alle levensfasen heen dezelfde blijft, ook al kleurt "
     "elke fase 'm anders in.",
     "This reading paints a timeless portrait: the core that remains the same through every phase of life, even as each "
-    "phase colors it differently.",
+    "phase colours it differently.",
     "Diese Deutung zeichnet ein zeitloses Porträt: den Kern, der durch alle Lebensphasen hindurch derselbe bleibt, "
     "auch wenn jede Phase ihn anders einfärbt.",
     "Cette lecture dessine un portrait intemporel : le noyau qui reste identique à travers toutes les phases de la "
@@ -371,7 +371,7 @@ constexpr Talen kNachtkaart = {"Dit is een nachthoroscoop: de Zon staat onder de
 // A solar return is cast for the moment the Sun comes back to its place in the birth chart: its day or
 // night belongs to that moment, not to the birth.
 constexpr Talen kDagkaartSolaar = {
-    "Dit Solaar-jaar begint met een daghoroscoop: op het moment dat de Zon terugkeert naar haar stand in je "
+    "Dit solaarjaar begint met een daghoroscoop: op het moment dat de Zon terugkeert naar haar stand in je "
     "geboortekaart, staat ze boven de horizon.",
     "This solar-return year begins with a day chart: at the moment the Sun returns to its place in your birth chart, "
     "it stands above the horizon.",
@@ -380,7 +380,7 @@ constexpr Talen kDagkaartSolaar = {
     "Cette année de révolution solaire commence par un thème diurne : au moment où le Soleil retrouve sa place dans "
     "votre thème natal, il se trouve au-dessus de l'horizon."};
 constexpr Talen kNachtkaartSolaar = {
-    "Dit Solaar-jaar begint met een nachthoroscoop: op het moment dat de Zon terugkeert naar haar stand in je "
+    "Dit solaarjaar begint met een nachthoroscoop: op het moment dat de Zon terugkeert naar haar stand in je "
     "geboortekaart, staat ze onder de horizon.",
     "This solar-return year begins with a night chart: at the moment the Sun returns to its place in your birth "
     "chart, it stands below the horizon.",
@@ -390,7 +390,7 @@ constexpr Talen kNachtkaartSolaar = {
     "dans votre thème natal, il se trouve sous l'horizon."};
 constexpr Talen kSabianUitleg = {
     "Dit Sabian-symbool keert ieder jaar terug op precies dezelfde graad: het is de constante levensdraad waarlangs "
-    "elk Solaar-jaar zich ontvouwt, niet een nieuw jaarbericht.",
+    "elk solaarjaar zich ontvouwt, niet een nieuw jaarbericht.",
     "This Sabian symbol returns every year at exactly the same degree: it is the constant thread of life along which "
     "each Solar-return year unfolds, not a new yearly message.",
     "Dieses Sabian-Symbol kehrt jedes Jahr auf genau demselben Grad wieder: Es ist der konstante Lebensfaden, entlang "

@@ -68,6 +68,11 @@ void swe_close(void)
     Functie<&::swe_close>("swe_close")();
 }
 
+double swe_deltat_ex(double tjd, int32 iflag, char* serr)
+{
+    return Functie<&::swe_deltat_ex>("swe_deltat_ex")(tjd, iflag, serr);
+}
+
 void swe_cotrans(double* xpo, double* xpn, double eps)
 {
     Functie<&::swe_cotrans>("swe_cotrans")(xpo, xpn, eps);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <swephexp.h>
 #include <vector>
@@ -131,18 +133,86 @@ SwissEphInstantie::SwissEphInstantie(std::string pad,
 {
 }
 
-void SwissEphInstantie::WeigerBuitenBereik(double jd) const
+namespace {
+
+// Whether the Sun, the Moon and the planets up to Pluto all come from the files at `jd`.
+bool UitDeBestanden(double jd)
 {
-    if (!bereik_ || (jd >= bereik_->BeginJd + 1.0 && jd < bereik_->EindJd - 1.0)) return;
+    for (int lichaam = SE_SUN; lichaam <= SE_PLUTO; ++lichaam) {
+        double xx[6] = {};
+        char fout[AS_MAXCH] = {};
+        const int r = swe_calc_ut(jd, lichaam, SEFLG_SWIEPH, xx, fout);
+        if (r < 0 || (r & SEFLG_MOSEPH) != 0) return false;
+    }
+    return true;
+}
+
+// The moment between `buiten` (no positions) and `binnen` (positions) where they begin, to
+// about a tenth of a second, on the side of `binnen`; none when the two are not so.
+std::optional<double> Rand(double buiten, double binnen)
+{
+    if (UitDeBestanden(buiten) || !UitDeBestanden(binnen)) return std::nullopt;
+    while (std::abs(binnen - buiten) > 1e-6) {
+        const double midden = (buiten + binnen) / 2;
+        (UitDeBestanden(midden) ? binnen : buiten) = midden;
+    }
+    return binnen;
+}
+
+// A moment as the library's calendar gives it (Julian before 15 October 1582), to the
+// minute: "5399-12-31 13:33" (astronomical year numbering, -5401 is 5402 BC). `omhoog`
+// rounds up to the next minute, else down.
+std::string Moment(double jd, bool omhoog)
+{
+    const double minuten = jd * 1440.0;
+    const double afgerond = (omhoog ? std::ceil(minuten - 1e-7) : std::floor(minuten + 1e-7)) / 1440.0;
     int jaar = 0, maand = 0, dag = 0;
     double uur = 0.0;
-    swe_revjul(jd, jd < 2299160.5 ? SE_JUL_CAL : SE_GREG_CAL, &jaar, &maand, &dag, &uur);
-    throw EfemerideBereikFout(
-        EfemerideWeigering::BuitenBereik,
-        "Buiten het bereik van de efemeridebestanden: JD " + std::to_string(jd) + " (jaar " + std::to_string(jaar) +
-            "); de bestanden beslaan de jaren " + std::to_string(bereik_->EersteJaar) + " tot en met " +
-            std::to_string(bereik_->LaatsteJaar),
-        {std::to_string(jaar), std::to_string(bereik_->EersteJaar), std::to_string(bereik_->LaatsteJaar)});
+    swe_revjul(afgerond, afgerond < 2299160.5 ? SE_JUL_CAL : SE_GREG_CAL, &jaar, &maand, &dag, &uur);
+    const int minuut = static_cast<int>(std::lround(uur * 60.0));
+    char tekst[48];
+    std::snprintf(tekst, sizeof tekst, "%d-%02d-%02d %02d:%02d", jaar, maand, dag, minuut / 60, minuut % 60);
+    return tekst;
+}
+
+} // namespace
+
+std::optional<SwissEphInstantie::Randen> SwissEphInstantie::Bestandsranden() const
+{
+    if (!randen_) {
+        std::optional<Randen> gevonden;
+        if (bereik_) {
+            // The files' edges lie in terrestrial time: in universal time the first comes up to
+            // a few days earlier (Delta T) and a planet's light time adds hours to it; there is
+            // no data before a file's first segment, so the library answers the same whatever
+            // it read before. After the last edge a file's last segment still answers for some
+            // days once the file is open (a library that opens it afresh refuses): the last
+            // moment is the edge itself, in universal time.
+            const auto eerste = Rand(bereik_->BeginJd - 5.0, bereik_->BeginJd + 1.0);
+            char fout[AS_MAXCH] = {};
+            double laatste = bereik_->EindJd;
+            for (int i = 0; i < 3; ++i) laatste = bereik_->EindJd - swe_deltat_ex(laatste, SEFLG_SWIEPH, fout);
+            if (eerste) gevonden = Randen{*eerste, laatste};
+        }
+        randen_ = gevonden;
+    }
+    return *randen_;
+}
+
+void SwissEphInstantie::WeigerBuitenBereik(double jd) const
+{
+    if (!bereik_ || (jd >= bereik_->BeginJd + 5.0 && jd < bereik_->EindJd - 2.0)) return;
+    const auto randen = Bestandsranden();
+    // Without edges the library answers (other files than the usual ones), the years stand.
+    const double eerste = randen ? randen->EersteJd : bereik_->BeginJd;
+    const double laatste = randen ? randen->LaatsteJd : bereik_->EindJd - 1e-6;
+    if (jd >= eerste && jd <= laatste) return;
+    // Each moment to the minute on its own side of the edge.
+    const std::string van = Moment(eerste, true), tot = Moment(laatste, false), gevraagd = Moment(jd, jd > laatste);
+    throw EfemerideBereikFout(EfemerideWeigering::BuitenBereik,
+                              "Buiten het bereik van de efemeridebestanden: JD " + std::to_string(jd) + " (" +
+                                  gevraagd + " UT); de bestanden reiken van " + van + " tot " + tot + " UT",
+                              {gevraagd, van, tot});
 }
 
 SwissEphInstantie::~SwissEphInstantie() = default;

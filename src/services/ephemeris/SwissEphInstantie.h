@@ -77,10 +77,20 @@ public:
         double EindJd;  // 1 January after the last year, 0h UT
     };
     const std::optional<Bereik>& Bestandsbereik() const noexcept { return bereik_; }
-    // After the library refused `jd`: throws EfemerideBereikFout when the moment lies
-    // outside the files' years (or within a day of their edge, where the library's own
-    // boundary in its time scale falls); otherwise returns, and the caller goes on with the
-    // refusal as before.
+    // The first and the last moment (universal time, Julian days) at which the Sun, the
+    // Moon and every planet up to Pluto come from the files, as a library that opens them
+    // afresh answers: the files' own edges are in terrestrial time, and a planet's light time
+    // reaches before the first (the Debian files: 30 December 5402 BC 05:22:22 to 31 December
+    // 5399 13:33:09). Found on the active thread when first asked; none without such files.
+    struct Randen {
+        double EersteJd;
+        double LaatsteJd;
+    };
+    std::optional<Randen> Bestandsranden() const;
+    // After the library refused `jd` (universal time): throws EfemerideBereikFout when the
+    // moment lies outside the files' edges, naming the moment and the edges to the minute
+    // inside them; otherwise returns, and the caller goes on with the refusal as before (a
+    // search that reached past the edge from a moment within it finds nothing there).
     void WeigerBuitenBereik(double jd) const;
 
     // The memory of missing asteroid files, or null.
@@ -113,6 +123,7 @@ private:
     std::optional<SwissEphFactory::DiagnostischeBestandsProvider> provider_;
     std::shared_ptr<OntbrekendeAsteroiden> ontbrekend_;
     std::optional<Bereik> bereik_;
+    mutable std::optional<std::optional<Randen>> randen_; // found when first asked
     int siderischeModus_ = -1;
     std::atomic<std::thread::id> draad_{};
 };

@@ -34,6 +34,19 @@ std::string Teken(Zodiac z, int t)
     return KlassiekeInterpretatieService::TekenNaam(z, Code(t));
 }
 
+// A label that ends in the language's "in" ("Pluto in ", "Pluton en ") followed by the sign:
+// German puts the article with it ("Pluto im Skorpion", "Chiron in den Fischen").
+std::string InTeken(std::string_view label, Zodiac z, int t)
+{
+    static constexpr std::array<const char*, 12> duits = {
+        "im Widder",    "im Stier",    "in den Zwillingen", "im Krebs",     "im Löwen",      "in der Jungfrau",
+        "in der Waage", "im Skorpion", "im Schützen",       "im Steinbock", "im Wassermann", "in den Fischen"};
+    const int n = AlsGetal(z);
+    if (t == 2 && label.ends_with(" in ") && n >= 0 && n < 12)
+        return std::string(label.substr(0, label.size() - 3)) + duits[static_cast<std::size_t>(n)];
+    return std::string(label) + Teken(z, t);
+}
+
 std::string TekenSleutel(Zodiac z)
 {
     const int n = AlsGetal(z);
@@ -74,7 +87,7 @@ std::string TekenTekst(std::string_view tabel, const Vier& a, const Vier& b, Zod
                        std::string_view variant, bool metVariant, int t)
 {
     const auto i = static_cast<std::size_t>(t);
-    std::string uit = std::string(a[i]) + Teken(teken, t) + HuisDeel(huis, t);
+    std::string uit = InTeken(a[i], teken, t) + HuisDeel(huis, t);
     if (metVariant) uit += " [" + std::string(variant) + "]";
     uit += Sep(t) + TekenFrase(tabel, teken, 1, t) + "\n";
     uit += std::string(b[i]) + TekenFrase(tabel, teken, 2, t);
@@ -120,7 +133,7 @@ std::string ArchetypaalInterpretatieService::InterpreteerPlutoPolariteit(
                           : t == 2 ? "Skriptschreiber: "
                                    : "Auteurs du script" + std::string(Nbsp) + ": ";
 
-    std::string uit = std::string(a[i]) + Teken(plutoTeken, t) + HuisDeel(zonderHuizen, plutoHuis, t) + Sep(t) +
+    std::string uit = InTeken(a[i], plutoTeken, t) + HuisDeel(zonderHuizen, plutoHuis, t) + Sep(t) +
                       TekenFrase("PlutoTeken", plutoTeken, 1, t) + "\n";
     uit += std::string(b[i]) + Teken(polariteitsTeken, t) + HuisDeel(zonderHuizen, polariteitsHuis, t) + Sep(t) +
            TekenFrase("PlutoTeken", plutoTeken, 2, t) + "\n";

@@ -114,7 +114,7 @@ std::vector<WereldcyclusPaar> ZudoziWereldcyclusService::Bereken(std::span<const
         PuntPositie pb;
         if (!PuntPositieExtensions::TryFindByPunt(huidigePosities, a, pa) ||
             !PuntPositieExtensions::TryFindByPunt(huidigePosities, b, pb)) {
-            logger_->Info("[Zudozi] Paar " + NaamOfGetal(a) + "-" + NaamOfGetal(b) +
+            logger_->Info("[Wereldcycli] Paar " + NaamOfGetal(a) + "-" + NaamOfGetal(b) +
                           " overgeslagen: positie niet beschikbaar.");
             continue;
         }
@@ -130,7 +130,7 @@ std::vector<WereldcyclusPaar> ZudoziWereldcyclusService::Bereken(std::span<const
                 tijdlijn = BerekenTijdlijn(a, b, elongatie, moment, horizonJaren, SynodischePeriodeJaren(a, b), zodiac,
                                            ayanamsa, zodiacOffset, ct);
             } catch (...) {
-                logger_->Waarschuwing("[Zudozi] Tijdlijn " + NaamOfGetal(a) + "-" + NaamOfGetal(b) +
+                logger_->Waarschuwing("[Wereldcycli] Tijdlijn " + NaamOfGetal(a) + "-" + NaamOfGetal(b) +
                                       " mislukt: " + FoutBericht(std::current_exception()));
                 tijdlijn.clear();
             }
@@ -237,8 +237,8 @@ ZudoziWereldcyclusService::BerekenTijdlijn(AstroPoint planeetA, AstroPoint plane
                 try {
                     scan(begin, einde, hoek, FaseVan[f]);
                 } catch (...) {
-                    logger_->Waarschuwing("[Zudozi] FindReturn " + NaamOfGetal(planeetB) + " hoek=" + HoekTekst(hoek) +
-                                          "° cyclus=" + std::to_string(n) + ": " +
+                    logger_->Waarschuwing("[Wereldcycli] FindReturn " + NaamOfGetal(planeetB) +
+                                          " hoek=" + HoekTekst(hoek) + "° cyclus=" + std::to_string(n) + ": " +
                                           FoutBericht(std::current_exception()));
                     break;
                 }

@@ -16,7 +16,7 @@
 // date order.
 //
 // Without an ephemeris service every pair has an empty timeline. A failing search (a stop
-// included) is logged as a warning ("[Zudozi] ...") and ends that direction of that phase; the
+// included) is logged as a warning ("[Wereldcycli] ...") and ends that direction of that phase; the
 // pairs computed before a stop are returned, never a failure. Blocking: call on a worker
 // thread. No state between calls.
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The accidental condition of the planets of a chart, flag by flag, summed into one
-// score after Vazud's table: house strength (angular, succedent, cadent, or close
+// score in the manner of Lilly's table of fortitudes: house strength (angular, succedent, cadent, or close
 // before an angle), the distance from the Sun (cazimi, combust, under the beams),
 // motion (retrograde, fast, slow), joy, hayyiz and peregrine state.
 

@@ -524,7 +524,7 @@ std::string KlassiekeInterpretatieService::InterpreteerBonificatie(AstroPoint pl
     switch (t) {
     case En:
         return p + " is net-benefic (score: " + s +
-               "): more planets support than harm it — favorable for significations of " + p + ".";
+               "): more planets support than harm it — favourable for significations of " + p + ".";
     case De:
         return p + " ist netto-benefisch (Punktzahl: " + s +
                "): mehr Planeten stützen als schaden — günstig für die Bedeutungen von " + p + ".";

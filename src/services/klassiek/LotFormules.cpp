@@ -5,6 +5,7 @@
 #include "core/models/chart/PuntPositieExtensions.h"
 #include "core/values/ZodiacHelper.h"
 #include "services/klassiek/AccidenteleWaardigheidService.h"
+#include "services/klassiek/LotBron.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,18 +18,16 @@ namespace {
 using L = ArabischLotSoort;
 using T = LotTraditie;
 using P = AstroPoint;
+using B = LotBron;
 
-constexpr const char* BiruniHuizen = "al-Biruni, Book of Instruction, on the lots of the houses";
-constexpr const char* Bonatti = "Bonatti, Liber Astronomiae, tractatus VIII";
-constexpr const char* Firmicus = "Firmicus Maternus, Mathesis VI.32";
-constexpr const char* Paulus = "Paulus Alexandrinus, Introduction, ch. 23";
-constexpr const char* VaderTerugval =
-    "Dorotheus, Carmen Astrologicum I, on the father: Jupiter for Saturn when Saturn is under the beams; "
-    "al-Biruni, Book of Instruction, on the lots of the houses";
-
-std::string Samen(const char* a, const char* b)
+std::string Bron(LotBron b)
 {
-    return std::string(a) + "; " + b;
+    return std::string(LotBronCitaat(b));
+}
+
+std::string Samen(LotBron a, LotBron b)
+{
+    return Bron(a) + "; " + Bron(b);
 }
 
 std::vector<LotDefinitie> BouwTabel()
@@ -36,36 +35,34 @@ std::vector<LotDefinitie> BouwTabel()
     const LotTerm asc = LotTerm::Asc();
     auto van = [](P p) { return LotTerm::Van(p); };
     return {
-        {L::Vader, T::ArabischLatijns, asc, van(P::Saturnus), van(P::Zon), true, Samen(BiruniHuizen, Bonatti)},
+        {L::Vader, T::ArabischLatijns, asc, van(P::Saturnus), van(P::Zon), true, Samen(B::BiruniHuizen, B::Bonatti)},
         {L::Kinderen, T::ArabischLatijns, asc, van(P::Saturnus), van(P::Jupiter), true,
-         Samen(BiruniHuizen, "Abu Ma'shar, Abbreviation of the Introduction VI")},
-        {L::Kinderen, T::Hellenistisch, asc, van(P::Saturnus), van(P::Jupiter), false,
-         "Dorotheus, Carmen Astrologicum II, on children"},
-        {L::Kinderen, T::Vazud, asc, van(P::Jupiter), van(P::Mars), false, "Vazud, on the parts of the fifth house"},
-        {L::Ziekte, T::ArabischLatijns, asc, van(P::Mars), van(P::Saturnus), true, Samen(BiruniHuizen, Bonatti)},
-        {L::Huwelijk, T::ArabischLatijns, asc, van(P::Venus), van(P::Saturnus), false, BiruniHuizen},
-        {L::Huwelijk, T::Firmicus, asc, van(P::Venus), van(P::Saturnus), true, Firmicus},
+         Samen(B::BiruniHuizen, B::AbuMashar)},
+        {L::Kinderen, T::Hellenistisch, asc, van(P::Saturnus), van(P::Jupiter), false, Bron(B::DorotheusKinderen)},
+        {L::Kinderen, T::Vazud, asc, van(P::Jupiter), van(P::Mars), false, Bron(B::LillyVijfdeHuis)},
+        {L::Ziekte, T::ArabischLatijns, asc, van(P::Mars), van(P::Saturnus), true, Samen(B::BiruniHuizen, B::Bonatti)},
+        {L::Huwelijk, T::ArabischLatijns, asc, van(P::Venus), van(P::Saturnus), false, Bron(B::BiruniHuizen)},
+        {L::Huwelijk, T::Firmicus, asc, van(P::Venus), van(P::Saturnus), true, Bron(B::Firmicus)},
         {L::Dood, T::ArabischLatijns, van(P::Saturnus), LotTerm::Cusp(8), van(P::Maan), false,
-         Samen(BiruniHuizen, Bonatti)},
-        {L::Reis, T::ArabischLatijns, asc, LotTerm::Cusp(9), LotTerm::Heer(9), false, BiruniHuizen},
-        {L::Reis, T::Davuvi, asc, van(P::Mars), van(P::Saturnus), false, "Davuvi, on the lot of foreign travel"},
-        {L::Reis, T::Firmicus, asc, van(P::Mars), van(P::Zon), false, Firmicus},
-        {L::Carriere, T::ArabischLatijns, asc, van(P::Maan), van(P::Saturnus), false, Samen(BiruniHuizen, Bonatti)},
-        {L::Vrienden, T::ArabischLatijns, asc, van(P::Mercurius), van(P::Maan), false, BiruniHuizen},
-        {L::Vrienden, T::Firmicus, asc, van(P::Mercurius), van(P::Jupiter), true, Firmicus},
-        {L::Vijanden, T::ArabischLatijns, asc, van(P::Mars), van(P::Saturnus), false, Samen(BiruniHuizen, Bonatti)},
-        {L::Vijanden, T::Hermes, asc, LotTerm::Cusp(12), LotTerm::Heer(12), false,
-         "Hermes, as reported by al-Biruni, Book of Instruction, on the lots of the houses"},
-        {L::Geest, T::ArabischLatijns, asc, van(P::Zon), van(P::Maan), true, Samen(Paulus, BiruniHuizen)},
-        {L::HuwelijkManDavuvi, T::Davuvi, asc, van(P::Venus), van(P::Zon), false,
-         "Davuvi, on the lot of marriage for men"},
+         Samen(B::BiruniHuizen, B::Bonatti)},
+        {L::Reis, T::ArabischLatijns, asc, LotTerm::Cusp(9), LotTerm::Heer(9), false, Bron(B::BiruniHuizen)},
+        {L::Reis, T::Davuvi, asc, van(P::Mars), van(P::Saturnus), false, Bron(B::ValensReizen)},
+        {L::Reis, T::Firmicus, asc, van(P::Mars), van(P::Zon), false, Bron(B::Firmicus)},
+        {L::Carriere, T::ArabischLatijns, asc, van(P::Maan), van(P::Saturnus), false,
+         Samen(B::BiruniHuizen, B::Bonatti)},
+        {L::Vrienden, T::ArabischLatijns, asc, van(P::Mercurius), van(P::Maan), false, Bron(B::BiruniHuizen)},
+        {L::Vrienden, T::Firmicus, asc, van(P::Mercurius), van(P::Jupiter), true, Bron(B::Firmicus)},
+        {L::Vijanden, T::ArabischLatijns, asc, van(P::Mars), van(P::Saturnus), false,
+         Samen(B::BiruniHuizen, B::Bonatti)},
+        {L::Vijanden, T::Hermes, asc, LotTerm::Cusp(12), LotTerm::Heer(12), false, Bron(B::HermesVolgensBiruni)},
+        {L::Geest, T::ArabischLatijns, asc, van(P::Zon), van(P::Maan), true, Samen(B::Paulus, B::BiruniHuizen)},
+        {L::HuwelijkManDavuvi, T::Davuvi, asc, van(P::Venus), van(P::Zon), false, Bron(B::ValensHuwelijkMan)},
         {L::LiefdeAlBiruni, T::ArabischLatijns, asc, LotTerm::Geest(), LotTerm::Fortuin(), true,
-         "al-Biruni, Book of Instruction, on the seven lots of the planets"},
-        {L::Geloof, T::ArabischLatijns, asc, van(P::Mercurius), van(P::Maan), true, Samen(BiruniHuizen, Bonatti)},
-        {L::NoodzaakDavuvi, T::Davuvi, asc, LotTerm::Fortuin(), LotTerm::Geest(), true,
-         "Davuvi, on the lot of necessity"},
-        {L::ErosPaulus, T::Hellenistisch, asc, van(P::Venus), LotTerm::Geest(), true, Paulus},
-        {L::NoodzaakPaulus, T::Hellenistisch, asc, LotTerm::Fortuin(), van(P::Mercurius), true, Paulus},
+         Bron(B::BiruniPlaneten)},
+        {L::Geloof, T::ArabischLatijns, asc, van(P::Mercurius), van(P::Maan), true, Samen(B::BiruniHuizen, B::Bonatti)},
+        {L::NoodzaakDavuvi, T::Davuvi, asc, LotTerm::Fortuin(), LotTerm::Geest(), true, Bron(B::ValensNoodzaak)},
+        {L::ErosPaulus, T::Hellenistisch, asc, van(P::Venus), LotTerm::Geest(), true, Bron(B::Paulus)},
+        {L::NoodzaakPaulus, T::Hellenistisch, asc, LotTerm::Fortuin(), van(P::Mercurius), true, Bron(B::Paulus)},
     };
 }
 
@@ -176,7 +173,7 @@ std::optional<LotUitkomst> LotFormules::BerekenUitkomst(ArabischLotSoort lot, Lo
             if (AccidenteleWaardigheidService::HoekAfstand(*saturnus, *zon) < 15.0) {
                 uit.Plus = LotTerm::Van(AstroPoint::Jupiter);
                 omkeren = true;
-                uit.Bron = VaderTerugval;
+                uit.Bron = Samen(B::DorotheusVader, B::BiruniHuizen);
                 uit.IsTerugval = true;
             }
         }

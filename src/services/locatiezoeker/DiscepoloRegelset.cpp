@@ -444,8 +444,8 @@ std::vector<DiscepoloRegel> DiscepoloRegelset::Evalueer(std::span<const HuisCusp
                 if (!(dS < kR33Zone && dB < kR33Zone)) continue;
                 b.OnderdrukPositieven(benefiek);
                 b.Voeg("R33", 0,
-                       "Saturn (" + F1(dS) + "°) + " + naam + " (" + F1(dB) + "°) binnen Dududerid-zone van " +
-                           hoek.Naam + " → Saturn overheerst",
+                       "Saturn (" + F1(dS) + "°) + " + naam + " (" + F1(dB) + "°) beide binnen 5° van " + hoek.Naam +
+                           " → Saturn overheerst",
                        {.Soort = S::SaturnusDududeridZone,
                         .Punt = benefiek,
                         .Punt2 = hoek.Punt,

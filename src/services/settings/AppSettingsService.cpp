@@ -94,6 +94,16 @@ AppSettingsService::AppSettingsService(std::shared_ptr<IPlatformService> platfor
     opgeslagen_.store(std::make_shared<const AppSettings>(AppSettings::Standaard()));
     huidig_.store(std::make_shared<const AppSettings>(AppSettings::Standaard()));
 
+    // A write that was stopped between its ".tmp" and the rename leaves the ".tmp" behind: it
+    // holds a change that was never reported as saved, and nothing reads it.
+    {
+        std::error_code ec;
+        if (fs::is_regular_file(fs::symlink_status(tmpPad_, ec)) && fs::remove(tmpPad_, ec))
+            logger_->Info("[AppSettings] Achtergebleven tmp-bestand verwijderd: " + tmpPad_.string());
+        else if (ec && ec != std::errc::no_such_file_or_directory)
+            logger_->Waarschuwing("[AppSettings] Achtergebleven tmp-bestand niet verwijderd: " + ec.message());
+    }
+
     auto geladen = InstellingenBestand::Laad(pad_);
     if (geladen.Fout) {
         logger_->Waarschuwing("[AppSettings] Laden mislukt: " + *geladen.Fout);
@@ -370,6 +380,31 @@ void AppSettingsService::MarkeerAutomatischeBackupGedaan(DateTime moment, std::s
         },
         true, std::move(ct));
     if (!gelukt) logger_->Waarschuwing("[AppSettings] Markeren automatische backup mislukt");
+}
+
+void AppSettingsService::MarkeerAutomatischeBackupMislukt(MisluktAutomatischeBackup mislukt, std::stop_token ct)
+{
+    const bool gelukt = PasToeEnSchrijf(
+        [mislukt = std::move(mislukt)](AppSettings s) -> std::optional<AppSettings> {
+            if (!s.Backup) s.Backup = BackupInstellingen{};
+            s.Backup->MisluktAutomatisch = mislukt;
+            return s;
+        },
+        true, std::move(ct));
+    if (!gelukt) logger_->Waarschuwing("[AppSettings] Markeren mislukte automatische backup mislukt");
+}
+
+void AppSettingsService::WisMisluktAutomatischeBackup(DateTime tijdstipUtc, std::stop_token ct)
+{
+    const bool gelukt = PasToeEnSchrijf(
+        [tijdstipUtc](AppSettings s) -> std::optional<AppSettings> {
+            if (!s.Backup || !s.Backup->MisluktAutomatisch) return std::nullopt;
+            if (s.Backup->MisluktAutomatisch->TijdstipUtc.Ticks() != tijdstipUtc.Ticks()) return std::nullopt;
+            s.Backup->MisluktAutomatisch.reset();
+            return s;
+        },
+        true, std::move(ct));
+    if (!gelukt) logger_->Waarschuwing("[AppSettings] Wissen mislukte automatische backup mislukt");
 }
 
 void AppSettingsService::WerkSchermHeersersBij(std::string_view scherm,

@@ -70,6 +70,11 @@ public:
     void MarkeerDagelijkseBackupGedaan(DateTime moment, std::stop_token ct = {});
     // Stored in UTC: a value of kind Utc as it is, any other converted from local time.
     void MarkeerAutomatischeBackupGedaan(DateTime moment, std::stop_token ct = {});
+    // Quiet writes of an automatic backup that failed, until a start has told it.
+    void MarkeerAutomatischeBackupMislukt(MisluktAutomatischeBackup mislukt, std::stop_token ct = {});
+    // Clears the failure that was told: only the one of `tijdstipUtc`, so that one that came
+    // in meanwhile stays for the next start.
+    void WisMisluktAutomatischeBackup(DateTime tijdstipUtc, std::stop_token ct = {});
 
     // "Heerschap", "Digniteiten", "Tijdsheren" or "Archetypen" (exactly); any other name
     // changes nothing. A null mutator is an ArgumentNullFout "mutator".

@@ -25,12 +25,13 @@ std::string IUurhoekOordeelStrings::ContraParallel(Tekst naamA, Tekst naamB, dou
 
 std::string IUurhoekOordeelStrings::OmsingelingGemitigeerd() const
 {
-    return "  → Mars and Saturn in mutual reception — besieging mitigated (Dovivod)";
+    return "  → Mars and Saturn in mutual reception — besiegement mitigated";
 }
 
 std::string IUurhoekOordeelStrings::MaanVoidOfCourseZacht() const
 {
-    return "Moon VoC softer (in Cancer/Taurus/Sagittarius/Pisces) — matter may still come about, with delay";
+    return "Moon void of course, but softer (in Cancer/Taurus/Sagittarius/Pisces) — matter may still come about, with "
+           "delay";
 }
 
 std::string IUurhoekOordeelStrings::DispositorKetenTekst(Tekst startNaam, Teksten keten, bool eindigtInEigenTeken,

@@ -33,6 +33,7 @@
 #include "core/enums/ReceptieType.h"
 #include "core/enums/VerdictSoort.h"
 #include "core/models/uurhoek/TimingIndicatie.h"
+#include "services/klassiek/LotBron.h"
 #include "services/uurhoek/EssentieleWaardigheidSoort.h"
 #include "services/uurhoek/LotFormuleWoordSoort.h"
 
@@ -206,6 +207,8 @@ public:
     virtual std::string AccidenteelNiveauNaam(AccidenteelNiveau niveau) const = 0;
     virtual std::string LotNaam(ArabischLotSoort soort) const = 0;
     virtual std::string LotFormuleWoord(LotFormuleWoordSoort soort) const = 0;
+    // A classical passage a lot formula is taken from, cited in the wording's language.
+    virtual std::string LotBronTekst(LotBron bron) const = 0;
     virtual std::string HuisThema(int huis) const = 0;
     virtual std::string HuisLabel(int huis) const = 0;
     virtual std::string DispositorStapTekst(Tekst naam, Tekst teken, Tekst heerser) const = 0;

@@ -191,7 +191,7 @@ UurhoekAnalyse UurhoekAnalyseService::Analyseer(
     if (ascHeerser)
         if (const auto p = positieVan(*ascHeerser))
             r.VragerSignificator = bouw(*p, "Vrager (heerser 1e huis)", SignificatorRol::Vrager, 0);
-    if (maan) r.VragerCoSignificator = bouw(*maan, "Co-significator (Maan)", SignificatorRol::CoSignificator, 0);
+    if (maan) r.VragerCoSignificator = bouw(*maan, "Medesignificator (Maan)", SignificatorRol::CoSignificator, 0);
     const HuisCusp* gevraagdeCusp = CuspVan(huizen, huis);
     std::optional<Zodiac> gevraagdTeken;
     if (gevraagdeCusp) gevraagdTeken = UurhoekHelpers::TekenVan(gevraagdeCusp->Longitude);

@@ -45,14 +45,14 @@ const Vertalingen& AandachtspuntVertalingen()
 {
     static const Vertalingen tabel{
         {"L1 en Ascendant zijn primair", "L1 und Aszendent sind primär"},
-        {"Maan als co-significator extra belangrijk", "Mond als Co-Signifikator besonders wichtig"},
+        {"Maan als medesignificator extra belangrijk", "Mond als Mitsignifikator besonders wichtig"},
         {"Let op Maan-snelheid en -fase", "Mondgeschwindigkeit und -phase beachten"},
         {"L2 + Gelukspunt gezamenlijk beoordelen", "L2 + Glückspunkt gemeinsam beurteilen"},
-        {"Jupiter als natuurlijke signifier welvaart", "Jupiter als natürlicher Signifikator des Wohlstands"},
+        {"Jupiter als natuurlijke significator van welvaart", "Jupiter als natürlicher Signifikator des Wohlstands"},
         {"Kijk naar dispositor van L2", "Dispositor von L2 prüfen"},
         {"L3 als primair; Mercurius als natuurlijk", "L3 als primär; Merkur als natürlich"},
         {"H9 als tegenhanger (verre reis vs korte)", "H9 als Gegenstück (Fernreise vs. kurze Reise)"},
-        {"Moon's volgende aspect voor tempo", "Nächstes Mondaspekt für das Tempo"},
+        {"Volgend aspect van de Maan voor het tempo", "Nächster Aspekt des Mondes für das Tempo"},
         {"L4 primair; Zon = vader (dag), Saturnus = grond", "L4 primär; Sonne = Vater (Tag), Saturn = Land"},
         {"Voor huis/koop: L4 conditie + cusp-aspecten", "Für Immobilien/Kauf: L4-Zustand + Cusp-Aspekte"},
         {"Let op vaste sterren op IC", "Fixsterne auf dem IC beachten"},
@@ -60,7 +60,8 @@ const Vertalingen& AandachtspuntVertalingen()
         {"Bij liefdesaffaire: Venus + H5-heerser", "Bei Liebesaffären: Venus + H5-Herrscher"},
         {"Jupiter natuurlijk voor kinderen", "Jupiter natürlich für Kinder"},
         {"L6 + Mars (acuut) + Saturnus (chronisch)", "L6 + Mars (akut) + Saturn (chronisch)"},
-        {"Maan VoC = zaak loopt spaak (werkzoeken)", "Mond VoC = Angelegenheit scheitert (Jobsuche)"},
+        {"Maan void of course = zaak loopt spaak (werkzoeken)",
+         "Leerlauf des Mondes = Angelegenheit scheitert (Stellensuche)"},
         {"H1 vs H6: hoe sterk is vrager ten opzichte van kwaal?",
          "H1 vs H6: wie stark ist der Fragesteller gegenüber dem Übel?"},
         {"L7 primair; Venus natuurlijk bij liefdesvraag", "L7 primär; Venus natürlich bei Liebesfragen"},
@@ -182,7 +183,7 @@ std::string UurhoekOordeelStringsDe::SectieLabel(OordeelSectieSoort soort) const
     case OordeelSectieSoort::Perfectieroute:
         return "Perfektionsweg — wie (oder nicht) die Sache zustande kommt";
     case OordeelSectieSoort::Context:
-        return "Kontext — Glückspunkt, Arabisches Los, Sterne, Knoten";
+        return "Kontext — Glückspunkt, Arabischer Punkt, Sterne, Knoten";
     case OordeelSectieSoort::Samenvatting:
         return "Professionelles Urteil — Zusammenfassung";
     }
@@ -286,7 +287,7 @@ std::string UurhoekOordeelStringsDe::PlaneetuurBevestigt(Tekst heerser) const
 
 std::string UurhoekOordeelStringsDe::MaanVoidOfCourse() const
 {
-    return "Mond Void of Course — kein Ergebnis möglich (hebt alle positiven Indikatoren auf)";
+    return "Leerlauf des Mondes — kein Ergebnis möglich (hebt alle positiven Indikatoren auf)";
 }
 
 std::string UurhoekOordeelStringsDe::Detriment(Tekst naam, Tekst teken) const
@@ -375,12 +376,13 @@ std::string UurhoekOordeelStringsDe::ContraParallel(Tekst naamA, Tekst naamB, do
 
 std::string UurhoekOordeelStringsDe::OmsingelingGemitigeerd() const
 {
-    return "  → Mars und Saturn stehen in gegenseitiger Rezeption — Einkreisung gemildert (Dovivod)";
+    return "  → Mars und Saturn stehen in gegenseitiger Rezeption — Belagerung gemildert";
 }
 
 std::string UurhoekOordeelStringsDe::MaanVoidOfCourseZacht() const
 {
-    return "Mond VoC milder (Krebs/Stier/Schütze/Fische) — Angelegenheit kann dennoch eintreten, mit Verzögerung";
+    return "Milderer Leerlauf des Mondes (Krebs/Stier/Schütze/Fische) — Angelegenheit kann dennoch eintreten, mit "
+           "Verzögerung";
 }
 
 std::string UurhoekOordeelStringsDe::DispositorKetenTekst(Tekst startNaam, Teksten keten, bool eindigtInEigenTeken,
@@ -545,7 +547,7 @@ std::string UurhoekOordeelStringsDe::RolVrager() const
 
 std::string UurhoekOordeelStringsDe::RolCoSignificatorMaan() const
 {
-    return "Co-Signifikator (Mond)";
+    return "Mitsignifikator (Mond)";
 }
 
 std::string UurhoekOordeelStringsDe::RolGevraagde(int huis) const
@@ -728,7 +730,7 @@ std::string UurhoekOordeelStringsDe::ParsFortunaeHoekhuis(int huis) const
 
 std::string UurhoekOordeelStringsDe::ArabischLotRegel(Tekst lotNaam, Tekst teken, int huis, Tekst formule) const
 {
-    return Plak({"Arabisches Los (", lotNaam, "): ", teken, ", Haus ", Heel(huis), ". Formel: ", formule, "."});
+    return Plak({"Arabischer Punkt (", lotNaam, "): ", teken, ", Haus ", Heel(huis), ". Formel: ", formule, "."});
 }
 
 std::string UurhoekOordeelStringsDe::LotAdvies() const
@@ -949,9 +951,9 @@ std::string UurhoekOordeelStringsDe::RadicaliteitMelding(RadicaliteitCheckSoort 
     case RadicaliteitCheckSoort::AscTeLaat:
         return "Aszendent ≥ 27°: zu spät (die Sache ist bereits entschieden)";
     case RadicaliteitCheckSoort::MaanVoidOfCourse:
-        return "Mond void of course: aus der Sache wird nichts";
+        return "Leerlauf des Mondes: aus der Sache wird nichts";
     case RadicaliteitCheckSoort::MaanVoidOfCourseZacht:
-        return "Mond void of course, aber in ♋/♉/♐/♓ (Lilly CA p122): die Sache kann mit Verzögerung doch zustande "
+        return "Leerlauf des Mondes, aber in ♋/♉/♐/♓ (Lilly CA S. 122): die Sache kann mit Verzögerung doch zustande "
                "kommen";
     case RadicaliteitCheckSoort::MaanViaCombusta:
         return "Mond in der Via Combusta (15° ♎ – 15° ♏)";
@@ -1044,17 +1046,17 @@ std::string UurhoekOordeelStringsDe::LotNaam(ArabischLotSoort soort) const
     case ArabischLotSoort::Geest:
         return "Geistpunkt (Pars Spiritus)";
     case ArabischLotSoort::HuwelijkManDavuvi:
-        return "Heiratslos des Mannes (Valens II.38)";
+        return "Heiratspunkt des Mannes (Valens II.38)";
     case ArabischLotSoort::LiefdeAlBiruni:
-        return "Liebespunkt (Pars Amoris, Al-Biruni)";
+        return "Liebespunkt (Pars Amoris, al-Biruni)";
     case ArabischLotSoort::Geloof:
         return "Glaubenspunkt (Pars Fidei)";
     case ArabischLotSoort::NoodzaakDavuvi:
         return "Notwendigkeitspunkt (Valens)";
     case ArabischLotSoort::ErosPaulus:
-        return "Los des Eros (hellenistisch, Paulus)";
+        return "Erospunkt (hellenistisch, Paulus)";
     case ArabischLotSoort::NoodzaakPaulus:
-        return "Los des Zwanges (hellenistisch, Paulus)";
+        return "Notwendigkeitspunkt (hellenistisch, Paulus)";
     case ArabischLotSoort::Vijanden:
         return "Feindschaftspunkt (Pars Inimicorum)";
     case ArabischLotSoort::Vader:
@@ -1081,8 +1083,46 @@ std::string UurhoekOordeelStringsDe::LotFormuleWoord(LotFormuleWoordSoort soort)
         return "Saturn unter den Strahlen";
     case LotFormuleWoordSoort::Bron:
         return "Quelle";
+    case LotFormuleWoordSoort::Puntkomma:
+        return "; ";
+    case LotFormuleWoordSoort::Dubbelepunt:
+        return ": ";
     }
     return LidNaam(soort);
+}
+
+std::string UurhoekOordeelStringsDe::LotBronTekst(LotBron bron) const
+{
+    switch (bron) {
+    case LotBron::BiruniHuizen:
+        return "al-Biruni, Buch der Unterweisung, über die arabischen Punkte der Häuser";
+    case LotBron::BiruniPlaneten:
+        return "al-Biruni, Buch der Unterweisung, über die sieben arabischen Punkte der Planeten";
+    case LotBron::Bonatti:
+        return "Bonatti, Liber Astronomiae, Traktat VIII";
+    case LotBron::Firmicus:
+        return "Firmicus Maternus, Mathesis VI.32";
+    case LotBron::Paulus:
+        return "Paulus Alexandrinus, Einführung, Kap. 23";
+    case LotBron::AbuMashar:
+        return "Abu Ma'shar, Kurze Einführung VI";
+    case LotBron::DorotheusKinderen:
+        return "Dorotheos, Carmen Astrologicum II, über die Kinder";
+    case LotBron::DorotheusVader:
+        return "Dorotheos, Carmen Astrologicum I, über den Vater: Jupiter statt Saturn, wenn Saturn unter den Strahlen "
+               "steht";
+    case LotBron::LillyVijfdeHuis:
+        return "Lilly, Christian Astrology, über die arabischen Punkte des fünften Hauses";
+    case LotBron::ValensReizen:
+        return "Valens, Anthologies, über den Punkt der Auslandsreisen";
+    case LotBron::ValensHuwelijkMan:
+        return "Valens, Anthologies, über den Heiratspunkt des Mannes";
+    case LotBron::ValensNoodzaak:
+        return "Valens, Anthologies, über den Punkt der Notwendigkeit";
+    case LotBron::HermesVolgensBiruni:
+        return "Hermes, nach al-Biruni, Buch der Unterweisung, über die arabischen Punkte der Häuser";
+    }
+    return std::string(LotBronCitaat(bron));
 }
 
 std::string UurhoekOordeelStringsDe::HuisThema(int huis) const

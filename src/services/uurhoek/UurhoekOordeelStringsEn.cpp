@@ -45,14 +45,14 @@ const Vertalingen& AandachtspuntVertalingen()
 {
     static const Vertalingen tabel{
         {"L1 en Ascendant zijn primair", "L1 and Ascendant are primary"},
-        {"Maan als co-significator extra belangrijk", "Moon as co-significator especially important"},
+        {"Maan als medesignificator extra belangrijk", "Moon as co-significator especially important"},
         {"Let op Maan-snelheid en -fase", "Note Moon speed and phase"},
         {"L2 + Gelukspunt gezamenlijk beoordelen", "Assess L2 + Part of Fortune together"},
-        {"Jupiter als natuurlijke signifier welvaart", "Jupiter as natural significator of wealth"},
+        {"Jupiter als natuurlijke significator van welvaart", "Jupiter as natural significator of wealth"},
         {"Kijk naar dispositor van L2", "Check the dispositor of L2"},
         {"L3 als primair; Mercurius als natuurlijk", "L3 as primary; Mercury as natural"},
         {"H9 als tegenhanger (verre reis vs korte)", "H9 as counterpart (far vs short journey)"},
-        {"Moon's volgende aspect voor tempo", "Moon's next aspect for timing"},
+        {"Volgend aspect van de Maan voor het tempo", "Moon's next aspect for timing"},
         {"L4 primair; Zon = vader (dag), Saturnus = grond", "L4 primary; Sun = father (day), Saturn = land"},
         {"Voor huis/koop: L4 conditie + cusp-aspecten", "For property/purchase: L4 condition + cusp aspects"},
         {"Let op vaste sterren op IC", "Note fixed stars on IC"},
@@ -60,7 +60,7 @@ const Vertalingen& AandachtspuntVertalingen()
         {"Bij liefdesaffaire: Venus + H5-heerser", "For love affair: Venus + H5 ruler"},
         {"Jupiter natuurlijk voor kinderen", "Jupiter natural for children"},
         {"L6 + Mars (acuut) + Saturnus (chronisch)", "L6 + Mars (acute) + Saturn (chronic)"},
-        {"Maan VoC = zaak loopt spaak (werkzoeken)", "Moon VoC = matter fails (job-seeking)"},
+        {"Maan void of course = zaak loopt spaak (werkzoeken)", "Moon void of course = matter fails (job-seeking)"},
         {"H1 vs H6: hoe sterk is vrager ten opzichte van kwaal?", "H1 vs H6: how strong is querent versus affliction?"},
         {"L7 primair; Venus natuurlijk bij liefdesvraag", "L7 primary; Venus natural for love questions"},
         {"Kijk naar wederzijdse receptie L1↔L7", "Check mutual reception L1↔L7"},
@@ -177,9 +177,9 @@ std::string UurhoekOordeelStringsEn::SectieLabel(OordeelSectieSoort soort) const
     case OordeelSectieSoort::Perfectieroute:
         return "Perfection route — how (or not) the matter comes to pass";
     case OordeelSectieSoort::Context:
-        return "Context — Part of Fortune, Arabic Lot, stars, nodes";
+        return "Context — Part of Fortune, Arabic Part, stars, nodes";
     case OordeelSectieSoort::Samenvatting:
-        return "Professional judgment — summary";
+        return "Professional judgement — summary";
     }
     return LidNaam(soort);
 }
@@ -406,7 +406,7 @@ std::string UurhoekOordeelStringsEn::MaanFaseRegel(bool wassend) const
 
 std::string UurhoekOordeelStringsEn::VoorlopigOordeel(Tekst verdict) const
 {
-    return Plak({"Preliminary judgment: ", verdict, "."});
+    return Plak({"Preliminary judgement: ", verdict, "."});
 }
 
 std::string UurhoekOordeelStringsEn::PlaneetdagRegel(Tekst heerser) const
@@ -604,7 +604,7 @@ std::string UurhoekOordeelStringsEn::ParsFortunaeHoekhuis(int huis) const
 
 std::string UurhoekOordeelStringsEn::ArabischLotRegel(Tekst lotNaam, Tekst teken, int huis, Tekst formule) const
 {
-    return Plak({"Arabic Lot (", lotNaam, "): ", teken, ", house ", Heel(huis), ". Formula: ", formule, "."});
+    return Plak({"Arabic Part (", lotNaam, "): ", teken, ", house ", Heel(huis), ". Formula: ", formule, "."});
 }
 
 std::string UurhoekOordeelStringsEn::LotAdvies() const
@@ -756,9 +756,9 @@ std::string UurhoekOordeelStringsEn::VerdictAdvies(VerdictSoort soort) const
 {
     switch (soort) {
     case VerdictSoort::NietRadicaal:
-        return "The chart is not radical. The judgment is uncertain; consider rephrasing the question.";
+        return "The chart is not radical. The judgement is uncertain; consider rephrasing the question.";
     case VerdictSoort::JaSterk:
-        return "The judgment is clearly positive. The querent may act with confidence.";
+        return "The judgement is clearly positive. The querent may act with confidence.";
     case VerdictSoort::JaMetVoorbehoud:
         return "The matter can succeed, but requires caution and active initiative from the querent.";
     case VerdictSoort::LichtPositief:
@@ -841,7 +841,7 @@ std::string UurhoekOordeelStringsEn::RadicaliteitMelding(RadicaliteitCheckSoort 
     case RadicaliteitCheckSoort::SaturnusHuis7:
         return "Saturn in the 7th house: the astrologer may err (Lilly CA p121)";
     case RadicaliteitCheckSoort::SaturnusHuis9:
-        return "Saturn in the 9th house: the judgment may be clouded (9th = house of astrology)";
+        return "Saturn in the 9th house: the judgement may be clouded (9th = house of astrology)";
     case RadicaliteitCheckSoort::AscDcZelfdeTeken:
         return "Ascendant and 7th cusp in the same sign: astrologer and opposing party coincide; consider whether "
                "judging is appropriate (Lilly CA p121)";
@@ -917,17 +917,17 @@ std::string UurhoekOordeelStringsEn::LotNaam(ArabischLotSoort soort) const
     case ArabischLotSoort::Geest:
         return "Part of Spirit (Pars Spiritus)";
     case ArabischLotSoort::HuwelijkManDavuvi:
-        return "Lot of marriage for men (Valens II.38)";
+        return "Part of Marriage for Men (Valens II.38)";
     case ArabischLotSoort::LiefdeAlBiruni:
-        return "Part of Love (Pars Amoris, Al-Biruni)";
+        return "Part of Love (Pars Amoris, al-Biruni)";
     case ArabischLotSoort::Geloof:
         return "Part of Faith (Pars Fidei)";
     case ArabischLotSoort::NoodzaakDavuvi:
         return "Part of Necessity (Valens)";
     case ArabischLotSoort::ErosPaulus:
-        return "Lot of Eros (Hellenistic, Paulus)";
+        return "Part of Eros (Hellenistic, Paulus)";
     case ArabischLotSoort::NoodzaakPaulus:
-        return "Lot of Necessity (Hellenistic, Paulus)";
+        return "Part of Necessity (Hellenistic, Paulus)";
     case ArabischLotSoort::Vijanden:
         return "Part of Enemies (Pars Inimicorum)";
     case ArabischLotSoort::Vader:
@@ -954,8 +954,17 @@ std::string UurhoekOordeelStringsEn::LotFormuleWoord(LotFormuleWoordSoort soort)
         return "Saturn under the beams";
     case LotFormuleWoordSoort::Bron:
         return "source";
+    case LotFormuleWoordSoort::Puntkomma:
+        return "; ";
+    case LotFormuleWoordSoort::Dubbelepunt:
+        return ": ";
     }
     return LidNaam(soort);
+}
+
+std::string UurhoekOordeelStringsEn::LotBronTekst(LotBron bron) const
+{
+    return std::string(LotBronCitaat(bron));
 }
 
 std::string UurhoekOordeelStringsEn::HuisThema(int huis) const

@@ -133,6 +133,7 @@ public:
     std::string AccidenteelNiveauNaam(AccidenteelNiveau niveau) const override;
     std::string LotNaam(ArabischLotSoort soort) const override;
     std::string LotFormuleWoord(LotFormuleWoordSoort soort) const override;
+    std::string LotBronTekst(LotBron bron) const override;
     std::string HuisThema(int huis) const override;
     std::string HuisLabel(int huis) const override;
     std::string DispositorStapTekst(Tekst naam, Tekst teken, Tekst heerser) const override;

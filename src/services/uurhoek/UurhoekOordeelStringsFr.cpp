@@ -46,45 +46,59 @@ const Vertalingen& ThemaVertalingen()
 const Vertalingen& AandachtspuntVertalingen()
 {
     static const Vertalingen tabel{
-        {"L1 en Ascendant zijn primair", "L1 et Ascendant sont primaires"},
-        {"Maan als co-significator extra belangrijk", "La Lune comme co-significateur est particulièrement importante"},
+        {"L1 en Ascendant zijn primair", "Le maître de I et l'Ascendant passent en premier"},
+        {"Maan als medesignificator extra belangrijk",
+         "La Lune comme co-significateur est particulièrement importante"},
         {"Let op Maan-snelheid en -fase", "Attention à la vitesse et à la phase de la Lune"},
-        {"L2 + Gelukspunt gezamenlijk beoordelen", "Évaluer L2 + Part de Fortune ensemble"},
-        {"Jupiter als natuurlijke signifier welvaart", "Jupiter comme significateur naturel de la prospérité"},
-        {"Kijk naar dispositor van L2", "Vérifier le dispositor de L2"},
-        {"L3 als primair; Mercurius als natuurlijk", "L3 comme primaire\u00A0; Mercure comme naturel"},
-        {"H9 als tegenhanger (verre reis vs korte)", "M9 comme contrepartie (voyage lointain vs court)"},
-        {"Moon's volgende aspect voor tempo", "Prochain aspect de la Lune pour le rythme"},
-        {"L4 primair; Zon = vader (dag), Saturnus = grond", "L4 primaire\u00A0; Soleil = père (jour), Saturne = terre"},
-        {"Voor huis/koop: L4 conditie + cusp-aspecten", "Pour immobilier/achat\u00A0: état de L4 + aspects de cuspide"},
+        {"L2 + Gelukspunt gezamenlijk beoordelen", "Juger ensemble le maître de II et la part de Fortune"},
+        {"Jupiter als natuurlijke significator van welvaart", "Jupiter comme significateur naturel de la prospérité"},
+        {"Kijk naar dispositor van L2", "Examiner le dispositeur du maître de II"},
+        {"L3 als primair; Mercurius als natuurlijk",
+         "Le maître de III en premier\u00A0; Mercure comme significateur naturel"},
+        {"H9 als tegenhanger (verre reis vs korte)", "La maison IX en contrepoint (voyage lointain ou court)"},
+        {"Volgend aspect van de Maan voor het tempo", "Prochain aspect de la Lune pour le rythme"},
+        {"L4 primair; Zon = vader (dag), Saturnus = grond",
+         "Le maître de IV en premier\u00A0; Soleil = père (de jour), Saturne = la terre"},
+        {"Voor huis/koop: L4 conditie + cusp-aspecten",
+         "Pour un bien ou un achat\u00A0: état du maître de IV et aspects à la cuspide"},
         {"Let op vaste sterren op IC", "Attention aux étoiles fixes sur le FC"},
         {"L5 primair; Maan vruchtbaarheid bij kindvraag",
-         "L5 primaire\u00A0; fertilité lunaire pour les questions d'enfants"},
-        {"Bij liefdesaffaire: Venus + H5-heerser", "Pour une liaison\u00A0: Vénus + maître de M5"},
+         "Le maître de V en premier\u00A0; fertilité de la Lune pour les questions d'enfants"},
+        {"Bij liefdesaffaire: Venus + H5-heerser", "Pour une liaison\u00A0: Vénus et le maître de V"},
         {"Jupiter natuurlijk voor kinderen", "Jupiter naturel pour les enfants"},
-        {"L6 + Mars (acuut) + Saturnus (chronisch)", "L6 + Mars (aigu) + Saturne (chronique)"},
-        {"Maan VoC = zaak loopt spaak (werkzoeken)", "Lune VoC = affaire échoue (recherche d'emploi)"},
+        {"L6 + Mars (acuut) + Saturnus (chronisch)", "Le maître de VI, Mars (aigu) et Saturne (chronique)"},
+        {"Maan void of course = zaak loopt spaak (werkzoeken)",
+         "Lune vide de course = l'affaire échoue (recherche d'emploi)"},
         {"H1 vs H6: hoe sterk is vrager ten opzichte van kwaal?",
-         "M1 vs M6\u00A0: quelle est la force du demandeur face au mal\u00A0?"},
+         "Maison I contre maison VI\u00A0: quelle est la force du consultant face au mal\u00A0?"},
         {"L7 primair; Venus natuurlijk bij liefdesvraag",
-         "L7 primaire\u00A0; Vénus naturelle pour les questions d'amour"},
-        {"Kijk naar wederzijdse receptie L1↔L7", "Vérifier la réception mutuelle L1↔L7"},
-        {"Bij rechtszaak: H1 vs H7, Jupiter = rechter", "Pour procès\u00A0: M1 vs M7, Jupiter = juge"},
-        {"L8 primair; Saturnus natuurlijk voor dood/einde", "L8 primaire\u00A0; Saturne naturel pour mort/fin"},
-        {"Bij erfenis: L8 + L2 (hun bezit vanuit H7)", "Pour succession\u00A0: L8 + L2 (leurs biens depuis M7)"},
-        {"Pars Mortis (Doodspunt) als extra indicator", "Pars Mortis (Point de mort) comme indicateur supplémentaire"},
-        {"L9 primair; Jupiter natuurlijk", "L9 primaire\u00A0; Jupiter naturel"},
-        {"Bij studievraag: L9 + Mercurius", "Pour questions d'étude\u00A0: L9 + Mercure"},
-        {"Bij rechtszaak: bekijk L1 vs L7 ook", "Pour procès\u00A0: vérifier aussi L1 vs L7"},
-        {"L10 primair; Zon natuurlijk (autoriteit)", "L10 primaire\u00A0; Soleil naturel (autorité)"},
-        {"Bij sollicitatie: L10-heerser + Maan receptie", "Pour candidature\u00A0: maître L10 + réception lunaire"},
-        {"Bij vraag over chef: turn naar H10 van H10 = H7", "Pour question sur le patron\u00A0: M10 de M10 = M7"},
-        {"L11 primair; Jupiter natuurlijk (vriend)", "L11 primaire\u00A0; Jupiter naturel (ami)"},
-        {"Bij hoopvraag: check L1 aspect met L11-heerser", "Pour espoir\u00A0: vérifier aspect L1 avec maître L11"},
-        {"Vriendenpunt (H11-lot) als context", "Lot d'amitié (lot M11) comme contexte"},
-        {"L12 primair; Saturnus natuurlijk", "L12 primaire\u00A0; Saturne naturel"},
-        {"Bij vermoed verraad: L12 aspect naar L1/L7", "Pour trahison supposée\u00A0: aspect L12 vers L1/L7"},
-        {"Ernstige Mars/Saturnus in H12 = concrete bedreiging", "Mars/Saturne sérieux en M12 = menace concrète"},
+         "Le maître de VII en premier\u00A0; Vénus comme significateur naturel pour les questions d'amour"},
+        {"Kijk naar wederzijdse receptie L1↔L7", "Vérifier la réception mutuelle entre les maîtres de I et de VII"},
+        {"Bij rechtszaak: H1 vs H7, Jupiter = rechter",
+         "Pour un procès\u00A0: maison I contre maison VII, Jupiter = le juge"},
+        {"L8 primair; Saturnus natuurlijk voor dood/einde",
+         "Le maître de VIII en premier\u00A0; Saturne comme significateur naturel de la mort et de la fin"},
+        {"Bij erfenis: L8 + L2 (hun bezit vanuit H7)",
+         "Pour une succession\u00A0: maîtres de VIII et de II (ses biens vus depuis la VII)"},
+        {"Pars Mortis (Doodspunt) als extra indicator", "Part de mort (Pars Mortis) comme indicateur supplémentaire"},
+        {"L9 primair; Jupiter natuurlijk", "Le maître de IX en premier\u00A0; Jupiter comme significateur naturel"},
+        {"Bij studievraag: L9 + Mercurius", "Pour les questions d'études\u00A0: maître de IX et Mercure"},
+        {"Bij rechtszaak: bekijk L1 vs L7 ook", "Pour un procès\u00A0: comparer aussi les maîtres de I et de VII"},
+        {"L10 primair; Zon natuurlijk (autoriteit)",
+         "Le maître de X en premier\u00A0; Soleil comme significateur naturel (autorité)"},
+        {"Bij sollicitatie: L10-heerser + Maan receptie",
+         "Pour une candidature\u00A0: maître de X et réception par la Lune"},
+        {"Bij vraag over chef: turn naar H10 van H10 = H7",
+         "Pour une question sur le patron\u00A0: la X de la X est la VII"},
+        {"L11 primair; Jupiter natuurlijk (vriend)",
+         "Le maître de XI en premier\u00A0; Jupiter comme significateur naturel (ami)"},
+        {"Bij hoopvraag: check L1 aspect met L11-heerser",
+         "Pour un espoir\u00A0: aspect entre le maître de I et le maître de XI"},
+        {"Vriendenpunt (H11-lot) als context", "Part des amis (part de la XI) comme contexte"},
+        {"L12 primair; Saturnus natuurlijk", "Le maître de XII en premier\u00A0; Saturne comme significateur naturel"},
+        {"Bij vermoed verraad: L12 aspect naar L1/L7",
+         "Pour une trahison supposée\u00A0: aspect du maître de XII au maître de I ou de VII"},
+        {"Ernstige Mars/Saturnus in H12 = concrete bedreiging", "Mars ou Saturne affligé en XII = menace concrète"},
     };
     return tabel;
 }
@@ -93,8 +107,9 @@ constexpr std::array<const char*, 12> TekenNamen{"Bélier",     "Taureau",    "G
                                                  "Lion",       "Vierge",     "Balance", "Scorpion",
                                                  "Sagittaire", "Capricorne", "Verseau", "Poissons"};
 
-// A lot's formula arrives with its source joined by "; " and ": " as every language
-// writes it; inside a French sentence those signs take their no-break space too.
+// A lot's formula written from its terms sets its semicolon and colon the French way; one
+// that comes as plain text (a formula without its terms) may still have "; " or ": ", and
+// inside a French sentence those signs take their no-break space too.
 std::string AvecEspacesInsecables(std::string_view tekst)
 {
     constexpr std::string_view nbsp = "\u00A0";
@@ -202,7 +217,7 @@ std::string UurhoekOordeelStringsFr::SectieLabel(OordeelSectieSoort soort) const
     case OordeelSectieSoort::Perfectieroute:
         return "Voie de perfection — comment (ou non) l'affaire se réalise";
     case OordeelSectieSoort::Context:
-        return "Contexte — Part de Fortune, Lot arabe, étoiles, nœuds";
+        return "Contexte — part de Fortune, part arabe, étoiles, nœuds";
     case OordeelSectieSoort::Samenvatting:
         return "Jugement professionnel — résumé";
     }
@@ -363,8 +378,8 @@ std::string UurhoekOordeelStringsFr::GelijkheidReceptieTekst(Tekst naamA, Tekst 
 
 std::string UurhoekOordeelStringsFr::OutOfBounds(Tekst naam, double declinatie) const
 {
-    return Plak({naam, " est Out of Bounds (", DeclinatieTekst(declinatie),
-                 ") — agit en dehors des règles normales, puissant et imprévisible"});
+    return Plak({naam, " hors limites (", DeclinatieTekst(declinatie),
+                 ") — agit en dehors des règles normales, avec force et de façon imprévisible"});
 }
 
 std::string UurhoekOordeelStringsFr::NatuurlijkeSignificatorHuis(int huis, Tekst naam, Tekst thema, int score,
@@ -395,12 +410,13 @@ std::string UurhoekOordeelStringsFr::ContraParallel(Tekst naamA, Tekst naamB, do
 
 std::string UurhoekOordeelStringsFr::OmsingelingGemitigeerd() const
 {
-    return "  → Mars et Saturne en réception mutuelle — encerclement atténué (Dovivod)";
+    return "  → Mars et Saturne en réception mutuelle — assiégement atténué";
 }
 
 std::string UurhoekOordeelStringsFr::MaanVoidOfCourseZacht() const
 {
-    return "Lune HdC plus douce (Cancer/Taureau/Sagittaire/Poissons) — l'affaire peut quand même aboutir, avec retard";
+    return "Lune vide de course atténuée (Cancer/Taureau/Sagittaire/Poissons) — l'affaire peut quand même aboutir, "
+           "avec retard";
 }
 
 std::string UurhoekOordeelStringsFr::DispositorKetenTekst(Tekst startNaam, Teksten keten, bool eindigtInEigenTeken,
@@ -754,7 +770,7 @@ std::string UurhoekOordeelStringsFr::ParsFortunaeHoekhuis(int huis) const
 
 std::string UurhoekOordeelStringsFr::ArabischLotRegel(Tekst lotNaam, Tekst teken, int huis, Tekst formule) const
 {
-    return Plak({"Lot arabe (", lotNaam, ")\u00A0: ", teken, ", maison ", Heel(huis),
+    return Plak({"Part arabe (", lotNaam, ")\u00A0: ", teken, ", maison ", Heel(huis),
                  ". Formule\u00A0: ", AvecEspacesInsecables(formule), "."});
 }
 
@@ -978,7 +994,7 @@ std::string UurhoekOordeelStringsFr::RadicaliteitMelding(RadicaliteitCheckSoort 
     case RadicaliteitCheckSoort::MaanVoidOfCourse:
         return "Lune vide de course\u00A0: l'affaire n'aboutira pas";
     case RadicaliteitCheckSoort::MaanVoidOfCourseZacht:
-        return "Lune vide de course, mais en ♋/♉/♐/♓ (Lilly CA p122)\u00A0: l'affaire peut encore aboutir, avec du "
+        return "Lune vide de course, mais en ♋/♉/♐/♓ (Lilly CA p. 122)\u00A0: l'affaire peut encore aboutir, avec du "
                "retard";
     case RadicaliteitCheckSoort::MaanViaCombusta:
         return "Lune en Via Combusta (15° ♎ – 15° ♏)";
@@ -1075,15 +1091,15 @@ std::string UurhoekOordeelStringsFr::LotNaam(ArabischLotSoort soort) const
     case ArabischLotSoort::HuwelijkManDavuvi:
         return "Part du mariage de l'homme (Valens II.38)";
     case ArabischLotSoort::LiefdeAlBiruni:
-        return "Part d'amour (Pars Amoris, Al-Biruni)";
+        return "Part d'amour (Pars Amoris, al-Biruni)";
     case ArabischLotSoort::Geloof:
         return "Part de la foi (Pars Fidei)";
     case ArabischLotSoort::NoodzaakDavuvi:
         return "Part de nécessité (Valens)";
     case ArabischLotSoort::ErosPaulus:
-        return "Part d'Éros (hellénistique, Paul d'Alexandrie)";
+        return "Part d'Éros (hellénistique, Paulus Alexandrinus)";
     case ArabischLotSoort::NoodzaakPaulus:
-        return "Part de nécessité (hellénistique, Paul d'Alexandrie)";
+        return "Part de nécessité (hellénistique, Paulus Alexandrinus)";
     case ArabischLotSoort::Vijanden:
         return "Part des ennemis (Pars Inimicorum)";
     case ArabischLotSoort::Vader:
@@ -1110,8 +1126,46 @@ std::string UurhoekOordeelStringsFr::LotFormuleWoord(LotFormuleWoordSoort soort)
         return "Saturne sous les rayons";
     case LotFormuleWoordSoort::Bron:
         return "source";
+    case LotFormuleWoordSoort::Puntkomma:
+        return "\u00A0; ";
+    case LotFormuleWoordSoort::Dubbelepunt:
+        return "\u00A0: ";
     }
     return LidNaam(soort);
+}
+
+std::string UurhoekOordeelStringsFr::LotBronTekst(LotBron bron) const
+{
+    switch (bron) {
+    case LotBron::BiruniHuizen:
+        return "al-Biruni, Livre de l'instruction, sur les parts des maisons";
+    case LotBron::BiruniPlaneten:
+        return "al-Biruni, Livre de l'instruction, sur les sept parts des planètes";
+    case LotBron::Bonatti:
+        return "Bonatti, Liber Astronomiae, traité VIII";
+    case LotBron::Firmicus:
+        return "Firmicus Maternus, Mathesis VI.32";
+    case LotBron::Paulus:
+        return "Paulus Alexandrinus, Introduction, chap. 23";
+    case LotBron::AbuMashar:
+        return "Abu Ma'shar, Abrégé de l'introduction VI";
+    case LotBron::DorotheusKinderen:
+        return "Dorothée, Carmen Astrologicum II, sur les enfants";
+    case LotBron::DorotheusVader:
+        return "Dorothée, Carmen Astrologicum I, sur le père\u00A0: Jupiter à la place de Saturne quand Saturne est "
+               "sous les rayons";
+    case LotBron::LillyVijfdeHuis:
+        return "Lilly, Christian Astrology, sur les parts de la maison V";
+    case LotBron::ValensReizen:
+        return "Valens, Anthologies, sur la part des voyages à l'étranger";
+    case LotBron::ValensHuwelijkMan:
+        return "Valens, Anthologies, sur la part du mariage des hommes";
+    case LotBron::ValensNoodzaak:
+        return "Valens, Anthologies, sur la part de Nécessité";
+    case LotBron::HermesVolgensBiruni:
+        return "Hermès, d'après al-Biruni, Livre de l'instruction, sur les parts des maisons";
+    }
+    return std::string(LotBronCitaat(bron));
 }
 
 std::string UurhoekOordeelStringsFr::HuisThema(int huis) const

@@ -231,8 +231,8 @@ std::string UurhoekOordeelStringsNl::MaanTraag(double snelheid) const
 
 std::string UurhoekOordeelStringsNl::MaanVolgendAspectTekst(Tekst aspect, Tekst planeetNaam, bool isPositief) const
 {
-    return Plak(
-        {"Maan's volgende aspect: ", Klein(aspect), " met ", planeetNaam, " — ", isPositief ? "gunstig" : "ongunstig"});
+    return Plak({"Volgend aspect van de Maan: ", Klein(aspect), " met ", planeetNaam, " — ",
+                 isPositief ? "gunstig" : "ongunstig"});
 }
 
 std::string UurhoekOordeelStringsNl::MaanFaseTekst(bool wassend) const
@@ -292,12 +292,12 @@ std::string UurhoekOordeelStringsNl::ContraParallel(Tekst naamA, Tekst naamB, do
 
 std::string UurhoekOordeelStringsNl::OmsingelingGemitigeerd() const
 {
-    return "  → Mars en Saturnus in wederzijdse receptie — omsingeling verzacht (Dovivod)";
+    return "  → Mars en Saturnus in wederzijdse receptie — omsingeling verzacht";
 }
 
 std::string UurhoekOordeelStringsNl::MaanVoidOfCourseZacht() const
 {
-    return "Maan VoC milder (Kreeft/Stier/Boogschutter/Vissen) — zaak komt alsnog, met vertraging";
+    return "Maan void of course, maar milder (Kreeft/Stier/Boogschutter/Vissen) — zaak komt alsnog, met vertraging";
 }
 
 std::string UurhoekOordeelStringsNl::DispositorKetenTekst(Tekst startNaam, Teksten keten, bool eindigtInEigenTeken,
@@ -463,7 +463,7 @@ std::string UurhoekOordeelStringsNl::RolVrager() const
 
 std::string UurhoekOordeelStringsNl::RolCoSignificatorMaan() const
 {
-    return "Co-significator (Maan)";
+    return "Medesignificator (Maan)";
 }
 
 std::string UurhoekOordeelStringsNl::RolGevraagde(int huis) const
@@ -616,7 +616,7 @@ std::string UurhoekOordeelStringsNl::OmsingelingRegel(Tekst omschrijving) const
 
 std::string UurhoekOordeelStringsNl::MaanVolgendAspectRegel(Tekst aspect, Tekst planeetNaam, double orb) const
 {
-    return Plak({"Maan's volgende aspect: ", Klein(aspect), " met ", planeetNaam, " (", F1(orb), "°) — ",
+    return Plak({"Volgend aspect van de Maan: ", Klein(aspect), " met ", planeetNaam, " (", F1(orb), "°) — ",
                  "dit bepaalt klassiek (Lilly) de richting van de zaak."});
 }
 
@@ -674,7 +674,7 @@ std::string UurhoekOordeelStringsNl::VasteSterCuspRegel(Tekst sterNaam, int huis
 
 std::string UurhoekOordeelStringsNl::MaansknopenKop() const
 {
-    return "Maanknopen:";
+    return "Maansknopen:";
 }
 
 std::string UurhoekOordeelStringsNl::NoordknoopRegel(Tekst naam, double orb) const
@@ -959,17 +959,17 @@ std::string UurhoekOordeelStringsNl::LotNaam(ArabischLotSoort soort) const
     case ArabischLotSoort::Geest:
         return "Geestespunt (Pars Spiritus)";
     case ArabischLotSoort::HuwelijkManDavuvi:
-        return "Huwelijkslot man (Valens II.38)";
+        return "Huwelijkspunt van de man (Valens II.38)";
     case ArabischLotSoort::LiefdeAlBiruni:
-        return "Liefdespunt (Pars Amoris, Al-Biruni)";
+        return "Liefdespunt (Pars Amoris, al-Biruni)";
     case ArabischLotSoort::Geloof:
         return "Geloofspunt (Pars Fidei)";
     case ArabischLotSoort::NoodzaakDavuvi:
         return "Noodzaakpunt (Valens)";
     case ArabischLotSoort::ErosPaulus:
-        return "Lot of Eros (Hellenistisch, Paulus)";
+        return "Erospunt (hellenistisch, Paulus)";
     case ArabischLotSoort::NoodzaakPaulus:
-        return "Lot of Necessity (Hellenistisch, Paulus)";
+        return "Noodzaakpunt (hellenistisch, Paulus)";
     case ArabischLotSoort::Vijanden:
         return "Vijandenpunt (Pars Inimicorum)";
     case ArabischLotSoort::Vader:
@@ -996,8 +996,46 @@ std::string UurhoekOordeelStringsNl::LotFormuleWoord(LotFormuleWoordSoort soort)
         return "Saturnus onder de stralen";
     case LotFormuleWoordSoort::Bron:
         return "bron";
+    case LotFormuleWoordSoort::Puntkomma:
+        return "; ";
+    case LotFormuleWoordSoort::Dubbelepunt:
+        return ": ";
     }
     return LidNaam(soort);
+}
+
+std::string UurhoekOordeelStringsNl::LotBronTekst(LotBron bron) const
+{
+    switch (bron) {
+    case LotBron::BiruniHuizen:
+        return "al-Biruni, Boek der onderrichting, over de Arabische punten van de huizen";
+    case LotBron::BiruniPlaneten:
+        return "al-Biruni, Boek der onderrichting, over de zeven Arabische punten van de planeten";
+    case LotBron::Bonatti:
+        return "Bonatti, Liber Astronomiae, tractaat VIII";
+    case LotBron::Firmicus:
+        return "Firmicus Maternus, Mathesis VI.32";
+    case LotBron::Paulus:
+        return "Paulus Alexandrinus, Inleiding, hfd. 23";
+    case LotBron::AbuMashar:
+        return "Abu Ma'shar, Verkorte inleiding VI";
+    case LotBron::DorotheusKinderen:
+        return "Dorotheus, Carmen Astrologicum II, over kinderen";
+    case LotBron::DorotheusVader:
+        return "Dorotheus, Carmen Astrologicum I, over de vader: Jupiter in plaats van Saturnus wanneer Saturnus onder "
+               "de stralen staat";
+    case LotBron::LillyVijfdeHuis:
+        return "Lilly, Christian Astrology, over de Arabische punten van het vijfde huis";
+    case LotBron::ValensReizen:
+        return "Valens, Anthologies, over het punt van reizen naar het buitenland";
+    case LotBron::ValensHuwelijkMan:
+        return "Valens, Anthologies, over het huwelijkspunt van de man";
+    case LotBron::ValensNoodzaak:
+        return "Valens, Anthologies, over het punt van de noodzaak";
+    case LotBron::HermesVolgensBiruni:
+        return "Hermes, volgens al-Biruni, Boek der onderrichting, over de Arabische punten van de huizen";
+    }
+    return std::string(LotBronCitaat(bron));
 }
 
 std::string UurhoekOordeelStringsNl::HuisThema(int huis) const

@@ -71,7 +71,15 @@ std::string UurhoekTekstOpmaak::ArabischLotFormuleMetBron(const ArabischLot& lot
 {
     std::string tekst = ArabischLotFormule(lot, s);
     if (!lot.Bron || lot.Bron->empty()) return tekst;
-    return Plak({tekst, "; ", s.LotFormuleWoord(LotFormuleWoordSoort::Bron), ": ", *lot.Bron});
+    return Plak({tekst, s.LotFormuleWoord(LotFormuleWoordSoort::Puntkomma),
+                 s.LotFormuleWoord(LotFormuleWoordSoort::Bron), s.LotFormuleWoord(LotFormuleWoordSoort::Dubbelepunt),
+                 LotBronTekst(*lot.Bron, s)});
+}
+
+std::string UurhoekTekstOpmaak::LotBronTekst(std::string_view bron, const IUurhoekOordeelStrings& s)
+{
+    return LotBronnenIn(
+        bron, [&](LotBron b) { return s.LotBronTekst(b); }, s.LotFormuleWoord(LotFormuleWoordSoort::Puntkomma));
 }
 
 std::string UurhoekTekstOpmaak::LotFormuleTekst(const LotTerm& term, const IUurhoekOordeelStrings& s)

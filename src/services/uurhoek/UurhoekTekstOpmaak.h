@@ -39,6 +39,8 @@ public:
     // base + " + " + plus + " − " + minus, with the under-the-beams and night notes.
     static std::string ArabischLotFormule(const ArabischLot& lot, const IUurhoekOordeelStrings& s);
     static std::string ArabischLotFormuleMetBron(const ArabischLot& lot, const IUurhoekOordeelStrings& s);
+    // The citations of a lot's source (LotDefinitie::Bron) in the wording's language.
+    static std::string LotBronTekst(std::string_view bron, const IUurhoekOordeelStrings& s);
     static std::string LotFormuleTekst(const LotTerm& term, const IUurhoekOordeelStrings& s);
 };
 

@@ -3,6 +3,7 @@
 #include "services/backup/BackupService.h"
 
 #include "composition/SqliteDatabaseBestanden.h"
+#include "core/base/BestandOpslaanFout.h"
 #include "core/base/Fouten.h"
 #include "core/bestanden/TijdelijkeBestanden.h"
 #include "infrastructure/database/DatabaseWijzigingTracker.h"
@@ -18,9 +19,11 @@
 #include "support/TijdelijkeMap.h"
 #include "support/VastleggendeLogger.h"
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <set>
@@ -55,10 +58,19 @@ public:
             throw IoFout("schijf vol");
         }
     }
+    void KopieerKandidaat(const std::string& b, const std::string& d, std::stop_token ct) override
+    {
+        echt.KopieerKandidaat(b, d, ct);
+        if (kopieFaalt) {
+            std::ofstream(d + "-journal") << "half";
+            throw BestandOpslaanFout(d, ENOSPC);
+        }
+    }
     IntegriteitsMeting ControleerIntegriteit(const std::string& p) override { return echt.ControleerIntegriteit(p); }
     std::int64_t LeesUserVersion(const std::string& p) override { return echt.LeesUserVersion(p); }
     std::optional<std::string> SchemaAfwijking(const std::string& p) override { return echt.SchemaAfwijking(p); }
     void BrengOpSchema(const std::string& p) override { echt.BrengOpSchema(p); }
+    std::optional<InhoudsAfwijking> InhoudAfwijking(const std::string& p) override { return echt.InhoudAfwijking(p); }
     std::unique_ptr<Verbindingsstop> StopVerbindingen(const std::string& p, std::chrono::milliseconds w) override
     {
         auto stop = echt.StopVerbindingen(p, w);
@@ -92,6 +104,21 @@ void ZetMtime(const std::string& pad, DateTime utc)
     const auto sec = (utc.Ticks() - DateTime::UnixEpochTicks) / 10'000'000;
     utimbuf t{static_cast<time_t>(sec), static_cast<time_t>(sec)};
     ::utime(pad.c_str(), &t);
+}
+
+std::string Bytes(const std::string& pad)
+{
+    std::ifstream in(pad, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Bytes 18 and 19 of a database file's header: 1 for the rollback journal, 2 for the
+// write-ahead log (SQLite's file format, "File format write/read version").
+std::pair<int, int> JournaalVersies(const std::string& pad)
+{
+    const auto kop = Bytes(pad);
+    if (kop.size() < 20) return {-1, -1};
+    return {static_cast<unsigned char>(kop[18]), static_cast<unsigned char>(kop[19])};
 }
 
 class BackupTest : public ::testing::Test {
@@ -652,6 +679,45 @@ TEST_F(BackupTest, ARestoreRefusesABackupThatIsNotASoundDatabaseOfTheProgram)
                                                    "PersoonMap; END;");
          },
          "(trigger Wis bestaat niet in Vededuvezi)"},
+        // Rows the program could not go on with. SQLite gives the next person the larger of
+        // the counter and the largest id, plus one: at 2^63 - 1 every save fails with
+        // "database or disk is full"; beyond 2^31 - 1 the id no longer fits the 32-bit ids
+        // the program reads.
+        {"the person counter at its maximum",
+         [](const std::string& pad, const std::string& goed) {
+             fs::copy_file(goed, pad);
+             OpenTest(pad)->Exec("INSERT INTO Personen (Voornaam) VALUES ('Een'); UPDATE sqlite_sequence SET seq = "
+                                 "9223372036854775807 WHERE name = 'Personen';");
+         },
+         "een teller van de backup staat buiten bereik (teller van tabel Personen staat op 9223372036854775807",
+         HerstelWeigering::TellerBuitenBereik},
+        {"the person counter past the 32-bit ids",
+         [](const std::string& pad, const std::string& goed) {
+             fs::copy_file(goed, pad);
+             OpenTest(pad)->Exec("INSERT INTO Personen (Voornaam) VALUES ('Een'); UPDATE sqlite_sequence SET seq = "
+                                 "2147483647 WHERE name = 'Personen';");
+         },
+         "(teller van tabel Personen staat op 2147483647", HerstelWeigering::TellerBuitenBereik},
+        {"a chart id past the 32-bit ids, without a counter",
+         [](const std::string& pad, const std::string& goed) {
+             fs::copy_file(goed, pad);
+             OpenTest(pad)->Exec(
+                 "INSERT INTO Personen (Id, Voornaam) VALUES (1, 'Een'); INSERT INTO Horoscopen (Id, PersoonId, Type, "
+                 "Label, GeboorteTijdUtc, TijdzoneId, Latitude, Longitude, Hoogte) VALUES (3000000000, 1, "
+                 "'Geboortekaart', 'Natal', '2000-01-01T00:00:00Z', 'UTC', 0, 0, 0); DELETE FROM sqlite_sequence "
+                 "WHERE name = 'Horoscopen';");
+         },
+         "(grootste id van tabel Horoscopen is 3000000000", HerstelWeigering::TellerBuitenBereik},
+        {"a chart whose person is not there",
+         [](const std::string& pad, const std::string& goed) {
+             fs::copy_file(goed, pad);
+             OpenTest(pad)->Exec("PRAGMA foreign_keys = OFF; INSERT INTO Horoscopen (PersoonId, Type, Label, "
+                                 "GeboorteTijdUtc, TijdzoneId, Latitude, Longitude, Hoogte) VALUES (99, "
+                                 "'Geboortekaart', 'Natal', '2000-01-01T00:00:00Z', 'UTC', 0, 0, 0);");
+         },
+         "de backup bevat een verwijzing naar een rij die er niet is (rij 1 van tabel Horoscopen verwijst naar een "
+         "rij van tabel Personen die er niet is)",
+         HerstelWeigering::LosseVerwijzing},
     };
     OpenTest(Live())->Exec("INSERT INTO Mappen (Naam) VALUES ('blijft')");
     for (const auto& g : gevallen) {
@@ -660,6 +726,7 @@ TEST_F(BackupTest, ARestoreRefusesABackupThatIsNotASoundDatabaseOfTheProgram)
         g.Maak(pad, gezond.Pad);
         const auto voor = service.LijstBackups().size();
         const auto liveVoor = test::DatabaseInhoud(Live());
+        const auto bytesVoor = Bytes(Live());
         try {
             service.HerstelUit(BackupBestand{pad, nu, 0, BackupReden::Handmatig});
             ADD_FAILURE() << "restored";
@@ -671,11 +738,186 @@ TEST_F(BackupTest, ARestoreRefusesABackupThatIsNotASoundDatabaseOfTheProgram)
             EXPECT_EQ(soort->Waarden(), std::vector<std::string>{fs::path(pad).filename().string()});
         }
         // Nothing was touched: the live file to the byte, no safety backup, no temporary copy.
+        EXPECT_TRUE(Bytes(Live()) == bytesVoor) << "the live file changed";
         EXPECT_TRUE(test::DatabaseInhoud(Live()) == liveVoor) << "the live database changed";
         EXPECT_EQ(Getal(*OpenTest(Live()), "SELECT COUNT(*) FROM Mappen"), 2);
         EXPECT_EQ(service.LijstBackups().size(), voor);
         EXPECT_FALSE(fs::exists(Live() + ".restore.tmp"));
     }
+}
+
+// Every copy is one file that reads by itself, in rollback-journal mode; the live database
+// keeps its log.
+TEST_F(BackupTest, CopiesAreSelfContainedFilesInRollbackMode)
+{
+    OpenTest(Live())->Exec("INSERT INTO Mappen (Naam) VALUES ('tweede');");
+    const auto backup = *service.MaakBackup(BackupReden::Handmatig);
+    const fs::path uit = map.Pad() / "uit";
+    fs::create_directories(uit);
+    service.ExporteerNaar((uit / "kopie.db").string());
+    for (const std::string& kopie : {backup.Pad, (uit / "kopie.db").string()}) {
+        SCOPED_TRACE(kopie);
+        EXPECT_EQ(JournaalVersies(kopie), std::make_pair(1, 1));
+        EXPECT_FALSE(fs::exists(kopie + "-wal"));
+        EXPECT_FALSE(fs::exists(kopie + "-shm"));
+    }
+    EXPECT_EQ(JournaalVersies(Live()), std::make_pair(2, 2)) << "the live database keeps its log";
+}
+
+// Runs `werk` in a child process and gives its exit code; with `gewoon` as the user nobody
+// when the tests run as root (who may write anywhere).
+int InKind(const std::function<int()>& werk, bool gewoon)
+{
+    const pid_t kind = ::fork();
+    if (kind < 0) return -1;
+    if (kind == 0) {
+        const rlimit geenKern{0, 0};
+        ::setrlimit(RLIMIT_CORE, &geenKern);
+        if (gewoon && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(90);
+        SqliteVerbindingsPool::Gedeeld().LeegAlles();
+        int uit = 91;
+        try {
+            uit = werk();
+        } catch (...) {
+        }
+        ::_exit(uit);
+    }
+    int status = 0;
+    if (::waitpid(kind, &status, 0) != kind || !WIFEXITED(status)) return -2;
+    return WEXITSTATUS(status);
+}
+
+// A restore reads its backup as a file nothing changes: a backup in write-ahead-log mode (as
+// earlier versions wrote them) in a folder the user cannot write, as on a CD or a
+// write-protected stick, where no "-shm" can be made beside it, restores, and nothing is made
+// or changed beside it.
+TEST_F(BackupTest, ABackupInAFolderThatCannotBeWrittenRestores)
+{
+    const auto backup = *service.MaakBackup(BackupReden::Handmatig);
+    const fs::path medium = map.Pad() / "medium";
+    fs::create_directories(medium);
+    const std::string oud = (medium / "vededuvezi_20240101_120000_Handmatig.db").string();
+    fs::copy_file(backup.Pad, oud);
+    OpenTest(oud)->Exec("PRAGMA journal_mode=WAL;");
+    ASSERT_EQ(JournaalVersies(oud), std::make_pair(2, 2));
+    ASSERT_FALSE(fs::exists(oud + "-wal"));
+    const auto bytes = Bytes(oud);
+    OpenTest(Live())->Exec("INSERT INTO Mappen (Naam) VALUES ('na de backup');");
+    SqliteVerbindingsPool::Gedeeld().LeegAlles();
+    if (::geteuid() == 0) {
+        // The child runs as nobody: everything is theirs but the medium.
+        for (const auto& e : fs::recursive_directory_iterator(map.Pad())) {
+            if (e.path() != medium && e.path().parent_path() != medium) {
+                ASSERT_EQ(::lchown(e.path().c_str(), 65534, 65534), 0);
+            }
+        }
+        ASSERT_EQ(::chown(map.Pad().c_str(), 65534, 65534), 0);
+        fs::permissions(oud, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                 fs::perms::others_read);
+        fs::permissions(medium, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    } else {
+        fs::permissions(medium, fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    EXPECT_EQ(InKind(
+                  [&] {
+                      service.HerstelUit(BackupService::KandidaatVoorHerstel(oud));
+                      return 0;
+                  },
+                  true),
+              0)
+        << "the restore failed";
+    fs::permissions(medium, fs::perms::owner_all);
+    SqliteVerbindingsPool::Gedeeld().LeegAlles();
+    EXPECT_EQ(Getal(*OpenTest(Live()), "SELECT COUNT(*) FROM Mappen"), 1);
+    EXPECT_TRUE(Bytes(oud) == bytes) << "the backup changed";
+    EXPECT_EQ(Namen(medium), std::set<std::string>{fs::path(oud).filename().string()});
+}
+
+// A backup that cannot be written names its folder and the system's reason, so the window
+// can say it; a daily one is kept in the settings for the next start. A location that will
+// not take a backup is found out the same way before it is stored.
+TEST_F(BackupTest, ABackupThatCannotBeWrittenNamesTheFolderAndTheCause)
+{
+    OpenTest(Live())->Exec("CREATE TABLE Ballast (A); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                           "WHERE i < 400) INSERT INTO Ballast SELECT hex(randomblob(500)) FROM n;");
+    SqliteVerbindingsPool::Gedeeld().LeegAlles();
+    const auto zetLocatie = [this](const std::string& locatie) {
+        settings->WerkBij([&](AppSettings& s) { s.Backup->AangepasteLocatie = locatie; });
+    };
+    // The reason and whether the settings hold the failure with this folder and its number,
+    // as the child's exit code: reason * 10 + (recorded ? 1 : 0); 99 for another failure, 98
+    // for none.
+    const auto probeer = [this](const std::string& locatie) -> int {
+        try {
+            service.MaakBackup(BackupReden::Dagelijks);
+            return 98;
+        } catch (const BestandOpslaanFout& e) {
+            if (e.Pad() != locatie) return 97;
+            const auto m = settings->Huidig()->Backup->MisluktAutomatisch;
+            const bool vastgelegd = m && m->Reden == BackupReden::Dagelijks && m->Map == locatie &&
+                                    m->SysteemCode == e.SysteemCode() && m->TijdstipUtc == nu;
+            int toets = 0;
+            try {
+                BackupService::ToetsBackupMap(locatie);
+            } catch (const BestandOpslaanFout& t) {
+                toets = t.Reden() == e.Reden() ? 0 : 1;
+            }
+            if (toets != 0) return 96;
+            return static_cast<int>(e.Reden()) * 10 + (vastgelegd ? 1 : 0);
+        } catch (...) {
+            return 99;
+        }
+    };
+
+    {
+        SCOPED_TRACE("a path through a file");
+        std::ofstream(map.Pad() / "bestand") << "geen map";
+        const std::string locatie = (map.Pad() / "bestand" / "backups").string();
+        zetLocatie(locatie);
+        EXPECT_EQ(probeer(locatie), static_cast<int>(OpslaanReden::MapOntbreekt) * 10 + 1);
+    }
+    {
+        SCOPED_TRACE("a full disk (the file size limit)");
+        const std::string locatie = (map.Pad() / "vol").string();
+        zetLocatie(locatie);
+        EXPECT_EQ(InKind(
+                      [&] {
+                          std::signal(SIGXFSZ, SIG_IGN);
+                          const rlimit grens{64 * 1024, 64 * 1024};
+                          ::setrlimit(RLIMIT_FSIZE, &grens);
+                          return probeer(locatie);
+                      },
+                      false),
+                  static_cast<int>(OpslaanReden::SchijfVol) * 10 + 1);
+        EXPECT_EQ(Namen(locatie), std::set<std::string>{}) << "nothing half-written stays";
+    }
+    {
+        SCOPED_TRACE("no permission");
+        const std::string locatie = (map.Pad() / "vreemd").string();
+        fs::create_directories(locatie);
+        if (::geteuid() == 0) {
+            // Everything of the test is the ordinary user's but the backup folder.
+            for (const auto& e : fs::recursive_directory_iterator(map.Pad())) {
+                if (e.path() != fs::path(locatie)) {
+                    ASSERT_EQ(::lchown(e.path().c_str(), 65534, 65534), 0);
+                }
+            }
+            ASSERT_EQ(::chown(map.Pad().c_str(), 65534, 65534), 0);
+            fs::permissions(locatie, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                         fs::perms::others_read | fs::perms::others_exec);
+        } else {
+            fs::permissions(locatie, fs::perms::owner_read | fs::perms::owner_exec);
+        }
+        zetLocatie(locatie);
+        EXPECT_EQ(InKind([&] { return probeer(locatie); }, true), static_cast<int>(OpslaanReden::GeenToegang) * 10 + 1);
+        fs::permissions(locatie, fs::perms::owner_all);
+    }
+    // A folder that takes backups passes and is made when missing.
+    const std::string nieuw = (map.Pad() / "nieuw" / "backups").string();
+    EXPECT_NO_THROW(BackupService::ToetsBackupMap(nieuw));
+    EXPECT_TRUE(fs::is_directory(nieuw));
+    EXPECT_EQ(Namen(nieuw), std::set<std::string>{}) << "the probe goes again";
 }
 
 // What the migration takes is restored: the oldest generation, and a database migrated

@@ -192,6 +192,40 @@ TEST_F(OpstartFoutTest, EachUnusableFileIsReportedAsWhatItIs)
     }
 }
 
+// A sound database in a folder that cannot be written (a read-only disk, a folder without
+// write permission): SQLite cannot make its log beside it. That is said as what it is, not
+// as a damaged database, and the file is left as it was.
+TEST_F(OpstartFoutTest, AFolderThatCannotBeWrittenIsNoDamagedDatabase)
+{
+    EchteDatabase(Pad());
+    const fs::path folder = fs::path(Pad()).parent_path();
+    platform->GetUserDataPath();
+    platform->GetBackupsPath();
+    std::ifstream in(Pad(), std::ios::binary);
+    const std::string voor(std::istreambuf_iterator<char>(in), {});
+    in.close();
+    if (::geteuid() == 0) {
+        // The child runs as nobody: everything is theirs but the database's folder.
+        for (const auto& e : fs::recursive_directory_iterator(map.Pad())) {
+            if (e.path() != folder) {
+                ASSERT_EQ(::lchown(e.path().c_str(), 65534, 65534), 0);
+            }
+        }
+        ASSERT_EQ(::chown(map.Pad().c_str(), 65534, 65534), 0);
+        fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    } else {
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    std::string regels;
+    EXPECT_EQ(StatusAlsGewoneGebruiker(platform, logger, regels), DatabaseStatus::MapAlleenLezen);
+    EXPECT_NE(regels.find("[DB] Map van de database niet beschrijfbaar: " + folder.string()), std::string::npos)
+        << regels;
+    fs::permissions(folder, fs::perms::owner_all);
+    std::ifstream na(Pad(), std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(na), {}) == voor) << "the database changed";
+}
+
 TEST_F(OpstartFoutTest, TheFilesOfAKilledRestoreAreCleanedUpOrKeptAsBackups)
 {
     ASSERT_EQ(Start().Toestand.Status, DatabaseStatus::Ok);

@@ -128,31 +128,6 @@ TEST(ComposietRijenTest, ACompositeCsvHasNoDavisonLinesAndNoEmptySynastrySection
     EXPECT_EQ(tekst, "A + B (Composiet)\nComposiet (planetaire middelpunten)\n\nPunt;A;B;Positie\n\nAspecten\n;;;\n");
 }
 
-TEST(ComposietRijenTest, TheFileNameHoldsOnlyWhatAFileNameMay)
-{
-    struct Geval {
-        const char* Label1;
-        const char* Label2;
-        bool Davison;
-        const char* Naam;
-    };
-    const Geval gevallen[] = {
-        {"Chart A/1", "Chart B", true, "Chart_A-1_Chart_B_davison.csv"},
-        {"Anna", "Bram", false, "Anna_Bram_composiet.csv"},
-        {"A<b>:c", "d|e?*", false, "Abc_de_composiet.csv"},
-        {"tab\there", "q\"uo\\te", false, "tabhere_quote_composiet.csv"},
-        {"nieuw\nregel", "x\x7f", true, "nieuwregel_x_davison.csv"},
-        // A device name stays reserved with an extension behind it.
-        {"con.1", "x", false, "_con.1_x_composiet.csv"},
-        {"Lpt3.x", "y", true, "_Lpt3.x_y_davison.csv"},
-        {"nul.", "b", false, "_nul._b_composiet.csv"},
-        {"COM0.a", "b", false, "COM0.a_b_composiet.csv"},
-        {"CONSOLE.a", "b", false, "CONSOLE.a_b_composiet.csv"},
-    };
-    for (const Geval& g : gevallen)
-        EXPECT_EQ(ComposietCsv::BestandsNaam(g.Label1, g.Label2, g.Davison), g.Naam) << g.Label1;
-}
-
 TEST(ComposietRijenTest, PercentagesCountTheTenPlanetsBySign)
 {
     const auto P = [](AstroPoint p, double l) {

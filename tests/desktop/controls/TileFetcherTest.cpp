@@ -516,14 +516,104 @@ TEST_F(TileFetcherTest, AFailedTileWaitsBeforeItIsAskedAgainAndIsLoggedOnce)
     ASSERT_TRUE(WachtOp([&] { return hertekend == 1; }));
 
     // After a tile came, a failure is logged again; a server's Retry-After is kept.
+    // (The whole server waits with it, and says so once.)
     EXPECT_EQ(verzoekenNa(2, 0), 1);
-    EXPECT_EQ(Meldingen().size(), 2U);
+    EXPECT_EQ(Meldingen().size(), 3U);
     EXPECT_TRUE(Bevat(Meldingen(), "[TileFetcher] Tegel op zoomniveau 7 mislukt: HTTP-status 503"));
     WachtSeconden(599);
     EXPECT_EQ(verzoekenNa(2, 0), 0);
     WachtSeconden(1);
     EXPECT_EQ(verzoekenNa(2, 0), 1);
-    EXPECT_EQ(Meldingen().size(), 2U);
+    EXPECT_EQ(Meldingen().size(), 3U);
+}
+
+// A server that asks to wait is asked nothing, for any tile, until its time has passed (the
+// tile usage policy of the public server: a 429 means every request of the client, not the one
+// tile). Before, only the tile that got the answer waited and the next 49 tiles of the same
+// frames were 49 more requests. The tiles on disk still come meanwhile.
+TEST_F(TileFetcherTest, AServerThatAsksToWaitIsAskedNothingForAnyTileUntilItsTimeHasPassed)
+{
+    const QByteArray png = Png();
+    const struct {
+        const char* naam;
+        QByteArray antwoord; // status line's code and its headers
+        int status;
+        int seconden; // the wait: its Retry-After, 30 s for a 429 without one
+    } gevallen[] = {
+        {"429 with Retry-After", "Retry-After: 120\r\n", 429, 120},
+        {"503 with Retry-After", "Retry-After: 120\r\n", 503, 120},
+        {"429 without Retry-After", "", 429, 30},
+    };
+    int z = 8;
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        ++z; // a zoom level of its own: nothing of an earlier case on disk
+        TestServer server;
+        bool eerste = true;
+        server.Beantwoord = [&](const QByteArray&) {
+            if (std::exchange(eerste, false)) return Antwoord{g.status, g.antwoord, "wait"};
+            return Antwoord{200, "Content-Type: image/png\r\nCache-Control: max-age=3600\r\n", png};
+        };
+        auto opties = Opties();
+        opties.BasisAdres = server.Adres();
+        // One tile on disk beforehand.
+        schijf_->Schrijf(z, 5, 5, std::vector<std::uint8_t>(png.begin(), png.end()),
+                         TegelCacheHeaders::UitKoppen("max-age=3600", std::nullopt));
+        auto fetcher = TileFetcher::Maak(std::move(opties));
+        auto cache = std::make_shared<TileCache>();
+        const auto vraag = [&](int x, int y) {
+            fetcher->HaalOp(z, x, y, cache, {});
+            return WachtOp([&] { return !cache->IsAangevraagd(z, x, y); });
+        };
+        ASSERT_TRUE(vraag(0, 0));
+        ASSERT_EQ(server.Verzoeken, 1);
+        // The frames of the next 15 seconds ask for 49 other tiles.
+        for (int i = 1; i < 50; ++i) {
+            if (i % 4 == 0) WachtSeconden(1);
+            ASSERT_TRUE(vraag(i, 1));
+        }
+        EXPECT_EQ(server.Verzoeken, 1);
+        std::atomic<int> vanSchijf{0};
+        fetcher->HaalOp(z, 5, 5, cache, [&] { ++vanSchijf; });
+        ASSERT_TRUE(WachtOp([&] { return vanSchijf == 1; }));
+        EXPECT_TRUE(cache->Probeer(z, 5, 5));
+        // Up to the last second of the wait nothing goes out, then the tiles come.
+        WachtSeconden(g.seconden - 12 - 1);
+        ASSERT_TRUE(vraag(60, 1));
+        EXPECT_EQ(server.Verzoeken, 1);
+        WachtSeconden(1);
+        std::atomic<int> gekomen{0};
+        fetcher->HaalOp(z, 61, 1, cache, [&] { ++gekomen; });
+        ASSERT_TRUE(WachtOp([&] { return gekomen == 1; }));
+        EXPECT_EQ(server.Verzoeken, 2);
+        EXPECT_TRUE(cache->Probeer(z, 61, 1));
+        EXPECT_TRUE(Bevat(Meldingen(), "[TileFetcher] De tegelserver vraagt te wachten (HTTP-status " +
+                                           std::to_string(g.status) + "): geen verzoeken aan de server gedurende " +
+                                           std::to_string(g.seconden) + " s."));
+        std::lock_guard slot(slot_);
+        meldingen_.clear();
+    }
+}
+
+// A PNG from the network that does not decode was never on disk: it is not kept, and the log
+// says so without claiming a disk file was removed.
+TEST_F(TileFetcherTest, ATileFromTheNetworkThatDoesNotDecodeIsNotKeptAndNotSaidToBeRemovedFromDisk)
+{
+    QByteArray kapot = Png().left(40);
+    kapot.append(QByteArray(60, 'x'));
+    server_.Beantwoord = [&](const QByteArray&) {
+        return Antwoord{200, "Content-Type: image/png\r\nCache-Control: max-age=3600\r\n", kapot};
+    };
+    auto fetcher = Fetcher();
+    auto cache = std::make_shared<TileCache>();
+    fetcher->HaalOp(6, 3, 3, cache, {});
+    ASSERT_TRUE(WachtOp([&] { return !cache->IsAangevraagd(6, 3, 3); }));
+    EXPECT_FALSE(cache->Probeer(6, 3, 3));
+    EXPECT_FALSE(fs::exists(Bestand(6, 3, 3)));
+    EXPECT_EQ(Meldingen(),
+              std::vector<std::string>{
+                  "[TileFetcher] Tegel op zoomniveau 6 kon niet als afbeelding worden gedecodeerd (bron: netwerk). "
+                  "Niet gecachet."});
 }
 
 TEST_F(TileFetcherTest, TheTileServerFollowsItsSettingWithoutARestart)

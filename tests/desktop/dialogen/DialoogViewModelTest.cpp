@@ -7,11 +7,11 @@
 #include "desktop/dialogen/TextInvoerDialogViewModel.h"
 #include "desktop/support/Taal.h"
 #include "localization/LocalizationService.h"
+#include "support/TijdelijkeMap.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace vdv {
@@ -137,8 +137,8 @@ TEST(DialoogViewModelTest, FileTypesFromExtensions)
     EXPECT_EQ(lokaal.Resultaat(), std::optional<std::string>("/home/a/b c.db"));
 }
 
-// Qt's save dialog gives the suggested name back as it was set ("file:Kaart.pdf") when the user
-// keeps it: the file lies in the folder the dialog shows, never in the program's working folder.
+// A chosen name without its folder ("file:Kaart.pdf") lies in the folder the dialog shows, never
+// in the program's working folder.
 TEST(DialoogViewModelTest, ASavedFileNameWithoutItsFolderLiesInTheFolderTheDialogShows)
 {
     const std::optional<std::string> geen;
@@ -167,32 +167,46 @@ TEST(DialoogViewModelTest, ASavedFileNameWithoutItsFolderLiesInTheFolderTheDialo
 }
 
 // The dialog opens where the user keeps his files: the suggested file's folder, else the
-// documents folder (else home), whatever folder the program was started from.
+// documents folder of the platform's rule (XDG_DOCUMENTS_DIR first), else home, whatever
+// folder the program was started from.
 TEST(DialoogViewModelTest, ThePickerOpensInTheSuggestedFilesFolderElseTheDocumentsFolder)
 {
-    const QString documenten = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString thuis = QFileInfo(documenten).isDir() ? documenten : QDir::homePath();
+    test::TijdelijkeMap tmp;
+    const QString home = QString::fromStdString(tmp / "home");
+    const QString docs = QString::fromStdString(tmp / "docs");
+    const QString kopie = QString::fromStdString(tmp / "kopie");
+    QDir().mkpath(home);
+    QDir().mkpath(docs);
+    QDir().mkpath(kopie);
     const struct {
         const char* naam;
         BestandKiesDialogViewModel::Soort soort;
         QString voorgesteld;
+        QString documenten; // XDG_DOCUMENTS_DIR
         QString map;
-        QString bestand;
     } gevallen[] = {
-        {"a whole path", BestandKiesDialogViewModel::Opslaan, QStringLiteral("/var/tmp/kopie/Anna.db"),
-         QStringLiteral("/var/tmp/kopie"), QStringLiteral("/var/tmp/kopie/Anna.db")},
-        {"a bare name", BestandKiesDialogViewModel::Opslaan, QStringLiteral("Anna Proef.pdf"), thuis,
-         thuis + QStringLiteral("/Anna Proef.pdf")},
-        {"no suggestion", BestandKiesDialogViewModel::Openen, QString(), thuis, QString()},
-        {"a folder", BestandKiesDialogViewModel::Map, QString(), thuis, QString()},
+        {"a whole path", BestandKiesDialogViewModel::Opslaan, kopie + "/Anna.db", docs, kopie},
+        {"a whole path in a missing folder", BestandKiesDialogViewModel::Opslaan, kopie + "/weg/Anna.db", docs, docs},
+        {"a bare name", BestandKiesDialogViewModel::Opslaan, QStringLiteral("Anna Proef.pdf"), docs, docs},
+        {"no suggestion", BestandKiesDialogViewModel::Openen, QString(), docs, docs},
+        {"a folder", BestandKiesDialogViewModel::Map, QString(), docs, docs},
+        {"no documents folder", BestandKiesDialogViewModel::Openen, QString(), docs + "/weg", home},
+        {"a relative variable is no documents folder", BestandKiesDialogViewModel::Openen, QString(),
+         QStringLiteral("docs"), home},
     };
     const QString werkMap = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(QDir::tempPath()));
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(tmp.Pad().string())));
     for (const auto& g : gevallen) {
         BestandKiesDialogViewModel kiezer(g.soort, QStringLiteral("Kiezen"), {"pdf"}, g.voorgesteld);
+        LinuxPlatformService::Systeem systeem;
+        systeem.Home = home.toStdString();
+        systeem.Omgeving = [d = g.documenten.toStdString()](std::string_view n) -> std::optional<std::string> {
+            if (n == "XDG_DOCUMENTS_DIR") return d;
+            if (n == "XDG_CONFIG_HOME") return std::string("/nonexistent-config");
+            return std::nullopt;
+        };
+        kiezer.ZetSysteem(systeem);
         EXPECT_EQ(kiezer.beginMap(), QUrl::fromLocalFile(g.map)) << g.naam;
-        EXPECT_EQ(kiezer.voorgesteldBestand(), g.bestand.isEmpty() ? QUrl() : QUrl::fromLocalFile(g.bestand)) << g.naam;
-        EXPECT_NE(kiezer.beginMap(), QUrl::fromLocalFile(QDir::tempPath())) << g.naam;
     }
     QDir::setCurrent(werkMap);
 }

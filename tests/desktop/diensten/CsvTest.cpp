@@ -4,6 +4,8 @@
 #include "core/base/Fouten.h"
 #include "desktop/diensten/CsvBestandSchrijver.h"
 #include "desktop/diensten/CsvCel.h"
+#include "desktop/support/Taal.h"
+#include "localization/LocalizationService.h"
 #include "support/TijdelijkeMap.h"
 #include "support/VastleggendeLogger.h"
 
@@ -119,6 +121,21 @@ TEST(CsvBestandSchrijverTest, ASpreadsheetReaderGetsBackEveryCellWithTheFormulaG
     EXPECT_TRUE(logger.Regels().empty());
 }
 
+// A written export says where it went; a cancelled one says nothing.
+TEST(CsvBestandSchrijverTest, TheOutcomeSaysWhereTheFileWent)
+{
+    test::Taal en("en");
+    TijdelijkeMap map;
+    VastleggendeLogger logger;
+    const fs::path pad = map.Pad() / "tabel.csv";
+    const auto geschreven =
+        CsvBestandSchrijver::SchrijfNaarKeuze([&] { return std::optional<std::string>(pad.string()); }, "a\n", logger);
+    EXPECT_EQ(geschreven.Tekst(LocalizationService::Instance().Strings()), "CSV saved: " + pad.string());
+    const auto geannuleerd =
+        CsvBestandSchrijver::SchrijfNaarKeuze([] { return std::optional<std::string>(); }, "a\n", logger);
+    EXPECT_EQ(geannuleerd.Tekst(LocalizationService::Instance().Strings()), "");
+}
+
 TEST(CsvBestandSchrijverTest, ACancelledChooserWritesNothing)
 {
     TijdelijkeMap map;
@@ -147,12 +164,18 @@ TEST(CsvBestandSchrijverTest, AFailedWriteKeepsTheEarlierFile)
     rlimit klein = vorige;
     klein.rlim_cur = 1024;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &klein), 0);
-    const bool gelukt =
-        CsvBestandSchrijver::Schrijf([&] { return std::optional<std::string>(pad.string()); }, groot, logger);
+    const CsvUitkomst uitkomst =
+        CsvBestandSchrijver::SchrijfNaarKeuze([&] { return std::optional<std::string>(pad.string()); }, groot, logger);
     setrlimit(RLIMIT_FSIZE, &vorige);
     std::signal(SIGXFSZ, vorigeHandler);
 
-    EXPECT_FALSE(gelukt);
+    EXPECT_FALSE(uitkomst.Gelukt);
+    // The screen's line names the file and the reason (EFBIG counts as a full disk).
+    {
+        test::Taal en("en");
+        EXPECT_EQ(uitkomst.Tekst(LocalizationService::Instance().Strings()),
+                  "export.csv could not be saved: the disk is full.");
+    }
     EXPECT_EQ(LeesBytes(pad), "oud;bestand\n");
     EXPECT_FALSE(fs::exists(pad.string() + ".tmp"));
     const auto fouten = logger.Met("ERROR", "[Export] CSV schrijven mislukt - ");

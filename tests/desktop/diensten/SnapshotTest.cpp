@@ -1,9 +1,11 @@
 // PNG snapshots of a part of a screen: the "HoofdTabs" control of a small layout saved at
 // one pixel per unit, the suggested name, a cancelled picker and a failed write.
+#include "desktop/dialogen/BerichtDialogViewModel.h"
 #include "desktop/dialogen/BestandKiesDialogViewModel.h"
 #include "desktop/diensten/SnapshotService.h"
 #include "desktop/support/GescripteDialogHost.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
+#include "desktop/support/Taal.h"
 #include "desktop/support/TijdelijkLog.h"
 
 #include <QImage>
@@ -115,33 +117,30 @@ TEST(SnapshotService, AControlWithoutWidthWritesNothing)
     EXPECT_EQ(log.Aantal("WARN") + log.Aantal("ERROR"), 0);
 }
 
-TEST(SnapshotService, TheSuggestedNameIsTheChartsOrTheScreensWord)
+TEST(SnapshotService, TheSuggestedNameIsTheChartsNameAndTheScreensName)
 {
     struct Geval {
         std::optional<QString> KaartNaam;
         QString Verwacht;
     };
     const std::vector<Geval> gevallen = {
-        {QStringLiteral("A/B\\C"), QStringLiteral("A-B-C-digniteiten.png")},
-        {std::nullopt, QStringLiteral("digniteiten-digniteiten.png")},
-        {QString(), QStringLiteral("digniteiten-digniteiten.png")}, // a null name counts as none
-        {QStringLiteral("Anna Bakker"), QStringLiteral("Anna Bakker-digniteiten.png")},
+        {QStringLiteral("A/B\\C"), QStringLiteral("A-B-C - Dignities.png")},
+        {std::nullopt, QStringLiteral("Dignities.png")},
+        {QString(), QStringLiteral("Dignities.png")},
+        {QStringLiteral("Anna Bakker"), QStringLiteral("Anna Bakker - Dignities.png")},
     };
     Scherm scherm;
     SchermMetKaart vm;
     scherm.ZetVm(&vm);
     for (const auto& g : gevallen) {
         vm.Naam = g.KaartNaam;
-        EXPECT_EQ(SnapshotService::VoorgesteldeNaam(scherm.Knop(), QStringLiteral("digniteiten"),
-                                                    QStringLiteral("digniteiten")),
-                  g.Verwacht);
+        EXPECT_EQ(SnapshotService::VoorgesteldeNaam(scherm.Knop(), QStringLiteral("Dignities")), g.Verwacht);
     }
-    // A screen that is no chart screen: the reserve name.
+    // A screen that is no chart screen: its name alone.
     QObject anders;
     scherm.ZetVm(&anders);
-    EXPECT_EQ(
-        SnapshotService::VoorgesteldeNaam(scherm.Knop(), QStringLiteral("heerschap"), QStringLiteral("heerschap")),
-        QStringLiteral("heerschap-heerschap.png"));
+    EXPECT_EQ(SnapshotService::VoorgesteldeNaam(scherm.Knop(), QStringLiteral("Rulership & Receptions")),
+              QStringLiteral("Rulership & Receptions.png"));
 }
 
 TEST(SnapshotService, TheButtonAsksWhereAndSavesTheTabsThere)
@@ -155,21 +154,30 @@ TEST(SnapshotService, TheButtonAsksWhereAndSavesTheTabsThere)
     GescripteDialogHost host;
     const std::string pad = log.Map() / "gekozen.png";
     host.Antwoord = [&](DialoogViewModel& d) {
-        static_cast<BestandKiesDialogViewModel&>(d).kies(QUrl::fromLocalFile(QString::fromStdString(pad)));
+        if (auto* kiezer = dynamic_cast<BestandKiesDialogViewModel*>(&d))
+            kiezer->kies(QUrl::fromLocalFile(QString::fromStdString(pad)));
     };
     bool klaar = false;
-    SnapshotService::MaakSnapshotViaKnop(scherm.Knop(), QStringLiteral("tijdsheren"), QStringLiteral("tijdsheren"),
-                                         host, uitvoerder, [&] { klaar = true; });
+    test::Taal en("en");
+    SnapshotService::MaakSnapshotViaKnop(scherm.Knop(), QStringLiteral("Time lords"), host, uitvoerder,
+                                         [&] { klaar = true; });
     ASSERT_TRUE(Wacht(uitvoerder, [&] { return klaar; }));
-    auto* kiezer = host.Laatste<BestandKiesDialogViewModel>();
+    ASSERT_FALSE(host.Getoond.empty());
+    auto* kiezer = dynamic_cast<BestandKiesDialogViewModel*>(host.Getoond.front().get());
     ASSERT_NE(kiezer, nullptr);
     EXPECT_EQ(kiezer->soort(), BestandKiesDialogViewModel::Opslaan);
-    EXPECT_EQ(kiezer->voorgesteldeNaam(), QStringLiteral("Anna-tijdsheren.png"));
+    EXPECT_EQ(kiezer->voorgesteldeNaam(), QStringLiteral("Anna - Time lords.png"));
     EXPECT_EQ(QImage(QString::fromStdString(pad)).size(), QSize(300, 200));
     EXPECT_EQ(log.Aantal("WARN") + log.Aantal("ERROR"), 0);
+    // Where it went, said over the screen.
+    auto* melding = host.Laatste<BerichtDialogViewModel>();
+    ASSERT_NE(melding, nullptr);
+    EXPECT_EQ(melding->bericht().toStdString(), "Image saved: " + pad);
 }
 
-TEST(SnapshotService, ACancelledPickerOrAFailedWriteShowsNothing)
+// A cancelled picker does nothing and says nothing; a write that fails says which file and
+// why, and logs it.
+TEST(SnapshotService, ACancelledPickerSaysNothingAndAFailedWriteSaysWhy)
 {
     Scherm scherm;
     HandmatigeUitvoerder uitvoerder;
@@ -178,27 +186,32 @@ TEST(SnapshotService, ACancelledPickerOrAFailedWriteShowsNothing)
         GescripteDialogHost host;
         host.Antwoord = [](DialoogViewModel& d) { d.sluit(); };
         bool klaar = false;
-        SnapshotService::MaakSnapshotViaKnop(scherm.Knop(), QStringLiteral("archetypen"), QStringLiteral("archetypen"),
-                                             host, uitvoerder, [&] { klaar = true; });
+        SnapshotService::MaakSnapshotViaKnop(scherm.Knop(), QStringLiteral("Archetypes"), host, uitvoerder,
+                                             [&] { klaar = true; });
         EXPECT_TRUE(klaar);
         EXPECT_EQ(uitvoerder.Wachtend(), 0u);
         EXPECT_EQ(log.Aantal("WARN") + log.Aantal("ERROR"), 0);
+        EXPECT_EQ(host.Getoond.size(), 1u) << "only the picker";
     }
     {
         test::TijdelijkLog log;
         GescripteDialogHost host;
+        test::Taal en("en");
         const std::string pad = log.Map() / "bestaat-niet/tabs.png";
         host.Antwoord = [&](DialoogViewModel& d) {
-            static_cast<BestandKiesDialogViewModel&>(d).kies(QUrl::fromLocalFile(QString::fromStdString(pad)));
+            if (auto* kiezer = dynamic_cast<BestandKiesDialogViewModel*>(&d))
+                kiezer->kies(QUrl::fromLocalFile(QString::fromStdString(pad)));
         };
         bool klaar = false;
-        SnapshotService::MaakSnapshotViaKnop(scherm.Knop(), QStringLiteral("archetypen"), QStringLiteral("archetypen"),
-                                             host, uitvoerder, [&] { klaar = true; });
+        SnapshotService::MaakSnapshotViaKnop(scherm.Knop(), QStringLiteral("Archetypes"), host, uitvoerder,
+                                             [&] { klaar = true; });
         ASSERT_TRUE(Wacht(uitvoerder, [&] { return klaar; }));
         EXPECT_EQ(log.Aantal("WARN"), 1);
-        EXPECT_NE(log.Tekst().find("[Snapshot] Opslaan van 'archetypen-archetypen.png' mislukt (IO-fout): "),
-                  std::string::npos)
+        EXPECT_NE(log.Tekst().find("[Snapshot] Opslaan van 'Archetypes.png' mislukt (IO-fout): "), std::string::npos)
             << log.Tekst();
+        auto* melding = host.Laatste<BerichtDialogViewModel>();
+        ASSERT_NE(melding, nullptr) << "the failure reached the log alone";
+        EXPECT_EQ(melding->bericht(), QStringLiteral("tabs.png could not be saved: the folder does not exist."));
     }
 }
 

@@ -236,15 +236,5 @@ TEST(ExportBasisViewModelTest, WithoutADocumentNothingRunsAndNothingFails)
     EXPECT_FALSE(o.Vm.heeftFoutmelding());
 }
 
-TEST(ExportBasisViewModelTest, AFileNameLosesOnlyTheCharactersAFileNameCannotHold)
-{
-    const std::pair<std::string, std::string> gevallen[] = {
-        {"A/B", "A-B"},   {"Jan de Vries", "Jan de Vries"}, {std::string("a\0b", 3), "a-b"},
-        {"//x ", "--x "}, {"Zoë: Ümit", "Zoë: Ümit"},
-    };
-    for (const auto& [naam, verwacht] : gevallen)
-        EXPECT_EQ(ExportBasisViewModel::MaakVeiligeBestanDsNaam(naam), verwacht);
-}
-
 } // namespace
 } // namespace vdv

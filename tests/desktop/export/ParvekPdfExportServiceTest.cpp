@@ -143,6 +143,83 @@ TEST(ParvekPdfExportServiceTest, ArabicAndHebrewNamesReadBackInOrderFromBothDocu
     }
 }
 
+// The document's title (what a reader's window and its tab show) is the person the report is
+// about, not the chart's label that every natal chart shares; read back with poppler's pdfinfo.
+TEST(ParvekPdfExportServiceTest, TheDocumentsTitleIsThePerson)
+{
+    const struct {
+        const char* persoon;
+        const char* titel;
+    } gevallen[] = {{"Anna Jansen", "Anna Jansen"}, {"", "Natal"}};
+    for (const auto& g : gevallen) {
+        TempFolder map;
+        Kaart kaart;
+        auto radix = std::make_shared<Radix>(*kaart.g.Radix_);
+        radix->Label = "Natal";
+        kaart.g.Radix_ = radix;
+        kaart.g.PersoonNaam = g.persoon;
+        const fs::path rapport =
+            map.Write("rapport.pdf", ParvekPdfExportService::GenereerBytes(kaart.g, Alles(), 23.441960, std::nullopt,
+                                                                           0.0, Omgeving()));
+        const auto info = pdf::test::Run("pdfinfo " + Quoted(rapport));
+        ASSERT_EQ(info.ExitCode, 0) << info.Output;
+        std::smatch titel;
+        ASSERT_TRUE(std::regex_search(info.Output, titel, std::regex("Title: +([^\\n]*)"))) << info.Output;
+        EXPECT_EQ(titel[1].str(), g.titel) << info.Output;
+    }
+}
+
+// A name, a chart label or a place typed with any mix of direction controls (nested past the
+// algorithm's depth, left open, closing nothing; the first is a line a fuzz run of the line
+// layout found FriBidi 1.0.8 crashing on) exports to a sound PDF in both documents, the name's
+// letters readable in it.
+TEST(ParvekPdfExportServiceTest, NamesWithAnyMixOfDirectionControlsExportToASoundPdf)
+{
+    test::Taal engels{"en"};
+    const std::string lre = "\u202A", pdi = "\u2069";
+    std::string diep;
+    for (int i = 0; i < 84; ++i) diep += lre;
+    std::string embeddings, afsluiters;
+    for (int i = 0; i < 130; ++i) {
+        embeddings += "\u202B";
+        afsluiters += "\u202C";
+    }
+    const struct {
+        const char* wat;
+        std::string naam;
+        const char* leesbaar;
+    } gevallen[] = {
+        {"overflow, then a PDI",
+         "\u202E" + pdi + diep + pdi + "\u2067" + lre + "(" + lre + lre + pdi + pdi + pdi + "محمد", "محمد"},
+        {"embeddings past the depth", embeddings + "שרה כהן" + afsluiters, "שרה כהן"},
+        {"isolates left open around Latin", "\u2067\u2068Anna \u2066Maria\u202E", "Anna"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        TempFolder map;
+        Kaart kaart;
+        kaart.g.PersoonNaam = g.naam;
+        auto radix = std::make_shared<Radix>(*kaart.g.Radix_);
+        radix->Label = g.naam;
+        radix->Plaatsnaam = g.naam;
+        kaart.g.Radix_ = radix;
+        const fs::path rapport =
+            map.Write("rapport.pdf", ParvekPdfExportService::GenereerBytes(kaart.g, Alles(), 23.441960, std::nullopt,
+                                                                           0.0, Omgeving()));
+        TransitsExportOpties o;
+        o.PeriodeLabel = g.naam;
+        const std::vector<TransitsExportSectie> secties{TransitsExportSectie::Aspecten{Lijst<TransitRij>()}};
+        const fs::path transits = map.Write(
+            "transits.pdf", ParvekPdfExportService::GenereerGecombineerdeBytes(kaart.g, secties, o, Omgeving()));
+        for (const fs::path& bestand : {rapport, transits}) {
+            const auto check = QpdfCheck(bestand);
+            EXPECT_EQ(check.ExitCode, 0) << check.Output;
+            const std::string tekst = PdfToText(bestand);
+            EXPECT_NE(tekst.find(g.leesbaar), std::string::npos) << bestand << "\n" << tekst;
+        }
+    }
+}
+
 TEST(ParvekPdfExportServiceTest, WithNothingChosenTheReportIsTheHeaderAlone)
 {
     TempFolder map;

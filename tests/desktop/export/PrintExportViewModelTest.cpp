@@ -359,7 +359,7 @@ TEST(PrintExportDashboard, OpensAsTheOneLandscapePage)
     auto vm = e.OpenDashboard();
     EXPECT_EQ(vm->SchermTitel(), QStringLiteral("Sternwald — Export naar PDF met statistieken op 1 A4"));
     EXPECT_FALSE(vm->IsEditModus());
-    EXPECT_EQ(vm->LayoutKnopLabel(), QStringLiteral("✏ Layout bewerken"));
+    EXPECT_EQ(vm->LayoutKnopLabel(), QStringLiteral("✏ Indeling bewerken"));
     // The standard zones: the wheel behind the others, the company details in front.
     EXPECT_EQ(vm->DashboardWielLayout(), Zone(0.261, 0, 0.46, 0.66, 0));
     EXPECT_EQ(vm->DashboardBedrijfsgegevensLayout(), Zone(0.261, 0.81, 0.46, 0.15, 3));
@@ -455,7 +455,7 @@ TEST(PrintExportDashboard, LeavingEditModeKeepsTheZonesTheDesignerHandsBack)
     });
 
     vm->SetIsEditModus(true);
-    EXPECT_EQ(vm->LayoutKnopLabel(), QStringLiteral("✏ Layout opslaan"));
+    EXPECT_EQ(vm->LayoutKnopLabel(), QStringLiteral("✏ Indeling opslaan"));
     EXPECT_TRUE(vm->resetDashboardLayoutCommand()->canExecute());
     // While the designer is open a zone change makes no new page.
     vm->SetDashboardElementenLayout(Zone(0.7, 0.6, 0.25, 0.2));

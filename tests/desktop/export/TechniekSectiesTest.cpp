@@ -191,7 +191,7 @@ TEST(TechniekSectiesTest, EachSectionPrintsItsScreensRowsWithTheirGlyphs)
              o.Tijdsheren = true;
          },
          {"Hellenistic time lords \u2014 Vera", "Sect & Weight", "Planet Sect Hayyiz", "Saturn " + Zon + " Yes",
-          "Annual Profections", "Age: 36 \u2014 House 1: Mars", "Triplicity time-lords",
+          "Annual Profections", "Age: 36 \u2014 House 1: Mars", "Triplicity time lords",
           "Sun / Jupiter / Saturn \u2014 Sun", "Zodiacal Releasing", "L1: " + Leeuw + " Leo (" + Zon + ")", "L2: Virgo",
           "L3: Libra", "Ages of Man", "Period Planet Years", "Youth Venus 15-22"},
          {}},

@@ -132,7 +132,8 @@ TEST(TransitsExport, ItOpensWithTheStoredChoicesAndTheDatesOfTheChartsZone)
     // No bodies given: the stored ones, the default Sun to Pluto, Chiron and the mean Black Moon.
     EXPECT_EQ(vm->GeselecteerdePunten().size(), 12u);
     EXPECT_EQ(vm->SchermTitel(), QStringLiteral("Export current transits"));
-    EXPECT_EQ(vm->VoorgesteldeBestandsnaam(), "Anna-Radix-transits.pdf");
+    // The person, not the chart's label: one person's transits no longer take the name of another's.
+    EXPECT_EQ(vm->VoorgesteldeBestandsnaam(), "Anna de Vries - Transits.pdf");
     EXPECT_TRUE(vm->WachtOpVoorvertoning());
 }
 

@@ -656,6 +656,31 @@ TEST(NieuweHoroscoopTeksten, LabelDatesAndTitlesFollowTheLanguage)
     }
 }
 
+// The proposed label is formed again when the language changes, as long as the user left it
+// alone; a label the user typed stays as typed.
+TEST(NieuweHoroscoopTeksten, AnUntouchedLabelIsFormedAgainInTheNewLanguage)
+{
+    Opzet o;
+    test::Taal duits("de");
+    auto& vm = o.MetAnna(ChartType::Horary);
+    vm.KiesPlaats(Plaats("Europe/Amsterdam"));
+    vm.moment()->setDatum(QDate(2026, 12, 31));
+    vm.moment()->setTijd(QStringLiteral("03:02"));
+    EXPECT_EQ(vm.labelTekst().toStdString(), "Stundenhoroskop 31.12.2026 03:02");
+    {
+        test::Taal frans("fr");
+        EXPECT_EQ(vm.labelTekst().toStdString(), "Thème horaire 31/12/2026 03:02");
+        vm.Soort<UurhoekSoort>()->setVraagTekst(QStringLiteral("Werk?"));
+        test::Taal engels("en");
+        EXPECT_EQ(vm.labelTekst().toStdString(), "Horary: Werk?");
+    }
+    vm.setLabelTekst(QStringLiteral("Sollicitatie"));
+    test::Taal frans("fr");
+    EXPECT_EQ(vm.labelTekst().toStdString(), "Sollicitatie");
+    vm.herstelLabelCommand()->execute();
+    EXPECT_EQ(vm.labelTekst().toStdString(), "Thème horaire\u00A0: Werk?");
+}
+
 TEST(NieuweHoroscoopTeksten, TheSeasonsAreNamedInTheCurrentLanguage)
 {
     Opzet o;

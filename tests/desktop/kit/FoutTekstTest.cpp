@@ -3,6 +3,7 @@
 // after a switch; the failure itself goes to the log with the screen's tag.
 #include "desktop/kit/FoutTekst.h"
 
+#include "core/base/BestandOpslaanFout.h"
 #include "core/calculation/EfemerideBereikFout.h"
 #include "core/calculation/OntbrekendePuntenFout.h"
 #include "desktop/kit/LocalizedViewModel.h"
@@ -15,6 +16,7 @@
 #include "support/VastleggendeLogger.h"
 
 #include <QSignalSpy>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -72,6 +74,18 @@ std::vector<Geval> Gevallen()
         {"another program's database", herstel(HerstelWeigering::VreemdeDatabase),
          "De backup oud.db is geen database van dit programma. Er is niets hersteld.",
          "The backup oud.db is not a database of this program. Nothing was restored."},
+        {"a file the system would not write", std::make_exception_ptr(BestandOpslaanFout("/media/cd/x.db", EROFS)),
+         "x.db kon niet worden opgeslagen: de map staat op een schijf die alleen gelezen kan worden.",
+         "x.db could not be saved: the folder is on a read-only disk."},
+        {"a counter at its limit", herstel(HerstelWeigering::TellerBuitenBereik),
+         "De backup oud.db bevat een teller die aan zijn grens staat; daarna zou elke opslag mislukken. Er is niets "
+         "hersteld.",
+         "The backup oud.db holds a counter at its limit; every save after it would fail. Nothing was restored."},
+        {"a chart without its person", herstel(HerstelWeigering::LosseVerwijzing),
+         "De backup oud.db bevat gegevens die naar iets verwijzen dat er niet is (bijvoorbeeld een horoscoop zonder "
+         "persoon). Er is niets hersteld.",
+         "The backup oud.db holds data that refers to something that is not there (a chart without its person, for "
+         "example). Nothing was restored."},
         {"a backup in use",
          std::make_exception_ptr(HerstelIoFout(HerstelWeigering::BackupVergrendeld, "intern", {"oud.db"})),
          "De backup oud.db is in gebruik door een ander programma. Sluit dat programma en probeer het opnieuw.",
@@ -104,14 +118,14 @@ std::vector<Geval> Gevallen()
                                             "Onbekende tijdzone 'Mars/Olympus' intern", {"Mars/Olympus"})),
          "De horoscoop kon niet worden opgeslagen: de tijdzone “Mars/Olympus” is onbekend.",
          "The chart could not be saved: the time zone “Mars/Olympus” is unknown."},
-        // The years in astronomical numbering: -5400 is 5401 BC.
-        {"a year beyond the ephemeris files",
-         std::make_exception_ptr(
-             EfemerideBereikFout(EfemerideWeigering::BuitenBereik, "intern JD 5373483.5", {"9999", "-5400", "5399"})),
-         "De planeetstanden voor het jaar 9999 zijn niet te berekenen: de efemeridebestanden beslaan de jaren 5401 "
-         "v.Chr. tot en met 5399.",
-         "The planetary positions for the year 9999 cannot be computed: the ephemeris files cover the years 5401 BC to "
-         "5399."},
+        // The moments in universal time with the year in astronomical numbering: -5401 is 5402 BC.
+        {"a moment beyond the ephemeris files",
+         std::make_exception_ptr(EfemerideBereikFout(EfemerideWeigering::BuitenBereik, "intern JD 3693370.0",
+                                                     {"5399-12-31 14:00", "-5401-12-30 05:23", "5399-12-31 13:33"})),
+         "De planeetstanden voor 31-12-5399 14:00 UT zijn niet te berekenen: de efemeridebestanden reiken van "
+         "30-12-5402 v.Chr. 05:23 tot 31-12-5399 13:33 UT.",
+         "The planetary positions for 31/12/5399 14:00 UT cannot be computed: the ephemeris files reach from "
+         "30/12/5402 BC 05:23 to 31/12/5399 13:33 UT."},
         {"a failure without a kind", std::make_exception_ptr(IoFout("schijf kwijt")),
          "Er ging iets mis. Het logbestand bevat de details.", "Something went wrong. The log file holds the details."},
         {"no failure at all", nullptr, "Er ging iets mis. Het logbestand bevat de details.",

@@ -1,13 +1,17 @@
 // The pool of the screens' work: once closed it starts nothing more, so work asked for while
-// the program winds down never runs into what is being torn down.
+// the program winds down never runs into what is being torn down; closing stops the searches
+// that run on it, so it is drained at once, and lets a write finish.
 #include "desktop/kit/WerkPool.h"
 
+#include "desktop/kit/AchtergrondStappen.h"
 #include "desktop/kit/AchtergrondTaak.h"
 
 #include <QCoreApplication>
 #include <QThreadPool>
 #include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace vdv {
 namespace {
@@ -35,6 +39,44 @@ TEST(WerkPool, AClosedPoolStartsNothingMore)
     QCoreApplication::processEvents();
     EXPECT_FALSE(klaar);
     EXPECT_FALSE(fout);
+}
+
+// Before, closing only waited: a search that was not told to stop ran on (the program's end hung
+// for the ten seconds of the wait, and its worker then met the services going).
+TEST(WerkPool, ClosingStopsTheSearchesOnItAndLetsAWriteFinish)
+{
+    WerkPool pool;
+    std::atomic<bool> zoektBegonnen = false, zoekGestopt = false, schrijftBegonnen = false, schrijfGestopt = false;
+    std::atomic<bool> geschreven = false;
+    AchtergrondTaak zoektocht(pool);
+    zoektocht.Start<int>(
+        [&](std::stop_token ct) {
+            zoektBegonnen = true;
+            // A search of minutes, looking at its token as it goes.
+            for (int i = 0; i < 600000 && !ct.stop_requested(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            zoekGestopt = ct.stop_requested();
+            return 0;
+        },
+        [](int) {}, [](std::exception_ptr) {});
+    AchtergrondStappen stappen(pool);
+    stappen.Voer(
+        [&](std::stop_token ct) {
+            schrijftBegonnen = true;
+            while (!pool.IsGesloten()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            schrijfGestopt = ct.stop_requested();
+            geschreven = true;
+        },
+        [] {}, [](std::exception_ptr) {});
+    while (!zoektBegonnen || !schrijftBegonnen) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    ASSERT_TRUE(pool.Sluit(60000));
+    EXPECT_TRUE(zoekGestopt);
+    EXPECT_TRUE(geschreven);
+    EXPECT_FALSE(schrijfGestopt);
+    EXPECT_TRUE(pool.Einde().stop_requested());
+    // Nothing of the pool is left for its destructor to wait for.
+    EXPECT_EQ(pool.Threads().activeThreadCount(), 0);
 }
 
 } // namespace

@@ -375,7 +375,7 @@ TEST_F(LocalSpaceScherm, PngExportVervangtAtomischEnEenTegelijk)
     ASSERT_EQ(host_.Getoond.size(), 1U);
     auto* kiezer = host_.Laatste<BestandKiesDialogViewModel>();
     ASSERT_NE(kiezer, nullptr);
-    EXPECT_EQ(kiezer->voorgesteldeNaam(), QStringLiteral("Anna-Piet-Test-local-space-kompas.png"));
+    EXPECT_EQ(kiezer->voorgesteldeNaam(), QStringLiteral("Anna-Piet-Test - Local space compass.png"));
     // While the first runs the three buttons are refused, and a second click shows nothing.
     EXPECT_TRUE(vm->IsExporteren());
     EXPECT_FALSE(vm->OpslaanKompasCommand()->canExecute());
@@ -427,7 +427,7 @@ TEST_F(LocalSpaceScherm, PdfExportSchrijftEenPaginaEnOpentHem)
     };
     vm->PdfKompasCommand()->execute(QSizeF(500, 400));
     EXPECT_EQ(host_.Laatste<BestandKiesDialogViewModel>()->voorgesteldeNaam(),
-              QStringLiteral("Anna-Piet-Test-local-space-kompas.pdf"));
+              QStringLiteral("Anna-Piet-Test - Local-space-kompas.pdf"));
     pool_.VoerUitTotRust();
     QFile pdf(QString::fromStdString(doel));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));

@@ -3,6 +3,7 @@
 // and never in the acceptance build's copy, and the list that takes in new backups.
 #include "desktop/onderhoud/BackupEnHerstelDialogViewModel.h"
 
+#include "core/base/BestandOpslaanFout.h"
 #include "core/base/Fouten.h"
 #include "desktop/dialogen/BerichtDialogViewModel.h"
 #include "desktop/dialogen/BevestigDialogViewModel.h"
@@ -12,12 +13,15 @@
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/NepBackupService.h"
 #include "platform/paden/DoorgeefPlatformService.h"
+#include "support/MetTijdzone.h"
 #include "support/TestPlatform.h"
 #include "support/TijdelijkeMap.h"
 #include "support/VastleggendeLogger.h"
 
 #include <QSignalSpy>
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <mutex>
 
@@ -32,8 +36,10 @@ public:
     using DoorgeefPlatformService::DoorgeefPlatformService;
     std::optional<std::string> Map;
     std::optional<std::string> Opslag;
+    std::optional<std::string> Open;
     std::string Voorgesteld;
     std::optional<std::string> PickFolder(std::string_view) override { return Map; }
+    std::optional<std::string> PickFile(std::string_view, const std::vector<std::string>&) override { return Open; }
     std::optional<std::string> PickSaveFile(std::string_view, std::string_view naam,
                                             const std::vector<std::string>&) override
     {
@@ -179,6 +185,7 @@ TEST(BackupEnHerstelDialogViewModelTest, OneFileOperationAtATime)
 
 TEST(BackupEnHerstelDialogViewModelTest, ARestoreAsksFirstAndTellsTheWindowOnce)
 {
+    const test::MetTijdzone amsterdam("Europe/Amsterdam");
     Opstelling o;
     o.backup->Lijst = {Backup(14), Backup(13)};
     auto vm = o.Maak();
@@ -189,7 +196,10 @@ TEST(BackupEnHerstelDialogViewModelTest, ARestoreAsksFirstAndTellsTheWindowOnce)
     vm->herstelCommand()->execute();
     auto* vraag = o.host.Laatste<BevestigDialogViewModel>();
     ASSERT_NE(vraag, nullptr);
-    EXPECT_EQ(vraag->vraag(), QTekst(LocalizedViewModel::Teksten().BevestigHerstelBackup()));
+    // The question names the backup: when (local time, the language's date form), why, and its file.
+    EXPECT_EQ(vraag->vraag(), QStringLiteral("Backup van 14-03-2025 09:15:00 (Handmatig)\n"
+                                             "vededuvezi_20250314_081500_Handmatig.db\n\n") +
+                                  QTekst(LocalizedViewModel::Teksten().BevestigHerstelBackup()));
     vraag->nee();
     o.pool.VoerUitEnLever();
     EXPECT_TRUE(o.backup->Hersteld.empty());
@@ -235,7 +245,7 @@ TEST(BackupEnHerstelDialogViewModelTest, NewBackupsComeInAtTheTopAndTheChoiceSta
     EXPECT_FALSE(vm->geenBackups());
     ASSERT_EQ(vm->backups()->count(), 1);
     EXPECT_EQ(vm->backups()->Bestanden()[0].Pad, o.backup->Nieuw.Pad);
-    EXPECT_EQ(vm->statusTekst(), QStringLiteral("Backup aangemaakt"));
+    EXPECT_EQ(vm->statusTekst(), QStringLiteral("Backup aangemaakt: /b/vededuvezi_20250314_090000_Handmatig.db"));
     vm->backups()->setGekozen(0);
     o.backup->Nieuw.Pad = "/b/tweede.db";
     vm->backupNuCommand()->execute();
@@ -275,13 +285,102 @@ TEST(BackupEnHerstelDialogViewModelTest, AnExportGoesOnlyToAnAbsolutePathChosenB
         if (g.Doel) {
             ASSERT_EQ(o.backup->Geexporteerd.size(), 1u);
             EXPECT_EQ(o.backup->Geexporteerd[0], *g.Doel);
-            EXPECT_EQ(vm->statusTekst(), QStringLiteral("Backup aangemaakt"));
+            EXPECT_EQ(vm->statusTekst(), QStringLiteral("Kopie van de database opgeslagen: ") + QTekst(*g.Doel));
         } else {
             EXPECT_TRUE(o.backup->Geexporteerd.empty());
             EXPECT_TRUE(vm->statusTekst().isEmpty());
         }
         EXPECT_FALSE(vm->isBezig());
     }
+}
+
+// A backup or an export that the system would not write says where and why, in the user's
+// words; any other failure keeps the general sentence.
+TEST(BackupEnHerstelDialogViewModelTest, AFailedBackupOrExportNamesTheFolderAndTheCause)
+{
+    struct Geval {
+        const char* Stap;
+        std::exception_ptr Fout;
+        std::string Tekst;
+    };
+    const Geval gevallen[] = {
+        {"maak", std::make_exception_ptr(BestandOpslaanFout("/media/stick/backups", EACCES)),
+         "Er is geen backup gemaakt in /media/stick/backups: je mag in deze map niet schrijven."},
+        {"maak", std::make_exception_ptr(BestandOpslaanFout("/home/a/backups", ENOSPC)),
+         "Er is geen backup gemaakt in /home/a/backups: de schijf is vol."},
+        {"maak", std::make_exception_ptr(BestandOpslaanFout("/media/stick/backups", ENOENT)),
+         "Er is geen backup gemaakt in /media/stick/backups: de map bestaat niet."},
+        {"exporteer", std::make_exception_ptr(BestandOpslaanFout("/media/cd/kopie.db", EROFS)),
+         "kopie.db kon niet worden opgeslagen: de map staat op een schijf die alleen gelezen kan worden."},
+        {"exporteer", std::make_exception_ptr(OngeldigeBewerkingFout("Export-verificatie mislukt")),
+         "Backup mislukt\nEr ging iets mis. Het logbestand bevat de details."},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.Tekst);
+        Opstelling o;
+        o.platform->Opslag = "/media/cd/kopie.db";
+        o.backup->Fouten[g.Stap] = g.Fout;
+        auto vm = o.Maak();
+        (std::string(g.Stap) == "maak" ? vm->backupNuCommand() : vm->exporteerCommand())->execute();
+        o.pool.VoerUitEnLever();
+        EXPECT_EQ(vm->foutmelding().toStdString(), g.Tekst);
+        EXPECT_TRUE(vm->statusTekst().isEmpty());
+    }
+}
+
+// An exported copy or a backup elsewhere is chosen with the open picker and restored after
+// the same question, which names the file; a cancelled picker does nothing.
+TEST(BackupEnHerstelDialogViewModelTest, AFileChosenWithThePickerIsRestoredAfterAQuestionThatNamesIt)
+{
+    Opstelling o;
+    auto vm = o.Maak();
+    ASSERT_TRUE(vm->herstelBestandCommand()->canExecute());
+    vm->herstelBestandCommand()->execute();
+    o.pool.VoerUitEnLever();
+    EXPECT_TRUE(o.host.Getoond.empty()) << "cancelled: no question";
+    EXPECT_FALSE(vm->isBezig());
+
+    const fs::path kopie = fs::path(o.map / "usb") / "vededuvezi_export_20240131_235959.db";
+    fs::create_directories(kopie.parent_path());
+    std::ofstream(kopie) << std::string(4096, 'x');
+    o.platform->Open = kopie.string();
+    vm->herstelBestandCommand()->execute();
+    o.pool.VoerUitEnLever();
+    auto* vraag = o.host.Laatste<BevestigDialogViewModel>();
+    ASSERT_NE(vraag, nullptr);
+    EXPECT_EQ(vraag->vraag(), QTekst(kopie.string()) + QStringLiteral("\n\n") +
+                                  QTekst(LocalizedViewModel::Teksten().BevestigHerstelBestand()));
+    EXPECT_TRUE(vm->isBezig()) << "nothing else touches the file while the question is open";
+    vraag->ja();
+    o.pool.VoerUitEnLever();
+    ASSERT_EQ(o.backup->Hersteld.size(), 1u);
+    EXPECT_EQ(o.backup->Hersteld[0].Pad, kopie.string());
+    EXPECT_EQ(o.backup->Hersteld[0].GrootteBytes, 4096);
+    EXPECT_EQ(o.backup->Hersteld[0].Reden, BackupReden::Handmatig);
+}
+
+// A location where no backup can be written is not stored; the line says which and why.
+TEST(BackupEnHerstelDialogViewModelTest, ALocationThatTakesNoBackupIsNotStored)
+{
+    Opstelling o;
+    std::ofstream(o.map / "bestand") << "geen map";
+    const std::string locatie = (o.map.Pad() / "bestand" / "backups").string();
+    auto vm = o.Maak();
+    vm->setAangepasteLocatie(QTekst(locatie));
+    vm->opslaanCommand()->execute();
+    o.pool.VoerUitEnLever();
+    EXPECT_EQ(vm->foutmelding().toStdString(), "De backup-locatie " + locatie +
+                                                   " is niet opgeslagen: de map bestaat niet. Kies een map waarin "
+                                                   "je mag schrijven.");
+    EXPECT_EQ(o.instellingen->Opgeslagen()->Backup->AangepasteLocatie, std::nullopt);
+    EXPECT_EQ(o.log->Met("WARN", "[Backup] Backup-locatie geweigerd").size(), 1u);
+
+    const std::string goed = (o.map.Pad() / "elders" / "backups").string();
+    vm->setAangepasteLocatie(QTekst(goed));
+    vm->opslaanCommand()->execute();
+    o.pool.VoerUitEnLever();
+    EXPECT_EQ(vm->statusTekst(), QStringLiteral("Instellingen opgeslagen"));
+    EXPECT_EQ(o.instellingen->Opgeslagen()->Backup->AangepasteLocatie, std::optional<std::string>(goed));
 }
 
 TEST(BackupEnHerstelDialogViewModelTest, TheCheckSaysWhatItFound)

@@ -523,7 +523,8 @@ TEST_F(ProgressiesViewModelTest, TableTextMakesCellsSafeAndTheExportNameHasNoSla
     EXPECT_TRUE(vm->ExporteerDirectieTabelCsvCommand()->canExecute());
     vm->ExporteerDirectieTabelCsv();
     ASSERT_TRUE(gevraagd);
-    EXPECT_EQ(naam, QStringLiteral("=Vera-de_Vries_Directietabel_RA-boog.csv"));
+    // The person, the table and its method in the one pattern of suggested names; "/" made "-".
+    EXPECT_EQ(naam, QStringLiteral("=Vera-de Vries - Directietabel - RA-boog.csv"));
     const QStringList regels = tekst.split(QLatin1Char('\n'));
     ASSERT_EQ(regels.size(), 8); // five lines of head, two rows, and the end of the last line
     EXPECT_EQ(regels[0], QStringLiteral("Directietabel;'=Vera/de Vries"));

@@ -4,6 +4,7 @@
 #include "desktop/shell/App.h"
 
 #include "core/base/Fouten.h"
+#include "desktop/dialogen/BerichtDialogViewModel.h"
 #include "desktop/dialogen/BevestigDialogViewModel.h"
 #include "desktop/dialogen/SchijfRuimteWaarschuwingDialogViewModel.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
@@ -14,9 +15,11 @@
 #include "desktop/support/GescripteDialogHost.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/SluitbareDialogHost.h"
+#include "desktop/support/Taal.h"
 #include "infrastructure/database/DatabaseStatusService.h"
 #include "platform/linux/LinuxPlatformService.h"
 #include "platform/log/SternwaldLog.h"
+#include "support/MetTijdzone.h"
 #include "support/TijdelijkeMap.h"
 
 #include <QCoreApplication>
@@ -27,6 +30,7 @@
 #include <QTest>
 #include <QTimer>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -487,6 +491,58 @@ TEST(AppTest, ExitBackupOnlyWhenAskedForAndPruningOnlyAfterASuccessfulOne)
         if (!g.logregel.empty()) {
             EXPECT_NE(o.Log().find(g.logregel), std::string::npos) << o.Log();
         }
+    }
+}
+
+// An automatic backup of an earlier run that was not made is told over the main window of
+// the next start, once: which backup, when, and the system's reason; then it is cleared.
+TEST(AppTest, AnAutomaticBackupThatFailedIsToldAtTheNextStartOnce)
+{
+    // The main window's services set Dutch, as the program's first start on this machine does.
+    test::Taal nl("nl");
+    const test::MetTijdzone amsterdam("Europe/Amsterdam");
+    struct Geval {
+        const char* Naam;
+        BackupReden Reden;
+        int Code;
+        std::string Tekst;
+    };
+    // 14 March 2025 08:15 UTC is 09:15 in Amsterdam (CET, UTC+1) and reads 14-03-2025 in Dutch.
+    const Geval gevallen[] = {
+        {"at exit, no permission", BackupReden::BijAfsluiten, EACCES,
+         "De backup bij het afsluiten van 14-03-2025 09:15 is niet gemaakt: je mag in deze map niet schrijven. "
+         "Controleer de backup-locatie onder Backup en herstel."},
+        {"daily, disk full", BackupReden::Dagelijks, ENOSPC,
+         "De dagelijkse backup van 14-03-2025 09:15 is niet gemaakt: de schijf is vol. Controleer de "
+         "backup-locatie onder Backup en herstel."},
+        {"at exit, no system reason", BackupReden::BijAfsluiten, 0,
+         "De backup bij het afsluiten van 14-03-2025 09:15 is niet gemaakt: het logbestand noemt de oorzaak. "
+         "Controleer de backup-locatie onder Backup en herstel."},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.Naam);
+        Opstelling o;
+        MisluktAutomatischeBackup m;
+        m.Reden = g.Reden;
+        m.TijdstipUtc = DateTime(2025, 3, 14, 8, 15, 0, DateTimeKind::Utc);
+        m.Map = "/media/stick/backups";
+        m.SysteemCode = g.Code;
+        o.instellingen->MarkeerAutomatischeBackupMislukt(m);
+        App& app = o.Maak();
+        app.Start();
+        QCoreApplication::processEvents();
+        o.MinimumVoorbij();
+        o.hoofdvensterVm->Klaar(nullptr);
+        ASSERT_EQ(o.Venster(), "hoofdvenster");
+        QCoreApplication::processEvents();
+        auto* melding = o.host.Laatste<BerichtDialogViewModel>();
+        ASSERT_NE(melding, nullptr) << "nothing was told";
+        EXPECT_EQ(melding->bericht().toStdString(), g.Tekst);
+        o.pool.VoerUitEnLever();
+        EXPECT_FALSE(o.instellingen->Huidig()->Backup->MisluktAutomatisch) << "told once: cleared";
+        // The settings file says so too: the next start tells nothing.
+        AppSettingsService opnieuw(o.platform);
+        EXPECT_FALSE(opnieuw.Huidig()->Backup->MisluktAutomatisch);
     }
 }
 

@@ -221,7 +221,10 @@ TEST(QmlDialogHostTest, AWorkerWaitingForAPickerThatIsNeverAnsweredIsLetGoWhenTh
     // The picker is up (a message would stand in its place had it not opened), and the
     // worker waits.
     QCoreApplication::processEvents();
-    EXPECT_EQ(OpenVenster(), nullptr) << BerichtTekst(OpenVenster()).toStdString();
+    ASSERT_NE(OpenVenster(), nullptr);
+    EXPECT_NE(OpenVenster()->findChild<QQuickItem*>(QStringLiteral("NaamVeld")), nullptr)
+        << BerichtTekst(OpenVenster()).toStdString();
+    EXPECT_EQ(OpenVenster()->transientParent(), &hoofd.venster);
     EXPECT_FALSE(Klaar(keuze));
 
     host.Sluit();
@@ -235,10 +238,10 @@ TEST(QmlDialogHostTest, AWorkerWaitingForAPickerThatIsNeverAnsweredIsLetGoWhenTh
     platform->ZetDialogHost(nullptr);
 }
 
-// Qt's file dialog needs Qt.labs.folderlistmodel; without it the picker does not open and
-// Qt only logs it. Run in a process of its own, whose engine finds every installed module
-// but that one (a module another test has loaded stays known to the whole process): a worker
-// waiting for the picker gets no file, and the user is told.
+// The file dialog needs Qt.labs.folderlistmodel; without it the picker does not load. Run in
+// a process of its own, whose engine finds every installed module but that one (a module
+// another test has loaded stays known to the whole process): a worker waiting for the picker
+// gets no file, and the user is told.
 int KiezerZonderMaplijst()
 {
     const auto fout = [](const std::string& tekst) {

@@ -254,7 +254,7 @@ TEST(TweeWielenExport, ThePreviewIsThePageAndWritesTheChoices)
 {
     MetKaarten e;
     auto vm = e.Open(QStringLiteral("Anna/de Vries"), QStringLiteral("Bert"));
-    EXPECT_EQ(vm->VoorgesteldeBestandsnaam(), QStringLiteral("Anna-de Vries - Bert.pdf"));
+    EXPECT_EQ(vm->VoorgesteldeBestandsnaam(), QStringLiteral("Anna-de Vries & Bert - Twee wielen.pdf"));
     EXPECT_TRUE(vm->WachtOpVoorvertoning());
     vm->setInclKaartType(false);
     vm->VernieuwVoorvertoningNu();

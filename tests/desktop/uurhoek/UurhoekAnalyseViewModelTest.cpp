@@ -490,12 +490,12 @@ TEST(UurhoekEducatie, VierTalenInDeVasteVolgorde)
     EXPECT_EQ(UurhoekEducatieContent::Items("de").front().Titel, "Was ist ein Stundenhoroskop?");
     const auto en = UurhoekEducatieContent::Items("en");
     EXPECT_EQ(en[22].Titel, "Derived houses (turning the chart)");
-    EXPECT_EQ(en[21].Titel, "Considerations before judgment");
+    EXPECT_EQ(en[21].Titel, "Considerations before judgement");
     const auto plek = [&](const std::string& titel) {
         return std::find_if(nl.begin(), nl.end(), [&](const EducatieSectie& s) { return s.Titel == titel; }) -
                nl.begin();
     };
-    EXPECT_EQ(plek("Afgeleide huizen (turning the chart)"), plek("Natuurlijke significatoren") + 1);
+    EXPECT_EQ(plek("Afgeleide huizen (de kaart draaien)"), plek("Natuurlijke significatoren") + 1);
     EXPECT_EQ(nl[21].Titel, "Overwegingen voor het oordeel");
     EXPECT_EQ(nl.back().Titel, "Lichtoverdracht — cross-receptie als brug");
     for (const auto& taal : {nl, en})

@@ -101,6 +101,46 @@ TEST(EducatieBestanden, ElkeFoutWordtGemeld)
     }
 }
 
+// Each language speaks to the reader in one form: Dutch "je", German "Sie", French "vous". The
+// other form (a pronoun, or an imperative that belongs to it) is refused, the right one passes.
+TEST(EducatieBestanden, EachLanguageSpeaksToTheReaderInOneForm)
+{
+    struct Geval {
+        const char* taal;
+        const char* tekst;
+        const char* verwacht; // part of the fault, or empty
+    };
+    const Geval gevallen[] = {
+        {"nl", "Kies je huis voordat je de kaart leest.", ""},
+        {"nl", "Kies uw huis voordat u de kaart leest.", "never as u ('uw')"},
+        {"de", "Prüfen Sie das Ergebnis an der Frage. Sie ändern die Orben im Menü.", ""},
+        {"de", "Du änderst die Orben in den Aspekt-Einstellungen.", "never as du ('Du')"},
+        {"de", "Was du auch wählst, verwende es für jedes Horoskop.", "never as du ('du')"},
+        {"de", "Die Zahl ist klein. Zähle die Grade, die noch fehlen.", "'Zähle' is the imperative of du"},
+        {"de", "Notiere Zeichen und Grad.", "'Notiere' is the imperative of du"},
+        {"fr", "Vous modifiez les orbes dans les paramètres des aspects.", ""},
+        {"fr", "Tu modifies les orbes dans les paramètres des aspects.", "never as tu ('Tu')"},
+        {"fr", "Cela t'aide à juger.", "never as tu ('t')"},
+        {"fr", "Note le signe et le degré.", "'Note' is the imperative of tu"},
+        {"fr", "Une syzygie seule. Donne-lui du poids.", "'Donne' is the imperative of tu"},
+        {"fr", "Note\u00A0: la Lune compte aussi.", ""},
+        {"en", "You change the orbs in the aspect settings.", ""},
+    };
+    for (const Geval& g : gevallen) {
+        std::string uit;
+        for (const auto& f : educatie::AansprekingFouten(g.tekst, g.taal)) uit += f + "\n";
+        if (*g.verwacht == '\0')
+            EXPECT_EQ(uit, "") << g.tekst;
+        else
+            EXPECT_NE(uit.find(g.verwacht), std::string::npos) << g.tekst << "\n" << uit;
+    }
+    // The checker holds every section to it, at its line.
+    auto bestanden = VierTalen();
+    bestanden["a/items.de.txt"] = "=== Eins\nEin Satz.\n\n=== Zwei\nDu liest weiter.\n";
+    EXPECT_NE(Fouten(bestanden).find("a/items.de.txt:4: 'Zwei': German speaks to the reader as Sie"), std::string::npos)
+        << Fouten(bestanden);
+}
+
 // A content whose languages differ on purpose holds the counts of its row.
 TEST(EducatieBestanden, DeTabelVanAantallenStaatAfwijkingenToe)
 {

@@ -41,13 +41,13 @@ TEST_F(DiscepoloRegelTekstenTest, RulesReadInEachLanguageWithTheirValuesInPlace)
         // English; the second point's name last although it is the second argument.
         {"nl",
          {.Soort = S::SaturnusDududeridZone, .Punt = P::Mars, .Punt2 = P::Ascendant, .Graden = 2.5, .Graden2 = 3.14},
-         "Saturnus (2,5°) + Mars (3,1°) binnen Dududerid-zone van Ascendant → Saturnus overheerst"},
+         "Saturnus (2,5°) + Mars (3,1°) beide binnen 5° van de hoek (Ascendant) → Saturnus overheerst"},
         {"en",
          {.Soort = S::SaturnusDududeridZone, .Punt = P::Mars, .Punt2 = P::Ascendant, .Graden = 2.5, .Graden2 = 3.14},
-         "Saturn (2.5°) + Mars (3.1°) in the Dududerid zone of the Ascendant → Saturn prevails"},
+         "Saturn (2.5°) + Mars (3.1°) both within 5° of the Ascendant → Saturn prevails"},
         {"de",
          {.Soort = S::SaturnusDududeridZone, .Punt = P::Zon, .Punt2 = P::Midhemel, .Graden = 0.96, .Graden2 = 12.0},
-         "Saturn (1,0°) + Sonne (12,0°) in der Dududerid-Zone (Medium Coeli) → Saturn überwiegt"},
+         "Saturn (1,0°) + Sonne (12,0°) beide weniger als 5° vom Winkel entfernt (Medium Coeli) → Saturn überwiegt"},
         // The theme house: the theme's name stands before the house in Dutch and English and
         // after it in German and French.
         {"nl",
@@ -224,7 +224,7 @@ TEST_F(DiscepoloRegelTekstenTest, LunarReturnLinesNameTheLunarReturn)
                 << n.taal << " " << soort << ": " << lunaar << " / " << solaar;
             if (lunaar.find(n.lunaar) != std::string::npos) ++metLunaar;
         }
-        EXPECT_EQ(metLunaar, 14) << n.taal; // all but the split stellium, R13 and the Dududerid zone
+        EXPECT_EQ(metLunaar, 14) << n.taal; // all but the split stellium, R13 and Saturn with a benefic on an angle
     }
 }
 

@@ -157,7 +157,7 @@ TEST_F(RelocatieTekstTabellen, TheSunsTextsReadAsThePrescribedOnes)
          "Your personality shines especially brightly here. People notice you, you feel full of life, and you can "
          "show who you really are."},
         {"en", LijnType::DC,
-         "Relationships take center stage here. You attract strong, self-assured people who act as your mirror."},
+         "Relationships take centre stage here. You attract strong, self-assured people who act as your mirror."},
         {"en", LijnType::MC,
          "A powerful place for career and reputation. People see you as an authority, and recognition is within "
          "reach."},

@@ -89,6 +89,69 @@ TEST(LineLayoutTest, RightToLeftScriptsAreJoinedAndOrderedByTheBidirectionalAlgo
     }
 }
 
+// The glyphs that take room on the line, left to right: what a reader sees of it (the explicit
+// direction controls draw nothing).
+std::vector<std::uint16_t> Seen(const std::vector<GlyphRun>& runs)
+{
+    std::vector<std::uint16_t> glyphs;
+    for (const auto& run : runs)
+        for (const auto& g : run.Glyphs)
+            if (g.Advance > 0) glyphs.push_back(g.Glyph);
+    return glyphs;
+}
+
+// Explicit embeddings, overrides and isolates as anyone may type them into a name: nested past
+// the algorithm's depth of 125 levels, left open, or closing what was never opened. FriBidi
+// 1.0.8 read memory it never wrote on such lines and could crash (the first case is the one a
+// fuzz run found); the line is laid out as the bidirectional algorithm orders it (worked out by
+// hand from its rules, noted per case), every character in exactly one run.
+TEST(LineLayoutTest, DirectionControlsOfAnyDepthOrBalanceAreOrderedAsTheAlgorithmSays)
+{
+    const std::u32string diep = std::u32string(84, U'\u202A');
+    const struct {
+        const char* name;
+        std::u32string logical;
+        std::u32string seen; // left to right, the controls left out
+    } cases[] = {
+        // An override, a PDI without an isolate, 84 embeddings, an isolate, a bracket, closers
+        // out of order and two Hebrew letters. The first strong letter (isolates skipped) is
+        // Hebrew: the line runs right to left (level 1). The override takes level 3, the
+        // embeddings climb to the depth limit (even levels, left to right) and the isolate finds
+        // no room: the bracket is a neutral of that deepest even level, resolved left to right
+        // (no mirroring), and the letters rise one level above it. Reversed from the highest
+        // level down, the letters turn once more than the bracket's block: "(" stands left.
+        {"overflow, then a PDI",
+         U"\u202E\u2069" + diep + U"\u2069\u2067\u202A(\u202A\u202A\u2069\u2069\u2069\u05D0\u05D1", U"(\u05D1\u05D0"},
+        // 130 right-to-left embeddings: at every depth the Hebrew word reads from the right.
+        {"embeddings past the depth",
+         std::u32string(130, U'\u202B') + U"\u05E9\u05E8\u05D4" + std::u32string(130, U'\u202C'),
+         U"\u05D4\u05E8\u05E9"},
+        // A Latin line with the name isolated right to left: "Name: ", the joined name from the
+        // right, " 1990" (the isolate is one neutral of the outer line).
+        {"an isolated name", U"Name: \u2067\u0645\u062D\u0645\u062F\u2069 1990",
+         U"Name: \uFEAA\uFEE4\uFEA4\uFEE3 1990"},
+        // Closers with nothing to close, then an override never closed: "abc " at level 0, the
+        // two Hebrew letters forced right to left at level 1.
+        {"closers first, an override left open", U"\u2069\u202Cabc \u2069\u202E\u05D0\u05D1", U"abc \u05D1\u05D0"},
+        // 70 isolates around a Latin letter, none closed, then Hebrew: the isolates are skipped
+        // when the line's direction is sought, so it is the Hebrew's, right to left; the isolate
+        // run stands rightmost, the Hebrew word reversed left of it.
+        {"isolates past the depth",
+         std::u32string(70, U'\u2067') + U"a" + std::u32string(70, U'\u2069') + U"\u05D0\u05D1", U"\u05D1\u05D0a"},
+    };
+    PdfDocument document;
+    const auto font = document.EmbedFont(ReadFile(kDejaVu));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto runs = LineLayout::LayOut(c.logical, AllIn(*font, c.logical));
+        EXPECT_EQ(Seen(runs), CmapGlyphs(c.seen));
+        std::vector<int> covered(c.logical.size(), 0);
+        for (const auto& run : runs)
+            for (std::size_t i = run.Begin; i < run.End; ++i) ++covered[i];
+        EXPECT_EQ(covered, std::vector<int>(c.logical.size(), 1));
+    }
+}
+
 TEST(LineLayoutTest, LatinAndCjkTakeTheCmapGlyphsAtTheirWidthsInOneRunPerFont)
 {
     PdfDocument document;

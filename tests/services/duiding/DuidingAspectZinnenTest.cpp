@@ -212,7 +212,7 @@ TEST(DuidingAspectZinnen, ThePairTextIsTheSameCellForBothOrders)
               "This year Jupiter gives your Ascendant a natural glow: your manner takes on something jovial and "
               "attractive that wins others over almost effortlessly.");
     EXPECT_EQ(service.AspectPaarTekst(K::ZonneReturn, P::Maan, P::Zon, A::Conjunctie, "nl"),
-              "Dit Solaar-jaar vallen Zon en Maan samen: wat je wilt en wat je voelt trekken dit jaar aan hetzelfde "
+              "Dit solaarjaar vallen Zon en Maan samen: wat je wilt en wat je voelt trekken dit jaar aan hetzelfde "
               "touw.");
     EXPECT_FALSE(service.AspectPaarTekst(K::Transit, P::Zon, P::Maan, A::Conjunctie, "nl").has_value());
     EXPECT_FALSE(service.AspectPaarTekst(K::Geboortekaart, P::Knoop, P::NoordknoopWaar, A::Conjunctie, "nl"));

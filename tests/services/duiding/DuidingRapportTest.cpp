@@ -24,7 +24,7 @@ const std::string kNietOndersteundNl = "Duidingen is alleen beschikbaar voor de 
                                        "(Zonnereturn); dit kaarttype wordt (nog) niet ondersteund.";
 const std::string kNachtNl = "Dit is een nachthoroscoop: de Zon staat onder de horizon bij de geboorte.";
 const std::string kDagNl = "Dit is een daghoroscoop: de Zon staat boven de horizon bij de geboorte.";
-const std::string kNachtSolaarNl = "Dit Solaar-jaar begint met een nachthoroscoop: op het moment dat de Zon terugkeert "
+const std::string kNachtSolaarNl = "Dit solaarjaar begint met een nachthoroscoop: op het moment dat de Zon terugkeert "
                                    "naar haar stand in je geboortekaart, staat ze onder de horizon.";
 
 class DuidingRapportTest : public ::testing::Test {
@@ -145,7 +145,7 @@ TEST_F(DuidingRapportTest, ASectionHoldsSignHouseSabianAndAspectsInThatOrder)
     const auto r = service_.GenereerDuiding(posities, GelijkeHuizen(0), aspecten, ChartType::ZonneReturn,
                                             ZodiacSystem::Tropisch, "nl");
     const std::string uitleg = "Dit Sabian-symbool keert ieder jaar terug op precies dezelfde graad: het is de "
-                               "constante levensdraad waarlangs elk Solaar-jaar zich ontvouwt, niet een nieuw "
+                               "constante levensdraad waarlangs elk solaarjaar zich ontvouwt, niet een nieuw "
                                "jaarbericht.";
     EXPECT_EQ(Teksten(Sectie(r, P::Zon)),
               (std::vector<std::string>{"Zon in Ram dit jaar.", "Zon in huis een dit jaar.", uitleg, "# Sabian-symbool",
@@ -335,7 +335,7 @@ TEST_F(DuidingRapportTest, ASolarReturnTellsTheDayOrNightOfTheReturnNotOfTheBirt
         return r.Inleiding.size() < 2 ? std::string() : r.Inleiding[1].Tekst;
     };
     EXPECT_EQ(zin(dag, ChartType::ZonneReturn, "nl"),
-              "Dit Solaar-jaar begint met een daghoroscoop: op het moment dat de Zon terugkeert naar haar stand in "
+              "Dit solaarjaar begint met een daghoroscoop: op het moment dat de Zon terugkeert naar haar stand in "
               "je geboortekaart, staat ze boven de horizon.");
     EXPECT_EQ(zin(nacht, ChartType::ZonneReturn, "nl"), kNachtSolaarNl);
     EXPECT_EQ(zin(nacht, ChartType::ZonneReturn, "en"),

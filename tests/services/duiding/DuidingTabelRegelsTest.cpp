@@ -4,7 +4,9 @@
 #include "Taalregels.h"
 #include "Tabellen.h"
 
+#include <array>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -98,7 +100,7 @@ TEST(DuidingTabelRegels, WellWrittenTextsPass)
         {T::ReturnAspectPairs,
          "Maan Venus Sextiel",
          {"1", "0"},
-         "Maan en Venus bieden dit Solaar-jaar een kans op koesterende verbondenheid, mits je de moeite neemt ernaar "
+         "Maan en Venus bieden dit solaarjaar een kans op koesterende verbondenheid, mits je de moeite neemt ernaar "
          "te reiken."},
         {T::ReturnHouseReport,
          "Jupiter 11",
@@ -204,14 +206,14 @@ TEST(DuidingTabelRegels, EveryBrokenRuleIsReported)
          T::ReturnAspectPairs,
          "Zon Mars Kwadrant",
          {"1", "1"},
-         "Dit Solaarjaar wringen Zon en Mars: je wil botst met je ongeduld, en kleine ergernissen vragen om een "
+         "Dit Solaar-jaar wringen Zon en Mars: je wil botst met je ongeduld, en kleine ergernissen vragen om een "
          "daadkrachtige keuze.",
-         "written Solaar-jaar"},
+         "written solaarjaar, not Solaar-jaar"},
         {"a colon where the key has none",
          T::ReturnAspectPairs,
          "Maan Venus Sextiel",
          {"1", "0"},
-         "Dit Solaar-jaar bieden Maan en Venus een kans: koesterende verbondenheid, mits je de moeite neemt ernaar "
+         "Dit solaarjaar bieden Maan en Venus een kans: koesterende verbondenheid, mits je de moeite neemt ernaar "
          "te reiken.",
          "1 colons where the key takes 0"},
         {"the year in a birth-chart text",
@@ -239,7 +241,7 @@ TEST(DuidingTabelRegels, EveryBrokenRuleIsReported)
          T::ReturnHouseReport,
          "Mars 1",
          {"2"},
-         "Dit Solaar-jaar zit je drive in het eerste huis vooraan. Je stapt een ruimte binnen alsof er iets te "
+         "Dit solaarjaar zit je drive in het eerste huis vooraan. Je stapt een ruimte binnen alsof er iets te "
          "winnen valt, en anderen merken dat meteen aan je houding.",
          "names its point: Mars"},
         {"the Part of Spirit paraphrased in its birth-chart house report",
@@ -767,6 +769,108 @@ TEST(DuidingTabelRegels, RowsAreCheckedAgainstTheKeysOfTheTable)
         }());
     EXPECT_TRUE(metEngels.Fouten.empty());
     EXPECT_TRUE(metEngels.Talen[0] && metEngels.Talen[1] && !metEngels.Talen[2] && !metEngels.Talen[3]);
+}
+
+// The Sabian table holds one row per degree: the 30 degrees of Aries, then those of Taurus, and
+// so on to the 30th degree of Pisces, each row with its two texts in the four languages.
+TEST(DuidingTabelRegels, TheSabianTableHasOneRowPerDegreeInZodiacalOrder)
+{
+    const std::array<std::string, 12> tekens = {"Ram",          "Stier",    "Tweelingen", "Kreeft",
+                                                "Leeuw",        "Maagd",    "Weegschaal", "Schorpioen",
+                                                "Boogschutter", "Steenbok", "Waterman",   "Vissen"};
+    std::ifstream in(std::filesystem::path(VDV_SOURCE_DIR) / "data" / "interpretation" / "sabian-symbols.tsv");
+    ASSERT_TRUE(in);
+    std::vector<std::vector<std::string>> rijen;
+    bool kop = true;
+    for (std::string regel; std::getline(in, regel);) {
+        if (regel.empty() || regel.front() == '#') continue;
+        std::vector<std::string> cellen;
+        for (std::size_t b = 0;;) {
+            const std::size_t e = regel.find('\t', b);
+            cellen.push_back(regel.substr(b, e == std::string::npos ? e : e - b));
+            if (e == std::string::npos) break;
+            b = e + 1;
+        }
+        if (kop) {
+            kop = false;
+            EXPECT_EQ(Samen(cellen, ' '), "teken graad zinnen nl-beeld nl-duiding en-beeld en-duiding de-beeld "
+                                          "de-duiding fr-beeld fr-duiding");
+            continue;
+        }
+        rijen.push_back(std::move(cellen));
+    }
+    ASSERT_EQ(rijen.size(), 360u);
+    for (std::size_t k = 0; k < rijen.size(); ++k) {
+        const auto& r = rijen[k];
+        ASSERT_EQ(r.size(), 11u) << "row " << k + 1;
+        EXPECT_EQ(r[0], tekens[k / 30]) << "row " << k + 1;
+        EXPECT_EQ(r[1], std::to_string(k % 30 + 1)) << "row " << k + 1;
+        for (std::size_t c = 3; c < 11; ++c) EXPECT_FALSE(r[c].empty()) << r[0] << " " << r[1] << " column " << c;
+    }
+}
+
+// The image of a degree is one sentence of 41 to 166 characters, its reading as many sentences as
+// the row says (118 to 438 characters); both speak to the reader in the language's own form of
+// address, and French sets a no-break space before its colon.
+TEST(DuidingTabelRegels, TheTextsOfADegreeKeepTheRulesOfTheSabianTable)
+{
+    const std::string beeld = "Een komiek staat voor een kleine kring toeschouwers en laat hen schateren om zijn "
+                              "grappen.";
+    const std::string duiding = "Deze graad kent de gave om anderen te laten lachen. Je voelt haarfijn aan wat een "
+                                "gezelschap nodig heeft, en met een grap breng je lucht in een zware stemming.";
+    struct Geval {
+        const char* wat;
+        int taal;
+        std::string beeld;
+        std::string duiding;
+        int deel;             // the text whose faults are read
+        std::string verwacht; // part of the fault, or empty
+    };
+    const std::vector<Geval> gevallen = {
+        {"a well-written image", 0, beeld, duiding, 0, ""},
+        {"a well-written reading", 0, beeld, duiding, 1, ""},
+        {"an image of two sentences", 0, "Een komiek staat voor een kleine kring. Zijn toeschouwers schateren om hem.",
+         duiding, 0, "2 sentences where the key takes 1"},
+        {"an image too short", 0, "Een komiek maakt een grap voor vrienden.", duiding, 0, "40 characters"},
+        {"an image too long", 0, "Een komiek staat " + std::string(150, 'x') + ".", duiding, 0, "168 characters"},
+        {"a reading of one sentence", 0, beeld,
+         "Deze graad kent de gave om anderen te laten lachen, want je voelt haarfijn aan wat een gezelschap nodig "
+         "heeft en met een grap breng je lucht in een zware stemming.",
+         1, "1 sentences where the key takes 2 to 3"},
+        {"a reading too short", 0, beeld, "Je maakt graag grappen. Je bent een lichtpunt.", 1, "46 characters"},
+        {"Dutch u", 0, beeld,
+         "Deze graad kent de gave om anderen te laten lachen. U voelt haarfijn aan wat een gezelschap nodig heeft, "
+         "en met een grap brengt u lucht in een zware stemming.",
+         1, "never as u"},
+        {"German du", 2,
+         "Ein Komiker steht vor einem kleinen Kreis von Zuschauern und bringt sie mit seinen Späßen "
+         "zum Lachen.",
+         "Dieser Grad kennt die Gabe, andere zum Lachen zu bringen. Du spürst genau, was eine Runde braucht, und mit "
+         "einem Scherz bringst du Luft in eine schwere Stimmung.",
+         1, "never as du"},
+        {"French tu", 3, "Un comique se tient devant un petit cercle de spectateurs et les fait rire aux éclats.",
+         "Ce degré connaît le don de faire rire les autres. Tu sens très bien ce dont un groupe a besoin, et une "
+         "plaisanterie suffit à alléger une atmosphère pesante.",
+         1, "never as tu"},
+        {"French colon without its no-break space", 3,
+         "Un comique se tient devant un petit cercle : ses spectateurs rient aux éclats de ses plaisanteries.",
+         "Ce degré connaît le don de faire rire les autres. Vous sentez très bien ce dont un groupe a besoin, et une "
+         "plaisanterie suffit à alléger une atmosphère pesante.",
+         0, "no-break space"},
+    };
+    for (const Geval& g : gevallen) {
+        const Tabel t =
+            g.taal == 0
+                ? LeesTabel(Def(T::SabianSymbols), Bestand(T::SabianSymbols, "Leeuw 1", {"2-3"}, {g.beeld, g.duiding}))
+                : LeesTabel(Def(T::SabianSymbols), Bestand(T::SabianSymbols, "Leeuw 1", {"2-3"}, {beeld, duiding},
+                                                           {g.beeld, g.duiding}, g.taal));
+        ASSERT_TRUE(t.Fouten.empty()) << g.wat << ": " << t.Fouten.front().Tekst;
+        const std::string f = Alles(CelFouten(t, Index(T::SabianSymbols, "Leeuw 1"), g.taal, g.deel));
+        if (g.verwacht.empty())
+            EXPECT_EQ(f, "") << g.wat;
+        else
+            EXPECT_NE(f.find(g.verwacht), std::string::npos) << g.wat << ":\n" << f;
+    }
 }
 
 } // namespace

@@ -59,28 +59,28 @@ const VasteFrase VasteFrasen[] = {
     {"PlaneetKnoop", "Algemeen", 1, "nl", "oudere zielpatronen in deze planeet-baanknoop"},
     {"CyclusHelft", "Wassend", 1, "en",
      "Waxing (first half of cycle, 0°–180°): the soul is building new evolutionary patterns; this planet's themes are "
-     "being seeded and developed — Diziz Vol I Ch.3."},
+     "being seeded and developed — Green, Vol. I, ch. 3."},
     {"CyclusHelft", "Wassend", 1, "nl",
-     "Waxing (eerste helft cyclus, 0°–180°): de ziel bouwt nieuwe evolutionaire patronen op; de thema's van deze "
-     "planeet worden gezaaid en ontwikkeld — Diziz Vol I hfd. 3."},
+     "Wassend (eerste helft van de cyclus, 0°–180°): de ziel bouwt nieuwe evolutionaire patronen op; de thema's van "
+     "deze planeet worden gezaaid en ontwikkeld — Green, deel I hfd. 3."},
     {"CyclusHelft", "Afnemend", 1, "en",
      "Waning (second half of cycle, 180°–360°): the soul is harvesting, distilling, and preparing to release old "
-     "patterns; completion before the new cycle — Diziz Vol I Ch.3."},
+     "patterns; completion before the new cycle — Green, Vol. I, ch. 3."},
     {"CyclusHelft", "Afnemend", 1, "nl",
-     "Waning (tweede helft cyclus, 180°–360°): de ziel oogst, distilleert en bereidt zich voor op het loslaten van "
-     "oude patronen; afronding vóór de nieuwe cyclus — Diziz Vol I hfd. 3."},
+     "Afnemend (tweede helft van de cyclus, 180°–360°): de ziel oogst, distilleert en bereidt zich voor op het "
+     "loslaten van oude patronen; afronding vóór de nieuwe cyclus — Green, deel I hfd. 3."},
     {"Spanning", "Spanningsvol", 1, "en",
      "Stressful aspect: evolutionary pressure is acute and felt as inner conflict or external crisis — the soul is "
-     "forced to confront and transform (Diziz Vol I Ch.3)."},
+     "forced to confront and transform (Green, Vol. I, ch. 3)."},
     {"Spanning", "Spanningsvol", 1, "nl",
      "Stressaspect: de evolutionaire druk is acuut en wordt ervaren als innerlijk conflict of externe crisis — de ziel "
-     "wordt gedwongen te confronteren en te transformeren (Diziz Vol I hfd. 3)."},
+     "wordt gedwongen te confronteren en te transformeren (Green, deel I hfd. 3)."},
     {"Spanning", "Ontspannen", 1, "en",
      "Non-stressful aspect: evolutionary energy flows with less resistance; integration happens through opportunity "
-     "and natural unfolding (Diziz Vol I Ch.3)."},
+     "and natural unfolding (Green, Vol. I, ch. 3)."},
     {"Spanning", "Ontspannen", 1, "nl",
      "Niet-stressaspect: evolutionaire energie stroomt met minder weerstand; integratie verloopt via kansen en "
-     "natuurlijke ontvouwing (Diziz Vol I hfd. 3)."},
+     "natuurlijke ontvouwing (Green, deel I hfd. 3)."},
     {"SaturnusPluto", "Conjunctie", 1, "en",
      "Saturn and Pluto meet — a new era of collective transformation and severe restructuring begins."},
     {"SaturnusPluto", "Conjunctie", 1, "nl",
@@ -90,7 +90,8 @@ const VasteFrase VasteFrasen[] = {
      "The first crisis of the Saturn–Pluto cycle: collective structures are under acute pressure, power conflicts "
      "intensify."},
     {"SaturnusPluto", "OpgaandVierkant", 1, "nl",
-     "Eerste crisis van de Saturn-Pluto-cyclus: collectieve structuren staan onder acute druk, machtsconflicten nemen "
+     "Eerste crisis van de Saturnus-Pluto-cyclus: collectieve structuren staan onder acute druk, machtsconflicten "
+     "nemen "
      "toe."},
     {"SaturnusPluto", "Oppositie", 1, "en",
      "Full confrontation between contraction and transformation: the cycle's deepest polarities become visible on the "
@@ -193,16 +194,18 @@ const VasteFrase VasteFrasen[] = {
      "Dubbele-signatuur — Pluto staat vierkant de knoop-as: overgeslagen evolutionaire stappen verdubbeld in lading. "
      "Het polariteits-punt MOET geactiveerd worden via de Maansknoop waar Pluto naar applieert."},
     {"Signatuur", "GreenCanonisch.ConjunctGeneriek", 1, "en",
-     "Pluto conjunct Lunar Node (Diziz): full reactivation of past-life patterns, or direct continuation of "
+     "Pluto conjunct Lunar Node (Green): full reactivation of past-life patterns, or direct continuation of "
      "evolutionary intention."},
     {"Signatuur", "GreenCanonisch.ConjunctGeneriek", 1, "nl",
-     "Pluto conjunct Maansknoop (Diziz): volledige heractivering van verleden-patronen, of directe voortzetting van "
+     "Pluto conjunct Maansknoop (Green): volledige heractivering van verleden-patronen, of directe voortzetting van "
      "evolutionaire intentie."},
     {"Signatuur", "GreenCanonisch.ConjunctZuidKnoop", 1, "en",
-     "Pluto conjunct South Node (Diziz Vol I Ch.1): one of three possible conditions — reliving, fruition, or dual. "
+     "Pluto conjunct South Node (Green, Vol. I, ch. 1): one of three possible conditions — reliving, fruition, or "
+     "dual. "
      "The polarity point (North Node + its planetary ruler) remains the evolutionary intention."},
     {"Signatuur", "GreenCanonisch.ConjunctZuidKnoop", 1, "nl",
-     "Pluto conjunct Zuid-knoop (Diziz Vol I Ch.1): één van drie mogelijke condities — her-leven, vrucht-dragen, of "
+     "Pluto conjunct Zuid-knoop (Green, deel I hfd. 1): één van drie mogelijke condities — her-leven, vrucht-dragen, "
+     "of "
      "duaal. Het polariteits-punt (Noord-knoop + zijn heerser) blijft de evolutionaire intentie."},
     {"Signatuur", "Algemeen", 1, "en", "Pluto–Node aspect: evolutionary significance."},
     {"Signatuur", "Algemeen", 1, "de", "Pluto-Knoten-Aspekt: evolutionäre Bedeutung."},
@@ -262,7 +265,7 @@ const VasteFrase VasteFrasen[] = {
      "Taak: de vorige cyclus loslaten en het zaad bewaren voor het volgende nieuwe begin."},
     {"LunatieType", "Algemeen", 1, "en", "Lunation phase — soli-lunar type according to Rudhyar."},
     {"LunatieType", "Algemeen", 1, "de", "Lunations-Phase — solilunarer Typ nach Rudhyar."},
-    {"LunatieType", "Algemeen", 1, "fr", "Phase lunatoire — type soli-lunaire selon Rudhyar."},
+    {"LunatieType", "Algemeen", 1, "fr", "Phase de lunaison — type soli-lunaire selon Rudhyar."},
     {"LunatieType", "Algemeen", 1, "nl", "Lunatie-fase — soli-lunair type volgens Rudhyar."},
     {"PlutoRetrograde", "Tekst", 1, "en",
      "EA consensus: Pluto retrograde — soul themes operate inwardly; inner processing precedes outer expression."},
@@ -276,11 +279,11 @@ const VasteFrase VasteFrasen[] = {
      "uiterlijke expressie."},
     {"PlutoTeken", "Ram", 1, "en",
      "soul began a new evolutionary cycle: self-discovery through direct experience, a compelling need for freedom and "
-     "independence (often self-focused in early life) — Diziz Vol I Ch.2"},
+     "independence (often self-focused in early life) — Green, Vol. I, ch. 2"},
     {"PlutoTeken", "Ram", 2, "en", "evolve via Libra polarity: equality, learning to give and to listen to the other"},
     {"PlutoTeken", "Stier", 1, "en",
-     "soul sought self-reliance and self-sufficiency; rooted in a familiar but limited reality (Diziz's 'frog in the "
-     "well' — Vol I Ch.2)"},
+     "soul sought self-reliance and self-sufficiency; rooted in a familiar but limited reality (Green's “frog in the "
+     "well”, Vol. I, ch. 2)"},
     {"PlutoTeken", "Stier", 2, "en",
      "evolve via Scorpio polarity: transform personal limitations through merging with shared resources and other "
      "sources of power"},
@@ -290,12 +293,12 @@ const VasteFrase VasteFrasen[] = {
     {"PlutoTeken", "Algemeen", 2, "en", "evolution toward the opposite sign"},
     {"PlutoTeken", "Ram", 1, "nl",
      "ziel begon een nieuwe evolutionaire cyclus: zelf-ontdekking via directe ervaring, een dwingende drang naar "
-     "vrijheid en onafhankelijkheid (vaak zelf-gericht in de vroege levensfase) — Diziz Vol I Ch.2"},
+     "vrijheid en onafhankelijkheid (vaak zelf-gericht in de vroege levensfase) — Green, deel I hfd. 2"},
     {"PlutoTeken", "Ram", 2, "nl",
      "evolutie via Weegschaal-polariteit: gelijkwaardigheid, leren geven en luisteren naar de ander"},
     {"PlutoTeken", "Waterman", 1, "nl",
-     "ziel werkte aan het loslaten van gestolde, opgelegde zelf-definities (samenleving, ouders, peer group) — 'de "
-     "huiden van het verleden afwerpen' (Diziz Vol I Ch.2)"},
+     "ziel werkte aan het loslaten van gestolde, opgelegde zelf-definities (samenleving, ouders, peer group) — “de "
+     "huiden van het verleden afwerpen” (Green, deel I hfd. 2)"},
     {"PlutoTeken", "Waterman", 2, "nl",
      "evolutie via Leeuw-polariteit: persoonlijke creatieve expressie, authentieke zelfopenbaring en hartswarmte"},
     {"PlutoTeken", "Algemeen", 1, "nl", "ziel-geschiedenis in dit teken"},
@@ -315,33 +318,34 @@ const VasteFrase VasteFrasen[] = {
     {"ZwarteMaanTeken", "Ram", 2, "nl", "pendelt tussen meedogenloze agressie en volledige passiviteit"},
     {"VertexTeken", "Ram", 1, "en", "fated encounters that ignite courage and demand decisive self-assertion"},
     {"VertexTeken", "Ram", 2, "en", "embrace the warrior's path; discover identity through action, not reaction"},
-    {"TekenKleuring", "Ram", 1, "en", "colored by Aries' pioneering urgency, courage, and the drive to initiate"},
+    {"TekenKleuring", "Ram", 1, "en", "coloured by Aries' pioneering urgency, courage, and the drive to initiate"},
     {"TekenKleuring", "Stier", 1, "en",
      "expressed through Taurus' patient embodiment, sensory grounding, and accumulation"},
-    {"TekenKleuring", "Algemeen", 1, "en", "colored by this sign's archetypal qualities"},
+    {"TekenKleuring", "Algemeen", 1, "en", "coloured by this sign's archetypal qualities"},
     {"TekenKleuring", "Ram", 1, "nl", "gekleurd door Rams pioniersurgentie, moed en de drang om te initiëren"},
     {"TekenKleuring", "Algemeen", 1, "nl", "gekleurd door de archetypische kwaliteiten van dit teken"},
     {"PlutoPaar", "Zon", 1, "en",
      "Pluto–Sun: the soul's core evolutionary intent is woven into the Sun's creative self-expression and identity. "
-     "The ego must periodically die and be reborn so the authentic Self can emerge — Diziz Vol I Ch.3."},
+     "The ego must periodically die and be reborn so the authentic Self can emerge — Green, Vol. I, ch. 3."},
     {"PlutoPaar", "Chiron", 1, "en",
      "Pluto–Chiron: core wounds and the healing impulse are under evolutionary metamorphosis. The soul's deepest "
      "wounds become the material for its most profound transformation."},
     {"PlutoPaar", "Algemeen", 1, "en",
-     "Pluto in aspect: this planet is under intensified evolutionary metamorphosis — Diziz Vol I Ch.3."},
+     "Pluto in aspect: this planet is under intensified evolutionary metamorphosis — Green, Vol. I, ch. 3."},
     {"PlutoPaar", "Zon", 1, "nl",
      "Pluto–Zon: de evolutionaire kernintentie van de ziel is verweven in de creatieve zelfexpressie en identiteit van "
-     "de Zon. Het ego moet periodiek sterven en herboren worden zodat het authentieke Zelf kan ontstaan — Diziz Vol I "
+     "de Zon. Het ego moet periodiek sterven en herboren worden zodat het authentieke Zelf kan ontstaan — Green, deel "
+     "I "
      "hfd. 3."},
     {"PlutoPaar", "Chiron", 1, "nl",
      "Pluto–Chiron: kernwonden en de helingsimpuls ondergaan evolutionaire metamorfose. De diepste wonden van de ziel "
      "worden het materiaal voor haar meest ingrijpende transformatie."},
     {"PlutoPaar", "Algemeen", 1, "nl",
-     "Pluto in aspect: deze planeet staat onder geïntensiveerde evolutionaire metamorfose — Diziz Vol I hfd. 3."},
+     "Pluto in aspect: deze planeet staat onder geïntensiveerde evolutionaire metamorfose — Green, deel I hfd. 3."},
     {"VertexTeken", "Ram", 1, "nl", "noodlotsontmoetingen die moed ontbranden en beslissende zelfhandhaving eisen"},
     {"VertexTeken", "Ram", 2, "nl", "het krijgerspad omhelzen; identiteit ontdekken via actie, niet via reactie"},
     {"PlutoTeken", "Waterman", 2, "en",
-     "evolve toward personal creative expression, authentic self-dramatization, and warm heart"},
+     "evolve toward personal creative expression, authentic self-dramatisation, and warm heart"},
 };
 
 TEST(ArchetypeFrasen, VasteFrasenWoordVoorWoord)
@@ -378,11 +382,9 @@ TEST(ArchetypeFrasen, FransHeeftEenVasteSpatieVoorDubbelePuntEnPuntkomma)
             EXPECT_EQ(r.Tekst[static_cast<std::size_t>(taal)].find(nbsp), std::string::npos)
                 << r.Tabel << " " << r.Sleutel << " " << taal;
         const std::string& fr = r.Tekst[3];
-        // The one exception: the general row of Pluto's aspects has an ordinary space.
-        const bool uitzondering = r.Tabel == "PlutoPaar" && r.Sleutel == "Algemeen";
         for (std::size_t i = fr.find_first_of(":;"); i != std::string::npos; i = fr.find_first_of(":;", i + 1)) {
             const bool vast = i >= 2 && fr.compare(i - 2, 2, nbsp) == 0;
-            EXPECT_EQ(vast, !uitzondering) << r.Tabel << " " << r.Sleutel << " " << fr;
+            EXPECT_TRUE(vast) << r.Tabel << " " << r.Sleutel << " " << fr;
         }
     }
 }
@@ -400,7 +402,7 @@ TEST(ArchetypaalInterpretatie, PlutoPolariteitInHetEngels)
     ASSERT_EQ(r.size(), 3u);
     EXPECT_EQ(r[0], "Pluto in Aries (house 8): soul began a new evolutionary cycle: self-discovery through direct "
                     "experience, a compelling need for freedom and independence (often self-focused in early life) "
-                    "— Diziz Vol I Ch.2");
+                    "— Green, Vol. I, ch. 2");
     EXPECT_EQ(r[1], "Polarity Libra (house 2): evolve via Libra polarity: equality, learning to give and to listen to "
                     "the other");
     EXPECT_EQ(r[2], "Script-writers: Mars (soul past) · Venus (evolutionary direction)");
@@ -432,6 +434,29 @@ TEST(ArchetypaalInterpretatie, TaalcodeExactAndersNederlands)
     const auto de = Regels(s.InterpreteerMaansknoopAs(Zodiac::Ram, 1, Zodiac::Weegschaal, 7, false, "de"));
     EXPECT_EQ(de[0].rfind("Südknoten Widder (Haus 1): ", 0), 0u) << de[0];
     EXPECT_EQ(de[1].rfind("Nordknoten Waage (Haus 7): ", 0), 0u) << de[1];
+}
+
+// German names a sign after "in" with its article, as the language declines it.
+TEST(ArchetypaalInterpretatie, DuitsZetHetLidwoordBijHetTeken)
+{
+    const ArchetypaalInterpretatieService s;
+    const struct {
+        Zodiac teken;
+        const char* pluto;
+        const char* chiron;
+    } gevallen[] = {
+        {Zodiac::Schorpioen, "Pluto im Skorpion (Haus 8): ", "Chiron im Skorpion: "},
+        {Zodiac::Vissen, "Pluto in den Fischen (Haus 8): ", "Chiron in den Fischen: "},
+        {Zodiac::Weegschaal, "Pluto in der Waage (Haus 8): ", "Chiron in der Waage: "},
+        {Zodiac::Tweelingen, "Pluto in den Zwillingen (Haus 8): ", "Chiron in den Zwillingen: "},
+    };
+    for (const auto& g : gevallen) {
+        const auto p = Regels(
+            s.InterpreteerPlutoPolariteit(g.teken, 8, Zodiac::Ram, 2, A::Mars, A::Venus, false, Naam, "de", false));
+        EXPECT_EQ(p[0].rfind(g.pluto, 0), 0u) << p[0];
+        const auto c = Regels(s.InterpreteerChiron(g.teken, std::nullopt, "de"));
+        EXPECT_EQ(c[0].rfind(g.chiron, 0), 0u) << c[0];
+    }
 }
 
 TEST(ArchetypaalInterpretatie, FransMetVasteSpatieEnMaison)
@@ -555,26 +580,27 @@ TEST(ArchetypaalInterpretatie, SignatuurAspectEnLunatie)
     EXPECT_EQ(s.InterpreteerPlutoKnoopSignatuur(1, static_cast<AspectTerminologie>(5), "en"),
               "Pluto–Node aspect: evolutionary significance.");
     EXPECT_EQ(s.InterpreteerPlutoKnoopSignatuur(1, AspectTerminologie::GreenCanonisch, "en")
-                  .rfind("Pluto conjunct North Node (Diziz Vol I Ch.1, Vol II Ch.2, ", 0),
+                  .rfind("Pluto conjunct North Node (Green, Vol. I, ch. 1, Vol. II, ch. 2 and 5): “the individual", 0),
               0u);
 
     const auto zon = Regels(s.InterpreteerPlutoAspect(A::Zon, true, false, "en"));
     ASSERT_EQ(zon.size(), 2u);
     EXPECT_EQ(zon[0].rfind("Pluto–Sun: the soul's core evolutionary intent", 0), 0u);
     EXPECT_EQ(zon[1], "Waxing (first half of cycle, 0°–180°): the soul is building new evolutionary patterns; this "
-                      "planet's themes are being seeded and developed — Diziz Vol I Ch.3. Non-stressful aspect: "
+                      "planet's themes are being seeded and developed — Green, Vol. I, ch. 3. Non-stressful aspect: "
                       "evolutionary energy flows with less resistance; integration happens through opportunity and "
-                      "natural unfolding (Diziz Vol I Ch.3).");
+                      "natural unfolding (Green, Vol. I, ch. 3).");
     EXPECT_EQ(Regels(s.InterpreteerPlutoAspect(A::Chiron, false, true, "en"))[0].rfind("Pluto–Chiron: ", 0), 0u);
     for (A p : {A::Ascendant, A::Pluto})
-        EXPECT_EQ(Regels(s.InterpreteerPlutoAspect(p, false, true, "en"))[0],
-                  "Pluto in aspect: this planet is under intensified evolutionary metamorphosis — Diziz Vol I Ch.3.");
+        EXPECT_EQ(
+            Regels(s.InterpreteerPlutoAspect(p, false, true, "en"))[0],
+            "Pluto in aspect: this planet is under intensified evolutionary metamorphosis — Green, Vol. I, ch. 3.");
 
     EXPECT_EQ(s.InterpreteerLunatieType(LunatiePhase::Nieuw, "en"),
               "New Moon type — instinctive, pioneering force; carrier of a new seed-impulse.\nTask: act from pure "
               "instinct; trust the impulse before understanding it.");
     EXPECT_EQ(s.InterpreteerLunatieType(static_cast<LunatiePhase>(8), "fr"),
-              "Phase lunatoire — type soli-lunaire selon Rudhyar.");
+              "Phase de lunaison — type soli-lunaire selon Rudhyar.");
 }
 
 } // namespace

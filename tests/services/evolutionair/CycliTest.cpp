@@ -210,7 +210,8 @@ TEST_F(Cycli, WereldcyclusFaseIsDeElongatieVanDeSnellerePlaneet)
     // Without Pluto its three pairs are left out, each with a line.
     const auto zonderPluto = s.Bereken(Posities(moment, {A::Jupiter, A::Saturnus, A::Uranus, A::Neptunus}), moment, 20);
     EXPECT_EQ(zonderPluto.size(), 4u);
-    EXPECT_EQ(logger_->Met("INFO", "[Zudozi] Paar Saturnus-Pluto overgeslagen: positie niet beschikbaar.").size(), 1u);
+    EXPECT_EQ(logger_->Met("INFO", "[Wereldcycli] Paar Saturnus-Pluto overgeslagen: positie niet beschikbaar.").size(),
+              1u);
     EXPECT_EQ(logger_->Met("INFO", "overgeslagen").size(), 3u);
 }
 

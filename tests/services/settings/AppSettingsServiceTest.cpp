@@ -87,6 +87,22 @@ TEST_F(SettingsTest, AMissingFileGivesDefaultsAndIsWrittenOnlyAtTheFirstChange)
     EXPECT_THROW(s.WerkBij(nullptr), ArgumentNullFout);
 }
 
+// A process killed while it wrote the settings leaves the ".tmp" beside the file: the next
+// start removes it and reads the file as it was.
+TEST_F(SettingsTest, ATemporaryFileLeftByAKilledWriteIsRemovedAtTheNextStart)
+{
+    {
+        AppSettingsService s(platform, logger);
+        s.WerkBij([](AppSettings& a) { a.StandaardLatitude = 51.5; });
+    }
+    const fs::path tmp = Bestand().string() + ".tmp";
+    std::ofstream(tmp) << R"({"standaardLatitude": 12.0, "afgebro)";
+    AppSettingsService opnieuw(platform, logger);
+    EXPECT_FALSE(fs::exists(tmp));
+    EXPECT_EQ(opnieuw.Huidig()->StandaardLatitude, 51.5);
+    EXPECT_EQ(logger->Met("INFO", "[AppSettings] Achtergebleven tmp-bestand verwijderd").size(), 1u);
+}
+
 // An optional setting with a default, cleared by the user (no default place, no colour
 // scheme of its own for printing), stays cleared after a restart.
 TEST_F(SettingsTest, AClearedOptionalSettingStaysClearedAfterARestart)

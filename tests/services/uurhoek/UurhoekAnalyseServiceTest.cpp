@@ -193,7 +193,7 @@ TEST(UurhoekAnalyseService, DeSignificatoren)
     ASSERT_TRUE(a.VragerSignificator && a.VragerCoSignificator && a.GevraagdeSignificator);
     EXPECT_EQ(a.VragerSignificator->Punt, P::Mars);
     EXPECT_EQ(a.VragerSignificator->Rol, "Vrager (heerser 1e huis)");
-    EXPECT_EQ(a.VragerCoSignificator->Rol, "Co-significator (Maan)");
+    EXPECT_EQ(a.VragerCoSignificator->Rol, "Medesignificator (Maan)");
     EXPECT_EQ(a.GevraagdeSignificator->Punt, P::Venus);
     EXPECT_EQ(a.GevraagdeSignificator->RolHuis, 7);
     EXPECT_EQ(a.GevraagdeHuisTeken, "Weegschaal");

@@ -85,7 +85,7 @@ TEST(UurhoekOordeelFormatter, LegeAnalyse)
     // A radical chart without checks: status, blank, quesited house, blank, preliminary.
     EXPECT_EQ(Sectie(o, OordeelSectieSoort::Opening),
               "Chart status: the chart is RADICAL (valid).\n\nQuesited house: 7.\n\n"
-              "Preliminary judgment: No.");
+              "Preliminary judgement: No.");
     EXPECT_EQ(Sectie(o, OordeelSectieSoort::Significatoren),
               "Querent (L1): not determined.\nCo-significator (Moon): not determined.\nQuesited (L7): not determined.");
     EXPECT_EQ(Sectie(o, OordeelSectieSoort::Perfectieroute), "No direct perfection between the significators.");
@@ -150,7 +150,7 @@ TEST(UurhoekOordeelFormatter, NietRadicaalMaarWelGewogen)
     const auto samenvatting = Sectie(o, OordeelSectieSoort::Samenvatting);
     EXPECT_TRUE(Bevat(samenvatting, "The chart is not radical. Consider posing the question again at another time."));
     EXPECT_TRUE(
-        Bevat(samenvatting, "The chart is not radical. The judgment is uncertain; consider rephrasing the question."));
+        Bevat(samenvatting, "The chart is not radical. The judgement is uncertain; consider rephrasing the question."));
     // The planetary day is named in the wording's language.
     EXPECT_EQ(o.VoorIndicatoren[2].Omschrijving, "Planetary day (Mars) confirms radicality");
 }
@@ -285,13 +285,13 @@ TEST(UurhoekOordeelFormatter, DeOpening)
               "  • Moon void of course: nothing will come of the matter\n"
               "  • Huizenlijst onvolledig\n"
               "Warnings:\n"
-              "  • Saturn in the 9th house: the judgment may be clouded (9th = house of astrology)\n"
+              "  • Saturn in the 9th house: the judgement may be clouded (9th = house of astrology)\n"
               "  • Huizenlijst onvolledig\n"
               "\n"
               "Quesited house: 7 — sits in Libra.\n"
               "Moon phase: waxing — growing energy; favourable for a positive outcome.\n"
               "\n"
-              "Preliminary judgment: Not radical — interpret with extreme caution.\n"
+              "Preliminary judgement: Not radical — interpret with extreme caution.\n"
               "Planetary hour (Venus) confirms radicality");
 }
 
@@ -464,7 +464,7 @@ TEST(UurhoekOordeelFormatter, DeSamenvatting)
               "indication that the matter will come to pass.\n"
               "\n"
               "Judgement: Yes — strong indications.\n"
-              "The judgment is clearly positive. The querent may act with confidence.");
+              "The judgement is clearly positive. The querent may act with confidence.");
     EXPECT_TRUE(o.Secties[4].IsPositief);
     EXPECT_TRUE(o.IsPositief);
     ASSERT_EQ(o.VoorIndicatoren.size(), 5u);

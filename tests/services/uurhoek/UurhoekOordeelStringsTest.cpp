@@ -301,7 +301,7 @@ TEST(UurhoekOordeelStrings, EngelseReferentieteksten)
         {[] { return En.MalefiekAspect("Saturn", "Square", "Venus", false, 3.25); },
          "Saturn separating square with Venus (3.2°) — general malefic past blockage, easing"},
         {[] { return En.Aandachtspunt("Let op Maan-snelheid en -fase"); }, "Note Moon speed and phase"},
-        {[] { return En.Aandachtspunt("Moon's volgende aspect voor tempo"); }, "Moon's next aspect for timing"},
+        {[] { return En.Aandachtspunt("Volgend aspect van de Maan voor het tempo"); }, "Moon's next aspect for timing"},
         {[] { return En.Aandachtspunt("iets anders"); }, "iets anders"},
         {[] { return En.SterNaam("Pleiaden"); }, "Pleiades"},
         {[] { return En.SterNaam("pleiaden"); }, "pleiaden"},
@@ -310,7 +310,7 @@ TEST(UurhoekOordeelStrings, EngelseReferentieteksten)
         {[] { return En.TekenNaam(11); }, "Pisces"},
         {[] { return En.OnderDeStralen("Venus"); }, "Venus under the Sun's beams (< 17°) — hindered but not combust"},
         {[] { return En.RadicaliteitMelding(RadicaliteitCheckSoort::SaturnusHuis9, "", 0.0); },
-         "Saturn in the 9th house: the judgment may be clouded (9th = house of astrology)"},
+         "Saturn in the 9th house: the judgement may be clouded (9th = house of astrology)"},
         {[] { return En.RadicaliteitMelding(RadicaliteitCheckSoort::AscHeerserVerbrand, "Mercury", 0.0); },
          "Ascendant ruler Mercury is combust: the querent feels overwhelmed"},
         {[] {
@@ -374,7 +374,8 @@ TEST(UurhoekOordeelStrings, DuitseTeksten)
     EXPECT_EQ(De.SterNaam("Betelgeuze"), "Beteigeuze");
     EXPECT_EQ(De.SterNaam("Pleiaden"), "Plejaden");
     EXPECT_EQ(De.SterNaam("pleiaden"), "pleiaden");
-    EXPECT_EQ(De.Aandachtspunt("Moon's volgende aspect voor tempo"), "Nächstes Mondaspekt für das Tempo");
+    EXPECT_EQ(De.Aandachtspunt("Volgend aspect van de Maan voor het tempo"),
+              "Nächster Aspekt des Mondes für das Tempo");
     EXPECT_EQ(De.RolGevraagde(10), "Befragtes (H10)");
     EXPECT_EQ(De.TekenNaam(0), "Widder");
     EXPECT_EQ(De.TekenNaam(11), "Fische");
@@ -400,7 +401,7 @@ TEST(UurhoekOordeelStrings, FranseTeksten)
     EXPECT_EQ(Fr.GevraagdeHuisRegel(7, "Balance"), "Maison questionnée\u00A0: 7 — se trouve en Balance.");
     EXPECT_EQ(Fr.Aandachtspunt("Let op Maan-snelheid en -fase"), "Attention à la vitesse et à la phase de la Lune");
     EXPECT_EQ(Fr.Aandachtspunt("H1 vs H6: hoe sterk is vrager ten opzichte van kwaal?"),
-              "M1 vs M6\u00A0: quelle est la force du demandeur face au mal\u00A0?");
+              "Maison I contre maison VI\u00A0: quelle est la force du consultant face au mal\u00A0?");
     EXPECT_EQ(Fr.SterNaam("Sirius"), "Sirius");
     EXPECT_EQ(Fr.SterNaam("Pleiaden"), "Pléiades");
     EXPECT_EQ(Fr.RadicaliteitMelding(RadicaliteitCheckSoort::AscHeerserVerbrand, "Mercure", 0.0),

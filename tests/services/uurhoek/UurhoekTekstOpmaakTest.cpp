@@ -4,7 +4,10 @@
 #include "services/uurhoek/UurhoekTekstOpmaak.h"
 
 #include "UurhoekTestKaart.h"
+#include "services/klassiek/LotFormules.h"
+#include "services/uurhoek/UurhoekOordeelStringsDe.h"
 #include "services/uurhoek/UurhoekOordeelStringsEn.h"
+#include "services/uurhoek/UurhoekOordeelStringsFr.h"
 #include "services/uurhoek/UurhoekOordeelStringsNl.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +95,45 @@ TEST(UurhoekTekstOpmaak, LotNaamEnFormule)
         EXPECT_EQ(UurhoekTekstOpmaak::LotFormuleTekst(g.Term, En), g.Tekst);
     }
     EXPECT_EQ(UurhoekTekstOpmaak::LotFormuleTekst(LotTerm::Cusp(7), Nl), "cusp 7");
+}
+
+// A lot's source names its classical passages in the language of the wording: the author as
+// the history writes him, the work and the place in that language's words.
+TEST(UurhoekTekstOpmaak, DeBronVanEenLotInDeTaalVanDeTekst)
+{
+    const UurhoekOordeelStringsDe De;
+    const UurhoekOordeelStringsFr Fr;
+    const LotDefinitie& reis = LotFormules::ZoekDefinitie(ArabischLotSoort::Reis, LotTraditie::Davuvi);
+    EXPECT_EQ(reis.Bron, "Valens, Anthologies, on the part of foreign travel");
+    EXPECT_EQ(UurhoekTekstOpmaak::LotBronTekst(reis.Bron, Nl),
+              "Valens, Anthologies, over het punt van reizen naar het buitenland");
+    EXPECT_EQ(UurhoekTekstOpmaak::LotBronTekst(reis.Bron, De),
+              "Valens, Anthologies, über den Punkt der Auslandsreisen");
+    EXPECT_EQ(UurhoekTekstOpmaak::LotBronTekst(reis.Bron, Fr),
+              "Valens, Anthologies, sur la part des voyages à l'étranger");
+    // Two passages joined by a semicolon as the language sets it (French with a no-break space
+    // before it), each in its words; a part that is no known passage stays.
+    const LotDefinitie& vader = LotFormules::ZoekDefinitie(ArabischLotSoort::Vader, LotTraditie::ArabischLatijns);
+    EXPECT_EQ(UurhoekTekstOpmaak::LotBronTekst(vader.Bron, De),
+              "al-Biruni, Buch der Unterweisung, über die arabischen Punkte der Häuser; Bonatti, Liber Astronomiae, "
+              "Traktat VIII");
+    EXPECT_EQ(UurhoekTekstOpmaak::LotBronTekst("Paulus; " + vader.Bron, Fr),
+              "Paulus\u00A0; al-Biruni, Livre de l'instruction, sur les parts des maisons\u00A0; Bonatti, Liber "
+              "Astronomiae, traité VIII");
+    // The English wording writes the table's own citation.
+    const LotDefinitie& kinderen = LotFormules::ZoekDefinitie(ArabischLotSoort::Kinderen, LotTraditie::Vazud);
+    EXPECT_EQ(UurhoekTekstOpmaak::LotBronTekst(kinderen.Bron, En), kinderen.Bron);
+    EXPECT_EQ(kinderen.Bron, "Lilly, Christian Astrology, on the parts of the fifth house");
+    // In the judgement the source follows the formula.
+    ArabischLot lot;
+    lot.Basis = LotTerm::Asc();
+    lot.Plus = LotTerm::Van(P::Mars);
+    lot.Min = LotTerm::Van(P::Saturnus);
+    lot.Bron = reis.Bron;
+    EXPECT_EQ(UurhoekTekstOpmaak::ArabischLotFormuleMetBron(lot, Nl),
+              "Asc + Mars − Saturnus; bron: Valens, Anthologies, over het punt van reizen naar het buitenland");
+    EXPECT_EQ(UurhoekTekstOpmaak::ArabischLotFormuleMetBron(lot, Fr),
+              "Asc + Mars − Saturne\u00A0; source\u00A0: Valens, Anthologies, sur la part des voyages à l'étranger");
 }
 
 } // namespace

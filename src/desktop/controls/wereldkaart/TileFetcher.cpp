@@ -177,6 +177,7 @@ void TileFetcher::PasInstellingToe(const std::optional<std::string>& waarde)
         std::lock_guard slot(wachtSlot_);
         wachten_.clear();
         gemeld_.clear();
+        serverWachtTot_ = {};
     }
     // The address itself stays out of the log: a refused one may carry a password.
     if (!nieuw)
@@ -205,6 +206,16 @@ bool TileFetcher::MagVragen(int z, int x, int y)
     return it == wachten_.end() || Nu() >= it->second.Tot;
 }
 
+TileFetcher::Wachten& TileFetcher::WachtVan(int z, int x, int y, std::chrono::steady_clock::time_point nu)
+{
+    // Bounded: beyond this many tiles, those whose wait is over are forgotten first.
+    if (wachten_.size() >= 4096 && !wachten_.contains({z, x, y})) {
+        std::erase_if(wachten_, [&](const auto& w) { return w.second.Tot <= nu; });
+        if (wachten_.size() >= 4096) wachten_.clear();
+    }
+    return wachten_[{z, x, y}];
+}
+
 void TileFetcher::Mislukt(const Verzoek& verzoek, const std::string& soort, const std::string& regel,
                           std::chrono::seconds minimaal, std::source_location waar)
 {
@@ -212,12 +223,7 @@ void TileFetcher::Mislukt(const Verzoek& verzoek, const std::string& soort, cons
     {
         std::lock_guard slot(wachtSlot_);
         const auto nu = Nu();
-        // Bounded: beyond this many tiles, those whose wait is over are forgotten first.
-        if (wachten_.size() >= 4096) {
-            std::erase_if(wachten_, [&](const auto& w) { return w.second.Tot <= nu; });
-            if (wachten_.size() >= 4096) wachten_.clear();
-        }
-        Wachten& w = wachten_[{verzoek.Z, verzoek.X, verzoek.Y}];
+        Wachten& w = WachtVan(verzoek.Z, verzoek.X, verzoek.Y, nu);
         w.Mislukt = std::min(w.Mislukt + 1, 30);
         auto wacht = EersteWachttijd;
         for (int i = 1; i < w.Mislukt && wacht < LangsteWachttijd; ++i) wacht *= 2;
@@ -228,6 +234,38 @@ void TileFetcher::Mislukt(const Verzoek& verzoek, const std::string& soort, cons
     // Only now may a frame see the tile as not requested: it finds it waiting.
     verzoek.Cache->VerwijderMarkering(verzoek.Z, verzoek.X, verzoek.Y);
     if (melden) Waarschuw(regel, waar);
+}
+
+std::optional<std::chrono::steady_clock::time_point> TileFetcher::ServerWacht() const
+{
+    std::lock_guard slot(wachtSlot_);
+    if (Nu() >= serverWachtTot_) return std::nullopt;
+    return serverWachtTot_;
+}
+
+void TileFetcher::WachtOpServer(const Verzoek& verzoek, std::chrono::steady_clock::time_point tot)
+{
+    {
+        std::lock_guard slot(wachtSlot_);
+        Wachten& w = WachtVan(verzoek.Z, verzoek.X, verzoek.Y, Nu());
+        w.Tot = std::max(w.Tot, tot);
+    }
+    verzoek.Cache->VerwijderMarkering(verzoek.Z, verzoek.X, verzoek.Y);
+}
+
+void TileFetcher::ServerVraagtTeWachten(int status, std::chrono::seconds duur)
+{
+    bool melden = false;
+    {
+        std::lock_guard slot(wachtSlot_);
+        const auto nu = Nu();
+        serverWachtTot_ = std::max(serverWachtTot_, nu + duur);
+        // Like a failure: once until a tile arrives again.
+        melden = gemeld_.insert("wacht").second;
+    }
+    if (melden)
+        Waarschuw("[TileFetcher] De tegelserver vraagt te wachten (HTTP-status " + std::to_string(status) +
+                  "): geen verzoeken aan de server gedurende " + std::to_string(duur.count()) + " s.");
 }
 
 void TileFetcher::Gelukt(int z, int x, int y)
@@ -277,6 +315,11 @@ void TileFetcher::VanSchijf(Verzoek verzoek)
         Mislukt(verzoek, std::string("schijf:") + e.what(), Zoom(verzoek.Z) + " mislukt: " + e.what());
         return;
     }
+    // Not on disk, and the server asked to be left alone for now.
+    if (const auto tot = ServerWacht()) {
+        WachtOpServer(verzoek, *tot);
+        return;
+    }
     // The network thread stops before the fetcher goes, so what it runs may use it.
     MaakNetwerk();
     QMetaObject::invokeMethod(context_,
@@ -295,6 +338,11 @@ void TileFetcher::StartVolgende()
         Verzoek verzoek = std::move(wachtrij_.front());
         wachtrij_.pop_front();
         if (verzoek.Cache->IsDisposed()) continue;
+        // Queued before the server asked to wait.
+        if (const auto tot = ServerWacht()) {
+            WachtOpServer(verzoek, *tot);
+            continue;
+        }
         const auto adres = Adres(verzoek.Z, verzoek.X, verzoek.Y);
         if (!adres) {
             // A refused address was logged when the setting gave it.
@@ -366,9 +414,12 @@ void TileFetcher::Klaar(QNetworkReply* antwoord, Download& download)
         if (status != 0 && (status < 200 || status > 299)) {
             const std::string reden =
                 antwoord->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString();
+            const auto retryAfter = NaRetryAfter(antwoord->rawHeader("Retry-After"));
+            if (status == 429 || (status == 503 && retryAfter.count() > 0))
+                ServerVraagtTeWachten(status, retryAfter.count() > 0 ? retryAfter : EersteWachttijd);
             Mislukt(verzoek, "http:" + std::to_string(status),
                     Zoom(z) + " mislukt: HTTP-status " + std::to_string(status) + (reden.empty() ? "" : " " + reden),
-                    NaRetryAfter(antwoord->rawHeader("Retry-After")));
+                    retryAfter);
             return;
         }
         if (antwoord->error() != QNetworkReply::NoError) {
@@ -394,8 +445,7 @@ void TileFetcher::Klaar(QNetworkReply* antwoord, Download& download)
         auto beeld = TegelPng::Decodeer(Bytes(data));
         if (!beeld) {
             Mislukt(verzoek, "decodeer",
-                    Zoom(z) + " kon niet als afbeelding worden gedecodeerd (bron: netwerk) en is uit de "
-                              "schijfcache verwijderd. Niet gecachet.");
+                    Zoom(z) + " kon niet als afbeelding worden gedecodeerd (bron: netwerk). Niet gecachet.");
             return;
         }
         if (opties_.Schijf) {

@@ -18,6 +18,11 @@
 // draw it ask nothing and the land outline stays visible. A kind of failure is logged once
 // until a tile arrives again.
 //
+// A server that asks to wait (429 Too Many Requests, or 503 with a Retry-After) is asked
+// nothing at all until that time has passed (its Retry-After, at most LangsteWachttijd; a 429
+// without one waits EersteWachttijd): every tile that is not on disk then waits with it, without
+// a request, while the tiles on disk still come. A download already on its way runs to its end.
+//
 // The base address must be https; plain http is accepted for a loopback host only
 // (tests). It follows the setting TegelServerAdres when the fetcher follows the settings
 // (VolgInstellingen); an address the setting gives that is refused is logged once and
@@ -123,6 +128,16 @@ private:
     void Waarschuw(const std::string& bericht, std::source_location waar = std::source_location::current()) const;
     void PasInstellingToe(const std::optional<std::string>& waarde);
     bool MagVragen(int z, int x, int y);
+    // The moment up to which the server asked to be left alone; none when it did not.
+    std::optional<std::chrono::steady_clock::time_point> ServerWacht() const;
+    // A tile not on disk while the server waits: its marker goes and it waits as long,
+    // unrequested (it counts as no failure of its own).
+    void WachtOpServer(const Verzoek& verzoek, std::chrono::steady_clock::time_point tot);
+    // A 429, or a 503 with a Retry-After: the whole server waits that long (logged when a
+    // wait begins).
+    void ServerVraagtTeWachten(int status, std::chrono::seconds duur);
+    // The wait of one tile, made when it has none; the table of waits stays bounded.
+    Wachten& WachtVan(int z, int x, int y, std::chrono::steady_clock::time_point nu);
     // A tile that did not come: its marker goes, it waits, and the failure of this kind is
     // logged when it is the first since a tile last arrived.
     void Mislukt(const Verzoek& verzoek, const std::string& soort, const std::string& bericht,
@@ -145,8 +160,9 @@ private:
     std::int64_t abonnement_ = 0;
 
     mutable std::mutex wachtSlot_;
-    std::map<Sleutel, Wachten> wachten_; // guarded by wachtSlot_
-    std::set<std::string> gemeld_;       // the kinds of failure logged since the last tile
+    std::map<Sleutel, Wachten> wachten_;                     // guarded by wachtSlot_
+    std::chrono::steady_clock::time_point serverWachtTot_{}; // guarded by wachtSlot_
+    std::set<std::string> gemeld_;                           // the kinds of failure logged since the last tile
 
     QThread thread_;
     std::once_flag netwerkEenmaal_;

@@ -8,13 +8,48 @@
 #include "desktop/dialogen/SchijfRuimteWaarschuwingDialogViewModel.h"
 #include "desktop/dialogen/TextInvoerDialogViewModel.h"
 #include "desktop/qml/TestFabriek.h"
+#include "platform/linux/LinuxPlatformService.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace vdv {
+
+// A folder of the test's own, removed when the object goes; what the file dialog's tests
+// lay out in it and read back.
+class ProefMap : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString pad READ pad CONSTANT)
+public:
+    explicit ProefMap(QObject* ouder = nullptr) : QObject(ouder) {}
+    QString pad() const { return QDir::cleanPath(map_.path()); }
+    // A file of `bytes` bytes, last written at `gewijzigd` (local time) when that is valid.
+    Q_INVOKABLE void bestand(const QString& relatief, double bytes, const QDateTime& gewijzigd = {})
+    {
+        const QString volledig = map_.filePath(relatief);
+        QDir().mkpath(QFileInfo(volledig).absolutePath());
+        QFile f(volledig);
+        if (!f.open(QIODevice::WriteOnly)) return;
+        f.write(QByteArray(static_cast<qsizetype>(bytes), 'x'));
+        if (gewijzigd.isValid()) f.setFileTime(gewijzigd, QFileDevice::FileModificationTime);
+    }
+    Q_INVOKABLE void submap(const QString& relatief) { QDir().mkpath(map_.filePath(relatief)); }
+    Q_INVOKABLE double grootte(const QString& relatief) const { return QFileInfo(map_.filePath(relatief)).size(); }
+
+private:
+    QTemporaryDir map_;
+};
 
 class DialoogFabriek : public QObject {
     Q_OBJECT
@@ -64,6 +99,40 @@ public:
                                               s == BestandKiesDialogViewModel::Opslaan ? QStringLiteral("Kaart.pdf")
                                                                                        : QString());
     }
+    // A picker whose home is `home` and whose environment holds XDG_DOCUMENTS_DIR = `documenten`
+    // (none when empty), as the program's pickers find them.
+    Q_INVOKABLE QObject* kiezer(int soort, const QString& titel, const QStringList& extensies,
+                                const QString& voorgesteldeNaam, const QString& home, const QString& documenten)
+    {
+        std::vector<std::string> e;
+        for (const QString& x : extensies) e.push_back(x.toStdString());
+        auto* vm = new BestandKiesDialogViewModel(static_cast<BestandKiesDialogViewModel::Soort>(soort), titel,
+                                                  std::move(e), voorgesteldeNaam);
+        vm->ZetSysteem(Systeem(home, documenten));
+        return vm;
+    }
+    // The database's folder by the platform's rules in the same surroundings.
+    Q_INVOKABLE QString databaseMap(const QString& home, const QString& documenten) const
+    {
+        LinuxPlatformService platform("Vededuvezi", "Sternwald", Systeem(home, documenten));
+        return QFileInfo(QString::fromStdString(platform.GetDatabasePath())).absolutePath();
+    }
+    Q_INVOKABLE QString kiezerResultaat(QObject* vm) const
+    {
+        auto* k = qobject_cast<BestandKiesDialogViewModel*>(vm);
+        return k != nullptr && k->Resultaat() ? QString::fromStdString(*k->Resultaat()) : QStringLiteral("<geen>");
+    }
+    Q_INVOKABLE QObject* proefMap() const { return new ProefMap; }
+    // A click on the middle of `item` as the window system delivers a user's: through its input
+    // queue, where a modal window blocks the windows beneath it (Qt Quick Test's own clicks are
+    // handed to the window directly).
+    Q_INVOKABLE void klikAlsGebruiker(QQuickItem* item) const
+    {
+        if (item == nullptr || item->window() == nullptr) return;
+        const QPointF midden = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(item->window(), Qt::LeftButton, {}, midden.toPoint());
+    }
+
     // The URL of every layout in the resources of the program's QML modules.
     Q_INVOKABLE QStringList layouts() const
     {
@@ -73,6 +142,20 @@ public:
         while (it.hasNext()) urls.append(QStringLiteral("qrc") + it.next());
         urls.sort();
         return urls;
+    }
+
+private:
+    static LinuxPlatformService::Systeem Systeem(const QString& home, const QString& documenten)
+    {
+        LinuxPlatformService::Systeem systeem;
+        systeem.Home = home.toStdString();
+        const std::string docs = documenten.toStdString();
+        systeem.Omgeving = [docs](std::string_view naam) -> std::optional<std::string> {
+            if (naam == "XDG_DOCUMENTS_DIR" && !docs.empty()) return docs;
+            if (naam == "XDG_CONFIG_HOME") return std::string("/nonexistent-config");
+            return std::nullopt;
+        };
+        return systeem;
     }
 };
 

@@ -3,8 +3,7 @@ import QtTest
 import Vededuvezi
 
 // What the program's windows need of this machine: every layout finds the modules it
-// imports, and Qt's file and folder dialogs (behind the program's pickers) open, with the
-// modules their own implementation imports.
+// imports (the file dialog's folder list among them), and every picker opens.
 TestCase {
     id: proef
     name: "Kiezers"
@@ -33,15 +32,13 @@ TestCase {
     }
     function test_everyPickerOpens(data) {
         const vm = DialoogFabriek.bestandKiesDialog(data.soort)
-        const k = createTemporaryObject(kiezer, proef, { vm: vm, parentWindow: proef.Window.window })
-        verify(k.open(), "the picker did not open: see the warnings above")
+        const w = createTemporaryObject(kiezer, null, { vm: vm, visible: true })
+        verify(w !== null, "the picker did not load: see the warnings above")
+        verify(w.visible)
         // It opens in a folder of the user's (the suggested name's folder, else the documents
         // or the home folder), not in the folder the program was started from; saving says so.
-        const dialoog = data.soort === BestandKiesDialogViewModel.Map ? k.mapDialoog : k.bestandDialoog
-        compare(dialoog.currentFolder, vm.beginMap)
-        if (data.soort === BestandKiesDialogViewModel.Opslaan) {
-            compare(dialoog.acceptLabel, Strings.Opslaan)
-            compare(dialoog.currentFile, vm.voorgesteldBestand)
-        }
+        compare(findChild(w.contentItem, "MapVeld").text, vm.padVan(vm.beginMap))
+        if (data.soort === BestandKiesDialogViewModel.Opslaan)
+            compare(findChild(w.contentItem, "KiesKnop").text, Strings.Opslaan)
     }
 }

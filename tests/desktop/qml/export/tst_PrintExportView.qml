@@ -134,12 +134,12 @@ SchermTest {
 
         // The layout button opens the designer in the preview's place, and Reset with it.
         const knop = deel(view, "layoutKnop")
-        compare(knop.text, "✏ Layout bewerken")
+        compare(knop.text, "✏ Indeling bewerken")
         verify(!deel(view, "resetLayout").enabled)
         verify(!deel(view, "dashboardOntwerper").visible)
         mouseClick(knop)
         verify(vm.isEditModus)
-        compare(knop.text, "✏ Layout opslaan")
+        compare(knop.text, "✏ Indeling opslaan")
         verify(deel(view, "dashboardOntwerper").visible)
         verify(!deel(view, "pasPagina").visible)
         verify(deel(view, "resetLayout").enabled)

@@ -93,7 +93,7 @@ TestCase {
     function test_layoutModeShowsTheResetButton() {
         const p = maak(true)
         const knop = findChild(p, "layoutAanpassen"), herstel = findChild(p, "layoutHerstellen")
-        compare(knop.text, "Layout aanpassen")
+        compare(knop.text, "Indeling aanpassen")
         verify(!herstel.visible)
         mouseClick(knop)
         verify(p.vm.layoutAanpassenModus)

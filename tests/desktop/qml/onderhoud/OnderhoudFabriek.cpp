@@ -1,7 +1,9 @@
 // The maintenance windows for their layout tests, as `OnderhoudFabriek`: the repair window
 // and the backup and company details dialogs over a backup service of the test's own and
 // settings in a temporary folder, with the shared pool of the layout tests.
+#include "core/base/BestandOpslaanFout.h"
 #include "core/interfaces/DatabaseToestand.h"
+#include "desktop/dialogen/BevestigDialogViewModel.h"
 #include "desktop/onderhoud/BackupEnHerstelDialogViewModel.h"
 #include "desktop/onderhoud/BedrijfsgegevensDialogViewModel.h"
 #include "desktop/onderhoud/DatabaseHerstelViewModel.h"
@@ -11,6 +13,7 @@
 #include "support/TestPlatform.h"
 #include "support/TijdelijkeMap.h"
 
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -73,6 +76,7 @@ public:
             oorzaak.isEmpty() ? nullptr : std::make_exception_ptr(std::runtime_error(oorzaak.toStdString())),
             pad.toStdString()};
         d.LogPad = logPad.toStdString();
+        d.Platform = platform_;
         d.Dialogen = &host_;
         d.Uitvoerder = &gedeeld_.Uitvoerder();
         auto* vm = new DatabaseHerstelViewModel(std::move(d));
@@ -90,6 +94,30 @@ public:
         return backup_ && !backup_->Hersteld.empty() ? QString::fromStdString(backup_->Hersteld.back().Pad) : QString();
     }
     Q_INVOKABLE int getoondeDialogen() const { return static_cast<int>(host_.Getoond.size()); }
+    // The question last asked; empty for none.
+    Q_INVOKABLE QString laatsteVraag() const
+    {
+        const auto* v = host_.Laatste<BevestigDialogViewModel>();
+        return v != nullptr ? v->vraag() : QString();
+    }
+    // A folder path that goes through a file of the test's folder: no backup can go there.
+    Q_INVOKABLE QString padDoorBestand()
+    {
+        std::ofstream(map_->Pad() / "bestand") << "geen map";
+        return QString::fromStdString((map_->Pad() / "bestand" / "backups").string());
+    }
+    // The next backups fail as the system refusing `map` with error `code`; 0: they succeed.
+    Q_INVOKABLE void laatBackupFalen(const QString& map, int code)
+    {
+        backup_->Fouten["maak"] =
+            code == 0 ? nullptr : std::make_exception_ptr(BestandOpslaanFout(map.toStdString(), code));
+    }
+    // The backup location as stored; empty for none.
+    Q_INVOKABLE QString opgeslagenLocatie() const
+    {
+        const auto b = instellingen_->Opgeslagen()->Backup;
+        return b && b->AangepasteLocatie ? QString::fromStdString(*b->AangepasteLocatie) : QString();
+    }
 
 private:
     void VulBackups(int aantal)

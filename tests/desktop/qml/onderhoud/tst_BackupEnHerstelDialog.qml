@@ -49,13 +49,72 @@ TestCase {
         for (const k of ["backupNuKnop", "exporteerKnop", "integriteitKnop", "herstelKnop", "sluitenKnop"])
             verify(!deel(w, k).enabled, k)
         verify(deel(w, "opslaanKnop").enabled)
-        w.close()
-        verify(!OnderhoudFabriek.isGesloten(w.vm))
         TestFabriek.voerWerkUit()
         compare(deel(w, "statusTekst").text, "Database is intact.")
         verify(herstel.enabled)
         mouseClick(deel(w, "sluitenKnop"))
         verify(OnderhoudFabriek.isGesloten(w.vm))
+    }
+
+    // Closing the window while a file operation runs is not ignored without a word: the
+    // status line says it closes once the work is over, and then it does.
+    function test_closingWhileTheWorkRunsClosesOnceItIsOver() {
+        const w = venster(0)
+        mouseClick(deel(w, "integriteitKnop"))
+        w.close()
+        verify(!OnderhoudFabriek.isGesloten(w.vm))
+        compare(deel(w, "statusTekst").text,
+                "Het venster sluit zodra het bestandsvenster gesloten is of het lopende werk klaar is.")
+        TestFabriek.voerWerkUit()
+        tryVerify(function () { return OnderhoudFabriek.isGesloten(w.vm) })
+    }
+
+    function typ(veld, tekst) {
+        mouseClick(veld)
+        for (let i = 0; i < tekst.length; ++i)
+            keyClick(tekst[i])
+    }
+
+    // A location where no backup can be written (a path through a file) is refused when it is
+    // saved, with its reason; nothing is stored.
+    function test_aLocationThatTakesNoBackupIsRefusedWithItsReason() {
+        const w = venster(0)
+        const pad = OnderhoudFabriek.padDoorBestand()
+        typ(deel(w, "locatie"), pad)
+        compare(deel(w, "locatie").text, pad)
+        mouseClick(deel(w, "opslaanKnop"))
+        TestFabriek.voerWerkUit()
+        compare(deel(w, "foutmelding").text, "De backup-locatie " + pad
+                + " is niet opgeslagen: de map bestaat niet. Kies een map waarin je mag schrijven.")
+        verify(deel(w, "foutmelding").visible)
+        verify(!deel(w, "statusTekst").visible)
+        compare(OnderhoudFabriek.opgeslagenLocatie(), "")
+    }
+
+    // A backup that fails names the folder and the system's reason; one that is made says where.
+    function test_aBackupSaysWhereItWentOrWhyItDidNot() {
+        const w = venster(0)
+        OnderhoudFabriek.laatBackupFalen("/media/stick/backups", 13) // EACCES
+        mouseClick(deel(w, "backupNuKnop"))
+        TestFabriek.voerWerkUit()
+        compare(deel(w, "foutmelding").text,
+                "Er is geen backup gemaakt in /media/stick/backups: je mag in deze map niet schrijven.")
+        OnderhoudFabriek.laatBackupFalen("", 0)
+        mouseClick(deel(w, "backupNuKnop"))
+        TestFabriek.voerWerkUit()
+        compare(deel(w, "statusTekst").text, "Backup aangemaakt: /b/vededuvezi_20250314_090000_Handmatig.db")
+        verify(!deel(w, "foutmelding").visible)
+    }
+
+    // The question before a restore names the backup the user clicked.
+    function test_theRestoreQuestionNamesTheBackup() {
+        const w = venster(2)
+        mouseClick(findChild(deel(w, "backupLijst"), "backup_1"))
+        mouseClick(deel(w, "herstelKnop"))
+        const vraag = OnderhoudFabriek.laatsteVraag()
+        verify(vraag.startsWith("Backup van 11-03-2025 "), vraag)
+        verify(vraag.indexOf("(Handmatig)\nvededuvezi_20250311_081500_Handmatig.db\n") > 0, vraag)
+        verify(!deel(w, "herstelBestandKnop").enabled, "one file operation at a time")
     }
 
     function test_theDaysStayWithinTheirBounds() {

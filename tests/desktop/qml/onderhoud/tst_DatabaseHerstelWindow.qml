@@ -73,6 +73,27 @@ TestCase {
         compare(OnderhoudFabriek.herstelResultaat(w.vm), 3)
     }
 
+    // A database in a folder that cannot be written is said to be so, not called damaged, and
+    // nothing that would replace the user's data is offered: no restore, no empty database.
+    function test_aFolderThatCannotBeWrittenOffersNothingThatReplacesTheData() {
+        const w = venster(5, 2)
+        compare(deel(w, "kop").text, "Map van de database niet beschrijfbaar")
+        verify(deel(w, "uitleg").text.indexOf("Je gegevens zijn niet beschadigd") >= 0, deel(w, "uitleg").text)
+        for (const k of ["backupLijst", "geenBackups", "kolomKop", "herstelKnop", "herstelBestandKnop",
+                         "repareerKnop", "nieuweDatabaseKnop"])
+            verify(!deel(w, k).visible, k)
+        for (const k of ["logOpenenKnop", "afsluitenKnop"])
+            verify(deel(w, k).visible, k)
+    }
+
+    // A missing database can also be restored from a file: the button is there beside the list's.
+    function test_aMissingDatabaseOffersARestoreFromAFile() {
+        const w = venster(1, 0)
+        verify(deel(w, "herstelBestandKnop").visible)
+        verify(deel(w, "herstelBestandKnop").enabled)
+        compare(deel(w, "herstelBestandKnop").text, "Herstellen uit een bestand…")
+    }
+
     function test_theSizeFollowsTheCultureOfTheLanguage() {
         TestFabriek.zetTaal("en")
         const w = venster(1, 1)

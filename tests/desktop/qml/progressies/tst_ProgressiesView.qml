@@ -104,7 +104,7 @@ SchermTest {
         const knop = deel(view, "exporteerCsvKnop")
         verify(knop.visible && knop.enabled)
         mouseClick(knop)
-        compare(ProgressiesFabriek.exportNaam(), "Vera_Directietabel_RA-boog.csv")
+        compare(ProgressiesFabriek.exportNaam(), "Vera - Directietabel - RA-boog.csv")
     }
 
     // Beside the side bar of the smallest window (900 × 600), in German and French, every cell
