@@ -156,7 +156,7 @@ FocusScope {
         // Opens on the month of the date it holds.
         onAboutToShow: raster.toon(root.datum)
 
-        contentItem: ColumnLayout {
+        ColumnLayout {
             spacing: 6
             RowLayout {
                 Layout.fillWidth: true

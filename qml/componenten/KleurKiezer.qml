@@ -25,7 +25,8 @@ Popup {
         kiezer.open()
     }
 
-    contentItem: Grid {
+    // The swatches are the popup's content (its one child sizes it).
+    Grid {
         columns: 8
         spacing: 4
         Repeater {

@@ -197,8 +197,6 @@ FocusScope {
                             width: 96
                             height: kaarten.cellHeight - 2
                             padding: 2
-                            ToolTip.visible: hovered && naam.truncated
-                            ToolTip.text: modelData.naam
                             focusPolicy: Qt.NoFocus
                             highlighted: index === root.vm.geselecteerdePersoonIndex
                             onClicked: root.vm.geselecteerdePersoon = modelData
@@ -213,11 +211,13 @@ FocusScope {
                                     kleur: U.Universal.foreground
                                     anchors.verticalCenter: parent.verticalCenter
                                 }
+                                // A name cut short shows whole while the pointer rests on its card.
                                 Label {
-                                    id: naam
                                     objectName: "naam"
                                     width: kaart.width - 4 - 16 - 4
                                     text: kaart.modelData.naam
+                                    ToolTip.visible: kaart.hovered && truncated
+                                    ToolTip.text: text
                                     font.pixelSize: Stijl.kleinGrootte
                                     wrapMode: Text.Wrap
                                     maximumLineCount: 2

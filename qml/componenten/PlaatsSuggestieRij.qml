@@ -17,16 +17,17 @@ ItemDelegate {
     width: ListView.view ? ListView.view.width : implicitWidth
     padding: 6
     leftPadding: 8
-    Accessible.name: plaats.text
+    // The place, its region and its country, as the first line shows it.
+    readonly property string plaatsTekst: (Strings.LanguageCode, rij.tekst + ", " + Weergaven.landnaam(rij.land))
+    Accessible.name: plaatsTekst
 
     contentItem: Column {
         spacing: 1
         Label {
-            id: plaats
             objectName: "plaatsNaam"
             width: parent.width
             elide: Text.ElideRight
-            text: (Strings.LanguageCode, rij.tekst + ", " + Weergaven.landnaam(rij.land))
+            text: rij.plaatsTekst
         }
         Label {
             objectName: "plaatsCoordinaten"

@@ -16,11 +16,58 @@ Item {
     required property AntiscionenViewModel vm
     readonly property var s: scherm.vm.Strings
     // The columns of the header and of every row: point, position, antiscion, its ruler,
-    // contra-antiscion, its ruler; and those of a contact.
-    readonly property var breedtes: [150, 130, 130, 80, 130, 80]
+    // contra-antiscion, its ruler; and those of a contact. Each is as wide as its heading and
+    // the longest of its texts in the language shown, measured in the fonts the cells are
+    // drawn in (a switch of language gives the rows anew).
     readonly property int kolomAfstand: 6
-    readonly property var verbindingBreedtes: [140, 140, 130, 60]
-    readonly property int tabelBreedte: 700 + 5 * kolomAfstand
+    Kop { id: kopVoorbeeld; visible: false }
+    Cel { id: celVoorbeeld; visible: false }
+    Cel { id: kleinVoorbeeld; visible: false; font.pixelSize: Stijl.kleinGrootte }
+    function kop(tekst) { return Weergaven.tekstBreedte(tekst, kopVoorbeeld.font, Font.DemiBold) }
+    function cel(tekst) { return Weergaven.tekstBreedte(tekst, celVoorbeeld.font, Font.Normal) }
+    function vet(tekst) { return Weergaven.tekstBreedte(tekst, celVoorbeeld.font, Font.Bold) }
+    function klein(tekst) { return Weergaven.tekstBreedte(tekst, kleinVoorbeeld.font, Font.Normal) }
+    readonly property var koppen: [ scherm.s.KolPlaneet, scherm.s.KolPositie, scherm.s.KolAntiscion,
+                                    scherm.s.KolHeerser, scherm.s.KolContraAntiscion, scherm.s.KolHeerser ]
+    property int rijenVersie: 0
+    Connections {
+        target: scherm.vm.spiegelpunten
+        function onModelReset() { ++scherm.rijenVersie }
+        function onRowsInserted() { ++scherm.rijenVersie }
+    }
+    Connections {
+        target: scherm.vm.verbindingen
+        function onModelReset() { ++scherm.rijenVersie }
+        function onRowsInserted() { ++scherm.rijenVersie }
+    }
+    // The widest of the widths `teksten(rij)` gives over the rows of `lijst`, per column.
+    function langste(lijst, kolommen, teksten) {
+        const uit = new Array(kolommen).fill(0)
+        for (let i = 0; scherm.rijenVersie >= 0 && i < lijst.count; ++i) {
+            const rij = teksten(lijst.at(i))
+            for (let k = 0; k < kolommen; ++k) uit[k] = Math.max(uit[k], rij[k])
+        }
+        return uit
+    }
+    // A degree cell is its number, 4 pixels and its sign in bold; the point is its glyph, 4
+    // pixels and its name. Three pixels more for the rounding and the last glyph's overhang.
+    // (The fonts are named in the bindings, which are made anew when the texts' font is.)
+    readonly property var breedtes: {
+        void [kopVoorbeeld.font, celVoorbeeld.font, kleinVoorbeeld.font]
+        const graad = (getal, teken) => scherm.cel(getal) + 4 + scherm.vet(teken)
+        const cellen = scherm.langste(scherm.vm.spiegelpunten, 6, r => [
+            scherm.cel(r.planeetSymbool) + 4 + scherm.cel(r.planeet), graad(r.positieGetal, r.positieTeken),
+            graad(r.antiscionGetal, r.antiscionTeken), scherm.klein(r.antiscionHeerser),
+            graad(r.contraAntiscionGetal, r.contraAntiscionTeken), scherm.klein(r.contraAntiscionHeerser)])
+        return cellen.map((b, k) => Math.ceil(Math.max(b, scherm.kop(scherm.koppen[k]))) + 3)
+    }
+    readonly property var verbindingBreedtes: {
+        void [celVoorbeeld.font]
+        const cellen = scherm.langste(scherm.vm.verbindingen, 4, r => [scherm.cel(r.puntA), scherm.cel(r.puntB), scherm.cel(r.type), scherm.cel(r.orb)])
+        return cellen.map(b => Math.ceil(b) + 3)
+    }
+    readonly property real tabelBreedte: Math.max(breedtes.reduce((a, b) => a + b, 0) + 5 * kolomAfstand,
+                                                  verbindingBreedtes.reduce((a, b) => a + b, 0) + 3 * 8)
 
     component Kop: Label {
         font.pixelSize: Stijl.kleinGrootte
@@ -58,11 +105,11 @@ Item {
             objectName: "lichaam"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            // The table keeps its width beside the wheel while the window allows; in a narrow
-            // window the wheel keeps a readable part and the table scrolls sideways.
+            // The table keeps its whole width beside the wheel; where that leaves the wheel
+            // less than its legible width, the wheel gives way and the table takes it all.
             kolommen: [ KolomDefinitie { minimum: 0; leesbaar: Stijl.wielLeesbaar },
                         KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels; hoortBij: 0 },
-                        KolomDefinitie { minimum: scherm.vm.heeftWiel ? Math.min(scherm.tabelBreedte + 34, scherm.width * 0.62) : 0 } ]
+                        KolomDefinitie { minimum: scherm.vm.heeftWiel ? scherm.tabelBreedte + 34 : 0 } ]
 
             Item {
                 KolomRaster.kolom: 0
@@ -152,8 +199,7 @@ Item {
                                     x: -tabel.contentX
                                     spacing: scherm.kolomAfstand
                                     Repeater {
-                                        model: [ scherm.s.KolPlaneet, scherm.s.KolPositie, scherm.s.KolAntiscion,
-                                                 scherm.s.KolHeerser, scherm.s.KolContraAntiscion, scherm.s.KolHeerser ]
+                                        model: scherm.koppen
                                         Kop {
                                             required property string modelData
                                             required property int index
@@ -197,7 +243,7 @@ Item {
                                                 width: scherm.breedtes[0]
                                                 spacing: 4
                                                 Cel { text: rij.modelData.planeetSymbool }
-                                                Cel { text: rij.modelData.planeet; width: Math.min(implicitWidth, scherm.breedtes[0] - 24) }
+                                                Cel { text: rij.modelData.planeet }
                                             }
                                             Graad {
                                                 width: scherm.breedtes[1]

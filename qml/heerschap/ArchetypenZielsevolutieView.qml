@@ -192,6 +192,7 @@ Item {
                 id: frame
                 Layout.fillWidth: true
                 vm: scherm.vm
+                schermHoogte: scherm.height
                 Row {
                     spacing: 8
                     Label {

@@ -16,9 +16,40 @@ Item {
     objectName: "heerschapView"
     required property HeerschapViewModel vm
     // The columns of the house-ruler table, header and rows alike; the retrograde mark
-    // follows the last.
-    readonly property var huisBreedtes: [52, 64, 110, 130, 72, 72, 110, 90]
-    readonly property int huisTabelBreedte: 700
+    // follows the last. Each is as wide as its heading and the longest of its texts in the
+    // language shown, measured in the fonts they are drawn in, with 10 pixels after it.
+    readonly property var huisKoppen: [ scherm.vm.Strings.KolHuis, scherm.vm.Strings.KolTeken,
+                                        scherm.vm.Strings.HeersersKlassiek, scherm.vm.Strings.KolPositie,
+                                        scherm.vm.Strings.KolInHuis, scherm.vm.Strings.HeersersDecanaat,
+                                        scherm.vm.Strings.HeersersModern, scherm.vm.Strings.HeersersAlmuten ]
+    Kop { id: kopVoorbeeld; visible: false }
+    Cel { id: celVoorbeeld; visible: false }
+    property int huisVersie: 0
+    Connections {
+        target: scherm.vm.huisHeersers
+        function onModelReset() { ++scherm.huisVersie }
+        function onRowsInserted() { ++scherm.huisVersie }
+    }
+    readonly property var huisBreedtes: {
+        void [kopVoorbeeld.font, celVoorbeeld.font, scherm.huisVersie]
+        const cel = (t, gewicht) => Weergaven.tekstBreedte(t, celVoorbeeld.font, gewicht)
+        const uit = scherm.huisKoppen.map(k => Weergaven.tekstBreedte(k, kopVoorbeeld.font, Font.DemiBold) + kopVoorbeeld.rightPadding)
+        const lijst = scherm.vm.huisHeersers
+        for (let i = 0; i < lijst.count; ++i) {
+            const r = lijst.at(i)
+            const rij = [cel(r.huis, Font.Normal), cel(r.teken, Font.Normal), cel(r.klassiekNaam, Font.Medium),
+                         cel(r.klassiekPos, Font.Normal), cel(r.klassiekInHuis, Font.Normal), cel(r.decanaatNaam, Font.Normal),
+                         cel(r.modernNaam, Font.Normal), cel(r.almutenNaam, Font.Normal)]
+            for (let k = 0; k < rij.length; ++k) uit[k] = Math.max(uit[k], rij[k])
+        }
+        return uit.map(b => Math.ceil(b) + 10)
+    }
+    readonly property real huisTabelBreedte: huisBreedtes.reduce((a, b) => a + b, 0)
+    readonly property var tabTeksten: [ scherm.vm.Strings.HeersersHuisheersers, scherm.vm.Strings.HeersersHierarchie,
+                                        scherm.vm.Strings.HeersersDispositor, scherm.vm.Strings.HeerschapTabRecepties,
+                                        scherm.vm.Strings.HeersersOnderschepteTekens,
+                                        scherm.vm.Strings.ArchetypenTabStromingsgeschiedenis, "\u2699",
+                                        scherm.vm.Strings.HeersersEducatie ]
 
     component Kop: Label {
         font.pixelSize: Stijl.kleinGrootte
@@ -39,10 +70,10 @@ Item {
     }
 
     // The frame with its options is tall: below 600 pixels of height the screen scrolls as
-    // a page, so that the tabs keep at least 320 pixels.
+    // a page, so that the tabs keep at least 300 pixels.
     SchermScroll {
         anchors.fill: parent
-        minimumHoogte: frame.implicitHeight + 320
+        minimumHoogte: frame.implicitHeight + 300
         ColumnLayout {
             anchors.fill: parent
             spacing: 0
@@ -51,6 +82,7 @@ Item {
                 id: frame
                 Layout.fillWidth: true
                 vm: scherm.vm
+                schermHoogte: scherm.height
                 Row {
                     spacing: 8
                     Label {
@@ -118,11 +150,7 @@ Item {
                         objectName: "tabs"
                         Layout.fillWidth: true
                         Repeater {
-                            model: [ scherm.vm.Strings.HeersersHuisheersers, scherm.vm.Strings.HeersersHierarchie,
-                                     scherm.vm.Strings.HeersersDispositor, scherm.vm.Strings.HeerschapTabRecepties,
-                                     scherm.vm.Strings.HeersersOnderschepteTekens,
-                                     scherm.vm.Strings.ArchetypenTabStromingsgeschiedenis, "\u2699",
-                                     scherm.vm.Strings.HeersersEducatie ]
+                            model: scherm.tabTeksten
                             delegate: TabKnop {
                                 id: tabKnop
                                 required property string modelData
@@ -160,10 +188,7 @@ Item {
                                                 objectName: "huisKop"
                                                 x: 12 - huisRijen.contentX
                                                 Repeater {
-                                                    model: [ scherm.vm.Strings.KolHuis, scherm.vm.Strings.KolTeken,
-                                                             scherm.vm.Strings.HeersersKlassiek, scherm.vm.Strings.KolPositie,
-                                                             scherm.vm.Strings.KolInHuis, scherm.vm.Strings.HeersersDecanaat,
-                                                             scherm.vm.Strings.HeersersModern, scherm.vm.Strings.HeersersAlmuten ]
+                                                    model: scherm.huisKoppen
                                                     delegate: Kop {
                                                         required property string modelData
                                                         required property int index

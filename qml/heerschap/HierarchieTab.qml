@@ -97,7 +97,8 @@ ColumnLayout {
                     KeuzeLijst {
                         id: heatMapKeuze
                         objectName: "heatMapKeuze"
-                        implicitWidth: 150
+                        // As wide as its longest choice in the language shown.
+                        implicitContentWidthPolicy: ComboBox.WidestText
                         Layout.fillWidth: !huizenKop.naastElkaar
                         font.pixelSize: Stijl.tabelGrootte
                         model: tab.vm.heatMapModi

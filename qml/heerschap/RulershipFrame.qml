@@ -5,15 +5,20 @@ import QtQuick.Layouts
 import Vededuvezi
 
 // The frame of every rulership screen: the back button and title band with the chart type,
-// the badge of chart-specific settings, the screen's extra lines (`regels`, e.g. a reference
-// date), the three rulership switches and the symbol legend; the busy bar and the notices
+// the badge of chart-specific settings and the symbol legend; the busy bar and the notices
 // (birth time unknown, outer planets missing, sect unknown, the house-system hint with its
-// button); the preset strip (six built-in presets, the user's own with rename and delete,
-// save); and the switch to the sibling screens, with copy and snapshot.
+// button); beside the chart's type the fold of the options, copy and snapshot; a row with the
+// switch to the sibling screens; and, while unfolded, the options: the screen's extra lines (`regels`, e.g. a
+// reference date), the three rulership switches and the preset strip (six built-in presets,
+// the user's own with rename and delete, save). On a low screen (`schermHoogte` below 640,
+// the smallest window) the options start folded, so that the tables keep the greater part
+// of the height; their button opens them, and the user's choice holds from then on.
 ColumnLayout {
     id: frame
     required property RulershipBaseViewModel vm
     default property alias regels: extra.data
+    // The height of the screen the frame stands in.
+    property real schermHoogte: 800
     spacing: 0
 
     component Band: Rectangle {
@@ -76,15 +81,43 @@ ColumnLayout {
                     ToolTip.text: frame.vm.Strings.TooltipKaartOverride
                     HoverHandler { id: badgeHover }
                 }
-                Flow {
-                    id: extra
-                    Layout.fillWidth: true
-                    spacing: 8
-                }
-                RulershipOpties {
-                    Layout.fillWidth: true
-                    vm: frame.vm
-                }
+            }
+            // The fold of the options, copy and snapshot, beside the chart's type.
+            Knop {
+                id: optiesKnop
+                objectName: "optiesKnop"
+                Layout.alignment: Qt.AlignTop
+                text: (checked ? "\u25BE " : "\u25B8 ") + frame.vm.Strings.HeaderOpties
+                font.pixelSize: Stijl.tabelGrootte
+                padding: 4
+                topPadding: 2
+                bottomPadding: 2
+                checkable: true
+                checked: frame.schermHoogte >= 640
+                actief: checked
+                Accessible.name: frame.vm.Strings.HeaderOpties
+            }
+            Knop {
+                objectName: "kopieer"
+                Layout.alignment: Qt.AlignTop
+                text: frame.vm.Strings.Kopieren
+                font.pixelSize: Stijl.tabelGrootte
+                padding: 4
+                topPadding: 2
+                bottomPadding: 2
+                onClicked: frame.vm.kopieerCommand.execute()
+            }
+            // Saves the screen's tabs as a PNG the user places.
+            Knop {
+                id: snapshotKnop
+                objectName: "snapshot"
+                Layout.alignment: Qt.AlignTop
+                text: frame.vm.Strings.LabelSnapshotKnop
+                font.pixelSize: Stijl.tabelGrootte
+                padding: 4
+                topPadding: 2
+                bottomPadding: 2
+                onClicked: frame.vm.maakSnapshot(snapshotKnop)
             }
             SymbolenLegendaPaneel {
                 objectName: "legenda"
@@ -155,89 +188,13 @@ ColumnLayout {
         }
     }
 
-    // Presets.
-    Flow {
-        objectName: "presets"
-        Layout.fillWidth: true
-        Layout.leftMargin: 12
-        Layout.rightMargin: 12
-        Layout.topMargin: 4
-        Layout.bottomMargin: 2
-        spacing: 4
-        Repeater {
-            // The buttons stay when the active preset changes: the model holds only the texts.
-            model: [ { nummer: 1, tekst: frame.vm.Strings.PresetKlassiek, tip: "" },
-                     { nummer: 2, tekst: "Lilly", tip: "" },
-                     { nummer: 3, tekst: "Brennan", tip: "" },
-                     { nummer: 4, tekst: frame.vm.Strings.PresetModern, tip: frame.vm.Strings.PresetModernTooltip },
-                     { nummer: 5, tekst: frame.vm.Strings.PresetIndiaas, tip: frame.vm.Strings.PresetIndiaasTooltip },
-                     { nummer: 6, tekst: frame.vm.Strings.PresetEvolutionair, tip: frame.vm.Strings.PresetEvolutionairTooltip } ]
-            delegate: Knop {
-                id: presetKnop
-                required property var modelData
-                objectName: "preset" + modelData.nummer
-                text: modelData.tekst
-                actief: frame.vm.huidigePreset === modelData.nummer
-                font.pixelSize: Stijl.tabelGrootte
-                padding: 4
-                onClicked: frame.vm.laadPresetCommand.execute(modelData.nummer)
-                ToolTip.visible: hovered && modelData.tip.length > 0
-                ToolTip.text: modelData.tip
-            }
-        }
-        Item { width: 12; height: 1 }
-        Repeater {
-            objectName: "persoonlijkePresets"
-            model: frame.vm.persoonlijkePresets
-            delegate: Row {
-                id: eigen
-                required property var modelData
-                required property int index
-                spacing: 0
-                Knop {
-                    objectName: "eigenPreset" + eigen.index
-                    text: eigen.modelData
-                    font.pixelSize: Stijl.tabelGrootte
-                    padding: 4
-                    onClicked: frame.vm.laadPersoonlijkePresetCommand.execute(eigen.modelData)
-                    onPressAndHold: frame.vm.hernoemPersoonlijkePresetCommand.execute(eigen.modelData)
-                }
-                ToolButton {
-                    objectName: "hernoemPreset" + eigen.index
-                    text: "\u270E"
-                    font.pixelSize: Stijl.tabelGrootte
-                    onClicked: frame.vm.hernoemPersoonlijkePresetCommand.execute(eigen.modelData)
-                    ToolTip.visible: hovered
-                    ToolTip.text: frame.vm.Strings.TooltipHernoemen
-                    Accessible.name: frame.vm.Strings.TooltipHernoemen
-                }
-                ToolButton {
-                    objectName: "verwijderPreset" + eigen.index
-                    text: "\u2715"
-                    font.pixelSize: Stijl.tabelGrootte
-                    onClicked: frame.vm.verwijderPersoonlijkePresetCommand.execute(eigen.modelData)
-                    ToolTip.visible: hovered
-                    ToolTip.text: frame.vm.Strings.TooltipVerwijderen
-                    Accessible.name: frame.vm.Strings.TooltipVerwijderen
-                }
-            }
-        }
-        Knop {
-            objectName: "presetOpslaan"
-            text: "+ " + frame.vm.Strings.PresetOpslaan
-            font.pixelSize: Stijl.tabelGrootte
-            padding: 4
-            onClicked: frame.vm.slaPresetOpCommand.execute()
-        }
-    }
-
     // The switch to the sibling screens; the one shown is disabled.
     Flow {
         objectName: "schermWissel"
         Layout.fillWidth: true
         Layout.leftMargin: 12
         Layout.rightMargin: 12
-        Layout.bottomMargin: 4
+        Layout.topMargin: 2
         spacing: 4
         Repeater {
             model: [ { sleutel: "Heerschap", tekst: frame.vm.Strings.MenuHeerschap, huidig: frame.vm.isHeerschapScherm },
@@ -256,22 +213,98 @@ ColumnLayout {
                 ToolTip.text: modelData.tekst
             }
         }
-        Item { width: 8; height: 1 }
-        Knop {
-            objectName: "kopieer"
-            text: frame.vm.Strings.Kopieren
-            font.pixelSize: Stijl.tabelGrootte
-            padding: 4
-            onClicked: frame.vm.kopieerCommand.execute()
+    }
+
+    // The options, shown while unfolded: the screen's extra lines, the rulership switches and
+    // the presets.
+    ColumnLayout {
+        objectName: "opties"
+        Layout.fillWidth: true
+        Layout.leftMargin: 12
+        Layout.rightMargin: 12
+        Layout.bottomMargin: 6
+        visible: optiesKnop.checked
+        spacing: 4
+        Flow {
+            id: extra
+            Layout.fillWidth: true
+            spacing: 8
         }
-        // Saves the screen's tabs as a PNG the user places.
-        Knop {
-            id: snapshotKnop
-            objectName: "snapshot"
-            text: frame.vm.Strings.LabelSnapshotKnop
-            font.pixelSize: Stijl.tabelGrootte
-            padding: 4
-            onClicked: frame.vm.maakSnapshot(snapshotKnop)
+        RulershipOpties {
+            Layout.fillWidth: true
+            vm: frame.vm
+        }
+        // Presets.
+        Flow {
+            objectName: "presets"
+            Layout.fillWidth: true
+            Layout.topMargin: 2
+            spacing: 4
+            Repeater {
+                // The buttons stay when the active preset changes: the model holds only the texts.
+                model: [ { nummer: 1, tekst: frame.vm.Strings.PresetKlassiek, tip: "" },
+                         { nummer: 2, tekst: "Lilly", tip: "" },
+                         { nummer: 3, tekst: "Brennan", tip: "" },
+                         { nummer: 4, tekst: frame.vm.Strings.PresetModern, tip: frame.vm.Strings.PresetModernTooltip },
+                         { nummer: 5, tekst: frame.vm.Strings.PresetIndiaas, tip: frame.vm.Strings.PresetIndiaasTooltip },
+                         { nummer: 6, tekst: frame.vm.Strings.PresetEvolutionair, tip: frame.vm.Strings.PresetEvolutionairTooltip } ]
+                delegate: Knop {
+                    id: presetKnop
+                    required property var modelData
+                    objectName: "preset" + modelData.nummer
+                    text: modelData.tekst
+                    actief: frame.vm.huidigePreset === modelData.nummer
+                    font.pixelSize: Stijl.tabelGrootte
+                    padding: 4
+                    onClicked: frame.vm.laadPresetCommand.execute(modelData.nummer)
+                    ToolTip.visible: hovered && modelData.tip.length > 0
+                    ToolTip.text: modelData.tip
+                }
+            }
+            Item { width: 12; height: 1 }
+            Repeater {
+                objectName: "persoonlijkePresets"
+                model: frame.vm.persoonlijkePresets
+                delegate: Row {
+                    id: eigen
+                    required property var modelData
+                    required property int index
+                    spacing: 0
+                    Knop {
+                        objectName: "eigenPreset" + eigen.index
+                        text: eigen.modelData
+                        font.pixelSize: Stijl.tabelGrootte
+                        padding: 4
+                        onClicked: frame.vm.laadPersoonlijkePresetCommand.execute(eigen.modelData)
+                        onPressAndHold: frame.vm.hernoemPersoonlijkePresetCommand.execute(eigen.modelData)
+                    }
+                    ToolButton {
+                        objectName: "hernoemPreset" + eigen.index
+                        text: "\u270E"
+                        font.pixelSize: Stijl.tabelGrootte
+                        onClicked: frame.vm.hernoemPersoonlijkePresetCommand.execute(eigen.modelData)
+                        ToolTip.visible: hovered
+                        ToolTip.text: frame.vm.Strings.TooltipHernoemen
+                        Accessible.name: frame.vm.Strings.TooltipHernoemen
+                    }
+                    ToolButton {
+                        objectName: "verwijderPreset" + eigen.index
+                        text: "\u2715"
+                        font.pixelSize: Stijl.tabelGrootte
+                        onClicked: frame.vm.verwijderPersoonlijkePresetCommand.execute(eigen.modelData)
+                        ToolTip.visible: hovered
+                        ToolTip.text: frame.vm.Strings.TooltipVerwijderen
+                        Accessible.name: frame.vm.Strings.TooltipVerwijderen
+                    }
+                }
+            }
+            Knop {
+                objectName: "presetOpslaan"
+                text: "+ " + frame.vm.Strings.PresetOpslaan
+                font.pixelSize: Stijl.tabelGrootte
+                padding: 4
+                onClicked: frame.vm.slaPresetOpCommand.execute()
+            }
         }
     }
 }

@@ -235,10 +235,10 @@ Item {
     }
 
     // The frame with its options is tall: below 600 pixels of height the screen scrolls as
-    // a page, so that the tabs keep at least 320 pixels.
+    // a page, so that the tabs keep at least 300 pixels.
     SchermScroll {
         anchors.fill: parent
-        minimumHoogte: frame.implicitHeight + 320
+        minimumHoogte: frame.implicitHeight + 300
         ColumnLayout {
             anchors.fill: parent
             spacing: 0
@@ -247,6 +247,7 @@ Item {
                 id: frame
                 Layout.fillWidth: true
                 vm: scherm.vm
+                schermHoogte: scherm.height
                 Row {
                     spacing: 8
                     DatumKiezer {

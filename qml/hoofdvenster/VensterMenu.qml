@@ -18,16 +18,5 @@ Menu {
         return breedste + leftPadding + rightPadding
     }
     delegate: MenuItem { Accessible.name: text }
-    onAboutToShow: lijst.positionViewAtBeginning()
-    contentItem: ListView {
-        id: lijst
-        objectName: "menuLijst"
-        implicitHeight: contentHeight
-        model: menu.contentModel
-        // Shorter than its entries once the window gives it less room than they need.
-        interactive: height > 0 && contentHeight > height + 0.5
-        clip: true
-        currentIndex: menu.currentIndex
-        ScrollBar.vertical: ScrollBar { policy: lijst.interactive ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
-    }
+    contentItem: MenuLijst { menu: menu }
 }

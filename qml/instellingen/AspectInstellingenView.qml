@@ -153,7 +153,7 @@ Item {
 
         SchermKop {
             objectName: "schermKop"
-            titel: scherm.s.AspectInstellingen
+            titel: scherm.vm.schermTitel
             metTerugKnop: false
         }
 

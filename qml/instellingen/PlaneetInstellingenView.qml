@@ -169,7 +169,7 @@ Item {
 
         SchermKop {
             objectName: "schermKop"
-            titel: scherm.s.TitelPlaneetInstellingen
+            titel: scherm.vm.schermTitel
             metTerugKnop: false
         }
 

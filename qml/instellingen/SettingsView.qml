@@ -17,7 +17,7 @@ Item {
         spacing: 0
 
         SchermKop {
-            titel: root.vm.Strings.InstellingenTitel
+            titel: root.vm.schermTitel
             metTerugKnop: false
         }
 

@@ -45,6 +45,16 @@ Item {
                     elide: Text.ElideRight
                     Layout.fillWidth: true
                 }
+                // The time above is one assumed: the birth time is not known.
+                Label {
+                    objectName: "tijdAangenomen"
+                    visible: scherm.vm.isTijdOnbekend
+                    text: scherm.s.KaartTijdAangenomen
+                    font.pixelSize: Stijl.kleinGrootte
+                    color: Stijl.waarschuwingTekst
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
+                }
             }
             Button {
                 objectName: "herberekenKnop"
@@ -202,6 +212,26 @@ Item {
                         selectedPlanet: scherm.vm.selectedPosition
                         onHoveredPlanetChanged: scherm.vm.hoveredPlanet = hoveredPlanet
                         onPuntAangeklikt: (punt) => scherm.vm.selectedPosition = punt
+                    }
+                }
+                // On the wheel too, whose houses and angles are those of the time assumed.
+                Label {
+                    objectName: "wielTijdAangenomen"
+                    z: 5
+                    x: 6
+                    y: 6
+                    visible: scherm.vm.isTijdOnbekend
+                    text: scherm.s.KaartTijdAangenomen
+                    font.pixelSize: Stijl.kleinGrootte
+                    color: Stijl.waarschuwingBandTekst
+                    leftPadding: 6
+                    rightPadding: 6
+                    topPadding: 2
+                    bottomPadding: 2
+                    background: Rectangle {
+                        radius: 3
+                        color: Stijl.waarschuwingBand
+                        border.color: Stijl.waarschuwingBandRand
                     }
                 }
                 MovableObjectHost {

@@ -49,6 +49,9 @@ Dialoogvenster {
     }
     component Veld: TextField {
         property string naam
+        // The width its hint needs, measured in the font the box draws in.
+        readonly property real hintBreedte: Math.ceil(Weergaven.tekstBreedte(placeholderText, font, Font.Normal))
+                                            + leftPadding + rightPadding + 2
         selectByMouse: true
         Accessible.name: placeholderText.length > 0 ? placeholderText : naam
         Layout.fillWidth: true
@@ -79,33 +82,45 @@ Dialoogvenster {
                 kop: Strings.BedrijfsgegevensNaamRegel
                 toon: venster.vm.toonNaam
                 onOmgezet: aan => venster.vm.toonNaam = aan
-                // The three parts share the row by the room their hints need, so that
-                // "Tussenvoegsel (optioneel)" shows whole beside the shorter two.
-                RowLayout {
-                    spacing: 4
+                // The three parts share a row by the room their hints need; where the row is
+                // too narrow for the three hints ("Tussenvoegsel (optioneel)", "Namenszusatz
+                // (optional)" beside the others), the surname goes onto a row of its own, so
+                // that no hint is cut.
+                GridLayout {
+                    id: naamRaster
+                    objectName: "naamRaster"
                     Layout.fillWidth: true
+                    columnSpacing: 4
+                    rowSpacing: 4
+                    readonly property real nodig: voornaamVeld.hintBreedte + tussenvoegselVeld.hintBreedte
+                                                  + achternaamVeld.hintBreedte + 2 * columnSpacing
+                    columns: width >= nodig ? 3 : 2
                     Veld {
+                        id: voornaamVeld
                         maximumLength: venster.vm.maxLengte
                         objectName: "voornaam"
                         text: venster.vm.voornaam
                         placeholderText: Strings.BedrijfsgegevensVoornaam
-                        Layout.preferredWidth: implicitWidth
+                        Layout.minimumWidth: hintBreedte
                         onTextEdited: venster.vm.voornaam = text
                     }
                     Veld {
+                        id: tussenvoegselVeld
                         maximumLength: venster.vm.maxLengte
                         objectName: "tussenvoegsel"
                         text: venster.vm.tussenvoegsel
                         placeholderText: Strings.BedrijfsgegevensTussenvoegsel
-                        Layout.preferredWidth: implicitWidth
+                        Layout.minimumWidth: hintBreedte
                         onTextEdited: venster.vm.tussenvoegsel = text
                     }
                     Veld {
+                        id: achternaamVeld
                         maximumLength: venster.vm.maxLengte
                         objectName: "achternaam"
                         text: venster.vm.achternaam
                         placeholderText: Strings.BedrijfsgegevensAchternaam
-                        Layout.preferredWidth: implicitWidth
+                        Layout.minimumWidth: hintBreedte
+                        Layout.columnSpan: naamRaster.columns === 3 ? 1 : 2
                         onTextEdited: venster.vm.achternaam = text
                     }
                 }

@@ -20,6 +20,27 @@ Item {
     // The accent background of a selected person ("geselecteerd").
     readonly property color geselecteerdKleur: Qt.rgba(U.Universal.accent.r, U.Universal.accent.g, U.Universal.accent.b, 0.6)
 
+    // The lock of a folder header, closed or open, which names itself while the pointer
+    // rests on it.
+    component SlotTeken: Control {
+        id: slotTeken
+        property string geometrie
+        property color kleur
+        property string tip
+        property real maat: 12
+        padding: 0
+        hoverEnabled: true
+        Accessible.name: tip
+        ToolTip.visible: hovered
+        ToolTip.text: tip
+        contentItem: Icoon {
+            geometrie: slotTeken.geometrie
+            kleur: slotTeken.kleur
+            implicitWidth: slotTeken.maat
+            implicitHeight: slotTeken.maat
+        }
+    }
+
     component PlatteKnop: Button {
         id: platteKnop
         flat: true
@@ -201,32 +222,24 @@ Item {
                                     Layout.maximumWidth: kop.availableWidth - 60
                                     Layout.alignment: Qt.AlignVCenter
                                 }
-                                Icoon {
+                                SlotTeken {
                                     objectName: "slot"
                                     visible: kop.groep ? kop.groep.isVergrendeld : false
                                     geometrie: Stijl.slotGeometry
                                     kleur: kop.U.Universal.foreground
-                                    implicitWidth: kop.sub ? 11 : 12
-                                    implicitHeight: implicitWidth
-                                    Accessible.name: Strings.TooltipMapVergrendeld
+                                    maat: kop.sub ? 11 : 12
+                                    tip: Strings.TooltipMapVergrendeld
                                     Layout.alignment: Qt.AlignVCenter
-                                    ToolTip.visible: slotMuis.containsMouse
-                                    ToolTip.text: Strings.TooltipMapVergrendeld
-                                    MouseArea { id: slotMuis; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
                                 }
-                                Icoon {
+                                SlotTeken {
                                     objectName: "open"
                                     visible: kop.groep ? kop.groep.isOntgrendeld : false
                                     geometrie: Stijl.slotOpenGeometry
                                     kleur: kop.U.Universal.foreground
-                                    implicitWidth: kop.sub ? 11 : 12
-                                    implicitHeight: implicitWidth
+                                    maat: kop.sub ? 11 : 12
                                     opacity: 0.6
-                                    Accessible.name: Strings.TooltipMapOntgrendeld
+                                    tip: Strings.TooltipMapOntgrendeld
                                     Layout.alignment: Qt.AlignVCenter
-                                    ToolTip.visible: openMuis.containsMouse
-                                    ToolTip.text: Strings.TooltipMapOntgrendeld
-                                    MouseArea { id: openMuis; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
                                 }
                                 Item { Layout.fillWidth: true }
                             }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Vededuvezi
 import QtQuick.Controls.Universal as U
 
 // The button that opens a date picker's calendar: a 16 × 16 calendar icon.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Vededuvezi
 
 // A link to a rulership screen: plain text in the light accent colour that dims while the
 // pointer is over it.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Vededuvezi
 import QtQuick.Controls.Universal as U
 
 // A button that can be marked as the active one of a row (`actief`): while it is, it is drawn

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Vededuvezi
 
 // The content of a tab row: a bordered frame in the tab content colour.
 Frame {

@@ -102,7 +102,7 @@ Item {
         spacing: 0
 
         SchermKop {
-            titel: scherm.s.MenuTransits
+            titel: scherm.s.MenuHoroscoopPlusTransits
             naam: scherm.vm.naam
             commando: scherm.vm.terugCommand
             regelAfstand: 4
@@ -257,17 +257,18 @@ Item {
             }
         }
 
-        // The wheel takes what the column of tables leaves.
-        RowLayout {
+        // The wheel takes what the column of tables leaves, 8 pixels from it; where that is
+        // less than its legible width, the wheel gives way and the tables keep their 300.
+        KolomRaster {
             objectName: "splitGebied"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: 0
+            kolommen: [ KolomDefinitie { minimum: 0; leesbaar: Stijl.wielLeesbaar },
+                        KolomDefinitie { breedte: 8; eenheid: KolomDefinitie.Pixels; hoortBij: 0 },
+                        KolomDefinitie { breedte: 300; eenheid: KolomDefinitie.Pixels } ]
 
             Item {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.rightMargin: 8
+                KolomRaster.kolom: 0
                 Horoscoopwiel {
                     objectName: "wiel"
                     anchors.fill: parent
@@ -279,10 +280,7 @@ Item {
 
             ColumnLayout {
                 objectName: "tabelKolom"
-                Layout.preferredWidth: 300
-                Layout.minimumWidth: 300
-                Layout.maximumWidth: 300
-                Layout.fillHeight: true
+                KolomRaster.kolom: 2
                 spacing: 0
 
                 TabBalk {

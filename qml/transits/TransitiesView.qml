@@ -14,7 +14,7 @@ import QtQuick.Controls.Universal as U
 // wheel beside five tabs (sign ingresses, house ingresses, transit aspects with the stations
 // below them, the summary by day, education); a status bar with copy and export. The band
 // wraps where the window is narrow; every table column is as wide as its texts, and the
-// wheel gives up room to the table shown (down to 100 pixels, below that it gives way).
+// wheel gives up room to the table shown (down to its legible width, below that it gives way).
 Item {
     id: scherm
     objectName: "transitiesView"
@@ -137,6 +137,7 @@ Item {
     // Lower than its top and 300 pixels for the tabs and their lists, the screen scrolls as a
     // page; the status bar with its copy button stays below it, always in view.
     SchermScroll {
+        id: pagina
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
@@ -318,7 +319,7 @@ Item {
                                 width: 220
                                 padding: 8
                                 closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
-                                contentItem: Column {
+                                Column {
                                     spacing: 4
                                     Row {
                                         spacing: 6
@@ -411,22 +412,24 @@ Item {
             }
 
             // ---- Wheel | splitter | tabs --------------------------------------------------------
-            // The wheel takes no more width than it can fill (it is round); the tables take the
-            // rest. Too low for a legible wheel, the tables take the whole width. A drag on the
-            // splitter sets the width by hand; a double tap gives both halves again.
+            // The wheel takes no more width than it can fill (it is round, so no more than the
+            // height in view either) and gives up room to the table shown; the tables take the rest.
+            // Where that leaves the wheel less than its legible width, the wheel and the
+            // splitter give way and the tables take the whole width. A drag on the splitter
+            // sets the width by hand; a double tap gives both halves again.
             KolomRaster {
                 id: lichaam
                 objectName: "lichaam"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                // Beside a wide table the wheel gives up room to it; where less than 100 pixels
-                // would be left, the table takes the whole width.
-                readonly property real wielRuimte: width - 4 - scherm.tabelNodig
+                // What of the body is in view while the page is at its top: a wheel taller
+                // than that is cut by the status bar.
+                readonly property real zichtbaar: pagina.height - titelBand.height - invoerBand.height
                 readonly property real wielBreedte: !scherm.vm.heeftWiel ? (width - 4) / 2
-                                                  : height < 220 || wielRuimte < 100 ? 0
-                                                  : Math.min((width - 4) / 2, height, wielRuimte)
-                kolommen: [ KolomDefinitie { breedte: lichaam.wielBreedte; eenheid: KolomDefinitie.Pixels },
-                            KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels },
+                                                  : Math.min((width - 4) / 2, height, zichtbaar, width - 4 - scherm.tabelNodig)
+                kolommen: [ KolomDefinitie { breedte: lichaam.wielBreedte; eenheid: KolomDefinitie.Pixels;
+                                             leesbaar: Stijl.wielLeesbaar },
+                            KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels; hoortBij: 0 },
                             KolomDefinitie { minimum: 0 } ]
 
                 Item {

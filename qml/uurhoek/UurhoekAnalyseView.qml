@@ -162,14 +162,15 @@ Item {
         }
 
         // Body: wheel | splitter | the analysis column. A double tap on the splitter makes
-        // both halves equal again.
+        // both halves equal again. The analysis keeps the width its tables need; where that
+        // leaves the wheel less than its legible width, the wheel gives way.
         KolomRaster {
             objectName: "lichaam"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            kolommen: [ KolomDefinitie { minimum: scherm.vm.heeftWiel ? 160 : 0; leesbaar: Stijl.wielLeesbaar },
+            kolommen: [ KolomDefinitie { minimum: 0; leesbaar: Stijl.wielLeesbaar },
                         KolomDefinitie { breedte: 4; eenheid: KolomDefinitie.Pixels; hoortBij: 0 },
-                        KolomDefinitie { minimum: scherm.vm.heeftWiel ? 400 : 0 } ]
+                        KolomDefinitie { minimum: scherm.vm.heeftWiel ? 520 : 0 } ]
 
             Item {
                 KolomRaster.kolom: 0

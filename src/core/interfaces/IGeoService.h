@@ -22,6 +22,9 @@ public:
 
     // Whether the places database is present and usable.
     virtual bool IsBeschikbaar() = 0;
+    // Whether the places database is there but could not be read (a damaged file, one that
+    // fails its digest): false while it is missing, loading or usable.
+    virtual bool IsBeschadigd() { return false; }
 
     // At most `maxResults` places whose names match `query`, best first.
     virtual std::vector<GeoResultaat> Search(std::string_view query, int maxResults = 10, std::stop_token ct = {}) = 0;

@@ -29,6 +29,18 @@ bool PlaatsZoeker::IsBeschikbaar() const
     return geo_ && geo_->IsBeschikbaar();
 }
 
+FoutTekst::Lid PlaatsZoeker::GeenPlaatsenTekst(IGeoService* geo)
+{
+    return geo != nullptr && geo->IsBeschadigd() ? &IAppStrings::FoutGeoDatabaseBeschadigd
+                                                 : &IAppStrings::FoutGeoDatabaseNietGevonden;
+}
+
+QString PlaatsZoeker::NietBeschikbaar() const
+{
+    if (geo_ && geo_->IsBeschadigd()) return QTekst(LocalizedViewModel::Teksten().FoutGeoDatabaseBeschadigd());
+    return nietBeschikbaarTekst_ ? nietBeschikbaarTekst_() : QString();
+}
+
 bool PlaatsZoeker::TeKort(const QString& tekst)
 {
     return tekst.trimmed().isEmpty() || tekst.size() < 2;
@@ -61,7 +73,7 @@ void PlaatsZoeker::OnZoektermChanged(const QString& tekst)
     }
     if (!IsBeschikbaar()) {
         // Typing says it as the button does: no places database, so no suggestions.
-        if (nietBeschikbaarTekst_ && status_) ZetStatus(nietBeschikbaarTekst_());
+        if (nietBeschikbaarTekst_ && status_) ZetStatus(NietBeschikbaar());
         return;
     }
     wachtendeTekst_ = tekst;
@@ -72,7 +84,7 @@ void PlaatsZoeker::ZoekKnop(const QString& tekst)
 {
     if (TeKort(tekst)) return;
     if (!IsBeschikbaar()) {
-        if (nietBeschikbaarTekst_ && status_) ZetStatus(nietBeschikbaarTekst_());
+        if (nietBeschikbaarTekst_ && status_) ZetStatus(NietBeschikbaar());
         return;
     }
     Cancel();
@@ -104,7 +116,7 @@ void PlaatsZoeker::Zoek(const QString& tekst, bool knop)
             std::optional<QString> status;
             if (plaatsen.empty()) {
                 status = !IsBeschikbaar() && nietBeschikbaarTekst_
-                             ? nietBeschikbaarTekst_()
+                             ? NietBeschikbaar()
                              : QTekst(LocalizedViewModel::Teksten().PlaatsGeenResultaten());
             }
             suggesties_.Vervang(std::move(plaatsen));

@@ -15,6 +15,7 @@
 #include "core/interfaces/ISternwaldLogger.h"
 #include "desktop/diensten/PlaatsSuggesties.h"
 #include "desktop/kit/AchtergrondTaak.h"
+#include "desktop/kit/FoutTekst.h"
 
 #include <QObject>
 #include <QString>
@@ -45,6 +46,9 @@ public:
     ~PlaatsZoeker() override;
 
     bool IsBeschikbaar() const;
+    // What a screen says of a places database it cannot search: that it is damaged (there,
+    // but it could not be read), else that it was not found.
+    static FoutTekst::Lid GeenPlaatsenTekst(IGeoService* geo);
 
     // Every change of the place field.
     void OnZoektermChanged(const QString& tekst);
@@ -62,6 +66,8 @@ signals:
 
 private:
     static bool TeKort(const QString& tekst);
+    // The screen's text for a database it cannot search, or the damaged database's.
+    QString NietBeschikbaar() const;
     void Zoek(const QString& tekst, bool knop);
     void ZetStatus(std::optional<QString> tekst);
 

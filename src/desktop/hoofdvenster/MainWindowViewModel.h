@@ -37,6 +37,7 @@
 #include "desktop/kit/Command.h"
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/SchrijfWachtrij.h"
+#include "desktop/kit/VensterTitel.h"
 #include "desktop/scherm/IHoofdvenster.h"
 #include "desktop/scherm/IPersonenLijst.h"
 #include "desktop/scherm/SchermOpening.h"
@@ -275,7 +276,8 @@ public:
 
     // ---- Properties ------------------------------------------------------------------------
     QObject* currentView() const { return d_.Navigatie->CurrentView().get(); }
-    QString titel() const { return d_.Navigatie->Title(); }
+    // The window's title: the program's name and the shown screen's title.
+    QString titel() const { return AlsVensterTitel(d_.Navigatie->Title()); }
     QString statusTekst() const { return statusTekst_; }
     bool isBezig() const { return isBezig_; }
     void setIsBusy(bool w);

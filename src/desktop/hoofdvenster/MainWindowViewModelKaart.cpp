@@ -196,6 +196,7 @@ void MainWindowViewModel::ToonPijplijnResultaat(Bewijs bewijs, bool behoud, cons
         const std::string naam = u.Drager && !u.Drager->Naam().empty() ? u.Drager->Naam() : radix->Label;
         c.ZetActievePersoonNaam(naam);
         vm->ZetTitelBasis(QTekst(naam));
+        vm->ZetTijdOnbekend(u.Drager && u.Drager->IsTijdOnbekend);
         vm->PasBerekendDataToe(ChartViewModel::BerekendeKaart{r.ActievePosities, r.Huizen, r.Aspecten, r.Spiegelpunten,
                                                               r.Asc, r.Mc, r.VasteSterren, r.HuizenTeruggevallen},
                                u.Context);

@@ -90,7 +90,8 @@ AspectInstellingenViewModel::~AspectInstellingenViewModel() = default;
 
 QString AspectInstellingenViewModel::SchermTitel() const
 {
-    return QTekst(Teksten().TitelAspectInstellingen());
+    // The menu's name of the screen (Settings › Aspects).
+    return QTekst(Teksten().MenuAspecten());
 }
 
 QStringList AspectInstellingenViewModel::PaletKleuren() const

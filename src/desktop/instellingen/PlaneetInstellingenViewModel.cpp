@@ -127,7 +127,8 @@ PlaneetInstellingenViewModel::~PlaneetInstellingenViewModel() = default;
 
 QString PlaneetInstellingenViewModel::SchermTitel() const
 {
-    return QTekst(Teksten().TitelPlaneetInstellingen());
+    // The menu's name of the screen (Settings › Symbols).
+    return QTekst(Teksten().MenuSymbolen());
 }
 
 void PlaneetInstellingenViewModel::SetActiefTabIndex(int index)

@@ -247,7 +247,7 @@ SettingsViewModel::SettingsViewModel(Argumenten a, ITaakUitvoerder& uitvoerder, 
     connect(plaats_, &PlaatsInvoer::gekozenChanged, this, [this] {
         if (const auto& p = plaats_->Plaats()) NeemPlaatsOver(*p);
     });
-    if (!plaats_->IsDatabaseBeschikbaar()) ZetFoutmelding(FoutTekst(&IAppStrings::FoutGeoDatabaseNietGevonden));
+    if (!plaats_->IsDatabaseBeschikbaar()) ZetFoutmelding(FoutTekst(plaats_->GeenDatabaseTekst()));
 
     opslaan_ = new Command([this](const QVariant&) { Opslaan(); }, [this] { return !opslaanBezig_; }, this);
     terug_ = new Command(
@@ -292,7 +292,8 @@ std::span<const HouseSystem> SettingsViewModel::AlleHuissystemen()
 
 QString SettingsViewModel::SchermTitel() const
 {
-    return QTekst(Teksten().TitelHoroscoopInstellingen());
+    // The menu's name of the screen (Settings › Chart wheel).
+    return QTekst(Teksten().MenuHoroscoopwiel());
 }
 
 QStringList SettingsViewModel::HuisSystemen() const

@@ -163,7 +163,7 @@ NieuweHoroscoopViewModel::NieuweHoroscoopViewModel(Diensten diensten, ChartType 
     soort_->Begin();
     moment_->Herbereken();
     HerzieLabel();
-    if (isLocatieNodig() && !plaats_->IsDatabaseBeschikbaar()) ZetFoutTekst(&IAppStrings::FoutGeoDatabaseNietGevonden);
+    if (isLocatieNodig() && !plaats_->IsDatabaseBeschikbaar()) ZetFoutTekst(plaats_->GeenDatabaseTekst());
 }
 
 NieuweHoroscoopViewModel::~NieuweHoroscoopViewModel() = default;

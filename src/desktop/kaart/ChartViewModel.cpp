@@ -705,6 +705,13 @@ void ChartViewModel::ZetTitelBasis(QString titelBasis)
     ZetChartTitleTekst();
 }
 
+void ChartViewModel::ZetTijdOnbekend(bool onbekend)
+{
+    if (onbekend == tijdOnbekend_) return;
+    tijdOnbekend_ = onbekend;
+    emit tijdOnbekendChanged();
+}
+
 QString ChartViewModel::SchermTitel() const
 {
     QString titel = VensterTitel(BouwChartTitle());

@@ -65,6 +65,9 @@ class ChartViewModel : public vdv::WielViewModel, public IHeeftSchermTitel, publ
     QML_UNCREATABLE("Het kaartscherm wordt door het hoofdvenster gemaakt.")
     Q_PROPERTY(QString chartTitle READ chartTitle NOTIFY chartTitleChanged)
     Q_PROPERTY(QString subTitle READ subTitle NOTIFY subTitleChanged)
+    // The person's birth time is not known: the chart is of a time assumed (noon), which the
+    // header and the wheel say.
+    Q_PROPERTY(bool isTijdOnbekend READ isTijdOnbekend NOTIFY tijdOnbekendChanged)
     Q_PROPERTY(QString schermTitel READ SchermTitel NOTIFY schermTitelChanged)
     Q_PROPERTY(bool isBezig READ isBezig NOTIFY isBezigChanged)
     Q_PROPERTY(bool paneelZichtbaar READ paneelZichtbaar WRITE setPaneelZichtbaar NOTIFY paneelZichtbaarChanged)
@@ -199,6 +202,8 @@ public:
     // ---- Title --------------------------------------------------------------------------
     void ZetChartTitle(ChartTitelKind kind, std::optional<FoutTekst> foutmelding = std::nullopt);
     void ZetTitelBasis(QString titelBasis);
+    // Whether the chart's time is one assumed for a birth time that is not known.
+    void ZetTijdOnbekend(bool onbekend);
     QString BouwChartTitle() const;
     QString SchermTitel() const override;
     ChartTitelKind TitelKind() const noexcept { return titelKind_; }
@@ -256,6 +261,7 @@ public:
     // ---- Properties -----------------------------------------------------------------------
     QString chartTitle() const { return chartTitle_; }
     QString subTitle() const { return subTitle_; }
+    bool isTijdOnbekend() const { return tijdOnbekend_; }
     bool isBezig() const { return berekening_.IsBezig(); }
     bool paneelZichtbaar() const { return paneelZichtbaar_; }
     void setPaneelZichtbaar(bool w);
@@ -301,6 +307,7 @@ public:
 signals:
     void chartTitleChanged();
     void subTitleChanged();
+    void tijdOnbekendChanged();
     void schermTitelChanged();
     void isBezigChanged();
     void paneelZichtbaarChanged();
@@ -380,6 +387,7 @@ private:
 
     QString chartTitle_;
     QString subTitle_;
+    bool tijdOnbekend_ = false;
     bool paneelZichtbaar_ = true;
     int actieveTab_ = 0;
     double asc_ = 0.0;

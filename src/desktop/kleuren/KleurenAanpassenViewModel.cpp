@@ -242,7 +242,8 @@ void KleurenAanpassenViewModel::Dispose(bool disposing)
 
 QString KleurenAanpassenViewModel::SchermTitel() const
 {
-    return QTekst(Teksten().TitelKleurenAanpassen());
+    // The menu's name of the screen (Settings › Colours).
+    return QTekst(Teksten().MenuKleuren());
 }
 
 std::vector<std::shared_ptr<ColorScheme>> KleurenAanpassenViewModel::SchemaLijst() const

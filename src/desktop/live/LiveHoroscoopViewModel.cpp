@@ -107,7 +107,7 @@ LiveHoroscoopViewModel::LiveHoroscoopViewModel(Argumenten argumenten, Diensten d
         },
         [this] { return QTekst(Teksten().FoutZoeken()); },
         [this] { return QTekst(Teksten().FoutGeoDatabaseNietGevonden()); }, d_.Logger, PlaatsZoeker::Opties{}, this);
-    if (!zoeker_->IsBeschikbaar()) ZetPlaatsMelding(QTekst(Teksten().FoutGeoDatabaseNietGevonden()));
+    if (!zoeker_->IsBeschikbaar()) ZetPlaatsMelding(GeenPlaatsen());
 
     zoekPlaatsCommand_ = new Command([this](const QVariant& tekst) { zoeker_->ZoekKnop(tekst.toString()); }, this);
     togglePaneelCommand_ = new Command([this](const QVariant&) { setPaneelZichtbaar(!paneelZichtbaar_); }, this);
@@ -131,6 +131,11 @@ void LiveHoroscoopViewModel::Dispose(bool disposing)
         if (panel_) panel_->Dispose();
     }
     TijdAnimatieViewModel::Dispose(disposing);
+}
+
+QString LiveHoroscoopViewModel::GeenPlaatsen() const
+{
+    return QTekst((Teksten().*PlaatsZoeker::GeenPlaatsenTekst(d_.Geo.get()))());
 }
 
 QString LiveHoroscoopViewModel::SchermTitel() const
@@ -218,8 +223,7 @@ void LiveHoroscoopViewModel::kiesLocatie(int index)
     plaatsZoek_.clear();
     emit plaatsZoekChanged();
     zoeker_->OnZoektermChanged(QString());
-    ZetPlaatsMelding(zoeker_->IsBeschikbaar() ? std::nullopt
-                                              : std::optional(QTekst(Teksten().FoutGeoDatabaseNietGevonden())));
+    ZetPlaatsMelding(zoeker_->IsBeschikbaar() ? std::nullopt : std::optional(GeenPlaatsen()));
     Bereken();
 }
 
@@ -430,7 +434,7 @@ void LiveHoroscoopViewModel::OnLanguageChanged()
     emit plaatsChanged();
     emit schermTitelChanged();
     emit tabNamenChanged();
-    if (plaatsMelding_ && !zoeker_->IsBeschikbaar()) ZetPlaatsMelding(QTekst(Teksten().FoutGeoDatabaseNietGevonden()));
+    if (plaatsMelding_ && !zoeker_->IsBeschikbaar()) ZetPlaatsMelding(GeenPlaatsen());
     // The chart's line and the tables of the last result, in the new language.
     ZetKaartRegel();
     if (renderData_ && laatste_) {

@@ -218,6 +218,8 @@ private:
     void BouwRijenOpnieuw();
     void ZetKaartRegel();
     void ZetPlaatsMelding(std::optional<QString> tekst);
+    // The place line of a places database that cannot be searched (missing or damaged).
+    QString GeenPlaatsen() const;
     QString VertaaldePlaatsnaam() const;
     void MaakZone();
     // The wheel and the runs get a copy of the panel's settings.

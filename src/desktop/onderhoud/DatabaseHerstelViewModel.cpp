@@ -10,11 +10,30 @@
 #include "desktop/diensten/BestandOpener.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/onderhoud/HerstelFoutMelding.h"
+#include "infrastructure/database/SqliteFout.h"
 #include "services/backup/BackupService.h"
 
 #include <QPointer>
 
 namespace vdv {
+
+namespace {
+
+// The technical detail of a failure as the window shows it: SQLite's result code and its own
+// English words ("SQLite 11: database disk image is malformed"), in no interface language;
+// any other failure in the words of the layer that raised it, as the log has them.
+std::string TechnischeOorzaak(const std::exception_ptr& fout)
+{
+    try {
+        std::rethrow_exception(fout);
+    } catch (const SqliteFout& f) {
+        return "SQLite " + std::to_string(f.Code()) + ": " + f.SqliteBericht();
+    } catch (...) {
+    }
+    return FoutBericht(fout);
+}
+
+} // namespace
 
 DatabaseHerstelViewModel::Diensten DatabaseHerstelViewModel::Diensten::Uit(const ServiceContainer& c,
                                                                            DatabaseToestand toestand,
@@ -95,11 +114,12 @@ void DatabaseHerstelViewModel::OnLanguageChanged()
         uitleg_.clear();
         break;
     }
-    // The error itself stays as the database layer wrote it (the log has the same words); the
+    // The error itself stays as the database layer gave it (SQLite's code and words); the
     // label says in the user's language that it is the technical detail.
     oorzaak_.clear();
     if (d_.Toestand.LaatsteFout)
-        oorzaak_ = QTekst(FormatteerTekst(t.HerstelTechnischeOorzaakFormaat(), FoutBericht(d_.Toestand.LaatsteFout)));
+        oorzaak_ =
+            QTekst(FormatteerTekst(t.HerstelTechnischeOorzaakFormaat(), TechnischeOorzaak(d_.Toestand.LaatsteFout)));
     backups_->Hertekst();
     emit tekstenChanged();
 }

@@ -107,6 +107,8 @@ void PersoonKiezerViewModel::Laad(Afgerond klaar)
                                         allePersonen_ = std::move(u.Personen);
                                         VulMappen();
                                         ZetMapItem(mapItems_.front());
+                                        if (d_.BeginPersoonId)
+                                            if (PersoonRij* rij = ZoekPersoonRij(*d_.BeginPersoonId)) ZetPersoon(rij);
                                         ZetBezig(false);
                                         if (klaar) klaar(nullptr);
                                     },

@@ -94,6 +94,9 @@ public:
         std::function<QString()> Titel;
         // Lists only the natal charts of the chosen person.
         bool AlleenGeboortekaarten = false;
+        // The person chosen when the picker has loaded (with that person's charts listed),
+        // where the list of all persons holds them; none: no one.
+        std::optional<int> BeginPersoonId;
         // Null: the program's log.
         std::shared_ptr<ISternwaldLogger> Logger;
 

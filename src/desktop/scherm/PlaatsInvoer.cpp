@@ -1,6 +1,7 @@
 #include "desktop/scherm/PlaatsInvoer.h"
 
 #include "core/base/Fouten.h"
+#include "desktop/diensten/PlaatsZoeker.h"
 #include "desktop/scherm/InvoerHulp.h"
 
 namespace vdv {
@@ -64,6 +65,11 @@ QString PlaatsInvoer::detail() const
 bool PlaatsInvoer::IsDatabaseBeschikbaar() const
 {
     return r_.Geo->IsBeschikbaar();
+}
+
+FoutTekst::Lid PlaatsInvoer::GeenDatabaseTekst() const
+{
+    return PlaatsZoeker::GeenPlaatsenTekst(r_.Geo.get());
 }
 
 void PlaatsInvoer::Annuleer()

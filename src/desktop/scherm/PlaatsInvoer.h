@@ -15,6 +15,7 @@
 #include "desktop/diensten/PlaatsSuggesties.h"
 #include "desktop/diensten/PlaatsZoeker.h"
 #include "desktop/kit/Command.h"
+#include "desktop/kit/FoutTekst.h"
 #include "desktop/kit/ITaakUitvoerder.h"
 
 #include <QObject>
@@ -79,6 +80,8 @@ public:
     void ZetZoekterm(const QString& t);
 
     bool IsDatabaseBeschikbaar() const;
+    // What the screen says while the database cannot be searched: missing or damaged.
+    FoutTekst::Lid GeenDatabaseTekst() const;
     // Stops the search, waiting or running (the screen goes).
     void Annuleer();
 

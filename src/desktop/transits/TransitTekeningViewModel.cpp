@@ -54,7 +54,7 @@ TransitTekeningViewModel::TransitTekeningViewModel(Argumenten argumenten, Dienst
 
     nataalAsc_ = Lengte(a_.NataalPosities, AstroPoint::Ascendant);
     nataalMc_ = Lengte(a_.NataalPosities, AstroPoint::Midhemel);
-    naam_ = QTekst(radix_->Label);
+    naam_ = QTekst(a_.Naam.value_or(radix_->Label));
     latitude_ = radix_->Latitude;
     longitude_ = radix_->Longitude;
     plaatsnaam_ = ChartPlaatsnaam();
@@ -89,6 +89,7 @@ void TransitTekeningViewModel::Open(const SchermOpening& o, SchermGebouwd gebouw
     a.NataalAspecten = o.Cache.ActieveAspecten().value_or(Lijst<Aspect>{});
     a.Weergave = o.Venster.WielWeergave();
     a.OnClose = o.Terug;
+    a.Naam = o.Cache.ActievePersoonNaam();
     auto vm = MaakScherm<TransitTekeningViewModel>(std::move(a), Diensten::Uit(o.Diensten), o.Uitvoerder);
     vm->VolgWielOmgeving(o.Diensten.GeefAlsEr<WielOmgevingPerTaal>());
     const QString titel = vm->SchermTitel();
@@ -110,7 +111,8 @@ void TransitTekeningViewModel::NaTonen(const Scherm& scherm, std::function<void(
 
 QString TransitTekeningViewModel::SchermTitel() const
 {
-    return QTekst(Teksten().TitelTransitTekening()) + QStringLiteral(" — ") + naam_;
+    // The menu's name of the screen, and the person, as the other screens of a chart name them.
+    return QTekst(Teksten().MenuHoroscoopPlusTransits()) + QStringLiteral(" \u2014 ") + naam_;
 }
 
 // ---- The place of the moment --------------------------------------------------------------

@@ -41,6 +41,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace vdv {
@@ -73,6 +74,8 @@ public:
         // The wheel as the chart screen draws it.
         ChartDisplaySettings Weergave;
         std::function<void()> OnClose; // leaves the screen
+        // The person the chart is of, beside the title; none: the chart's label.
+        std::optional<std::string> Naam;
     };
 
     // What the screen takes from the program's services.

@@ -555,6 +555,8 @@ void TweeWielenViewModel::KiesAndereRadix(bool links)
         return QTekst(links ? t.PersoonKiezerTitelLinkerWiel() : t.PersoonKiezerTitelRechterWiel());
     };
     k.Logger = d_.Logger;
+    // The person of the side's chart comes chosen, with that person's charts to choose from.
+    if (const auto& drager = links ? links_.Drager : rechts_.Drager) k.BeginPersoonId = drager->Id;
     auto kiezer = MaakScherm<PersoonKiezerViewModel>(std::move(k));
     QPointer<TweeWielenViewModel> zelf(this);
     kiezer->Laad([zelf, kiezer](std::exception_ptr fout) {

@@ -5,6 +5,7 @@
 #include "desktop/weergave/InvoerTekst.h"
 
 #include <QDateTime>
+#include <QFontMetricsF>
 #include <QTime>
 
 namespace vdv {
@@ -107,6 +108,13 @@ QVariant Weergaven::leesTijd(const QString& tekst) const
 QFont Weergaven::vasteBreedteLettertype(const QStringList& families, int pixelGrootte) const
 {
     return Lettertypen::VasteBreedte(families, pixelGrootte);
+}
+
+double Weergaven::tekstBreedte(const QString& tekst, const QFont& lettertype, int gewicht) const
+{
+    QFont f = lettertype;
+    f.setWeight(static_cast<QFont::Weight>(gewicht));
+    return QFontMetricsF(f).horizontalAdvance(tekst);
 }
 
 } // namespace vdv

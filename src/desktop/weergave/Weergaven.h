@@ -42,6 +42,10 @@ public:
     // The font of a text in fixed columns: the first installed of `families`, a Debian
     // fixed-width font after them (Lettertypen::VasteBreedte).
     Q_INVOKABLE QFont vasteBreedteLettertype(const QStringList& families, int pixelGrootte) const;
+    // The advance of `tekst` in `lettertype` at weight `gewicht` (Font.DemiBold …): the font
+    // a control draws in, with its whole list of families (a FontMetrics or TextMetrics
+    // given one family measures in whatever font stands in for that family alone).
+    Q_INVOKABLE double tekstBreedte(const QString& tekst, const QFont& lettertype, int gewicht) const;
 
     // The shared form fields (InvoerTekst): numbers, dates and times in the current culture.
     // The readers give undefined for a text that is not a value.

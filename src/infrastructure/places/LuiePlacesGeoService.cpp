@@ -84,6 +84,13 @@ bool LuiePlacesGeoService::IsBeschikbaar()
     return !geladen_ || geladen_->IsBeschikbaar();
 }
 
+bool LuiePlacesGeoService::IsBeschadigd()
+{
+    // A failed load leaves the service that answers nothing.
+    std::lock_guard slot(slot_);
+    return geladen_ && !geladen_->IsBeschikbaar();
+}
+
 void LuiePlacesGeoService::Dispose()
 {
     std::shared_ptr<IGeoService> nu;

@@ -40,6 +40,8 @@ public:
     LuiePlacesGeoService& operator=(const LuiePlacesGeoService&) = delete;
 
     bool IsBeschikbaar() override;
+    // True once a load has failed.
+    bool IsBeschadigd() override;
     std::vector<GeoResultaat> Search(std::string_view query, int maxResults = 10, std::stop_token ct = {}) override;
     std::optional<GeoResultaat> GetByCoordinates(double lat, double lon, std::stop_token ct = {}) override;
     void EnumereerSteden(const StadOntvanger& ontvanger, int minInwoners = 30000, std::stop_token ct = {}) override;

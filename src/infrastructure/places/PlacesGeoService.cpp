@@ -5,6 +5,7 @@
 #include "core/places/ExoniemenTabel.h"
 #include "core/text/Unicode.h"
 #include "core/text/Utf8.h"
+#include "core/text/ZoekVorm.h"
 
 #include <algorithm>
 #include <climits>
@@ -105,10 +106,17 @@ std::vector<Place> PlacesGeoService::UitbreidenMetExoniemenVeilig(std::string_vi
 std::vector<Place> PlacesGeoService::VoegExoniemTreffersToe(
     const std::vector<Place>& basis, const std::vector<std::pair<ExoniemTreffer, std::vector<Place>>>& treffers, int n)
 {
+    // A place comes first when it is the exonym's place: in its country, within its radius and
+    // called by one of its names. What the search for those names found besides (a district
+    // that has the city's name among its alternative names, as La Défense has Paris) keeps
+    // its place in the ordinary results.
     std::vector<const Place*> bevestigd;
     for (const auto& [treffer, places] : treffers) {
+        std::set<std::string> namen;
+        for (const auto& naam : treffer.Namen) namen.insert(ZoekVorm(naam));
         for (const auto& p : places) {
             if (!p.CountryCode || !GelijkZonderHoofdletters(*p.CountryCode, treffer.LandIso)) continue;
+            if (!namen.contains(ZoekVorm(p.Name))) continue;
             const double afstand =
                 ExoniemenTabel::AfstandKm(p.Latitude, p.Longitude, treffer.Latitude, treffer.Longitude);
             if (afstand <= treffer.StraalKm) bevestigd.push_back(&p);

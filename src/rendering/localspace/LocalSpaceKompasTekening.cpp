@@ -101,8 +101,9 @@ std::vector<KompasAnker> LocalSpaceKompasTekening::Render(QPainter& painter, con
     std::vector<KompasAnker> ankers;
     if (b.Breedte < 10.0F || b.Hoogte < 10.0F || b.Azimuten.empty()) return ankers;
     const double w = b.Breedte, h = b.Hoogte, cx = w / 2, cy = h / 2;
-    // 0.78 of the half side; a small dial a little less, so the letters outside the labels fit.
-    const double r = std::max(1.0, std::min(std::min(w, h) * 0.5 * 0.78, (std::min(w, h) * 0.5 - 38.0) / 1.06));
+    // 0.78 of the half side; a small dial a little less, so the letters outside the labels fit
+    // (the south's, 32 beyond the label circle, with its 6 below).
+    const double r = std::max(1.0, std::min(std::min(w, h) * 0.5 * 0.78, (std::min(w, h) * 0.5 - 40.0) / 1.06));
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(QRectF(0, 0, w, h), QColor::fromRgba(Achtergrond));
@@ -120,9 +121,15 @@ std::vector<KompasAnker> LocalSpaceKompasTekening::Render(QPainter& painter, con
     painter.drawEllipse(QPointF(cx, cy), r, r);
     painter.setPen(Pen(Kardinaalas, 1.2));
     for (double a : {0.0, 90.0, 180.0, 270.0}) painter.drawLine(QPointF(cx, cy), AzimutNaarXY(cx, cy, r, a));
-    // Outside the point labels (1.06 R and their text) also on a small dial.
-    const double letterStraal = std::max(r * 1.18, r * 1.06 + 24.0);
+    // Outside the point labels also on a small dial. A label stands on 1.06 R, its glyph from
+    // 6 above that circle and its degrees down to 21 below it, 13 to either side; a letter
+    // reaches 13 above its baseline, which lies 6 below its point, and 7 to either side. So a
+    // label in the letter's own direction keeps 4 pixels clear of it: 19 beyond the label
+    // circle in the north, 24 in the east and west, and 32 in the south, where the degrees
+    // hang towards the letter.
+    constexpr double Vrij[] = {19.0, 24.0, 32.0, 24.0};
     for (int i = 0; i < 4; ++i) {
+        const double letterStraal = std::max(r * 1.18, r * 1.06 + Vrij[i]);
         const QPointF p = AzimutNaarXY(cx, cy, letterStraal, 90.0 * i);
         Tekst(painter, b.Kardinalen[static_cast<std::size_t>(i)], static_cast<float>(p.x()),
               static_cast<float>(p.y() + 6), i == 0 ? 18.0F : 16.0F, i == 0 ? Noord : Kardinaal);

@@ -52,7 +52,7 @@ TEST(AspectPatronenOpenenTest, TheOpenScreenFollowsAChangedOrbInTheSettings)
 
     auto* scherm = qobject_cast<AspectPatronenViewModel*>(o.Vm->currentView());
     ASSERT_NE(scherm, nullptr);
-    EXPECT_EQ(o.Vm->titel(), QStringLiteral("Aspectpatronen \u2014 Anna"));
+    EXPECT_EQ(o.Vm->titel(), QStringLiteral("Sternwald \u2014 Aspectpatronen \u2014 Anna"));
     EXPECT_TRUE(scherm->HeeftWiel());
     EXPECT_EQ(Rijen(*scherm), std::vector<std::string>{"T-Vierkant: Mars \u2013 Zon \u2013 Maan"});
 

@@ -25,7 +25,7 @@ TEST(AspectGridOpenenTest, TheMenuCommandOpensTheGridOfTheActiveChart)
 
     auto* scherm = qobject_cast<AspectGridViewModel*>(o.Vm->currentView());
     ASSERT_NE(scherm, nullptr);
-    EXPECT_EQ(o.Vm->titel(), QStringLiteral("Aspecten (grid) \u2014 Anna"));
+    EXPECT_EQ(o.Vm->titel(), QStringLiteral("Sternwald \u2014 Aspecten (grid) \u2014 Anna"));
     EXPECT_TRUE(scherm->HeeftWiel());
     const auto rijen = scherm->RijLijst()->Als<AspectGridRij>();
     ASSERT_GE(rijen.size(), 2u);

@@ -37,6 +37,8 @@ public:
     std::string Onbekend = "Xyzqwv";
 
     bool IsBeschikbaar() override { return Beschikbaar; }
+    bool IsBeschadigd() override { return Beschadigd; }
+    bool Beschadigd = false;
     std::vector<GeoResultaat> Search(std::string_view query, int maxResults, std::stop_token) override
     {
         {
@@ -47,6 +49,7 @@ public:
         if (Faal) throw std::runtime_error("database is locked");
         if (LaadtNiet) {
             Beschikbaar = false;
+            Beschadigd = true;
             return {};
         }
         if (query == Onbekend) return {};
@@ -203,21 +206,33 @@ TEST(PlaatsZoekerTest, AMissingPlacesDatabaseSaysSoAndAFailingOneShowsItsError)
                   (std::vector<std::string>{"ERROR [Geo] Typeahead-zoek mislukt: database is locked"}));
     }
     // The database fails its load (a wrong digest, a damaged file) in the first search: its
-    // empty answer says the database is missing, not that no place is called so.
-    for (const bool knop : {false, true}) {
-        SCOPED_TRACE(knop);
-        Omgeving o;
-        o.Geo->LaadtNiet = true;
-        if (knop) {
-            o.Zoeker.ZoekKnop(QStringLiteral("Utrecht"));
-            o.Pool.VoerUitEnLever();
-        } else {
-            o.Zoeker.OnZoektermChanged(QStringLiteral("Utrecht"));
-            o.WachtOpZoeken();
+    // empty answer says the database is damaged, not that no place is called so nor that it
+    // is missing; so does every search after it.
+    const std::pair<const char*, QString> beschadigd[] = {
+        {"nl", QStringLiteral("Geo-database (geonames.db) is beschadigd en kan niet worden gelezen.")},
+        {"en", QStringLiteral("Geo database (geonames.db) is damaged and cannot be read.")}};
+    for (const auto& [code, tekst] : beschadigd)
+        for (const bool knop : {false, true}) {
+            SCOPED_TRACE(std::string(code) + (knop ? " button" : " typing"));
+            test::Taal taal(code);
+            Omgeving o;
+            o.Geo->LaadtNiet = true;
+            if (knop) {
+                o.Zoeker.ZoekKnop(QStringLiteral("Utrecht"));
+                o.Pool.VoerUitEnLever();
+            } else {
+                o.Zoeker.OnZoektermChanged(QStringLiteral("Utrecht"));
+                o.WachtOpZoeken();
+            }
+            ASSERT_FALSE(o.Statussen.empty());
+            EXPECT_EQ(o.Statussen.back(), tekst);
+            o.Zoeker.ZoekKnop(QStringLiteral("Amersfoort"));
+            EXPECT_EQ(o.Statussen.back(), tekst);
+            EXPECT_EQ(PlaatsZoeker::GeenPlaatsenTekst(o.Geo.get()), &IAppStrings::FoutGeoDatabaseBeschadigd);
         }
-        ASSERT_FALSE(o.Statussen.empty());
-        EXPECT_EQ(o.Statussen.back(), QStringLiteral("Plaatsendatabase ontbreekt"));
-    }
+    NepGeo ontbreekt;
+    ontbreekt.Beschikbaar = false;
+    EXPECT_EQ(PlaatsZoeker::GeenPlaatsenTekst(&ontbreekt), &IAppStrings::FoutGeoDatabaseNietGevonden);
 }
 
 TEST(KaartSubTitelTest, AnUnknownTwoCapitalCountryCodeIsLoggedAndTheNameShownAsItIs)

@@ -26,7 +26,7 @@ TEST(DispositorenOpenenTest, TheMenuCommandOpensTheScreenOfTheActiveChart)
 
     auto* scherm = qobject_cast<DispositoriesViewModel*>(o.Vm->currentView());
     ASSERT_NE(scherm, nullptr);
-    EXPECT_EQ(o.Vm->titel(), QStringLiteral("Disposities \u2014 Anna"));
+    EXPECT_EQ(o.Vm->titel(), QStringLiteral("Sternwald \u2014 Disposities \u2014 Anna"));
     EXPECT_TRUE(scherm->HeeftWiel());
     // The chart's Sun at 10° Aries goes to Mars, who is not in it; the Moon at 10° Cancer
     // rules herself.

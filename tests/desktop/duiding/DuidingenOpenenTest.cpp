@@ -30,7 +30,7 @@ TEST(DuidingenOpenenTest, TheMenuCommandOpensTheReportOfTheActiveChart)
 
     auto* scherm = qobject_cast<DuidingenViewModel*>(o.Vm->currentView());
     ASSERT_NE(scherm, nullptr);
-    EXPECT_EQ(o.Vm->titel(), QStringLiteral("Horoscoopduidingen \u2014 Anna"));
+    EXPECT_EQ(o.Vm->titel(), QStringLiteral("Sternwald \u2014 Horoscoopduidingen \u2014 Anna"));
     EXPECT_TRUE(scherm->HeeftWiel());
     EXPECT_TRUE(scherm->Beschikbaar());
     // The fake ephemeris: the Sun at 10° Aries and the Moon at 100° (10° Cancer), houses of

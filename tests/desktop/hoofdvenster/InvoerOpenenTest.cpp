@@ -23,14 +23,14 @@ TEST(InvoerOpenen, TheNewChartCommandOpensTheScreenOfItsKind)
     o.Vm->Commando("newChartCommand")->execute(QString());
     o.Draai();
     ASSERT_NE(qobject_cast<NieuweKaartViewModel*>(o.Vm->currentView()), nullptr);
-    EXPECT_EQ(o.Vm->titel(), QStringLiteral("Nieuwe radix"));
+    EXPECT_EQ(o.Vm->titel(), QStringLiteral("Sternwald \u2014 Nieuwe radix"));
 
     o.Vm->Commando("newChartCommand")->execute(QStringLiteral("Solaar"));
     o.Draai();
     const auto* scherm = qobject_cast<NieuweHoroscoopViewModel*>(o.Vm->currentView());
     ASSERT_NE(scherm, nullptr);
     EXPECT_EQ(scherm->Type(), ChartType::ZonneReturn);
-    EXPECT_EQ(o.Vm->titel(), scherm->SchermTitel());
+    EXPECT_EQ(o.Vm->titel(), QStringLiteral("Sternwald \u2014 ") + scherm->SchermTitel());
 }
 
 // A new form replaces one the user has typed in only after a yes: a No keeps the form with

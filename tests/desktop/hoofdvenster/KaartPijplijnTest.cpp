@@ -148,7 +148,7 @@ TEST(KaartPijplijnTest, TheLiveChartFollowsTheStartScreenAfterAProofLapsedDuring
     EXPECT_EQ(vragen[0], nullptr) << "the start screen, not the disposed chart screen";
     EXPECT_TRUE(vorigScherm->IsDisposed());
     EXPECT_EQ(o.Vm->currentView(), live.get());
-    EXPECT_EQ(o.Vm->titel(), QStringLiteral("Nu"));
+    EXPECT_EQ(o.Vm->titel(), QStringLiteral("Sternwald \u2014 Nu"));
 }
 
 TEST(KaartPijplijnTest, ReopeningTheSameChartKeepsItsDerivedScreensAnotherChartDropsThem)
@@ -246,6 +246,23 @@ TEST(KaartPijplijnTest, TheWayBackRestoresTheRememberedChartAndScreen)
     o.Vm->ZetCurrentView(MaakScherm<LocalizedViewModel>());
     EXPECT_FALSE(o.Vm->heeftTerugkeer());
     o.Vm->TerugNaarVorigeView(); // nothing to go back to: nothing changes
+}
+
+// A chart of a person whose birth time is not known shows a time assumed: the chart screen
+// says so (in its header and on its wheel); a chart of a known time does not, also when it
+// is opened after the other.
+TEST(KaartPijplijnTest, AnUnknownBirthTimeIsMarkedOnTheChartScreen)
+{
+    HoofdvensterOmgeving o;
+    const auto anna = o.Kaarten.Kaart("Anna");
+    o.Kaarten.Personen->GetById(anna->PersoonId)->IsTijdOnbekend = true;
+    ASSERT_EQ(o.Open(anna), true);
+    ASSERT_TRUE(o.ChartScherm());
+    EXPECT_TRUE(o.ChartScherm()->isTijdOnbekend());
+
+    const auto bram = o.Kaarten.Kaart("Bram");
+    ASSERT_EQ(o.Open(bram), true);
+    EXPECT_FALSE(o.ChartScherm()->isTijdOnbekend());
 }
 
 } // namespace

@@ -78,7 +78,7 @@ void Doorloop(const Geval& g)
 
     if (g.TerugNaarLive) {
         EXPECT_EQ(o.Vm->currentView(), nu.get());
-        EXPECT_EQ(o.Vm->titel(), QStringLiteral("Nu"));
+        EXPECT_EQ(o.Vm->titel(), QStringLiteral("Sternwald \u2014 Nu"));
     } else {
         const auto kaart = o.ChartScherm();
         ASSERT_NE(kaart, nullptr) << "back on the chart screen";

@@ -64,7 +64,7 @@ TEST(InstellingenOpenenTest, WithoutAChartThePlanetSettingsLeaveForTheLiveChart)
     scherm->TerugCommand()->execute({});
     o.Draai();
     EXPECT_EQ(o.Vm->currentView(), nu.get());
-    EXPECT_EQ(o.Vm->titel(), QStringLiteral("Nu"));
+    EXPECT_EQ(o.Vm->titel(), QStringLiteral("Sternwald \u2014 Nu"));
     EXPECT_TRUE(o.Logger->Met("ERROR").empty());
 }
 

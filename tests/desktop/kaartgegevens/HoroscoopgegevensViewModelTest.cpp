@@ -365,7 +365,7 @@ TEST(HoroscoopgegevensOpenenTest, TheMenuCommandOpensTheScreenOfTheActiveChartAn
 
     auto* scherm = qobject_cast<HoroscoopgegevensViewModel*>(o.Vm->currentView());
     ASSERT_NE(scherm, nullptr);
-    EXPECT_EQ(o.Vm->titel(), QStringLiteral("Horoscoopgegevens \u2014 Anna"));
+    EXPECT_EQ(o.Vm->titel(), QStringLiteral("Sternwald \u2014 Horoscoopgegevens \u2014 Anna"));
     EXPECT_TRUE(scherm->HeeftWiel());
     EXPECT_EQ(scherm->Naam(), QStringLiteral("Anna"));
     EXPECT_GT(scherm->Planeten()->count(), 0);

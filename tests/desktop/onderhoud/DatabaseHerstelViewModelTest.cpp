@@ -13,6 +13,7 @@
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/NepBackupService.h"
 #include "desktop/support/Taal.h"
+#include "infrastructure/database/SqliteFout.h"
 #include "services/backup/HerstelWeigering.h"
 #include "support/TijdelijkeMap.h"
 #include "support/VastleggendeLogger.h"
@@ -129,6 +130,30 @@ TEST(DatabaseHerstelViewModelTest, TheCauseIsLabelledInTheInterfaceLanguage)
 
     auto zonder = o.Maak(DatabaseStatus::Corrupt);
     EXPECT_TRUE(zonder->oorzaak().isEmpty()) << "no error, no line";
+}
+
+// A failure SQLite reported reads as SQLite's result code and SQLite's own words (its text
+// for SQLITE_CORRUPT, 11, is "database disk image is malformed"), with no word of the
+// program's Dutch log text in another language.
+TEST(DatabaseHerstelViewModelTest, ASqliteFailureReadsAsSqlitesCodeAndWords)
+{
+    Opstelling o;
+    std::exception_ptr fout;
+    try {
+        SqliteFout::Gooi(nullptr, 11);
+    } catch (...) {
+        fout = std::current_exception();
+    }
+    ASSERT_TRUE(fout);
+    const std::pair<const char*, const char*> talen[] = {
+        {"en", "Technical cause: "}, {"de", "Technische Ursache: "}, {"nl", "Technische oorzaak: "}};
+    for (const auto& [taal, label] : talen) {
+        test::Taal t(taal);
+        auto vm = o.Maak(DatabaseStatus::Corrupt, fout);
+        EXPECT_EQ(vm->oorzaak(),
+                  QString::fromUtf8(label) + QStringLiteral("SQLite 11: database disk image is malformed"))
+            << taal;
+    }
 }
 
 TEST(DatabaseHerstelViewModelTest, RestoringTheChosenBackupRunsAloneAndContinuesTheStart)

@@ -19,8 +19,10 @@
 //              person picker as its outer ring
 //   aiduiding-alles  the AI prompt screen with a focus question and all four sections on;
 //              the prompt is also written to standard error
+// Each prints the window's title and the shown screen's title and name on standard error.
 //   commando:<id>  the chart and the screen a command of the menu opens
-//              ("commando:toonGeschiedenisCommand"); with VDV_PROEF_PDF=<file> the PDF export
+//              ("commando:toonGeschiedenisCommand", "commando:combineerCommand:Composiet" with
+//              its parameter); with VDV_PROEF_PDF=<file> the PDF export
 //              screen it opens saves its document there (the dashboard's in its mode), with
 //              VDV_PROEF_ONTWERP=1 the dashboard's zone designer is open; with VDV_PROEF_SECTIES=1 its Calculate
 //              is pressed first; with VDV_PROEF_KOPIEER=1 the screen's copy command runs (its status line)
@@ -258,7 +260,13 @@ int main(int argc, char** argv)
         }
     }
     if (scenario.rfind("commando:", 0) == 0) {
-        o.Vm->Commando(scenario.substr(9))->execute();
+        // "commando:<id>:<parameter>" gives the command its parameter.
+        const std::string rest = scenario.substr(9);
+        const auto dubbelepunt = rest.find(':');
+        o.Vm->Commando(rest.substr(0, dubbelepunt))
+            ->execute(dubbelepunt == std::string::npos
+                          ? QVariant()
+                          : QVariant(QString::fromStdString(rest.substr(dubbelepunt + 1))));
         o.Draai();
         // VDV_PROEF_KOPIEER=1: the screen's copy command run, so its status line shows.
         if (qEnvironmentVariableIsSet("VDV_PROEF_KOPIEER"))
@@ -323,6 +331,15 @@ int main(int argc, char** argv)
         qEnvironmentVariableIsSet("VDV_PROEF_WACHT") ? qEnvironmentVariableIntValue("VDV_PROEF_WACHT") : 1800;
     QTimer::singleShot(wacht, venster.get(), [&] {
         venster->grabWindow().save(uit);
+        // The window's title and the shown screen's, with its name, on standard error.
+        const auto tekst = [&](const char* naam) {
+            const auto gevonden = venster->contentItem()->findChildren<QQuickItem*>(QString::fromLatin1(naam));
+            for (auto* item : gevonden)
+                if (item->isVisible()) return item->property("text").toString();
+            return QString();
+        };
+        std::fprintf(stderr, "venster: %s\nkop: %s\nnaam: %s\n", qPrintable(venster->title()),
+                     qPrintable(tekst("titel")), qPrintable(tekst("naam")));
         QGuiApplication::quit();
     });
     return QGuiApplication::exec();

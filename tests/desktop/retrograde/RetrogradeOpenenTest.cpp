@@ -30,7 +30,7 @@ TEST(RetrogradeOpenenTest, OpensWithoutAChartAndKeepsTheWindowBusyWhileTheYearLo
     scherm->TerugCommand()->execute({});
     o.Draai();
     EXPECT_EQ(o.Vm->currentView(), nu.get());
-    EXPECT_EQ(o.Vm->titel(), QStringLiteral("Nu"));
+    EXPECT_EQ(o.Vm->titel(), QStringLiteral("Sternwald \u2014 Nu"));
 }
 
 } // namespace

@@ -26,7 +26,7 @@ TEST(WindroosOpenenTest, TheMenuCommandOpensTheRoseOfTheActiveChartAndWaitsForIt
 
     auto* scherm = qobject_cast<WindroosViewModel*>(o.Vm->currentView());
     ASSERT_NE(scherm, nullptr);
-    EXPECT_EQ(o.Vm->titel(), QStringLiteral("Windroos \u2014 Anna"));
+    EXPECT_EQ(o.Vm->titel(), QStringLiteral("Sternwald \u2014 Windroos \u2014 Anna"));
     EXPECT_FALSE(scherm->IsBezig());
     EXPECT_FALSE(o.Vm->isBezig());
     EXPECT_EQ(scherm->RenderData(), nullptr);

@@ -9,8 +9,11 @@
 #include "core/places/ExoniemenTabel.h"
 #include "infrastructure/database/SqliteStatement.h"
 #include "infrastructure/database/SqliteVerbinding.h"
+#include "infrastructure/places/PlacesDatabase.h"
+#include "infrastructure/places/PlacesGeoService.h"
 #include "places/GeonamesBouwPad.h"
 
+#include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <map>
@@ -153,6 +156,32 @@ TEST_F(ExoniemenTegenPlaatsen, TheBlockingRowsAreComplete)
         const Plaats& p = plaatsen.PerId.at(rij.GeonameId);
         for (const char* taal : {"nl", "en", "de", "fr"})
             EXPECT_EQ(tabel.ZoekWeergavenaam(p.Naam, p.Land, taal, p.Lat, p.Lon), p.Naam) << p.Naam << " " << taal;
+    }
+}
+
+// A search for a capital with an exonym row gives the capital first and then the places of its
+// name elsewhere; a district that only has the capital's name among its alternative names
+// (La Défense, GeoNames 8504417, "Paris La Defense") does not come before them. GeoNames:
+// Paris 2988507 in France, Paris 4717560 in Texas (24,782 inhabitants), 6942553 in Ontario.
+TEST_F(ExoniemenTegenPlaatsen, TheCapitalComesFirstAndItsDistrictAfterItsNamesakes)
+{
+    PlacesGeoService geo(PlacesDatabase::OpenBestand(VDV_GEONAMES_BOUWPAD, std::nullopt, nullptr), nullptr);
+    const auto uitslag = geo.Search("Paris", 20);
+    ASSERT_GE(uitslag.size(), 4U);
+    const auto plek = [&](double lat, double lon) {
+        for (std::size_t i = 0; i < uitslag.size(); ++i)
+            if (std::abs(uitslag[i].Latitude - lat) < 0.01 && std::abs(uitslag[i].Longitude - lon) < 0.01) return i;
+        return uitslag.size();
+    };
+    EXPECT_EQ(plek(48.85341, 2.3488), 0U) << uitslag[0].Name;
+    const std::size_t texas = plek(33.66094, -95.55551);
+    const std::size_t ontario = plek(43.2, -80.38333);
+    const std::size_t defense = plek(48.89198, 2.23881);
+    EXPECT_LT(texas, uitslag.size());
+    EXPECT_LT(ontario, uitslag.size());
+    if (defense < uitslag.size()) {
+        EXPECT_GT(defense, texas);
+        EXPECT_GT(defense, ontario);
     }
 }
 

@@ -70,6 +70,7 @@ TEST_F(LuieGeo, JuisteDigestLaadtDePlaatsenzoeker)
     LuiePlacesGeoService service(pad_, digest, logger_);
     EXPECT_TRUE(logger_->Regels().empty()); // nothing happens before the first need
     ASSERT_EQ(service.Search("Utrecht", 5).size(), 1U);
+    EXPECT_FALSE(service.IsBeschadigd());
     EXPECT_EQ(service.GetByCoordinates(52.16, 5.39).value_or(GeoResultaat{}).Name, "Amersfoort");
     EXPECT_EQ(Aantal("INFO", "[Geo] SHA-256 verificatie actief: " + digest.substr(0, 8) + "..."), 1U);
     EXPECT_EQ(Aantal("INFO", "[Geo] GeoService geladen: PlacesGeoService"), 1U);
@@ -80,9 +81,12 @@ TEST_F(LuieGeo, AfwijkendeDigestWordtDeNietsdoendeDienstMetSecurityRegel)
 {
     LuiePlacesGeoService service(pad_, std::string(AbcDigest), logger_);
     EXPECT_TRUE(service.IsBeschikbaar()); // not loaded yet: asking does not wait for the load
+    EXPECT_FALSE(service.IsBeschadigd());
     EXPECT_THAT(service.Search("Utrecht", 5), IsEmpty());
-    // The empty answer is no search that found nothing: the service says it has no database.
+    // The empty answer is no search that found nothing: the service says it has no database,
+    // and that it has one it could not read.
     EXPECT_FALSE(service.IsBeschikbaar());
+    EXPECT_TRUE(service.IsBeschadigd());
     EXPECT_EQ(service.GetByCoordinates(52.09, 5.12), std::nullopt);
     int steden = 0;
     service.EnumereerSteden([&](const GeoResultaat&) { return ++steden > 0; }, 0);
@@ -117,6 +121,7 @@ TEST_F(LuieGeo, AndereLaadfoutenWordenDbOpenenMislukt)
         LuiePlacesGeoService service(g.Pad, g.Digest, logger_);
         EXPECT_THAT(service.Search("Utrecht", 5), IsEmpty()) << g.Pad;
         EXPECT_FALSE(service.IsBeschikbaar()) << g.Pad;
+        EXPECT_TRUE(service.IsBeschadigd()) << g.Pad;
         const auto fout = logger_->Met("ERROR", "[Geo] DB openen mislukt");
         ASSERT_EQ(fout.size(), 1U) << g.Pad;
         EXPECT_TRUE(fout[0].HeeftFout);

@@ -108,7 +108,10 @@ TEST(VoegExoniemTreffersToe, BevestigdeTreffersEerstEnElkePlaatsEenmaal)
                                .StraalKm = 23.0,
                                .Namen = Lijst<std::string>(std::vector<std::string>{"Köln"})};
     const Place binnen{.Id = 1, .Name = "Köln", .Latitude = 50.93333, .Longitude = 6.95, .CountryCode = "DE"};
-    const Place kleineLetters{.Id = 2, .Name = "Porz", .Latitude = 50.88, .Longitude = 7.05, .CountryCode = "de"};
+    const Place kleineLetters{.Id = 2, .Name = "KÖLN", .Latitude = 50.88, .Longitude = 7.05, .CountryCode = "de"};
+    // Within the radius and found with the name (an alternative name of its own), but called
+    // otherwise: a district, which stays where the ordinary results have it.
+    const Place wijk{.Id = 6, .Name = "Porz", .Latitude = 50.88, .Longitude = 7.05, .CountryCode = "DE"};
     const Place anderLand{.Id = 3, .Name = "Köln", .Latitude = 50.93, .Longitude = 6.95, .CountryCode = "NL"};
     // 0.3° further north is about 33 km: outside the radius.
     const Place teVer{.Id = 4, .Name = "Köln", .Latitude = 51.24, .Longitude = 6.96, .CountryCode = "DE"};
@@ -118,16 +121,16 @@ TEST(VoegExoniemTreffersToe, BevestigdeTreffersEerstEnElkePlaatsEenmaal)
     const Place dubbel{.Id = 11, .Name = "Köln", .Latitude = 50.93333, .Longitude = 6.95, .CountryCode = "DE"};
     const Place y{.Id = 12, .Name = "Colditz", .Latitude = 51.13, .Longitude = 12.8, .CountryCode = "DE"};
 
-    const std::vector<Place> basis{x, dubbel, y};
+    const std::vector<Place> basis{x, dubbel, y, wijk};
     const std::vector<std::pair<ExoniemTreffer, std::vector<Place>>> treffers{
-        {koeln, {binnen, anderLand, teVer, kleineLetters, zonderLand}}};
+        {koeln, {binnen, wijk, anderLand, teVer, kleineLetters, zonderLand}}};
     EXPECT_THAT(testhulp::Ids(PlacesGeoService::VoegExoniemTreffersToe(basis, treffers, 10)),
-                ElementsAre(1, 2, 10, 12));
+                ElementsAre(1, 2, 10, 12, 6));
     EXPECT_THAT(testhulp::Ids(PlacesGeoService::VoegExoniemTreffersToe(basis, treffers, 3)), ElementsAre(1, 2, 10));
 
     const std::vector<std::pair<ExoniemTreffer, std::vector<Place>>> onbevestigd{{koeln, {anderLand, teVer}}};
     EXPECT_THAT(testhulp::Ids(PlacesGeoService::VoegExoniemTreffersToe(basis, onbevestigd, 2)),
-                ElementsAre(10, 11, 12)); // unchanged, not even cut
+                ElementsAre(10, 11, 12, 6)); // unchanged, not even cut
 }
 
 class PlacesGeoServiceTest : public ::testing::Test {

@@ -1,12 +1,16 @@
 // The compass's point labels: points a few degrees apart on a dial of the size the screen
-// gives it at 900x600 still get labels that stand apart.
+// gives it at 900x600 still get labels that stand apart, and a label in a cardinal direction
+// keeps clear of that direction's letter.
 
 #include "rendering/localspace/LocalSpaceKompasTekening.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QRect>
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace vdv {
@@ -50,6 +54,58 @@ TEST(LocalSpaceKompasTekeningTest, LabelsOfClosePointsStandApart)
                 EXPECT_GE(d, 24.0) << "dial " << g.maat << ", labels " << i << " and " << j;
             }
     }
+}
+
+// The drawing of `azimuten` with the cardinal letters `letters`.
+QImage Beeld(float maat, const std::vector<double>& azimuten, std::array<std::string, 4> letters)
+{
+    std::vector<PuntAzimut> punten;
+    for (double a : azimuten) punten.push_back({AstroPoint::Zon, a, 10.0});
+    KompasMomentopname b;
+    b.Azimuten = Lijst<PuntAzimut>::Nieuw(std::move(punten));
+    b.Breedte = maat;
+    b.Hoogte = maat;
+    b.Kardinalen = std::move(letters);
+    QImage beeld(static_cast<int>(maat), static_cast<int>(maat), QImage::Format_ARGB32_Premultiplied);
+    beeld.fill(Qt::transparent);
+    QPainter painter(&beeld);
+    LocalSpaceKompasTekening::Render(painter, b);
+    painter.end();
+    return beeld;
+}
+
+// The box of the pixels in which two drawings differ: what one of them has and the other not.
+QRect Verschil(const QImage& a, const QImage& b)
+{
+    QRect vak;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) vak |= QRect(x, y, 1, 1);
+    return vak;
+}
+
+// The ink of a point's line and label, and the ink of the letter of its direction, each found
+// as what its drawing adds (a drawing with and without it), do not meet: north's label under
+// its letter, south's above its letter (where the label's degrees hang below the glyph), east
+// and west beside them.
+TEST(LocalSpaceKompasTekeningTest, ALabelInACardinalDirectionKeepsClearOfItsLetter)
+{
+    for (const float maat : {300.0F, 600.0F})
+        for (int i = 0; i < 4; ++i) {
+            const double azimut = 90.0 * i;
+            SCOPED_TRACE("dial " + std::to_string(maat) + ", azimuth " + std::to_string(azimut));
+            const double ver = azimut + 135.0; // a second point, far from both
+            const std::array<std::string, 4> alle{"N", "O", "Z", "W"};
+            std::array<std::string, 4> zonder = alle;
+            zonder[static_cast<std::size_t>(i)] = "";
+            const QRect label = Verschil(Beeld(maat, {azimut, ver}, alle), Beeld(maat, {ver}, alle));
+            const QRect letter = Verschil(Beeld(maat, {ver}, alle), Beeld(maat, {ver}, zonder));
+            ASSERT_FALSE(label.isEmpty());
+            ASSERT_FALSE(letter.isEmpty());
+            EXPECT_FALSE(label.adjusted(-1, -1, 1, 1).intersects(letter))
+                << "label " << label.x() << "," << label.y() << " " << label.width() << "x" << label.height()
+                << ", letter " << letter.x() << "," << letter.y() << " " << letter.width() << "x" << letter.height();
+        }
 }
 
 } // namespace

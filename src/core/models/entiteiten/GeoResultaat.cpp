@@ -14,13 +14,15 @@ bool GelijkZonderHoofdletters(std::string_view a, std::string_view b)
     return NaarHoofdletters(a) == NaarHoofdletters(b);
 }
 
-// A region code of the database rather than a name ("MMR013D004", "0518"): digits and no
-// lower-case letter. A name with a number keeps its small letters ("Quận 1").
+// A region code of the database rather than a name ("MMR013D004", "0518", "GLA" for Greater
+// London): capitals of the Latin alphabet and digits alone. A name has small letters, spaces or
+// letters of its own script ("Quận 1", "Αττική").
 bool IsCode(std::string_view s)
 {
-    bool cijfer = false;
-    for (const char c : s) cijfer = cijfer || (c >= '0' && c <= '9');
-    return cijfer && NaarHoofdletters(s) == s;
+    if (s.empty()) return false;
+    for (const char c : s)
+        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    return true;
 }
 
 } // namespace

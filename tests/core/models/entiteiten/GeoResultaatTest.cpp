@@ -23,6 +23,9 @@ TEST(GeoResultaat, RegionIsShownOnlyWhenItAddsSomething)
         {"Den Haag", std::nullopt, "DEN HAAG", "Den Haag"},             // ignoring case
         {"Den Haag", std::nullopt, "0518", "Den Haag"},                 // digits only: no letter
         {"Yangon", std::nullopt, "MMR013D004", "Yangon"},               // a region code, not a name
+        {"London", std::nullopt, "GLA", "London"},                      // Greater London's code
+        {"Paris", std::nullopt, "TX", "Paris"},                         // a state's
+        {"Zhōngshān", std::nullopt, "中山市", "Zhōngshān, 中山市"},     // a name in a script without case
         {"Hô Chi Minh", std::nullopt, "Quận 1", "Hô Chi Minh, Quận 1"}, // a name with a number
         {"Den Haag", std::nullopt, "   ", "Den Haag"},
         {"Den Haag", std::nullopt, "", "Den Haag"},

@@ -8,6 +8,8 @@ import "../gedeeld"
 SchermTest {
     name: "AntiscionenView"
 
+    function cleanup() { TestFabriek.zetTaal("nl") }
+
     function rijen(herhaler) {
         const uit = []
         for (let i = 0; i < herhaler.count; ++i)
@@ -61,6 +63,28 @@ SchermTest {
         compare(rijen(deel(view, "verbindingRijen"))[0].type, "Antiscie")
         compare(view.vm.schermTitel, "Antiscies \u2014 Vera")
         TestFabriek.zetTaal("nl")
+    }
+
+    // In the smallest window in German and French every heading and cell shows whole and the
+    // table fits the screen's width, with no sideways scroll.
+    function test_deTabelPastZonderAfkappen_data() {
+        return [{ tag: "de", taal: "de" }, { tag: "fr", taal: "fr" }]
+    }
+    function test_deTabelPastZonderAfkappen(d) {
+        TestFabriek.zetTaal(d.taal)
+        const view = open(GetallenFabriek.antiscia("gewoon"), 670, 488)
+        const tabel = deel(view, "tabel")
+        compare(tabel.contentWidth, tabel.width, "no sideways scroll")
+        const labels = []
+        const verzamel = (item) => {
+            if (item.truncated !== undefined && item.visible && item.text !== "") labels.push(item)
+            for (let i = 0; i < item.children.length; ++i) verzamel(item.children[i])
+        }
+        verzamel(deel(view, "kolomKop"))
+        verzamel(deel(view, "spiegelpuntRij0"))
+        verify(labels.length >= 10)
+        for (const l of labels)
+            verify(!l.truncated && l.width >= l.implicitWidth - 0.5, "'" + l.text + "': " + l.width + " of " + l.implicitWidth)
     }
 
     function test_zonderVerbindingenEnZonderWiel() {

@@ -176,6 +176,31 @@ SchermTest {
         verify(boom.width >= scroll.width && boom.height >= scroll.height)
     }
 
+    // The heat-map choice of the hierarchy tab shows each of its choices whole, in French
+    // beside the side bar of the smallest window too.
+    function test_deHeatmapKeuzeToontHaarTekstHeel_data() {
+        return [ { tag: "fr", taal: "fr" }, { tag: "de", taal: "de" } ]
+    }
+    function test_deHeatmapKeuzeToontHaarTekstHeel(data) {
+        TestFabriek.zetTaal(data.taal)
+        const view = open(ArchetypenFabriek.scherm(), 670, 488)
+        werk()
+        kiesTab(view, 1)
+        const keuze = deel(view, "heatMapKeuze")
+        verify(keuze.count > 1)
+        keuze.forceActiveFocus()
+        for (let i = 0; i < keuze.count; ++i) {
+            waitForRendering(keuze)
+            const tekst = keuze.contentItem
+            const ruimte = tekst.width - tekst.leftPadding - tekst.rightPadding
+            verify(tekst.contentWidth <= ruimte + 0.5,
+                   "\"" + keuze.displayText + "\": " + tekst.contentWidth + " px of text in " + ruimte)
+            verify(keuze.mapToItem(view, keuze.width, 0).x <= view.width, "the choice ends in the window")
+            keyClick(Qt.Key_Down)
+            werk()
+        }
+    }
+
     // The Pluto note above the planetary nodes, and the decan system on the settings tab.
     function test_deKnopennootEnHetDecanaatsysteem() {
         const view = open(ArchetypenFabriek.scherm(), 1280, 800)

@@ -11,6 +11,8 @@ TestCase {
 
     Component { id: dialoog; BedrijfsgegevensDialog {} }
 
+    function cleanup() { TestFabriek.zetTaal("nl") }
+
     function venster(faalt) {
         return createTemporaryObject(dialoog, null, { vm: OnderhoudFabriek.bedrijfsgegevens(faalt), visible: true })
     }
@@ -25,6 +27,27 @@ TestCase {
         keyClick(Qt.Key_Delete)
         for (const c of tekst)
             keyClick(c)
+    }
+
+    // The hints of the name's three boxes show whole in every language, "Tussenvoegsel
+    // (optioneel)" and "Namenszusatz (optional)" too.
+    function test_theNameBoxesShowTheirHintsWhole_data() {
+        return [{ tag: "nl", taal: "nl" }, { tag: "en", taal: "en" }, { tag: "de", taal: "de" }, { tag: "fr", taal: "fr" }]
+    }
+    function test_theNameBoxesShowTheirHintsWhole(d) {
+        TestFabriek.zetTaal(d.taal)
+        const w = venster(false)
+        waitForRendering(w.contentItem)
+        for (const naam of ["voornaam", "tussenvoegsel", "achternaam"]) {
+            const veld = deel(w, naam)
+            verify(veld.text.length === 0, naam + " shows its hint")
+            let hint = null
+            for (let i = 0; i < veld.children.length; ++i)
+                if (veld.children[i].text === veld.placeholderText) hint = veld.children[i]
+            verify(hint !== null, naam + ": its hint")
+            verify(!hint.truncated && hint.width >= hint.implicitWidth - 0.5,
+                   "\"" + veld.placeholderText + "\": " + hint.width + " of " + hint.implicitWidth)
+        }
     }
 
     function test_thePreviewFollowsTheTyping() {

@@ -55,6 +55,34 @@ TestCase {
         compare(balk.itemAt(1).width, breedte1)
     }
 
+    // The selected tab's semi-bold text stands in the room the tab measured for it, in the
+    // font it is drawn in, and no tab is wider than its text needs: the room of each text is
+    // what the drawn text item itself lays out (its implicit width), in both weights.
+    Component {
+        id: langeTabs
+        TabBalk {
+            TabKnop { text: "Zeichenwechsel" }
+            TabKnop { text: "Ingrès dans les maisons" }
+            TabKnop { text: "Primaire directies" }
+            TabKnop { text: "Zodiacal Releasing" }
+        }
+    }
+    function test_theSelectedTabsTextFitsItsRoom() {
+        const balk = createTemporaryObject(langeTabs, this, { width: 900 })
+        for (let i = 0; i < balk.count; ++i) {
+            const tab = balk.itemAt(i)
+            balk.currentIndex = (i + 1) % balk.count
+            const gewoon = tab.contentItem.implicitWidth
+            balk.currentIndex = i
+            const vet = tab.contentItem.implicitWidth
+            verify(vet > gewoon, tab.text + ": semi-bold is wider")
+            verify(tab.contentItem.width >= vet - 0.5,
+                   tab.text + ": " + vet + " px of semi-bold text in " + tab.contentItem.width + " px")
+            verify(tab.width <= Math.max(gewoon + 20, vet + 12) + 2,
+                   tab.text + ": " + tab.width + " px wide for " + gewoon + " px of text")
+        }
+    }
+
     function test_compactNumberBoxIsLowWithNarrowSpinners() {
         const klein = createTemporaryObject(compact, this)
         compare(klein.height, 26)

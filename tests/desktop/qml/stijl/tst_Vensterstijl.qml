@@ -229,11 +229,11 @@ TestCase {
 
     // Every menu of the menu bar and every entry of its menus and sub-menus shows its text as
     // the catalogue gives it, in each language; the rulership sub-menu's first entry reads
-    // "Heerschap & Recepties" (English "Rulership & Receptions").
+    // "Heerschap & recepties" (English "Rulership & receptions").
     function test_theMenuBarShowsItsTextsAsWritten_data() {
         return [
-            { tag: "nl", heerschap: "Heerschap & Recepties" },
-            { tag: "en", heerschap: "Rulership & Receptions" },
+            { tag: "nl", heerschap: "Heerschap & recepties" },
+            { tag: "en", heerschap: "Rulership & receptions" },
             { tag: "de", heerschap: "" },
             { tag: "fr", heerschap: "" },
         ]

@@ -66,6 +66,7 @@ public:
              PuntPositie{P::Ascendant, 0.0}, PuntPositie{P::Midhemel, 270.0}}};
         a.Weergave = weergave;
         a.OnClose = [this] { ++gesloten_; };
+        a.Naam = "Anna Jansen"; // the person, where the chart's label is "Anna"
         const DateTimeOffset nu(DateTime(2025, 3, 20, 12, 0, 0), TimeSpan::Zero());
         return new TransitTekeningViewModel(
             std::move(a),

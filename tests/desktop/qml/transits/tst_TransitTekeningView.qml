@@ -34,6 +34,20 @@ SchermTest {
         return null
     }
 
+    // The screen is called as its entry of the View menu, with the chart's person beside it,
+    // in the title band and in the window's title, in each language.
+    function test_hetSchermHeetNaarZijnMenu_data() {
+        return [{ tag: "nl", taal: "nl", titel: "Horoscoop + transits" }, { tag: "en", taal: "en", titel: "Chart + transits" },
+                { tag: "de", taal: "de", titel: "Horoskop + Transite" }, { tag: "fr", taal: "fr", titel: "Thème + transits" }]
+    }
+    function test_hetSchermHeetNaarZijnMenu(d) {
+        TestFabriek.zetTaal(d.taal)
+        const view = geladen()
+        compare(deel(view, "titel").text, d.titel)
+        compare(deel(view, "naam").text, "Anna Jansen")
+        compare(view.vm.schermTitel, d.titel + " \u2014 Anna Jansen")
+    }
+
     function test_deBezigBalkLooptAlleenTerwijlErGerekendWordt() {
         const vm = TransitTekeningFabriek.scherm()
         const view = open(vm)
@@ -175,11 +189,11 @@ SchermTest {
 
     function test_eenTaalwisselHerbenoemtDeVasteTeksten() {
         const view = geladen()
-        compare(deel(view, "titel").text, "Transits")
-        compare(deel(view, "naam").text, "Anna")
+        compare(deel(view, "titel").text, "Horoscoop + transits")
+        compare(deel(view, "naam").text, "Anna Jansen")
         compare(deel(view, "tabRadix").text, "Radix")
         TestFabriek.zetTaal("de")
-        compare(deel(view, "titel").text, "Transite")
+        compare(deel(view, "titel").text, "Horoskop + Transite")
         compare(deel(view, "tabRadix").text, "Radix")
         compare(deel(view, "tabAspecten").text, "Aspekte")
         compare(deel(view, "snelheidLabel").text, "Geschwindigkeit:")

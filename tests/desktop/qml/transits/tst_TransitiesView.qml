@@ -371,14 +371,18 @@ SchermTest {
         lichaam = deel(view, "lichaam")
         fuzzyCompare(deel(view, "tabKolom").x, (lichaam.width - 4) / 2 + 4, 1)
 
-        // Low: the screen scrolls as a page, so the area stays high enough for a legible wheel
-        // (220) beside the tables.
+        // Low: the screen scrolls as a page, so the area stays high enough for its tables; a
+        // wheel the view could not show whole (the area below the inputs shows less than a
+        // legible wheel, 220) gives way, and the tables take the whole width.
         view = open(TransitsFabriek.transities(false), 1100, 430)
         lichaam = deel(view, "lichaam")
         tabs = deel(view, "tabKolom")
         const pagina = deel(view, "schermScroll")
         verify(pagina.contentHeight > pagina.height, "the page scrolls")
         verify(lichaam.height >= 220, "the area keeps " + lichaam.height)
-        fuzzyCompare(tabs.x, lichaam.height + 4, 1)
+        verify(lichaam.zichtbaar < 220, "in view " + lichaam.zichtbaar)
+        verify(lichaam.kolommen[0].geweken)
+        compare(tabs.x, 0)
+        compare(tabs.width, lichaam.width)
     }
 }

@@ -37,12 +37,21 @@ class TweeWielenFabriek : public QObject {
 public:
     TweeWielenFabriek(TestFabriek& gedeeld, QObject* ouder) : QObject(ouder), uitvoerder_(gedeeld.Uitvoerder()) {}
 
-    // The screen, not yet loaded (call laad on it, then run the work).
-    Q_INVOKABLE QObject* scherm()
+    // The screen, not yet loaded (call laad on it, then run the work). With `alleTien` the
+    // charts hold the ten planets (Sun to Pluto 30° apart from 10° Aries), so that two of
+    // them make a band of many synastry aspects.
+    Q_INVOKABLE QObject* scherm(bool alleTien = false)
     {
         auto& o = *omgevingen_.emplace_back(std::make_unique<Omgeving>());
         o.Ephemeris->posities = {PuntPositie{P::Zon, 10.0, 0, 1, 1}, PuntPositie{P::Maan, 100.0, 0, 1, 13},
                                  PuntPositie{P::Mars, 50.0, 0, 1, 0.5}};
+        if (alleTien) {
+            o.Ephemeris->posities.clear();
+            const P tien[] = {P::Zon,     P::Maan,     P::Mercurius, P::Venus,    P::Mars,
+                              P::Jupiter, P::Saturnus, P::Uranus,    P::Neptunus, P::Pluto};
+            for (int i = 0; i < 10; ++i)
+                o.Ephemeris->posities.push_back(PuntPositie{tien[i], 10.0 + 30.0 * i, 0, 1, 1});
+        }
         o.Anna = o.Kaarten.Kaart("Anna");
         o.Kaarten.Kaart("Bram");
         TweeWielenViewModel::Diensten d;

@@ -77,6 +77,24 @@ SchermTest {
         tryCompare(laag, "visible", false)
     }
 
+    // The picker of a side opens with the person of that side's chart chosen and that person's
+    // chart ready to take: Ok at once keeps the side's chart.
+    function test_thePickerComesWithTheSidesPersonChosen() {
+        const view = geladen(1280, 800)
+        mouseClick(deel(view, "andereRadixRechts"))
+        werk()
+        const kiezer = findChild(deel(view, "kiezerLaag"), "PersoonKiezerView")
+        verify(kiezer !== null)
+        werk()
+        tryVerify(() => kiezer.vm.geselecteerdePersoon !== null)
+        compare(kiezer.vm.geselecteerdePersoon.naam, "Anna")
+        tryVerify(() => findChild(kiezer, "Ok").enabled)
+        mouseClick(findChild(kiezer, "Ok"))
+        werk()
+        tryCompare(deel(view, "kiezerLaag"), "visible", false)
+        compare(deel(view, "naamRechts").text, "Anna")
+    }
+
     function test_printShowsTheExportInPlaceOfTheWheelsAndBackReturns() {
         const view = geladen(1280, 800)
         mouseClick(deel(view, "afdrukken"))

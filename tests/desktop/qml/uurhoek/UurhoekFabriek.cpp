@@ -1,7 +1,8 @@
 // The horary screen for its layout tests, as `UurhoekFabriek`, on a chart written out by
 // hand: equal houses from 10° Aries (Mars, at 10° Aries, rules the querent; Venus, at 5° Leo,
 // rules the 7th house from 10° Libra), the Moon at 10° Cancer. "trigon" gives the chart the
-// applying trine of Venus to Mars (orb 5°); "leeg" gives it no aspects at all. The real
+// applying trine of Venus to Mars (orb 5°); "leeg" gives it no aspects at all; "wiel" gives
+// it its wheel (the trine as well). The real
 // horary service judges it; no settings service, so nothing is saved.
 #include "desktop/qml/TestFabriek.h"
 #include "desktop/uurhoek/UurhoekAnalyseViewModel.h"
@@ -38,10 +39,18 @@ public:
             pos(A::Zon, 350, 1.0), pos(A::Maan, 100, 13.0),   pos(A::Mercurius, 340, 1.5), pos(A::Venus, 125, 1.2),
             pos(A::Mars, 10, 0.6), pos(A::Jupiter, 200, 0.1), pos(A::Saturnus, 300, 0.05)};
         a.Huizen = huizen;
-        if (soort == QStringLiteral("trigon"))
+        if (soort == QStringLiteral("trigon") || soort == QStringLiteral("wiel"))
             a.Aspecten = std::vector<Aspect>{Aspect{AspectType::Trigon, A::Venus, A::Mars, 120.0, 5.0, true}};
         a.Asc = 10.0;
         a.Mc = 280.0;
+        if (soort == QStringLiteral("wiel")) {
+            auto wiel = std::make_shared<ChartRenderData>();
+            wiel->Posities = a.Posities;
+            wiel->Huizen = huizen;
+            wiel->Asc = a.Asc;
+            wiel->Mc = a.Mc;
+            a.WielData = std::move(wiel);
+        }
         a.Dienst = std::make_shared<UurhoekAnalyseService>();
         auto* vm = new UurhoekAnalyseViewModel(std::move(a), uitvoerder_);
         vm->VoerAnalyseUit(vm->GeselecteerdHuis());
