@@ -148,8 +148,7 @@ struct Zijbalk {
         Engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(&Engine);
         component.setData("import QtQuick\nimport Vededuvezi\nPersonenLijstView { width: 300; height: 800 }\n", QUrl());
-        Item.reset(
-            component.createWithInitialProperties({{QStringLiteral("vm"), QVariant::fromValue<QObject*>(&vm)}}));
+        Item.reset(component.createWithInitialProperties({{QStringLiteral("vm"), QVariant::fromValue<QObject*>(&vm)}}));
         Fout = component.errorString();
         if (!Item) return;
         Boom = Item->findChild<QQuickItem*>(QStringLiteral("MappenBoom"));
@@ -206,7 +205,12 @@ void BM_PersonenZoekenWissen(benchmark::State& state)
     }
     state.counters["regels"] = static_cast<double>(vm->regels()->count());
 }
-BENCHMARK(BM_PersonenZoekenWissen)->Arg(10000)->Arg(100000)->Arg(300000)->ArgName("personen")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PersonenZoekenWissen)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(300000)
+    ->ArgName("personen")
+    ->Unit(benchmark::kMillisecond);
 
 void BM_PersonenZoekenZijbalkScrollen(benchmark::State& state)
 {
