@@ -8,6 +8,7 @@
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/ci/bench/vdv_desktop_bench
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QObject>
@@ -83,6 +84,9 @@ private:
 // does not show, would leave the wait to run out instead of timing a frame.
 inline bool VolgendFrame(QQuickWindow& venster)
 {
+    // What the step before let go of goes first, as the program's event loop deletes it
+    // before the next frame.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     FrameWachter wachter(venster);
     bool verlopen = false;
     QTimer klok;

@@ -79,11 +79,9 @@ struct KaartMetMenu {
         return benchwacht::Tot(klaar) || benchwacht::Verlopen(state, wat);
     }
 
-    // The layouts a host let go of (it deletes them later), deleted now. The program's event
-    // loop does so as soon as the step that let them go returns, before the next frame; a
-    // wait here returns as soon as its condition holds, and would leave them to whatever is
-    // timed next.
-    static void RuimOp() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    // The layouts a host let go of (it deletes them later), deleted now (benchwacht::RuimOp;
+    // every wait of Wachten.h ends with it, the frame wait begins with it).
+    static void RuimOp() { benchwacht::RuimOp(); }
 
     QObject* Huidig() const { return Omgeving.Navigatie->CurrentView().get(); }
 

@@ -17,19 +17,15 @@
 // processor time of their own).
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/ci/bench/vdv_desktop_bench --benchmark_filter=LocatieZoeker
 
+#include "Interfacedraad.h"
 #include "KaartMetMenu.h"
 #include "Vergroten.h"
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/locatiezoeker/LunaarLocatieZoekerViewModel.h"
 #include "desktop/locatiezoeker/SolaarLocatieZoekerViewModel.h"
 
-#include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QQuickItem>
-#include <QThread>
 #include <algorithm>
-#include <atomic>
-#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,65 +33,6 @@
 
 namespace vdv {
 namespace {
-
-// The processor time of the calling thread, in nanoseconds.
-qint64 DraadCpuNs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<qint64>(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
-
-// What the interface thread did during one search, in milliseconds: the longest batch of
-// events, the most processor time in one batch, all its processor time.
-struct Zoektocht {
-    double Langste = 0.0;
-    double LangsteCpu = 0.0;
-    double Cpu = 0.0;
-};
-
-enum class Wachten { Slapend, Kijkend };
-
-// Starts the search with `begin` inside the first batch of events and handles the events one
-// batch at a time until `klaar` holds and then the window has shown a frame of the scene
-// taken after it. Slapend: between batches the thread sleeps until an event comes, as the
-// program's event loop does. Kijkend: it sleeps a fifth of a millisecond after a batch that
-// had nothing to do, so that a batch is only the work of its events. None when that does not
-// come within the bound of the waits.
-std::optional<Zoektocht> ZoekTotGetoond(QQuickWindow& venster, Wachten wachten, const std::function<void()>& begin,
-                                        const std::function<bool()>& klaar)
-{
-    benchframe::FrameWachter frame(venster);
-    // Its event wakes a sleeping thread once the bound has passed.
-    QTimer wekker;
-    wekker.setSingleShot(true);
-    QObject::connect(&wekker, &QTimer::timeout, [] {});
-    wekker.start(benchwacht::Grens);
-    const QEventLoop::ProcessEventsFlags vlaggen =
-        wachten == Wachten::Slapend ? QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents;
-    Zoektocht z;
-    const qint64 cpuBegin = DraadCpuNs();
-    const QDeadlineTimer einde(benchwacht::Grens);
-    QElapsedTimer klok;
-    bool begonnen = false;
-    while (!frame.IsGetoond() && !einde.hasExpired()) {
-        if (begonnen && !frame.IsGevraagd() && klaar()) frame.Vraag();
-        const qint64 cpu = DraadCpuNs();
-        klok.start();
-        if (!begonnen) {
-            begin();
-            begonnen = true;
-        }
-        QCoreApplication::processEvents(vlaggen);
-        const qint64 duur = klok.nsecsElapsed();
-        z.Langste = std::max(z.Langste, static_cast<double>(duur) / 1e6);
-        z.LangsteCpu = std::max(z.LangsteCpu, static_cast<double>(DraadCpuNs() - cpu) / 1e6);
-        if (wachten == Wachten::Kijkend && duur < 50000) QThread::usleep(200);
-    }
-    z.Cpu = static_cast<double>(DraadCpuNs() - cpuBegin) / 1e6;
-    if (!frame.IsGetoond()) return std::nullopt;
-    return z;
-}
 
 // The item named `naam` in the window's scene, null when there is none.
 QQuickItem* ItemGenaamd(QQuickItem* item, const QString& naam)
@@ -132,33 +69,30 @@ void ZoekOpScherm(benchmark::State& state, const char* commando, const std::func
     if (!k.Frame(state)) return;
     int meldingen = 0;
     QObject::connect(scherm, &LocatieZoekerBasisViewModel::voortgangChanged, scherm, [&meldingen] { ++meldingen; });
-    const auto zoek = [&](Wachten wachten) {
+    const auto zoek = [&](benchui::Wachten wachten) {
         meldingen = 0;
-        return ZoekTotGetoond(
+        return benchui::TotGetoond(
             *k.Venster, wachten, [&] { scherm->ZoekCommand()->execute({}); }, [&] { return !scherm->IsBezig(); });
     };
-    std::vector<double> langste;
-    std::vector<double> langsteCpu;
-    std::vector<double> cpu;
+    benchui::Beurten beurten;
     std::vector<double> gemeld;
     std::string fout;
     for (auto _ : state) {
-        const std::optional<Zoektocht> slapend = zoek(Wachten::Slapend);
+        const std::optional<benchui::Beurt> slapend = zoek(benchui::Wachten::Slapend);
         if (!slapend) {
             benchwacht::Verlopen(state, "het einde van de zoektocht");
             break;
         }
-        cpu.push_back(slapend->Cpu);
+        beurten.Slapend(*slapend);
         gemeld.push_back(meldingen);
         state.PauseTiming();
-        const std::optional<Zoektocht> kijkend = zoek(Wachten::Kijkend);
+        const std::optional<benchui::Beurt> kijkend = zoek(benchui::Wachten::Kijkend);
         state.ResumeTiming();
         if (!kijkend) {
             benchwacht::Verlopen(state, "het einde van de zoektocht");
             break;
         }
-        langste.push_back(kijkend->Langste);
-        langsteCpu.push_back(kijkend->LangsteCpu);
+        beurten.Kijkend(*kijkend);
         if (scherm->StatusKind() != LocatieZoekerBasisViewModel::StatusSoort::Klaar) {
             fout = scherm->StatusTekst().toStdString();
             state.SkipWithError(fout.c_str());
@@ -171,10 +105,7 @@ void ZoekOpScherm(benchmark::State& state, const char* commando, const std::func
             break;
         }
     }
-    state.counters["ui_langste_ms"] = benchframe::Mediaan(langste);
-    state.counters["ui_langste_max_ms"] = langste.empty() ? 0.0 : *std::max_element(langste.begin(), langste.end());
-    state.counters["ui_langste_cpu_ms"] = benchframe::Mediaan(langsteCpu);
-    state.counters["ui_cpu_ms"] = benchframe::Mediaan(cpu);
+    beurten.Meld(state);
     state.counters["meldingen"] = benchframe::Mediaan(gemeld);
     state.counters["rijen"] = rijen(*scherm);
     state.counters["rijen_gemaakt"] = GemaakteRijen(*k.Venster);

@@ -1,9 +1,10 @@
-// The side bar's search over 10,000 persons in 40 folders (half of them subfolders): the
-// rebuild of groups and results after the debounce, for a narrowing search as it is typed
-// ("j", "ja", "jan"), and clearing it (every group back). The figure to compare with is the
-// time a user waits beyond the 200 ms debounce. And the side bar's layout over the same
-// 10,000 persons with every folder open, scrolled a page at a time: the time to lay out and
-// fill the next page of the folder tree, to compare with a 16 ms frame.
+// The side bar's search over 10,000, 100,000 and 300,000 persons in 40 folders (half of them
+// subfolders), every folder open: the groups and results after the debounce for a narrowing
+// search as it is typed ("j", "ja", "jan"), the view model alone and with the side bar's
+// layout laying out the results it shows (second argument 1), and clearing it (every group
+// back). The figure to compare with is a 16 ms frame: what a keystroke costs beyond the
+// 200 ms debounce. And the side bar's layout over 10,000 persons with every folder open,
+// scrolled a page at a time: the time to lay out and fill the next page of the folder tree.
 //
 //   build/<preset>/bench/vdv_desktop_bench --benchmark_filter=PersonenZoeken
 #include "desktop/kit/ITaakUitvoerder.h"
@@ -90,7 +91,7 @@ public:
     void Voer(std::function<void()> werk) override { werk(); }
 };
 
-std::unique_ptr<PersonenLijstViewModel> ZijbalkMet10000Personen(DirecteUitvoerder& uitvoerder)
+std::unique_ptr<PersonenLijstViewModel> ZijbalkMet(int aantal, DirecteUitvoerder& uitvoerder)
 {
     static const char* const voornamen[] = {"Jan",   "Johanna", "Pieter", "Anna",   "Kees",  "Marije", "Willem",
                                             "Sanne", "Hendrik", "Femke",  "Joris",  "Lotte", "Bram",   "Émile",
@@ -108,7 +109,7 @@ std::unique_ptr<PersonenLijstViewModel> ZijbalkMet10000Personen(DirecteUitvoerde
         if (m > 20) map->ParentMapId = m - 20;
         mappen->tabel.rijen[m] = map;
     }
-    for (int i = 1; i <= 10000; ++i) {
+    for (int i = 1; i <= aantal; ++i) {
         auto p = std::make_shared<Persoon>();
         p->Id = i;
         p->Voornaam = voornamen[i % 20];
@@ -134,28 +135,69 @@ std::unique_ptr<PersonenLijstViewModel> ZijbalkMet10000Personen(DirecteUitvoerde
     return vm;
 }
 
+// The side bar's layout over the view model, at the size of the side bar.
+struct Zijbalk {
+    QQmlEngine Engine;
+    std::unique_ptr<QObject> Item;
+    QQuickItem* Boom = nullptr;
+    QQuickItem* Resultaten = nullptr;
+    QString Fout;
+
+    explicit Zijbalk(PersonenLijstViewModel& vm)
+    {
+        Engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&Engine);
+        component.setData("import QtQuick\nimport Vededuvezi\nPersonenLijstView { width: 300; height: 800 }\n", QUrl());
+        Item.reset(component.createWithInitialProperties({{QStringLiteral("vm"), QVariant::fromValue<QObject*>(&vm)}}));
+        Fout = component.errorString();
+        if (!Item) return;
+        Boom = Item->findChild<QQuickItem*>(QStringLiteral("MappenBoom"));
+        Resultaten = Item->findChild<QQuickItem*>(QStringLiteral("Zoekresultaten"));
+    }
+    bool IsGemaakt() const { return Boom != nullptr && Resultaten != nullptr; }
+    // The list the side bar shows laid out and filled as it is on screen.
+    void LegUit(const PersonenLijstViewModel& vm) const
+    {
+        QMetaObject::invokeMethod(vm.isZoekActief() ? Resultaten : Boom, "forceLayout");
+    }
+};
+
 void BM_PersonenZoekenTypen(benchmark::State& state)
 {
     DirecteUitvoerder uitvoerder;
-    auto vm = ZijbalkMet10000Personen(uitvoerder);
+    auto vm = ZijbalkMet(static_cast<int>(state.range(0)), uitvoerder);
+    std::unique_ptr<Zijbalk> zijbalk;
+    if (state.range(1) != 0) {
+        zijbalk = std::make_unique<Zijbalk>(*vm);
+        if (!zijbalk->IsGemaakt()) {
+            state.SkipWithError(zijbalk->Fout.toStdString().c_str());
+            return;
+        }
+        zijbalk->LegUit(*vm);
+    }
     const QString termen[] = {QStringLiteral("j"), QStringLiteral("ja"), QStringLiteral("jan")};
     std::size_t i = 0;
     for (auto _ : state) {
         vm->setZoekterm(termen[i++ % 3]);
+        if (zijbalk) zijbalk->LegUit(*vm);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         benchmark::DoNotOptimize(vm->zoekresultaten()->count());
     }
-    state.counters["regels"] = static_cast<double>(vm->regels()->count());
+    state.counters["gevonden"] = static_cast<double>(vm->zoekresultaten()->count());
 }
-BENCHMARK(BM_PersonenZoekenTypen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PersonenZoekenTypen)
+    ->ArgsProduct({{10000, 100000, 300000}, {0, 1}})
+    ->ArgNames({"personen", "zijbalk"})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_PersonenZoekenWissen(benchmark::State& state)
 {
     DirecteUitvoerder uitvoerder;
-    auto vm = ZijbalkMet10000Personen(uitvoerder);
+    auto vm = ZijbalkMet(static_cast<int>(state.range(0)), uitvoerder);
     for (auto _ : state) {
         state.PauseTiming();
         vm->setZoekterm(QStringLiteral("jan"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
         vm->setZoekterm(QString());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -163,23 +205,23 @@ void BM_PersonenZoekenWissen(benchmark::State& state)
     }
     state.counters["regels"] = static_cast<double>(vm->regels()->count());
 }
-BENCHMARK(BM_PersonenZoekenWissen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PersonenZoekenWissen)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(300000)
+    ->ArgName("personen")
+    ->Unit(benchmark::kMillisecond);
 
 void BM_PersonenZoekenZijbalkScrollen(benchmark::State& state)
 {
     DirecteUitvoerder uitvoerder;
-    auto vm = ZijbalkMet10000Personen(uitvoerder);
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport Vededuvezi\nPersonenLijstView { width: 300; height: 800 }\n", QUrl());
-    std::unique_ptr<QObject> zijbalk(
-        component.createWithInitialProperties({{QStringLiteral("vm"), QVariant::fromValue<QObject*>(vm.get())}}));
-    auto* boom = zijbalk ? zijbalk->findChild<QQuickItem*>(QStringLiteral("MappenBoom")) : nullptr;
-    if (boom == nullptr) {
-        state.SkipWithError(component.errorString().toStdString().c_str());
+    auto vm = ZijbalkMet(10000, uitvoerder);
+    const Zijbalk zijbalk(*vm);
+    if (!zijbalk.IsGemaakt()) {
+        state.SkipWithError(zijbalk.Fout.toStdString().c_str());
         return;
     }
+    QQuickItem* boom = zijbalk.Boom;
     QMetaObject::invokeMethod(boom, "forceLayout");
     const double pagina = boom->height() - 20;
     for (auto _ : state) {

@@ -3,13 +3,15 @@
 // the ephemeris files the program ships and the program's worker pool: the natal chart of
 // 21 June 1990 12:00 in Amsterdam, the ten planets as transiting bodies.
 //   - TransitsJaarTonen: the period set to a year on the open screen until the frame that
-//     shows the year's aspects (four searches over the year, the rows, the frame);
+//     shows the year's aspects (four searches over the year, the rows, the frame), with what
+//     the interface thread did meanwhile (Interfacedraad.h: its longest stretch);
 //   - TransitsOpenen: from the menu command to the first frame with the week's rows;
 //   - TransitsFilterWisselen: the summary of that year filtered to the Moon or back to all,
 //     one frame each (the stored rows regrouped, no search).
 //   build/default/bench/vdv_desktop_bench --benchmark_filter=Transits
 
 #include "Frame.h"
+#include "Interfacedraad.h"
 #include "Wachten.h"
 #include "desktop/controls/WielOmgeving.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
@@ -123,23 +125,43 @@ void BM_TransitsJaarTonen(benchmark::State& state)
         return;
     }
     vm->SetSelectedTabIndex(2);
+    const auto jaar = [&](benchui::Wachten wachten) {
+        return benchui::TotGetoond(
+            *s.Venster, wachten, [vm] { vm->SetPeriode(PeriodeKeuze::Jaar); }, [vm] { return !vm->IsBezig(); });
+    };
+    const auto week = [&] {
+        vm->SetPeriode(PeriodeKeuze::Week);
+        return TransitsScherm::WachtOpEinde(state, *vm);
+    };
+    benchui::Beurten beurten;
     int rijen = 0;
     double procesCpu = 0.0;
     for (auto _ : state) {
         const double cpu0 = ProcesCpuSeconden();
-        vm->SetPeriode(PeriodeKeuze::Jaar);
-        if (!TransitsScherm::WachtOpEinde(state, *vm) || !s.Frame(state)) break;
+        const std::optional<benchui::Beurt> slapend = jaar(benchui::Wachten::Slapend);
+        if (!slapend) {
+            benchwacht::Verlopen(state, "het jaar op het scherm");
+            break;
+        }
         procesCpu += ProcesCpuSeconden() - cpu0;
+        beurten.Slapend(*slapend);
         state.PauseTiming();
         rijen = static_cast<int>(vm->Transities().size());
-        vm->SetPeriode(PeriodeKeuze::Week);
-        if (!TransitsScherm::WachtOpEinde(state, *vm)) break;
+        if (!week()) break;
+        const std::optional<benchui::Beurt> kijkend = jaar(benchui::Wachten::Kijkend);
+        if (!kijkend) {
+            benchwacht::Verlopen(state, "het jaar op het scherm");
+            break;
+        }
+        beurten.Kijkend(*kijkend);
+        if (!week()) break;
         state.ResumeTiming();
     }
     state.counters["aspecten"] = rijen;
     // The CPU time of every thread (the searches on the pool, the rows and the frame on
     // the main thread) per year shown: steadier than the wall time on a loaded machine.
     state.counters["proces_cpu_ms"] = benchmark::Counter(procesCpu * 1000.0, benchmark::Counter::kAvgIterations);
+    beurten.Meld(state);
 }
 BENCHMARK(BM_TransitsJaarTonen)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

@@ -13,7 +13,10 @@
 #include <QSGRendererInterface>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <memory>
 #include <vector>
 
 namespace vdv::benchframe {
@@ -75,6 +78,22 @@ private:
     int stap_ = 0;
 };
 
+// Waits until the window has begun no frame for `stil` (a frame it still draws after the one a
+// benchmark waited for, such as the wheel drawn anew at its new size, is over), at most 5 s.
+inline void WachtOpRust(QQuickWindow& venster, std::chrono::milliseconds stil = std::chrono::milliseconds(100))
+{
+    const auto laatste = std::make_shared<std::atomic<qint64>>(0);
+    QElapsedTimer klok;
+    klok.start();
+    const auto begin = QObject::connect(
+        &venster, &QQuickWindow::beforeSynchronizing, &venster,
+        [laatste, klok] { laatste->store(klok.nsecsElapsed()); }, Qt::DirectConnection);
+    const qint64 grens = std::chrono::nanoseconds(stil).count();
+    while (klok.nsecsElapsed() - laatste->load() < grens && klok.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QObject::disconnect(begin);
+}
+
 inline double Mediaan(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -82,7 +101,9 @@ inline double Mediaan(std::vector<double> v)
 }
 
 // A step of `scherm` and a step of an empty window in turns, so that both meet the same load:
-// the medians of their frames (ms) and the ratio of those medians ("verhouding").
+// the medians of their frames (ms) and the ratio of those medians ("verhouding"). Each step is
+// timed on its own: it begins once the other window has drawn its last frame (WachtOpRust), as
+// when each is measured in a benchmark of its own.
 inline void VergrotenInBeurten(benchmark::State& state, QQuickWindow& scherm)
 {
     QQuickWindow leeg;
@@ -92,9 +113,15 @@ inline void VergrotenInBeurten(benchmark::State& state, QQuickWindow& scherm)
     std::vector<double> schermTijden, leegTijden;
     QElapsedTimer klok;
     for (auto _ : state) {
+        state.PauseTiming();
+        WachtOpRust(leeg);
+        state.ResumeTiming();
         klok.start();
         const bool a = metScherm.Stap();
         schermTijden.push_back(static_cast<double>(klok.nsecsElapsed()) / 1e6);
+        state.PauseTiming();
+        WachtOpRust(scherm);
+        state.ResumeTiming();
         klok.start();
         const bool b = zonder.Stap();
         leegTijden.push_back(static_cast<double>(klok.nsecsElapsed()) / 1e6);

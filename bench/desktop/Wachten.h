@@ -6,10 +6,12 @@
 //
 // Tot handles the thread's events, sleeping until one comes (the pool's results arrive as
 // posted events), until the condition holds. OpSignaal runs an event loop that only the
-// given signal wakes, for the waits that must not look at anything else while they run.
+// given signal wakes, for the waits that must not look at anything else while they run. Both
+// delete what was let go of meanwhile once the condition holds (RuimOp).
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QObject>
 #include <QTimer>
@@ -23,6 +25,16 @@ namespace vdv::benchwacht {
 
 // The bound of every wait.
 inline constexpr std::chrono::seconds Grens{300};
+
+// The objects let go of with deleteLater, deleted now. The program's event loop deletes them
+// as soon as the step that let them go returns; a benchmark that handles events itself, from
+// outside any event loop, never sees that happen (Qt keeps what was let go of there for the
+// loop that never comes), and a run of thousands of steps would keep every screen it closed.
+// So every wait below ends with it, and the frame wait begins with it.
+inline void RuimOp()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 // Events until `klaar` holds; false when the bound passed first.
 [[nodiscard]] inline bool Tot(const std::function<bool()>& klaar, std::chrono::milliseconds grens = Grens)
@@ -38,6 +50,7 @@ inline constexpr std::chrono::seconds Grens{300};
         if (einde.hasExpired()) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
+    RuimOp();
     return true;
 }
 
@@ -54,7 +67,9 @@ template <class Bron, class Signaal>
     });
     QTimer::singleShot(grens, &lus, &QEventLoop::quit);
     lus.exec();
-    return klaar();
+    if (!klaar()) return false;
+    RuimOp();
+    return true;
 }
 
 // Fails the benchmark: "`wat` niet binnen 300 s". Always false, for `return Verlopen(...)`.

@@ -59,73 +59,32 @@ Item {
     }
 
     // A table column is as wide as its heading and the longest of its cells in the language
-    // shown (a switch of language makes the rows anew), so that no name is cut: `maten` gives
-    // per column of a list the width it needs, from the headings and the texts that
-    // `teksten(rij)` makes of a row, as its delegate shows them. The version counters follow
-    // the lists, which are replaced whole or grow at the end.
-    readonly property string tussen: "\u2002"
-    // Measured in the font of a cell as the layout resolves it.
+    // shown, so that no name is cut: the lists measure the texts of their cells as the
+    // delegates below show them (`…Breedtes`, in the font the cells resolve, handed to them
+    // here) when they make their rows; `maten` gives per column the width it needs from those
+    // and the headings.
+    readonly property string tussen: vm.lijsten.tussen
     Cel { id: celVoorbeeld; visible: false }
-    FontMetrics { id: celMaat; font: celVoorbeeld.font }
-    function maten(lijst, versie, koppen, teksten) {
-        const uit = koppen.map(k => 0)
-        const gezien = {}
-        for (let i = 0; versie >= 0 && i < lijst.count; ++i) {
-            const rij = teksten(lijst.at(i))
-            for (let k = 0; k < rij.length; ++k) {
-                const sleutel = k + "\u0001" + rij[k]
-                if (gezien[sleutel]) continue
-                gezien[sleutel] = true
-                uit[k] = Math.max(uit[k], celMaat.advanceWidth(rij[k]))
-            }
-        }
+    Binding { target: scherm.vm.lijsten; property: "celLettertype"; value: celVoorbeeld.font }
+    function maten(breedtes, koppen) {
         // The cell's right padding (6) and three pixels for the rounding and the last glyph's
         // overhang; a heading as wide as the heading itself (its bold face is wider than the
         // metrics of its font say).
-        return uit.map((b, k) => Math.max(b > 0 ? Math.ceil(b) + 9 : 0, koppen[k] ? Math.ceil(koppen[k].implicitWidth) + 1 : 0))
+        return koppen.map((k, i) => Math.max(breedtes[i] > 0 ? Math.ceil(breedtes[i]) + 9 : 0,
+                                             k ? Math.ceil(k.implicitWidth) + 1 : 0))
     }
     function som(lijst) { return lijst.reduce((a, b) => a + b, 0) }
-    property int ingressenVersie: 0
-    property int huizenVersie: 0
-    property int transitiesVersie: 0
-    property int statiesVersie: 0
-    Connections {
-        target: scherm.vm.ingressen
-        function onModelReset() { ++scherm.ingressenVersie }
-        function onRowsInserted() { ++scherm.ingressenVersie }
-    }
-    Connections {
-        target: scherm.vm.huisovergangen
-        function onModelReset() { ++scherm.huizenVersie }
-        function onRowsInserted() { ++scherm.huizenVersie }
-    }
-    Connections {
-        target: scherm.vm.transities
-        function onModelReset() { ++scherm.transitiesVersie }
-        function onRowsInserted() { ++scherm.transitiesVersie }
-    }
-    Connections {
-        target: scherm.vm.staties
-        function onModelReset() { ++scherm.statiesVersie }
-        function onRowsInserted() { ++scherm.statiesVersie }
-    }
     // Date, body, from sign, (arrow), to sign, direction.
-    readonly property var ingressenMaten: maten(vm.ingressen, ingressenVersie,
-        [ingKop0, ingKop1, ingKop2, null, ingKop4, ingKop5],
-        r => [r.datumTijd, r.puntSymbool + tussen + r.puntLabel, r.vanTekenSymbool + tussen + r.vanTekenNaam, "",
-              r.naarTekenSymbool + tussen + r.naarTekenNaam, r.richting])
+    readonly property var ingressenMaten: maten(vm.lijsten.ingressenBreedtes,
+        [ingKop0, ingKop1, ingKop2, null, ingKop4, ingKop5])
     // Date, body, from house, (arrow), to house, cusp, direction.
-    readonly property var huizenMaten: maten(vm.huisovergangen, huizenVersie,
-        [huisKop0, huisKop1, huisKop2, null, huisKop4, huisKop5, huisKop6],
-        r => [r.datumTijd, r.puntSymbool + tussen + r.puntLabel, r.vanHuis, "", r.naarHuis, r.cuspPositie, r.richting])
+    readonly property var huizenMaten: maten(vm.lijsten.huisovergangenBreedtes,
+        [huisKop0, huisKop1, huisKop2, null, huisKop4, huisKop5, huisKop6])
     // Date, transiting body, aspect, natal point, orb, direction.
-    readonly property var transitiesMaten: maten(vm.transities, transitiesVersie,
-        [trKop0, trKop1, trKop2, trKop3, trKop4, trKop5],
-        r => [r.datumTijd, r.transietSymbool + tussen + r.transietLabel, r.aspectSymbool + tussen + r.aspectLabel,
-              r.radixSymbool + tussen + r.radixLabel, r.orb, r.richting])
+    readonly property var transitiesMaten: maten(vm.lijsten.transitiesBreedtes,
+        [trKop0, trKop1, trKop2, trKop3, trKop4, trKop5])
     // Date, body, kind of station, position (no headings).
-    readonly property var statiesMaten: maten(vm.staties, statiesVersie, [null, null, null, null],
-        r => [r.datumTijd, r.puntSymbool + tussen + r.puntLabel, r.typeLabel, r.positie])
+    readonly property var statiesMaten: maten(vm.lijsten.statiesBreedtes, [null, null, null, null])
     // The arrow column between two signs or houses.
     readonly property int pijlBreedte: 20
     // The table of the tab shown with the margins of its rows (14 on either side), of the tab

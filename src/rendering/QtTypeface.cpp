@@ -1,8 +1,11 @@
 #include "rendering/QtTypeface.h"
 
-#include <QByteArray>
-#include <QFont>
 #include <QFontDatabase>
+#include <QObject>
+#include <QThread>
+#include <atomic>
+#include <map>
+#include <unordered_map>
 
 namespace vdv {
 
@@ -10,80 +13,153 @@ namespace {
 
 constexpr float BasisGrootte = 10.0f;
 
-// Resizing a window asks for ever new fractional sizes and threads come and go: past these
-// bounds a cache starts afresh (the fonts handed out live on in their copies), which keeps
-// memory bounded and every size drawn exactly as asked.
+// Resizing a window asks for ever new fractional sizes and typefaces come and go: past these
+// bounds a thread's fonts start afresh (the fonts handed out live on in their copies), which
+// keeps memory bounded and every size drawn exactly as asked.
 constexpr std::size_t MaxGroottes = 64;
-constexpr std::size_t MaxDraden = 8;
+constexpr std::size_t MaxTypefaces = 64;
+
+struct Fonts {
+    QRawFont Basis;
+    std::map<float, QRawFont> Groottes;
+};
+// One thread's fonts, by the number of their typeface.
+using DraadFonts = std::unordered_map<std::uint64_t, Fonts>;
+
+// The calling thread's fonts; null until it first asks for one. They go when the thread's
+// QThread says it finished (also a thread Qt did not start), which comes while Qt's data of
+// the thread, its FreeType library among it, still lives: the engines are let go of before
+// their faces are. A thread_local object would be destroyed after that library, and is
+// therefore only a pointer here.
+thread_local DraadFonts* eigenFonts = nullptr;
+
+DraadFonts& EigenFonts()
+{
+    if (eigenFonts == nullptr) {
+        eigenFonts = new DraadFonts;
+        QObject::connect(QThread::currentThread(), &QThread::finished, [] {
+            delete eigenFonts;
+            eigenFonts = nullptr;
+        });
+    }
+    return *eigenFonts;
+}
+
+std::uint64_t VolgendNummer()
+{
+    static std::atomic<std::uint64_t> teller{0};
+    return ++teller;
+}
+
+QFont AlsBasis(QFont font)
+{
+    font.setPixelSize(static_cast<int>(BasisGrootte));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
 
 } // namespace
 
-QtTypeface::QtTypeface(QRawFont font, std::shared_ptr<const std::vector<std::uint8_t>> data)
-    : WielTypeface(std::move(data)), basis_(std::move(font))
+QtTypeface::QtTypeface(QByteArray bytes, std::shared_ptr<const std::vector<std::uint8_t>> data)
+    : WielTypeface(std::move(data)), nummer_(VolgendNummer()), bytes_(std::move(bytes)), uitBytes_(true)
 {
+    LeesFeiten(Basis());
 }
 
-QtTypeface::QtTypeface(QRawFont font, std::span<const std::uint8_t> vasteData)
-    : WielTypeface(vasteData), basis_(std::move(font))
+QtTypeface::QtTypeface(QByteArray bytes, std::span<const std::uint8_t> vasteData)
+    : WielTypeface(vasteData), nummer_(VolgendNummer()), bytes_(std::move(bytes)), uitBytes_(true)
 {
+    LeesFeiten(Basis());
+}
+
+QtTypeface::QtTypeface(QFont font) : nummer_(VolgendNummer()), font_(AlsBasis(std::move(font)))
+{
+    LeesFeiten(Basis());
+}
+
+QtTypeface::~QtTypeface()
+{
+    // The fonts of other threads go with their thread, or when their store starts afresh.
+    if (eigenFonts != nullptr) eigenFonts->erase(nummer_);
+}
+
+QRawFont QtTypeface::MaakBasis() const
+{
+    QRawFont font;
+    if (uitBytes_) {
+        font.loadFromData(bytes_, BasisGrootte, QFont::PreferNoHinting);
+        return font;
+    }
+    // A QFont keeps the engines it found in its shared data: each thread looks with a copy
+    // of its own (the setter detaches it), never with the one all threads read.
+    QFont eigen = font_;
+    eigen.setPixelSize(static_cast<int>(BasisGrootte));
+    return QRawFont::fromFont(eigen);
+}
+
+const QRawFont& QtTypeface::Basis() const
+{
+    DraadFonts& fonts = EigenFonts();
+    auto it = fonts.find(nummer_);
+    if (it == fonts.end()) {
+        if (fonts.size() >= MaxTypefaces) fonts.clear();
+        it = fonts.try_emplace(nummer_, Fonts{MaakBasis(), {}}).first;
+    }
+    return it->second.Basis;
+}
+
+void QtTypeface::LeesFeiten(const QRawFont& basis)
+{
+    geldig_ = basis.isValid();
+    if (!geldig_) return;
+    familienaam_ = basis.familyName().toStdString();
+    // numGlyphs is the big-endian 16-bit value at offset 4 of the 'maxp' table.
+    const QByteArray maxp = basis.fontTable("maxp");
+    if (maxp.size() >= 6)
+        glyphAantal_ = (static_cast<unsigned char>(maxp[4]) << 8) | static_cast<unsigned char>(maxp[5]);
 }
 
 std::shared_ptr<const QtTypeface> QtTypeface::UitData(std::span<const std::uint8_t> data)
 {
     if (data.empty()) return nullptr;
     auto kopie = std::make_shared<const std::vector<std::uint8_t>>(data.begin(), data.end());
-    const QByteArray bytes(reinterpret_cast<const char*>(kopie->data()), static_cast<qsizetype>(kopie->size()));
-    QRawFont font;
-    font.loadFromData(bytes, BasisGrootte, QFont::PreferNoHinting);
-    if (!font.isValid()) return nullptr;
-    return std::make_shared<const QtTypeface>(std::move(font), std::move(kopie));
+    QByteArray bytes(reinterpret_cast<const char*>(kopie->data()), static_cast<qsizetype>(kopie->size()));
+    auto typeface = std::make_shared<const QtTypeface>(std::move(bytes), std::move(kopie));
+    return typeface->geldig_ ? typeface : nullptr;
 }
 
 std::shared_ptr<const QtTypeface> QtTypeface::UitVasteData(std::span<const std::uint8_t> data)
 {
     if (data.empty()) return nullptr;
-    // The font engine reads the bytes in place; nothing writes them, so the array never
+    // The font engines read the bytes in place; nothing writes them, so the array never
     // makes a copy of its own.
-    const QByteArray bytes =
+    QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size()));
-    QRawFont font;
-    font.loadFromData(bytes, BasisGrootte, QFont::PreferNoHinting);
-    if (!font.isValid()) return nullptr;
-    return std::make_shared<const QtTypeface>(std::move(font), data);
+    auto typeface = std::make_shared<const QtTypeface>(std::move(bytes), data);
+    return typeface->geldig_ ? typeface : nullptr;
 }
 
 std::shared_ptr<const QtTypeface> QtTypeface::UitFamilie(const QString& familie)
 {
     if (!QFontDatabase::hasFamily(familie)) return nullptr;
-    QFont f(familie);
-    f.setPixelSize(static_cast<int>(BasisGrootte));
-    f.setHintingPreference(QFont::PreferNoHinting);
-    QRawFont font = QRawFont::fromFont(f);
-    if (!font.isValid()) return nullptr;
-    return std::make_shared<const QtTypeface>(std::move(font));
+    auto typeface = std::make_shared<const QtTypeface>(QFont(familie));
+    return typeface->geldig_ ? typeface : nullptr;
 }
 
 std::shared_ptr<const QtTypeface> QtTypeface::VoorTeken(char32_t teken)
 {
     for (const QString& familie : QFontDatabase::families()) {
-        QFont f(familie);
-        f.setPixelSize(static_cast<int>(BasisGrootte));
-        f.setHintingPreference(QFont::PreferNoHinting);
-        QRawFont font = QRawFont::fromFont(f);
+        const QFont f = AlsBasis(QFont(familie));
+        const QRawFont font = QRawFont::fromFont(f);
         if (font.isValid() && font.supportsCharacter(static_cast<uint>(teken)))
-            return std::make_shared<const QtTypeface>(std::move(font));
+            return std::make_shared<const QtTypeface>(f);
     }
     return nullptr;
 }
 
 std::shared_ptr<const QtTypeface> QtTypeface::Standaard()
 {
-    static const std::shared_ptr<const QtTypeface> standaard = [] {
-        QFont f = QFont();
-        f.setPixelSize(static_cast<int>(BasisGrootte));
-        f.setHintingPreference(QFont::PreferNoHinting);
-        return std::make_shared<const QtTypeface>(QRawFont::fromFont(f));
-    }();
+    static const std::shared_ptr<const QtTypeface> standaard = std::make_shared<const QtTypeface>(QFont());
     return standaard;
 }
 
@@ -95,50 +171,32 @@ std::shared_ptr<const QtTypeface> QtTypeface::Van(const std::shared_ptr<const Wi
 
 std::string QtTypeface::Familienaam() const
 {
-    std::lock_guard slot(mutex_);
-    return basis_.familyName().toStdString();
+    return familienaam_;
 }
 
 int QtTypeface::GlyphAantal() const
 {
-    // numGlyphs is the big-endian 16-bit value at offset 4 of the 'maxp' table.
-    QByteArray maxp;
-    {
-        std::lock_guard slot(mutex_);
-        maxp = basis_.fontTable("maxp");
-    }
-    if (maxp.size() < 6) return 0;
-    return (static_cast<unsigned char>(maxp[4]) << 8) | static_cast<unsigned char>(maxp[5]);
+    return glyphAantal_;
 }
 
 bool QtTypeface::HeeftGlyph(char32_t teken) const
 {
-    std::lock_guard slot(mutex_);
-    return basis_.isValid() && basis_.supportsCharacter(static_cast<uint>(teken));
+    const QRawFont& basis = Basis();
+    return basis.isValid() && basis.supportsCharacter(static_cast<uint>(teken));
 }
 
 QRawFont QtTypeface::OpGrootte(float pixels) const
 {
-    std::lock_guard slot(mutex_);
-    auto draad = perDraad_.find(std::this_thread::get_id());
-    if (draad == perDraad_.end()) {
-        if (perDraad_.size() >= MaxDraden) perDraad_.clear();
-        draad = perDraad_.try_emplace(std::this_thread::get_id()).first;
-    }
-    auto& perGrootte = draad->second;
-    if (auto it = perGrootte.find(pixels); it != perGrootte.end()) return it->second;
-    if (perGrootte.size() >= MaxGroottes) perGrootte.clear();
-    // setPixelSize clones the engine, except at (nearly) the base font's own size, where it
-    // would keep the base engine: that size is reached through another, and drawn at the
-    // base size itself, as the base font would draw it.
-    QRawFont font = basis_;
-    if (font.isValid() && qFuzzyCompare(font.pixelSize(), static_cast<qreal>(pixels))) {
-        font.setPixelSize(basis_.pixelSize() + 1.0);
-        font.setPixelSize(basis_.pixelSize());
-    } else {
-        font.setPixelSize(pixels);
-    }
-    perGrootte.emplace(pixels, font);
+    // The base font first: it may start the thread's store afresh.
+    const QRawFont basis = Basis();
+    auto& groottes = eigenFonts->at(nummer_).Groottes;
+    if (auto it = groottes.find(pixels); it != groottes.end()) return it->second;
+    if (groottes.size() >= MaxGroottes) groottes.clear();
+    // At (nearly) the base size the base font itself; any other size a clone of its engine,
+    // both this thread's.
+    QRawFont font = basis;
+    font.setPixelSize(pixels);
+    groottes.emplace(pixels, font);
     return font;
 }
 

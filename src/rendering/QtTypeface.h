@@ -1,24 +1,25 @@
 #pragma once
 
-// A typeface of the wheel on Qt: a QRawFont made from font data or found among the
-// system's fonts. Each size the wheel asks for is made once per thread and kept, so
-// drawing a wheel does not rebuild font engines for every text. A raw font's engine
-// (its glyph and advance caches) must not be used by two threads at once, and canvases
-// draw on the render thread while the screen measures on its own: so every thread gets
-// raw fonts of its own, cloned from the base font under the lock, and the base font is
-// only touched under that lock. Needs a QGuiApplication.
+// A typeface of the wheel on Qt: a font file's bytes, or a font of the system, from which
+// each thread that draws makes raw fonts of its own. A raw font's engine belongs to the
+// thread that made it: its glyph and advance caches must not be used by two threads at once,
+// and its face lives in that thread's FreeType library, which goes when the thread ends (a
+// window's render thread ends with the window, and the next window's render thread may get
+// the same thread id). So the typeface itself holds no font: every thread makes its own base
+// font from the bytes or the description and its sizes from that base, keeps them while it
+// lives and lets go of them when it ends. Canvases draw on the render thread while the screen
+// measures on its own; each gets its own fonts. Needs a QGuiApplication.
 
 #include "core/rendering/WielTypeface.h"
 
+#include <QByteArray>
+#include <QFont>
 #include <QRawFont>
 #include <QString>
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <span>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace vdv {
@@ -45,17 +46,38 @@ public:
     int GlyphAantal() const override;
     bool HeeftGlyph(char32_t teken) const override;
 
-    // The raw font at a pixel size for the calling thread: a copy of this thread's own
-    // font of that size, whose engine no other thread draws with. Use it on this thread only.
+    // The raw font at a pixel size for the calling thread: this thread's own font of that
+    // size, whose engine no other thread draws with. Use it on this thread only; it is valid
+    // while this thread lives.
     QRawFont OpGrootte(float pixels) const;
 
-    explicit QtTypeface(QRawFont font, std::shared_ptr<const std::vector<std::uint8_t>> data = nullptr);
-    QtTypeface(QRawFont font, std::span<const std::uint8_t> vasteData);
+    // A typeface of a font file's bytes, whether or not they are a font (fonts of bytes that
+    // are none are invalid). `data` holds the bytes for a surface that embeds them.
+    QtTypeface(QByteArray bytes, std::shared_ptr<const std::vector<std::uint8_t>> data);
+    // The same of bytes that outlive every typeface and every copy of its fonts, read in place.
+    QtTypeface(QByteArray bytes, std::span<const std::uint8_t> vasteData);
+    // The system's font of a description.
+    explicit QtTypeface(QFont font);
+    ~QtTypeface() override;
+    QtTypeface(const QtTypeface&) = delete;
+    QtTypeface& operator=(const QtTypeface&) = delete;
 
 private:
-    QRawFont basis_;
-    mutable std::mutex mutex_;
-    mutable std::map<std::thread::id, std::map<float, QRawFont>> perDraad_;
+    // This typeface's base font for the calling thread, made from the bytes or the
+    // description when the thread has none yet.
+    QRawFont MaakBasis() const;
+    const QRawFont& Basis() const;
+    // The family name and the glyph count, read once of a base font.
+    void LeesFeiten(const QRawFont& basis);
+
+    // Tells this typeface's fonts apart in each thread's store (an address may come again).
+    const std::uint64_t nummer_;
+    QByteArray bytes_; // the font file, when uitBytes_
+    QFont font_;       // else the description of the system's font
+    bool uitBytes_ = false;
+    bool geldig_ = false; // the base font made at construction was a font
+    std::string familienaam_;
+    int glyphAantal_ = 0;
 };
 
 } // namespace vdv

@@ -164,7 +164,7 @@ TEST(GlyphRenderer, LabelsEnTweeMaatLabels)
 
 TEST(TekstHulp, MisluktLettertypeWordtEenStipVanStraalTwee)
 {
-    const WielLettertypen kapot(std::make_shared<QtTypeface>(QRawFont()), nullptr, nullptr);
+    const WielLettertypen kapot(std::make_shared<QtTypeface>(QByteArray("geen lettertype"), nullptr), nullptr, nullptr);
     QImage b = Leeg(100, 100);
     QPainter q(&b);
     TekstHulp::DrawTextCentered(q, kapot, "☉", 50, 50, 80, WielVerf::Vulling(0xFFFF0000u));

@@ -7,8 +7,10 @@
 #include <QPointF>
 #include <QRawFont>
 #include <QString>
+#include <QThread>
 #include <atomic>
 #include <barrier>
+#include <functional>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -93,6 +95,62 @@ TEST(QtTypefaceDradenTest, ThreadsMeasuringTheSameSizesAtOnceGetTheOneThreadResu
     }
     for (auto& d : draden) d.join();
     EXPECT_EQ(afwijkend.load(), 0);
+}
+
+// Runs `werk` on a thread of its own, as a window's render thread draws, until that thread
+// has ended.
+void OpEigenDraad(std::function<void()> werk)
+{
+    std::unique_ptr<QThread> draad(QThread::create(std::move(werk)));
+    draad->start();
+    draad->wait();
+}
+
+// A window's render thread ends with the window, and the next window's render thread draws
+// with the typefaces the first one asked for first (the default typeface and those of the
+// system's fonts are made where they are first asked for), possibly under the same thread
+// id: each thread draws with fonts of its own, and an ended thread's fonts go with it.
+TEST(QtTypefaceDradenTest, RenderThreadsOneAfterTheOtherDrawWithTheTypefaceTheFirstMade)
+{
+    struct Geval {
+        const char* naam;
+        std::function<std::shared_ptr<const QtTypeface>()> maak;
+    };
+    const Geval gevallen[] = {
+        {"font file", [] { return Astro(); }},
+        {"system family", [] { return QtTypeface::UitFamilie(QStringLiteral("DejaVu Sans")); }},
+    };
+    for (const Geval& g : gevallen) {
+        const auto hier = g.maak();
+        ASSERT_TRUE(hier) << g.naam;
+        const Meting verwacht = Meet(*hier, 13.0f);
+        const Meting verwachtGroter = Meet(*hier, 21.5f);
+        ASSERT_FALSE(verwacht.voortgang.empty()) << g.naam;
+
+        std::shared_ptr<const QtTypeface> typeface;
+        Meting eerste, tweede, tweedeGroter;
+        bool eersteHeeft = false, tweedeHeeft = false;
+        OpEigenDraad([&] {
+            typeface = g.maak();
+            if (!typeface) return;
+            eerste = Meet(*typeface, 13.0f);
+            eersteHeeft = typeface->HeeftGlyph(U'Z');
+        });
+        ASSERT_TRUE(typeface) << g.naam;
+        OpEigenDraad([&] {
+            tweede = Meet(*typeface, 13.0f);
+            tweedeGroter = Meet(*typeface, 21.5f);
+            tweedeHeeft = typeface->HeeftGlyph(U'Z');
+        });
+        EXPECT_TRUE(eerste == verwacht) << g.naam;
+        EXPECT_TRUE(tweede == verwacht) << g.naam;
+        EXPECT_TRUE(tweedeGroter == verwachtGroter) << g.naam;
+        EXPECT_TRUE(eersteHeeft && tweedeHeeft) << g.naam;
+        // And on this thread, which did not draw with it yet.
+        EXPECT_TRUE(Meet(*typeface, 13.0f) == verwacht) << g.naam;
+        EXPECT_EQ(typeface->Familienaam(), hier->Familienaam()) << g.naam;
+        EXPECT_EQ(typeface->GlyphAantal(), hier->GlyphAantal()) << g.naam;
+    }
 }
 
 TEST(QtTypefaceDradenTest, EachThreadDrawsWithItsOwnFont)

@@ -6,6 +6,7 @@
 #include "core/settings/AppSettings.h"
 #include "core/text/Unicode.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -178,15 +179,25 @@ bool KaartTijdzone::ZoneIsBekend() const
 
 std::string KaartTijdzone::ZoneTekstVoorMomenten(const std::vector<DateTimeOffset>& momenten) const
 {
-    if (modus_ == KaartTijdzoneModus::Lmt) return "LMT";
-    if (modus_ == KaartTijdzoneModus::Utc || !ZoneIsBekend()) return "UTC";
+    if (modus_ != KaartTijdzoneModus::Zone || !ZoneIsBekend()) return ZoneTekstVoorAfkortingen({});
+    return ZoneTekstVoorAfkortingen(AfkortingenVoorMomenten(momenten));
+}
+
+std::vector<std::string> KaartTijdzone::AfkortingenVoorMomenten(const std::vector<DateTimeOffset>& momenten) const
+{
     std::vector<std::string> afkortingen;
     for (const auto& moment : momenten) {
         auto afkorting = NaarKaartTijd(moment).Afkorting;
-        bool bekend = false;
-        for (const auto& a : afkortingen) bekend = bekend || a == afkorting;
-        if (!bekend) afkortingen.push_back(std::move(afkorting));
+        if (std::find(afkortingen.begin(), afkortingen.end(), afkorting) == afkortingen.end())
+            afkortingen.push_back(std::move(afkorting));
     }
+    return afkortingen;
+}
+
+std::string KaartTijdzone::ZoneTekstVoorAfkortingen(const std::vector<std::string>& afkortingen) const
+{
+    if (modus_ == KaartTijdzoneModus::Lmt) return "LMT";
+    if (modus_ == KaartTijdzoneModus::Utc || !ZoneIsBekend()) return "UTC";
     if (afkortingen.empty()) return *zoneId_;
     std::string tekst = *zoneId_ + " (";
     for (std::size_t i = 0; i < afkortingen.size(); ++i) {

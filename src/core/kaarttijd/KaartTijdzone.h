@@ -73,6 +73,11 @@ public:
     // "Europe/Amsterdam (CET/CEST)": the zone id with the abbreviations the moments meet, in
     // order of first appearance; "LMT" or "UTC" in the other modes and for an unknown zone.
     std::string ZoneTekstVoorMomenten(const std::vector<DateTimeOffset>& momenten) const;
+    // The same of the abbreviations the moments met (AfkortingenVoorMomenten, which a worker
+    // may find while it makes the moments' texts), in their order.
+    std::string ZoneTekstVoorAfkortingen(const std::vector<std::string>& afkortingen) const;
+    // The abbreviations at the moments, each once, in order of first appearance.
+    std::vector<std::string> AfkortingenVoorMomenten(const std::vector<DateTimeOffset>& momenten) const;
 
     // The time of a stored chart's birth moment. When the zone database now gives another
     // offset than the one stored with the chart, the stored offset wins.

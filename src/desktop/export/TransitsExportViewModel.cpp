@@ -137,7 +137,7 @@ TransitsExportViewModel::Rijen Bereken(const Berekening& b, std::stop_token ct,
             aspecten.emplace_back(DatumTijd(b, g.Moment), transiet, transietSymbool,
                                   QTekst(AstroTeksten::AspectNaam(g.Aspect, t)),
                                   QTekst(AstroTeksten::AspectSymbool(g.Aspect)), radix, radixSymbool, g.Orb,
-                                  g.IsIngaand, g.TransitPunt, g.RadixPunt, g.Moment, g.Aspect);
+                                  g.IsIngaand, g.TransitPunt, g.RadixPunt, g.Moment, g.Aspect, *b.Getallen);
             momentenAspecten.push_back(g.Moment);
         }
         if (ct.stop_requested()) throw GeannuleerdFout();

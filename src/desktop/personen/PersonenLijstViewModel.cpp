@@ -180,8 +180,7 @@ PersonenLijstViewModel::Sorteer(std::vector<std::shared_ptr<vdv::Persoon>> perso
         if (!p) continue;
         Sleutels s{volgorde.Sleutel(p->Achternaam), volgorde.Sleutel(p->Voornaam)};
         QString naam = QTekst(p->Naam());
-        QString zoeknaam = naam.toCaseFolded();
-        rijen.push_back({std::move(s), Geladen{std::move(p), std::move(naam), std::move(zoeknaam)}});
+        rijen.push_back({std::move(s), Geladen{std::move(p), std::move(naam)}});
     }
     std::stable_sort(rijen.begin(), rijen.end(), [](const auto& a, const auto& b) {
         const int c = a.first.Achter.compare(b.first.Achter);
@@ -191,6 +190,14 @@ PersonenLijstViewModel::Sorteer(std::vector<std::shared_ptr<vdv::Persoon>> perso
     uit.reserve(rijen.size());
     for (auto& [s, g] : rijen) uit.push_back(std::move(g));
     return uit;
+}
+
+NaamZoeker PersonenLijstViewModel::MaakZoeker(const std::vector<Geladen>& personen)
+{
+    std::vector<QString> namen;
+    namen.reserve(personen.size());
+    for (const Geladen& g : personen) namen.push_back(g.Naam);
+    return NaamZoeker(namen);
 }
 
 PersonenLijstViewModel::Lading
@@ -245,6 +252,7 @@ PersonenLijstViewModel::LeesEerstePagina(const std::vector<std::shared_ptr<Perso
         }
     }
     l.Personen = Sorteer(std::move(gelezen), cultuur);
+    l.Zoeker = MaakZoeker(l.Personen);
     return l;
 }
 
@@ -267,6 +275,7 @@ void PersonenLijstViewModel::Laad(Afgerond klaar)
             Lading alles;
             alles.Mappen = std::move(alleMappen);
             alles.Personen = Sorteer(personen->GetAllZonderHoroscopen(ct), cultuur);
+            alles.Zoeker = MaakZoeker(alles.Personen);
             return alles;
         },
         [this, generatie](Lading eerste) { Publiceer(std::move(eerste), generatie); },
@@ -289,6 +298,7 @@ void PersonenLijstViewModel::Publiceer(Lading lading, std::int64_t generatie)
     ZetFoutmelding(std::nullopt);
     alleMappen_ = std::move(lading.Mappen);
     allePersonen_ = std::move(lading.Personen);
+    zoeker_ = std::move(lading.Zoeker);
     if (lading.Deel)
         deel_ = Deel{std::move(lading.Volledig), lading.ZonderMapBestaat};
     else
@@ -331,16 +341,29 @@ void PersonenLijstViewModel::IndexeerGeladen()
 {
     geladen_.clear();
     geladen_.reserve(allePersonen_.size());
-    for (const auto& g : allePersonen_) geladen_.insert(g.Persoon.get());
+    mapIds_.clear();
+    mapIds_.reserve(allePersonen_.size());
+    for (const auto& g : allePersonen_) {
+        geladen_.insert(g.Persoon.get());
+        mapIds_.push_back(g.Persoon->MapId.value_or(GeenMapSleutel));
+    }
     snoeiRijen_ = true;
+    plekkenVerschoven_ = true;
+    ++vulling_;
+    volleRijen_.clear();
 }
 
-void PersonenLijstViewModel::ZetRijen(MapGroep& groep, std::vector<const Geladen*> personen, QString mapLabel,
-                                      bool inSub)
+void PersonenLijstViewModel::ZetRijen(MapGroep& groep, PersonenBron bron, QString mapLabel, bool inSub)
 {
     // The persons stay in allePersonen_ until the next rebuild, which gives every group its
     // persons anew (a group left out goes).
-    groep.ZetPersonen([this, personen = std::move(personen), mapLabel = std::move(mapLabel), inSub] {
+    groep.ZetPersonen([this, bron = std::move(bron), mapLabel = std::move(mapLabel), inSub,
+                       sleutel = groep.MapId().value_or(GeenMapSleutel)] {
+        if (bron.Volledig) {
+            const auto vol = volleRijen_.find(sleutel);
+            if (vol != volleRijen_.end() && vol->second.Vulling == vulling_) return vol->second.Rijen;
+        }
+        const std::vector<const Geladen*> personen = bron.Geef();
         std::vector<QObject*> uit;
         uit.reserve(personen.size());
         for (const Geladen* g : personen) {
@@ -348,6 +371,7 @@ void PersonenLijstViewModel::ZetRijen(MapGroep& groep, std::vector<const Geladen
             rij->ZetInSubgroep(inSub);
             uit.push_back(rij);
         }
+        if (bron.Volledig) volleRijen_[sleutel] = {vulling_, uit};
         return uit;
     });
 }
@@ -368,15 +392,10 @@ MapGroep* PersonenLijstViewModel::Groep(const std::shared_ptr<PersoonMap>& map, 
     return groep;
 }
 
-void PersonenLijstViewModel::BouwMapGroepen(std::unordered_map<int, std::vector<const Geladen*>>& perMap,
+void PersonenLijstViewModel::BouwMapGroepen(const std::function<PersonenBron(std::optional<int>)>& personenIn,
                                             std::unordered_map<int, MapGroep*>& oudeGroepen,
                                             std::vector<MapGroep*>& groepen)
 {
-    // Each folder's persons go to its one group.
-    const auto personenIn = [&](int mapId) {
-        const auto p = perMap.find(mapId);
-        return p != perMap.end() ? std::move(p->second) : std::vector<const Geladen*>();
-    };
     // A folder locked by its own PIN is closed; otherwise a group keeps the state it had.
     const auto zetOpen = [&](MapGroep* groep, bool eerder) {
         groep->ZetOntgrendeld(groep->Map() && d_.Sessie && d_.Sessie->IsOntgrendeld(groep->Map()->Id));
@@ -405,19 +424,34 @@ void PersonenLijstViewModel::BouwMapGroepen(std::unordered_map<int, std::vector<
     }
 }
 
-std::vector<PersoonRij*> PersonenLijstViewModel::ZoekResultaatRijen(const std::vector<const Geladen*>& treffers)
+std::vector<std::uint32_t> PersonenLijstViewModel::Toegankelijk(const NaamZoeker::Plekken& treffers)
 {
-    std::vector<PersoonRij*> resultaten;
-    std::unordered_map<int, QString> mapLabels; // one label per folder, not per person
-    for (const Geladen* g : treffers) {
-        if (!toegang_.IsToegankelijk(g->Persoon->MapId)) continue;
-        auto label = mapLabels.find(g->Persoon->MapId.value_or(GeenMapSleutel));
-        if (label == mapLabels.end())
-            label =
-                mapLabels.emplace(g->Persoon->MapId.value_or(GeenMapSleutel), GeefMapLabel(g->Persoon->MapId)).first;
-        resultaten.push_back(RijUit(zoekRijen_, g->Persoon, label->second, geselecteerde_.get(), this));
+    std::vector<std::uint32_t> uit;
+    uit.reserve(treffers.size());
+    std::unordered_map<int, bool> perMap; // asked once per folder, not per person
+    for (const std::uint32_t plek : treffers) {
+        const int mapId = mapIds_[plek];
+        auto toegang = perMap.find(mapId);
+        if (toegang == perMap.end())
+            toegang = perMap
+                          .emplace(mapId, toegang_.IsToegankelijk(mapId == GeenMapSleutel ? std::nullopt
+                                                                                            : std::optional<int>(mapId)))
+                          .first;
+        if (toegang->second) uit.push_back(plek);
     }
-    return resultaten;
+    return uit;
+}
+
+PersoonRij* PersonenLijstViewModel::ZoekRij(std::uint32_t plek)
+{
+    if (plek >= allePersonen_.size()) return nullptr;
+    const std::shared_ptr<Persoon>& persoon = allePersonen_[plek].Persoon;
+    auto [rij, nieuw] = zoekRijen_.try_emplace(persoon.get(), nullptr);
+    if (nieuw) {
+        rij->second = new PersoonRij(persoon, GeefMapLabel(persoon->MapId), this);
+        rij->second->ZetGeselecteerd(geselecteerde_ && geselecteerde_->Id == persoon->Id);
+    }
+    return rij->second;
 }
 
 void PersonenLijstViewModel::HerlaadGroepen()
@@ -428,10 +462,11 @@ void PersonenLijstViewModel::HerlaadGroepen()
     }
     toegang_.Herbouw(alleMappen_);
     bouwtGroepen_ = true;
+    const bool verschoven = std::exchange(plekkenVerschoven_, false);
 
-    // Each name is matched once, case-folded on both sides as a case-insensitive comparison
-    // folds each character; the groups and the results take the persons that matched.
-    const QString sleutel = zoekterm_.trimmed().toCaseFolded();
+    // The names are matched case-folded on both sides (NaamZoeker); the groups and the results
+    // take the persons that matched.
+    const QString sleutel = zoekterm_.trimmed();
     // While only the first page is there a search waits for every person: the fill's second
     // step searches them. Until then the groups stay as they are and nothing is found.
     if (deel_ && !sleutel.isEmpty()) {
@@ -440,38 +475,75 @@ void PersonenLijstViewModel::HerlaadGroepen()
         return;
     }
 
+    std::shared_ptr<const NaamZoeker::Plekken> treffers;
     std::unordered_map<int, std::vector<const Geladen*>> perMap;
     std::vector<const Geladen*> zonderMap;
-    std::vector<const Geladen*> treffers;
-    for (const auto& g : allePersonen_) {
-        if (!sleutel.isEmpty()) {
-            if (!g.Zoeknaam.contains(sleutel)) continue;
-            treffers.push_back(&g);
+    bool iemandZonderMap = false;
+    if (sleutel.isEmpty()) {
+        for (const auto& g : allePersonen_) {
+            if (g.Persoon->MapId)
+                perMap[*g.Persoon->MapId].push_back(&g);
+            else
+                zonderMap.push_back(&g);
         }
-        if (g.Persoon->MapId)
-            perMap[*g.Persoon->MapId].push_back(&g);
-        else
-            zonderMap.push_back(&g);
+        iemandZonderMap = !zonderMap.empty();
+    } else {
+        treffers = zoeker_.Zoek(sleutel);
+        iemandZonderMap = std::any_of(treffers->begin(), treffers->end(),
+                                      [this](std::uint32_t plek) { return mapIds_[plek] == GeenMapSleutel; });
     }
+    // Each folder's persons go to its one group; while searching, the finds in the folder,
+    // picked out only when the group's rows are asked for.
+    const auto personenIn = [&](std::optional<int> mapId) -> PersonenBron {
+        if (treffers) {
+            return {[this, treffers, sleutel = mapId.value_or(GeenMapSleutel)] {
+                        std::vector<const Geladen*> uit;
+                        for (const std::uint32_t plek : *treffers)
+                            if (mapIds_[plek] == sleutel) uit.push_back(&allePersonen_[plek]);
+                        return uit;
+                    },
+                    false};
+        }
+        std::vector<const Geladen*> personen;
+        if (!mapId) {
+            personen = std::move(zonderMap);
+        } else if (const auto p = perMap.find(*mapId); p != perMap.end()) {
+            personen = std::move(p->second);
+        }
+        return {[personen = std::move(personen)]() mutable { return std::move(personen); }, true};
+    };
     auto oudeGroepen = std::move(groepPerMap_);
     groepPerMap_.clear();
     std::vector<MapGroep*> groepen;
 
     // On a first page the group without folder shows when someone is without folder, read or not.
-    if (!zonderMap.empty() || (deel_ && deel_->ZonderMapBestaat)) {
+    if (iemandZonderMap || (deel_ && deel_->ZonderMapBestaat)) {
         MapGroep* groep = Groep(nullptr, false, oudeGroepen);
-        ZetRijen(*groep, std::move(zonderMap), QString(), false);
+        ZetRijen(*groep, personenIn(std::nullopt), QString(), false);
         groep->subgroepen()->Wis();
         groepPerMap_[GeenMapSleutel] = groep;
         groepen.push_back(groep);
     }
 
-    BouwMapGroepen(perMap, oudeGroepen, groepen);
-
-    std::vector<PersoonRij*> resultaten = ZoekResultaatRijen(treffers);
+    BouwMapGroepen(personenIn, oudeGroepen, groepen);
 
     groepen_.Vervang(groepen);
-    zoekresultaten_.Vervang(resultaten);
+    // The rows made so far show their folder as it is now (a reload may have renamed it).
+    if (verschoven) {
+        std::unordered_map<int, QString> labels;
+        for (const auto& [p, rij] : zoekRijen_) {
+            auto label = labels.find(p->MapId.value_or(GeenMapSleutel));
+            if (label == labels.end())
+                label = labels.emplace(p->MapId.value_or(GeenMapSleutel), GeefMapLabel(p->MapId)).first;
+            rij->ZetMapLabel(label->second);
+        }
+    }
+    if (!treffers)
+        zoekresultaten_.Wis();
+    else if (verschoven)
+        zoekresultaten_.Vervang(Toegankelijk(*treffers));
+    else
+        zoekresultaten_.Zet(Toegankelijk(*treffers));
     bouwtGroepen_ = false;
     BouwRegels();
 
@@ -487,9 +559,11 @@ void PersonenLijstViewModel::BouwRegels()
 {
     std::vector<QObject*> regels;
     regels.reserve(groepRijen_.size() + groepPerMap_.size());
+    // While a search runs the tree is hidden: its headers alone, no group's rows made for it.
+    const bool zoekend = isZoekActief();
     const auto voegToe = [&](MapGroep* groep) {
         regels.push_back(groep);
-        if (!groep->isOpen()) return false;
+        if (!groep->isOpen() || zoekend) return false;
         const auto& rijen = groep->personen()->Items();
         regels.insert(regels.end(), rijen.begin(), rijen.end());
         return true;
@@ -672,6 +746,7 @@ void PersonenLijstViewModel::VerwijderPersoon(const std::shared_ptr<Persoon>& pe
                 [this, id](bool verwijderd) {
                     if (!verwijderd) return;
                     std::erase_if(allePersonen_, [id](const Geladen& g) { return g.Persoon->Id == id; });
+                    zoeker_ = MaakZoeker(allePersonen_);
                     IndexeerGeladen();
                     if (geselecteerde_ && geselecteerde_->Id == id) {
                         ZetGeselecteerde(nullptr);

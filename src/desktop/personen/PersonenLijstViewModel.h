@@ -15,6 +15,13 @@
 // Rows and groups are kept across rebuilds where they stay the same, so a view keeps its
 // delegates and its place.
 //
+// A search filters in place: the names are matched in one text of them all (NaamZoeker), a
+// letter typed on looks only among what the key before it found, and the results are a filter
+// over the one list of loaded persons (ZoekresultatenLijst) that takes the new finds in place,
+// each person's row made once, when it is first shown. A group's persons while a search runs
+// are picked out of the finds when its rows are first asked for; the folder tree is hidden
+// then, and `regels` holds its group headers alone until the search is cleared.
+//
 // The main window fills it with Laad behind a window that is already shown, reloads it after
 // changes in other screens with Laad and HerlaadHoroscopenVanGeselecteerde, and passes the
 // way to open a chart by id. A fill comes in two steps: first the page the folder tree shows
@@ -37,6 +44,8 @@
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/personen/MapGroep.h"
+#include "desktop/personen/NaamZoeker.h"
+#include "desktop/personen/ZoekresultatenLijst.h"
 #include "desktop/scherm/IPersonenLijst.h"
 #include "desktop/weergave/KaartRij.h"
 #include "desktop/weergave/PersoonRij.h"
@@ -68,7 +77,7 @@ class PersonenLijstViewModel : public vdv::LocalizedViewModel, public IPersonenL
     QML_UNCREATABLE("The side bar is made by the main window.")
     Q_PROPERTY(vdv::ObjectLijst* groepen READ groepen CONSTANT)
     Q_PROPERTY(vdv::ObjectLijst* regels READ regels CONSTANT)
-    Q_PROPERTY(vdv::ObjectLijst* zoekresultaten READ zoekresultaten CONSTANT)
+    Q_PROPERTY(vdv::ZoekresultatenLijst* zoekresultaten READ zoekresultaten CONSTANT)
     Q_PROPERTY(vdv::ObjectLijst* horoscopenVanPersoon READ horoscopenVanPersoon CONSTANT)
     Q_PROPERTY(QString zoekterm READ zoekterm WRITE setZoekterm NOTIFY zoektermChanged)
     Q_PROPERTY(bool isZoekActief READ isZoekActief NOTIFY zoektermChanged)
@@ -107,7 +116,7 @@ public:
 
     ObjectLijst* groepen() { return &groepen_; }
     ObjectLijst* regels() { return &regels_; }
-    ObjectLijst* zoekresultaten() { return &zoekresultaten_; }
+    ZoekresultatenLijst* zoekresultaten() { return &zoekresultaten_; }
     ObjectLijst* horoscopenVanPersoon() { return &horoscopen_; }
     QString zoekterm() const { return zoekterm_; }
     void setZoekterm(const QString& term);
@@ -184,7 +193,6 @@ private:
     struct Geladen {
         std::shared_ptr<vdv::Persoon> Persoon;
         QString Naam;
-        QString Zoeknaam; // Naam case-folded, for the search
     };
     // What a step of a fill hands over: the folders and persons in the side bar's order.
     // The first step holds only the persons of the groups in Volledig.
@@ -194,6 +202,7 @@ private:
         bool Deel = false;
         std::unordered_set<int> Volledig; // by folder id, -1 for the group without folder
         bool ZonderMapBestaat = false;    // someone has no folder (the first step)
+        NaamZoeker Zoeker;                // over the names of Personen
     };
     struct Deel {
         std::unordered_set<int> Volledig;
@@ -203,6 +212,7 @@ private:
     // The persons sorted by last name, then first name, in the order of `cultuur`.
     static std::vector<Geladen> Sorteer(std::vector<std::shared_ptr<vdv::Persoon>> personen,
                                         const std::string& cultuur);
+    static NaamZoeker MaakZoeker(const std::vector<Geladen>& personen);
     // The first step of a fill: the persons of the groups that the first page shows open.
     static Lading LeesEerstePagina(const std::vector<std::shared_ptr<PersoonMap>>& mappen, IPersonRepository& personen,
                                    const std::shared_ptr<IBeveiligingSessie>& sessie,
@@ -218,16 +228,24 @@ private:
     void BouwRegels();
     // geladen_ again after allePersonen_ changed.
     void IndexeerGeladen();
-    // The persons of a group (in load order); their rows, from the row cache where they are
-    // there, are made when the group's rows are first asked for.
-    void ZetRijen(MapGroep& groep, std::vector<const Geladen*> personen, QString mapLabel, bool inSub);
+    // The persons of a group, in load order, given when its rows are first asked for; Volledig
+    // when they are all the persons of its folder (no search), whose rows are kept for the fill.
+    struct PersonenBron {
+        std::function<std::vector<const Geladen*>()> Geef;
+        bool Volledig = false;
+    };
+    // The persons of a group; their rows, from the row cache where they are there, are made
+    // when the group's rows are first asked for.
+    void ZetRijen(MapGroep& groep, PersonenBron personen, QString mapLabel, bool inSub);
     MapGroep* Groep(const std::shared_ptr<PersoonMap>& map, bool isSub, std::unordered_map<int, MapGroep*>& oud);
-    // The groups of the folders from the top down, each with its subfolders' groups, taking
-    // each folder's persons out of `perMap`; recorded in groepPerMap_.
-    void BouwMapGroepen(std::unordered_map<int, std::vector<const Geladen*>>& perMap,
+    // The groups of the folders from the top down, each with its subfolders' groups and the
+    // persons `personenIn` gives for its folder; recorded in groepPerMap_.
+    void BouwMapGroepen(const std::function<PersonenBron(std::optional<int>)>& personenIn,
                         std::unordered_map<int, MapGroep*>& oudeGroepen, std::vector<MapGroep*>& groepen);
-    // The rows of the persons a search found, in reachable folders, each with its folder's label.
-    std::vector<PersoonRij*> ZoekResultaatRijen(const std::vector<const Geladen*>& treffers);
+    // Of the places of persons a search found, those in reachable folders.
+    std::vector<std::uint32_t> Toegankelijk(const NaamZoeker::Plekken& treffers);
+    // The search results' row of the person at that place of allePersonen_, made once.
+    PersoonRij* ZoekRij(std::uint32_t plek);
     // Reads the chart rows of the person (natal charts first, each part by id) on the pool
     // and shows them; `daarna` runs once they are shown. A later read takes this one's place.
     void BouwRijen(int persoonId, std::function<void()> daarna = {});
@@ -245,18 +263,30 @@ private:
 
     std::vector<std::shared_ptr<PersoonMap>> alleMappen_;
     std::vector<Geladen> allePersonen_;          // by last name, then first name
+    NaamZoeker zoeker_;                          // over the names of allePersonen_
+    bool plekkenVerschoven_ = false; // allePersonen_ changed: the search results' places mean others
     std::optional<Deel> deel_;                   // only the first step of a fill is there
     std::unordered_set<const Persoon*> geladen_; // the persons of allePersonen_
+    std::vector<int> mapIds_; // the folder of each of allePersonen_, -1 for none: read by the thousand per search
     // The rows of the groups and of the search results, one per loaded person once it was shown.
     std::unordered_map<const Persoon*, PersoonRij*> groepRijen_;
     std::unordered_map<const Persoon*, PersoonRij*> zoekRijen_;
     bool snoeiRijen_ = false; // geladen_ changed: rows of persons no longer loaded go at the next rebuild
+    // The rows of each group with all the persons of its folder, as last made, by folder id
+    // (-1 without folder), for the persons of fill `Vulling`: clearing a search gives them back
+    // without looking each person's row up again.
+    struct VolleRijen {
+        std::uint64_t Vulling = 0;
+        std::vector<QObject*> Rijen;
+    };
+    std::unordered_map<int, VolleRijen> volleRijen_;
+    std::uint64_t vulling_ = 0; // counts the changes of allePersonen_
     std::unordered_map<int, MapGroep*> groepPerMap_; // -1: the group without folder
     std::vector<KaartRij*> kaartRijen_;
 
     ObjectLijst groepen_;
     ObjectLijst regels_;
-    ObjectLijst zoekresultaten_;
+    ZoekresultatenLijst zoekresultaten_{[this](std::uint32_t plek) -> QObject* { return ZoekRij(plek); }};
     ObjectLijst horoscopen_;
     QString zoekterm_;
     std::shared_ptr<Persoon> geselecteerde_;

@@ -2,18 +2,16 @@
 
 #include "core/base/Enum.h"
 #include "core/base/IsGeannuleerd.h"
-#include "core/format/DatumOpmaak.h"
 #include "core/format/Formatteer.h"
 #include "desktop/kit/FoutTekst.h"
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/transits/TransitTekst.h"
 #include "localization/astro/AstroTeksten.h"
-#include "localization/astro/GraadOpmaak.h"
 
 #include <QLatin1Char>
-#include <cmath>
-#include <map>
+#include <algorithm>
+#include <initializer_list>
 
 namespace vdv {
 
@@ -26,36 +24,27 @@ const IAppStrings& Teksten()
     return LocalizedViewModel::Teksten();
 }
 
-// A year holds thousands of aspects between a few dozen points: each name and glyph is made
-// once and shared by its rows.
-class NaamCache {
-public:
-    explicit NaamCache(const IAppStrings& t) : t_(t) {}
-    const std::pair<QString, QString>& Punt(AstroPoint p)
-    {
-        auto it = punten_.find(p);
-        if (it == punten_.end())
-            it = punten_
-                     .emplace(p, std::pair(QTekst(AstroTeksten::PuntNaam(p, t_)), QTekst(AstroTeksten::PuntSymbool(p))))
-                     .first;
-        return it->second;
-    }
-    const std::pair<QString, QString>& Soort(AspectType a)
-    {
-        auto it = soorten_.find(a);
-        if (it == soorten_.end())
-            it = soorten_
-                     .emplace(
-                         a, std::pair(QTekst(AstroTeksten::AspectNaam(a, t_)), QTekst(AstroTeksten::AspectSymbool(a))))
-                     .first;
-        return it->second;
-    }
+// A font no other object shares: a setter gives the copy data of its own, so a worker that
+// measures with it touches nothing the interface thread reads.
+QFont EigenKopie(const QFont& font)
+{
+    QFont kopie = font;
+    if (font.pixelSize() > 0)
+        kopie.setPixelSize(font.pixelSize());
+    else
+        kopie.setPointSizeF(font.pointSizeF());
+    return kopie;
+}
 
-private:
-    const IAppStrings& t_;
-    std::map<AstroPoint, std::pair<QString, QString>> punten_;
-    std::map<AspectType, std::pair<QString, QString>> soorten_;
-};
+// The abbreviations of the lists one after the other, each once.
+std::vector<std::string> Samen(std::initializer_list<const std::vector<std::string>*> lijsten)
+{
+    std::vector<std::string> uit;
+    for (const auto* lijst : lijsten)
+        for (const std::string& a : *lijst)
+            if (std::find(uit.begin(), uit.end(), a) == uit.end()) uit.push_back(a);
+    return uit;
+}
 
 } // namespace
 
@@ -111,16 +100,16 @@ void TransitLijsten::Bereken(std::vector<AstroPoint> lichamen, std::pair<DateTim
     ZetVoortgang({});
     TransitZoektocht::Vraag vraag = TransitZoektocht::Maak(bron_.RadixPosities.Vector(), *bron_.Instellingen, doelen,
                                                            huisSysteem_, lichamen, bereik.first, bereik.second);
-    berekening_.StartMetMeldingen<TransitZoektocht::Uitslag, TransitVoortgang>(
-        [ephemeris = bron_.Ephemeris, radix = bron_.Kaart,
-         vraag = std::move(vraag)](std::stop_token ct, const std::function<void(TransitVoortgang)>& meld) {
-            return TransitZoektocht::Zoek(*ephemeris, *radix, vraag, ct,
-                                          [&meld](const TransitVoortgang& v) { meld(v); });
+    berekening_.StartMetMeldingen<Uitkomst, TransitVoortgang>(
+        [ephemeris = bron_.Ephemeris, radix = bron_.Kaart, vraag = std::move(vraag),
+         vorm = HuidigeVorm()](std::stop_token ct, const std::function<void(TransitVoortgang)>& meld) {
+            TransitZoektocht::Uitslag uitslag = TransitZoektocht::Zoek(
+                *ephemeris, *radix, vraag, ct, [&meld](const TransitVoortgang& v) { meld(v); });
+            TransitRijen::Lijsten rijen = TransitRijen::Bouw(uitslag, vorm);
+            return Uitkomst{std::move(uitslag), std::move(rijen), vorm};
         },
         [this](TransitVoortgang v) { MeldVoortgang(v); },
-        [this, lichamen = std::move(lichamen), bereik](TransitZoektocht::Uitslag u) {
-            OpUitslag(std::move(u), lichamen, bereik);
-        },
+        [this, lichamen = std::move(lichamen), bereik](Uitkomst u) { OpUitslag(std::move(u), lichamen, bereik); },
         [this](std::exception_ptr e) {
             ZetVoortgang({});
             if (IsGeannuleerd(e)) return ZetStatus({});
@@ -130,15 +119,19 @@ void TransitLijsten::Bereken(std::vector<AstroPoint> lichamen, std::pair<DateTim
         });
 }
 
-void TransitLijsten::OpUitslag(TransitZoektocht::Uitslag u, std::vector<AstroPoint> lichamen,
+void TransitLijsten::OpUitslag(Uitkomst u, std::vector<AstroPoint> lichamen,
                                std::pair<DateTimeOffset, DateTimeOffset> bereik)
 {
-    if (u.HuisFout) bron_.Logger->Fout("[Transits] Huisovergangen berekenen mislukt", u.HuisFout);
-    huisFout_ = u.HuisFout;
-    uitslag_ = std::move(u);
+    if (u.Uitslag.HuisFout) bron_.Logger->Fout("[Transits] Huisovergangen berekenen mislukt", u.Uitslag.HuisFout);
+    huisFout_ = u.Uitslag.HuisFout;
+    uitslag_ = std::move(u.Uitslag);
     laatsteLichamen_ = std::move(lichamen);
     laatstePeriode_ = bereik;
-    VulRijen();
+    // The language or the cells' font changed while the rows were made: made anew here.
+    if (IsHuidig(u.Vorm))
+        ZetRijen(std::move(u.Rijen));
+    else
+        VulRijen();
     ZetVoortgang({});
     ZetStatus({TransitStatus::Soort::Gevonden, static_cast<int>(uitslag_->Transits.size()), {}});
 }
@@ -149,15 +142,22 @@ void TransitLijsten::BerekenHuisovergangen()
     huizen_.StartMetMeldingen<HuisUitslag, TransitVoortgang>(
         [ephemeris = bron_.Ephemeris, radix = bron_.Kaart,
          huizen = TransitZoektocht::HuisZoektocht(huisSysteem_, *bron_.Instellingen), lichamen = *laatsteLichamen_,
-         periode = *laatstePeriode_](std::stop_token ct, const std::function<void(TransitVoortgang)>& meld) {
+         periode = *laatstePeriode_,
+         vorm = HuidigeVorm()](std::stop_token ct, const std::function<void(TransitVoortgang)>& meld) {
             const IEphemerisService::VoortgangOntvanger voortgang = [&meld](const TransitVoortgang& v) { meld(v); };
-            return HuisUitslag{huizen.Zoek(*ephemeris, *radix, lichamen, periode.first, periode.second, ct, voortgang)};
+            auto gebeurtenissen =
+                huizen.Zoek(*ephemeris, *radix, lichamen, periode.first, periode.second, ct, voortgang);
+            TransitRijen::Lijst rijen = TransitRijen::BouwHuisovergangen(gebeurtenissen, vorm);
+            return HuisUitslag{std::move(gebeurtenissen), std::move(rijen), vorm};
         },
         [this](TransitVoortgang v) { MeldVoortgang(v); },
         [this](HuisUitslag u) {
             huisFout_ = nullptr;
             if (uitslag_) uitslag_->HuisIngressen = std::move(u.HuisIngressen);
-            VulHuisovergangen();
+            if (IsHuidig(u.Vorm))
+                ZetHuisovergangen(std::move(u.Rijen));
+            else
+                VulRijen();
             emit rijenChanged();
             ZetVoortgang({});
         },
@@ -167,7 +167,7 @@ void TransitLijsten::BerekenHuisovergangen()
             bron_.Logger->Fout("[Transits] Huisovergangen herberekenen mislukt", e);
             huisFout_ = e;
             if (uitslag_) uitslag_->HuisIngressen.clear();
-            VulHuisovergangen();
+            ZetHuisovergangen({});
             emit rijenChanged();
         });
 }
@@ -181,63 +181,53 @@ void TransitLijsten::WisResultaten()
 
 // ---- Rows ------------------------------------------------------------------------------------
 
-QString TransitLijsten::DatumTijdTekst(const DateTimeOffset& moment) const
+TransitRijen::Vorm TransitLijsten::HuidigeVorm() const
 {
-    return QTekst(DatumOpmaak::DatumTijd(bron_.Zone.NaarKaartTijd(moment).Wandklok));
+    return {&Teksten(), &Cultuur::Huidig(), bron_.Zone, EigenKopie(lettertype_)};
+}
+
+bool TransitLijsten::IsHuidig(const TransitRijen::Vorm& vorm) const
+{
+    return vorm.Teksten == &Teksten() && vorm.Cultuur == &Cultuur::Huidig() && vorm.Lettertype == lettertype_;
+}
+
+void TransitLijsten::SetCelLettertype(const QFont& font)
+{
+    if (font == lettertype_) return;
+    lettertype_ = font;
+    emit celLettertypeChanged();
+    if (uitslag_) VulRijen();
 }
 
 void TransitLijsten::VulRijen()
 {
-    const IAppStrings& t = Teksten();
-    QList<QVariant> transits, staties, ingressen;
-    if (uitslag_) {
-        NaamCache namen(t);
-        transits.reserve(static_cast<qsizetype>(uitslag_->Transits.size()));
-        for (const TransitGebeurtenis& g : uitslag_->Transits) {
-            const auto& [transietNaam, transietSymbool] = namen.Punt(g.TransitPunt);
-            const auto& [aspectNaam, aspectSymbool] = namen.Soort(g.Aspect);
-            const auto& [radixNaam, radixSymbool] = namen.Punt(g.RadixPunt);
-            transits.push_back(QVariant::fromValue(TransitRij(
-                DatumTijdTekst(g.Moment), transietNaam, transietSymbool, aspectNaam, aspectSymbool, radixNaam,
-                radixSymbool, g.Orb, g.IsIngaand, g.TransitPunt, g.RadixPunt, g.Moment, g.Aspect)));
-        }
-        for (const StatieGebeurtenis& g : uitslag_->Staties)
-            staties.push_back(QVariant::fromValue(StatieRij(
-                DatumTijdTekst(g.Moment), QTekst(AstroTeksten::PuntNaam(g.Punt, t)),
-                QTekst(AstroTeksten::PuntSymbool(g.Punt)),
-                QTekst(g.Type == StatieType::RetrogradeStation ? t.TransitStatieRetrograde() : t.TransitStatieDirect()),
-                std::isnan(g.Longitude) ? QStringLiteral("\u2014")
-                                        : QTekst(GraadOpmaak::LengteInTeken(g.Longitude, t)))));
-        for (const IngresGebeurtenis& g : uitslag_->Ingressen)
-            ingressen.push_back(QVariant::fromValue(IngresRij(
-                DatumTijdTekst(g.Moment), QTekst(AstroTeksten::PuntNaam(g.Punt, t)),
-                QTekst(AstroTeksten::PuntSymbool(g.Punt)), QTekst(AstroTeksten::TekenSymbool(g.VanTeken)),
-                QTekst(AstroTeksten::TekenNaam(g.VanTeken, t)), QTekst(AstroTeksten::TekenSymbool(g.NaarTeken)),
-                QTekst(AstroTeksten::TekenNaam(g.NaarTeken, t)), g.IsRetrograde)));
-    }
+    ZetRijen(uitslag_ ? TransitRijen::Bouw(*uitslag_, HuidigeVorm()) : TransitRijen::Lijsten{});
+}
+
+void TransitLijsten::ZetRijen(TransitRijen::Lijsten rijen)
+{
     if (geselecteerd_ != -1) {
         geselecteerd_ = -1;
         emit geselecteerdeTransitChanged();
     }
-    transities_->Vervang(std::move(transits));
-    staties_->Vervang(std::move(staties));
-    ingressen_->Vervang(std::move(ingressen));
-    VulHuisovergangen();
+    breedtes_.Transities = std::move(rijen.Transities.Breedtes);
+    breedtes_.Staties = std::move(rijen.Staties.Breedtes);
+    breedtes_.Ingressen = std::move(rijen.Ingressen.Breedtes);
+    afkortingen_.Transities = std::move(rijen.Transities.Afkortingen);
+    afkortingen_.Staties = std::move(rijen.Staties.Afkortingen);
+    afkortingen_.Ingressen = std::move(rijen.Ingressen.Afkortingen);
+    transities_->Vervang(std::move(rijen.Transities.Rijen));
+    staties_->Vervang(std::move(rijen.Staties.Rijen));
+    ingressen_->Vervang(std::move(rijen.Ingressen.Rijen));
+    ZetHuisovergangen(std::move(rijen.Huisovergangen));
     emit rijenChanged();
 }
 
-void TransitLijsten::VulHuisovergangen()
+void TransitLijsten::ZetHuisovergangen(TransitRijen::Lijst rijen)
 {
-    const IAppStrings& t = Teksten();
-    QList<QVariant> rijen;
-    if (uitslag_)
-        for (const HuisIngresGebeurtenis& g : uitslag_->HuisIngressen)
-            rijen.push_back(QVariant::fromValue(
-                HuisIngresRij(DatumTijdTekst(g.Moment), QTekst(AstroTeksten::PuntNaam(g.Punt, t)),
-                              QTekst(AstroTeksten::PuntSymbool(g.Punt)), QTekst(FormatteerGetal(g.VanHuis)),
-                              QTekst(FormatteerGetal(g.NaarHuis)),
-                              QTekst(GraadOpmaak::LengteInTeken(g.CuspLongitude, t)), g.IsRetrograde)));
-    huisovergangen_->Vervang(std::move(rijen));
+    breedtes_.Huisovergangen = std::move(rijen.Breedtes);
+    afkortingen_.Huisovergangen = std::move(rijen.Afkortingen);
+    huisovergangen_->Vervang(std::move(rijen.Rijen));
     emit leegTekstenChanged();
 }
 
@@ -251,15 +241,10 @@ void TransitLijsten::Hertaal()
     emit leegTekstenChanged();
 }
 
-std::vector<DateTimeOffset> TransitLijsten::Momenten() const
+std::vector<std::string> TransitLijsten::Afkortingen() const
 {
-    std::vector<DateTimeOffset> momenten;
-    if (!uitslag_) return momenten;
-    for (const auto& g : uitslag_->Transits) momenten.push_back(g.Moment);
-    for (const auto& g : uitslag_->Staties) momenten.push_back(g.Moment);
-    for (const auto& g : uitslag_->Ingressen) momenten.push_back(g.Moment);
-    for (const auto& g : uitslag_->HuisIngressen) momenten.push_back(g.Moment);
-    return momenten;
+    return Samen({&afkortingen_.Transities, &afkortingen_.Staties, &afkortingen_.Ingressen,
+                  &afkortingen_.Huisovergangen});
 }
 
 QString TransitLijsten::TransitiesLeegTekst() const

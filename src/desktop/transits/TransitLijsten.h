@@ -7,7 +7,11 @@
 // (TransitZoektocht); only the current run writes rows and status. A failed run is logged
 // with "[Transits]" at error level and shown in the status line and in the lists, never as an
 // empty result. The raw results of the last complete run are kept, so the rows are made anew
-// in another language without searching.
+// in another language without searching. The rows and the widths of their columns are made on
+// the worker beside the search (TransitRijen) and handed over whole, one reset per list, so a
+// year of aspects costs the interface thread no more than a week; the layout hands over the
+// font its cells are drawn in (`celLettertype`) and binds each column to the width of its
+// widest text.
 
 #include "core/enums/AstroPoint.h"
 #include "core/enums/HouseSystem.h"
@@ -19,16 +23,20 @@
 #include "core/settings/AppSettings.h"
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/WaardeLijst.h"
+#include "desktop/transits/TransitRijen.h"
 #include "desktop/transits/TransitStatus.h"
 #include "desktop/weergave/GebeurtenisRijen.h"
 #include "services/transits/TransitZoektocht.h"
 
+#include <QFont>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -46,6 +54,16 @@ class TransitLijsten : public QObject {
     Q_PROPERTY(vdv::WaardeLijst* ingressen READ IngressenLijst CONSTANT)
     Q_PROPERTY(vdv::WaardeLijst* huisovergangen READ HuisovergangenLijst CONSTANT)
     Q_PROPERTY(bool heeftStaties READ HeeftStaties NOTIFY rijenChanged)
+    // The width of the widest cell text of each column of a list, in the cell font (0 for a
+    // column without texts of its own, such as the arrow); as the list's delegate shows them.
+    Q_PROPERTY(QList<qreal> transitiesBreedtes READ TransitiesBreedtes NOTIFY rijenChanged)
+    Q_PROPERTY(QList<qreal> statiesBreedtes READ StatiesBreedtes NOTIFY rijenChanged)
+    Q_PROPERTY(QList<qreal> ingressenBreedtes READ IngressenBreedtes NOTIFY rijenChanged)
+    Q_PROPERTY(QList<qreal> huisovergangenBreedtes READ HuisovergangenBreedtes NOTIFY rijenChanged)
+    // What stands between a glyph and its name in a cell.
+    Q_PROPERTY(QString tussen READ Tussen CONSTANT)
+    // The font of the lists' cells, as the layout resolves it; the widths are measured in it.
+    Q_PROPERTY(QFont celLettertype READ CelLettertype WRITE SetCelLettertype NOTIFY celLettertypeChanged)
     // What an empty list says instead of rows: nothing while a run is busy, the failure when
     // the run failed, else that the period holds none.
     Q_PROPERTY(QString transitiesLeegTekst READ TransitiesLeegTekst NOTIFY leegTekstenChanged)
@@ -100,11 +118,19 @@ public:
     std::vector<IngresRij> Ingressen() const { return ingressen_->Als<IngresRij>(); }
     std::vector<HuisIngresRij> Huisovergangen() const { return huisovergangen_->Als<HuisIngresRij>(); }
     bool HeeftStaties() const noexcept { return !staties_->IsLeeg(); }
+    QList<qreal> TransitiesBreedtes() const { return breedtes_.Transities; }
+    QList<qreal> StatiesBreedtes() const { return breedtes_.Staties; }
+    QList<qreal> IngressenBreedtes() const { return breedtes_.Ingressen; }
+    QList<qreal> HuisovergangenBreedtes() const { return breedtes_.Huisovergangen; }
+    static QString Tussen() { return TransitRijen::Tussen(); }
+    QFont CelLettertype() const { return lettertype_; }
+    void SetCelLettertype(const QFont& font);
     QString TransitiesLeegTekst() const;
     QString IngressenLeegTekst() const;
     QString HuisovergangenLeegTekst() const;
-    // The moments of every row, for the zone the times are given in.
-    std::vector<DateTimeOffset> Momenten() const;
+    // The zone's abbreviations at the moments of every row, in the order they first come
+    // (aspects, stations, sign ingresses, house ingresses).
+    std::vector<std::string> Afkortingen() const;
 
     bool IsBezig() const noexcept { return berekening_.IsBezig() || huizen_.IsBezig(); }
     const TransitStatus& Status() const noexcept { return status_; }
@@ -135,22 +161,40 @@ signals:
     void voortgangTekstChanged();
     void geselecteerdeTransitChanged();
     void gekozenHuissysteemChanged();
+    void celLettertypeChanged();
     // After a language switch (Hertaal).
     void tekstenChanged();
 
 private:
+    // A run's events with their rows, made in the form of its start.
+    struct Uitkomst {
+        TransitZoektocht::Uitslag Uitslag;
+        TransitRijen::Lijsten Rijen;
+        TransitRijen::Vorm Vorm;
+    };
     struct HuisUitslag {
         std::vector<HuisIngresGebeurtenis> HuisIngressen;
+        TransitRijen::Lijst Rijen;
+        TransitRijen::Vorm Vorm;
+    };
+    struct BreedtesPerLijst {
+        QList<qreal> Transities, Staties, Ingressen, Huisovergangen;
+    };
+    struct AfkortingenPerLijst {
+        std::vector<std::string> Transities, Staties, Ingressen, Huisovergangen;
     };
 
+    // The texts, culture and font of now, for rows made on a worker (the font a copy of its own).
+    TransitRijen::Vorm HuidigeVorm() const;
+    bool IsHuidig(const TransitRijen::Vorm& vorm) const;
     void WisResultaten();
     void ZetVoortgang(QString tekst);
     void MeldVoortgang(const TransitVoortgang& v);
+    // The rows of the kept results anew, here and now (a language switch, another font).
     void VulRijen();
-    void VulHuisovergangen();
-    void OpUitslag(TransitZoektocht::Uitslag u, std::vector<AstroPoint> lichamen,
-                   std::pair<DateTimeOffset, DateTimeOffset> bereik);
-    QString DatumTijdTekst(const DateTimeOffset& moment) const;
+    void ZetRijen(TransitRijen::Lijsten rijen);
+    void ZetHuisovergangen(TransitRijen::Lijst rijen);
+    void OpUitslag(Uitkomst u, std::vector<AstroPoint> lichamen, std::pair<DateTimeOffset, DateTimeOffset> bereik);
 
     Bron bron_;
     HouseSystem huisSysteem_;
@@ -162,6 +206,9 @@ private:
     std::optional<std::vector<AstroPoint>> laatsteLichamen_;
     std::optional<std::pair<DateTimeOffset, DateTimeOffset>> laatstePeriode_;
     std::exception_ptr huisFout_;
+    QFont lettertype_;
+    BreedtesPerLijst breedtes_;
+    AfkortingenPerLijst afkortingen_;
 
     WaardeLijst* transities_ = nullptr;
     WaardeLijst* staties_ = nullptr;

@@ -182,11 +182,13 @@ QString TransitiesViewModel::DatumLokaal() const
 
 void TransitiesViewModel::WerkTijdenInZoneBij()
 {
-    std::vector<DateTimeOffset> momenten = samenvatting_->Momenten();
-    // The aspect rows are those of the result, in its order.
-    const std::vector<DateTimeOffset> rijen = lijsten_->Momenten();
-    momenten.insert(momenten.end(), rijen.begin(), rijen.end());
-    QString tekst = QTekst(FormatteerTekst(Teksten().TijdenInZoneFormaat(), zone_.ZoneTekstVoorMomenten(momenten)));
+    // The summary's moments first, then those of the lists (found while their rows were made).
+    std::vector<std::string> afkortingen = zone_.AfkortingenVoorMomenten(samenvatting_->Momenten());
+    for (std::string& a : lijsten_->Afkortingen())
+        if (std::find(afkortingen.begin(), afkortingen.end(), a) == afkortingen.end())
+            afkortingen.push_back(std::move(a));
+    QString tekst =
+        QTekst(FormatteerTekst(Teksten().TijdenInZoneFormaat(), zone_.ZoneTekstVoorAfkortingen(afkortingen)));
     if (tekst == tijdenInZone_) return;
     tijdenInZone_ = std::move(tekst);
     emit tijdenInZoneTekstChanged();

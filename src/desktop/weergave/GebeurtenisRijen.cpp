@@ -16,11 +16,12 @@ QString RetrogradeTeken(bool retrograde)
 
 TransitRij::TransitRij(QString datumTijd, QString transietLabel, QString transietSymbool, QString aspectLabel,
                        QString aspectSymbool, QString radixLabel, QString radixSymbool, double orb, bool isIngaand,
-                       AstroPoint transitPunt, AstroPoint radixPunt, DateTimeOffset moment, AspectType aspect)
+                       AstroPoint transitPunt, AstroPoint radixPunt, DateTimeOffset moment, AspectType aspect,
+                       const Cultuur& cultuur)
     : TransitPunt(transitPunt), RadixPunt(radixPunt), Moment(moment), Aspect(aspect), DatumTijd(std::move(datumTijd)),
       TransietLabel(std::move(transietLabel)), TransietSymbool(std::move(transietSymbool)),
       AspectLabel(std::move(aspectLabel)), AspectSymbool(std::move(aspectSymbool)), RadixLabel(std::move(radixLabel)),
-      RadixSymbool(std::move(radixSymbool)), Orb(QTekst(FormatteerGetal(orb, "F2") + "\u00B0")),
+      RadixSymbool(std::move(radixSymbool)), Orb(QTekst(FormatteerGetal(orb, "F2", cultuur) + "\u00B0")),
       Richting(isIngaand ? QStringLiteral("\u2197") : QStringLiteral("\u2198"))
 {
 }

@@ -3,10 +3,11 @@
 // The rows of the transit, ingress and station tables and of the chart data table: texts
 // the building screen formatted, with the direction and retrograde marks and the transit
 // orb made here ("↗" applying, "↘" separating; "℞" retrograde; "-0,50°" with its sign and
-// two decimals in the current culture).
+// two decimals in the culture given).
 
 #include "core/enums/AspectType.h"
 #include "core/enums/AstroPoint.h"
+#include "core/format/Cultuur.h"
 #include "core/time/DateTimeOffset.h"
 
 #include <QMetaType>
@@ -32,7 +33,8 @@ public:
     TransitRij() = default;
     TransitRij(QString datumTijd, QString transietLabel, QString transietSymbool, QString aspectLabel,
                QString aspectSymbool, QString radixLabel, QString radixSymbool, double orb, bool isIngaand,
-               AstroPoint transitPunt, AstroPoint radixPunt, DateTimeOffset moment, AspectType aspect);
+               AstroPoint transitPunt, AstroPoint radixPunt, DateTimeOffset moment, AspectType aspect,
+               const Cultuur& cultuur = Cultuur::Huidig());
 
     AstroPoint TransitPunt = AstroPoint::Zon;
     AstroPoint RadixPunt = AstroPoint::Zon;

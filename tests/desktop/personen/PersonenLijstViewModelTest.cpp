@@ -134,6 +134,31 @@ TEST_F(PersonenLijstTest, SearchIgnoresCaseAndNeverListsPersonsBehindALockedFold
     EXPECT_EQ(vm->groepen()->Grootte(), 3u);
 }
 
+// While a search runs the folder tree is hidden and holds its headers alone; a reload meanwhile
+// shows the finds among the persons read anew, with their folders as they are now.
+TEST_F(PersonenLijstTest, WhileSearchingTheTreeHoldsItsHeadersAndAReloadShowsTheNewFinds)
+{
+    auto vm = Maak();
+    vm->WisselGroep(Groep(*vm, familie));
+    ASSERT_EQ(Namen(vm->regels()), (std::vector<std::string>{"[(Geen map)]", "[Familie]", "Piet de Boer",
+                                                            "Johanna Visser", "[Neven]", "[Kliënten]"}));
+    vm->setZoekterm(QStringLiteral("hann"));
+    EXPECT_EQ(Namen(vm->regels()), (std::vector<std::string>{"[Familie]", "[Kliënten]"}));
+    EXPECT_EQ(Namen(vm->zoekresultaten()), (std::vector<std::string>{"Johanna Visser"}));
+
+    Persoon("Hannes", "Bakker", familie->Id);
+    familie->Naam = "Gezin";
+    vm->Laad();
+    uitvoerder.VoerUitEnLever();
+    EXPECT_EQ(Namen(vm->zoekresultaten()), (std::vector<std::string>{"Hannes Bakker", "Johanna Visser"}));
+    for (auto* rij : vm->zoekresultaten()->Als<PersoonRij>()) EXPECT_EQ(rij->mapLabel(), QStringLiteral("Gezin"));
+    EXPECT_EQ(Namen(vm->regels()), (std::vector<std::string>{"[Gezin]", "[Kliënten]"}));
+
+    vm->setZoekterm(QString());
+    EXPECT_EQ(Namen(vm->regels()), (std::vector<std::string>{"[(Geen map)]", "[Gezin]", "Hannes Bakker", "Piet de Boer",
+                                                            "Johanna Visser", "[Neven]", "[Kliënten]"}));
+}
+
 TEST_F(PersonenLijstTest, TheSearchWaitsForTheDebounceAndOnlySpacesIsNoSearch)
 {
     auto vm = Maak(20);

@@ -7,6 +7,7 @@
 #include "desktop/diensten/PersonenBronnen.h"
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/personen/MapGroep.h"
+#include "desktop/personen/ZoekresultatenLijst.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/Taal.h"
 #include "desktop/weergave/MapItem.h"
@@ -35,6 +36,14 @@ inline std::vector<std::string> Namen(ObjectLijst* lijst)
         else if (auto* groep = qobject_cast<MapGroep*>(o))
             uit.push_back("[" + groep->naam().toStdString() + "]");
     }
+    return uit;
+}
+
+// The persons a search found, by name.
+inline std::vector<std::string> Namen(ZoekresultatenLijst* lijst)
+{
+    std::vector<std::string> uit;
+    for (auto* rij : lijst->Als<PersoonRij>()) uit.push_back(rij->naam().toStdString());
     return uit;
 }
 

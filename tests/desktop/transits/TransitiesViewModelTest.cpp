@@ -16,7 +16,11 @@
 #include "support/VastleggendeLogger.h"
 
 #include <QCoreApplication>
+#include <QFont>
+#include <QFontMetricsF>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
 #include <set>
 #include <string>
@@ -423,6 +427,92 @@ TEST_F(TransitiesViewModelTest, ALanguageSwitchRetranslatesRowsAndGroupsWithoutS
         EXPECT_EQ(vm->SchermTitel(), QStringLiteral("Transits \u2014 Anna de Vries"));
     }
     EXPECT_EQ(vm->Transities()[0].AspectLabel, QStringLiteral("Vierkant"));
+}
+
+// The rows are made beside the search, in the form of its start: a language switched while the
+// search ran gets rows in the new language when they are shown.
+TEST_F(TransitiesViewModelTest, RowsOfARunThatOutlivedALanguageSwitchComeInTheNewLanguage)
+{
+    efemeride_->transits = {{Utc(2024, 6, 12, 8, 5), A::Mars, A::Zon, AspectType::Kwadrant, 1.5, true}};
+    auto vm = Maak();
+    vm->Laad();
+    ASSERT_TRUE(vm->IsBezig());
+    {
+        test::Taal en{"en"};
+        Voltooi();
+        ASSERT_EQ(vm->Transities().size(), 1U);
+        EXPECT_EQ(vm->Transities()[0].AspectLabel, QStringLiteral("Square"));
+        EXPECT_EQ(vm->Transities()[0].DatumTijd, QStringLiteral("12/06/2024 10:05"));
+        EXPECT_EQ(vm->Transities()[0].Orb, QStringLiteral("1.50\u00B0"));
+    }
+    EXPECT_EQ(vm->Transities()[0].Orb, QStringLiteral("1,50\u00B0"));
+}
+
+// Each column is as wide as its widest text in the cells' font, as the delegates show them:
+// the glyph and the name with an en space between them. The widths expected are those of the
+// texts written out here, measured in the same font.
+TEST_F(TransitiesViewModelTest, EachColumnIsTheWidthOfItsWidestTextInTheCellFont)
+{
+    efemeride_->transits = {{Utc(2024, 6, 12, 8, 5), A::Mars, A::Zon, AspectType::Kwadrant, 0.25, true},
+                            {Utc(2024, 11, 3, 17, 40), A::Jupiter, A::Maan, AspectType::Oppositie, -11.5, false}};
+    efemeride_->staties = {{Utc(2024, 7, 2, 10, 0), A::Saturnus, 19.25, StatieType::RetrogradeStation}};
+    efemeride_->ingressen = {{Utc(2024, 6, 14, 6, 0), A::Venus, Zodiac::Tweelingen, Zodiac::Kreeft, false},
+                             {Utc(2024, 6, 29, 19, 7), A::Saturnus, Zodiac::Vissen, Zodiac::Waterman, true}};
+    efemeride_->huisIngressen = {{Utc(2024, 6, 13, 3, 0), A::Maan, 11, 12, 123.5, false}};
+    auto vm = Maak();
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    vm->LijstenDeel()->SetCelLettertype(font);
+    vm->Laad();
+    Voltooi();
+    const QFontMetricsF maat(font);
+    const auto breed = [&](std::initializer_list<QString> teksten) {
+        qreal b = 0;
+        for (const QString& t : teksten) b = std::max(b, maat.horizontalAdvance(t));
+        return b;
+    };
+    const QString e = QStringLiteral("\u2002");
+    struct Geval {
+        const char* lijst;
+        QList<qreal> breedtes;
+        QList<qreal> verwacht;
+    };
+    const Geval gevallen[] = {
+        {"aspects",
+         vm->LijstenDeel()->TransitiesBreedtes(),
+         {breed({"12-06-2024 10:05", "03-11-2024 18:40"}), breed({"\u2642" + e + "Mars", "\u2643" + e + "Jupiter"}),
+          breed({"\u25A1" + e + "Vierkant", "\u260D" + e + "Oppositie"}),
+          breed({"\u2609" + e + "Zon", "\u263D" + e + "Maan"}), breed({"0,25\u00B0", "-11,50\u00B0"}),
+          breed({"\u2197", "\u2198"})}},
+        {"stations",
+         vm->LijstenDeel()->StatiesBreedtes(),
+         {breed({"02-07-2024 12:00"}), breed({"\u2644" + e + "Saturnus"}), breed({"\u211E Retrograde"}),
+          breed({"19\u00B0 Ram 15' 00\""})}},
+        {"sign ingresses",
+         vm->LijstenDeel()->IngressenBreedtes(),
+         {breed({"14-06-2024 08:00", "29-06-2024 21:07"}), breed({"\u2640" + e + "Venus", "\u2644" + e + "Saturnus"}),
+          breed({"\u264A" + e + "Tweelingen", "\u2653" + e + "Vissen"}), 0,
+          breed({"\u264B" + e + "Kreeft", "\u2652" + e + "Waterman"}), breed({"\u211E"})}},
+        {"house ingresses",
+         vm->LijstenDeel()->HuisovergangenBreedtes(),
+         {breed({"13-06-2024 05:00"}), breed({"\u263D" + e + "Maan"}), breed({"11"}), 0, breed({"12"}),
+          breed({"03\u00B0 Leeuw 30' 00\""}), 0}},
+    };
+    for (const Geval& g : gevallen) {
+        ASSERT_EQ(g.breedtes.size(), g.verwacht.size()) << g.lijst;
+        for (qsizetype k = 0; k < g.verwacht.size(); ++k)
+            EXPECT_DOUBLE_EQ(g.breedtes[k], g.verwacht[k]) << g.lijst << " column " << k;
+    }
+    // The zone's abbreviations the rows met, found while they were made: summer time first.
+    EXPECT_EQ(vm->TijdenInZoneTekst(), QStringLiteral("Tijden in Europe/Amsterdam (CEST/CET)"));
+
+    // Another font measures anew, without searching.
+    const auto zoekvragen = efemeride_->transitVragen.size();
+    font.setPixelSize(20);
+    vm->LijstenDeel()->SetCelLettertype(font);
+    EXPECT_EQ(efemeride_->transitVragen.size(), zoekvragen);
+    EXPECT_DOUBLE_EQ(vm->LijstenDeel()->TransitiesBreedtes()[1],
+                     QFontMetricsF(font).horizontalAdvance("\u2643" + e + "Jupiter"));
 }
 
 TEST_F(TransitiesViewModelTest, RowsShowTheMomentInTheChartsZoneInTheCulturesDateForm)

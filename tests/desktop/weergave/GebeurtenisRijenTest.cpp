@@ -1,5 +1,5 @@
 // The rows of the transit, ingress and directions tables: direction and retrograde marks,
-// the signed transit orb and the texts of a primary direction in the current language.
+// the signed transit orb in the culture given and the texts of a primary direction in the current language.
 #include "desktop/weergave/GebeurtenisRijen.h"
 
 #include "desktop/support/QtAfdruk.h"
@@ -12,20 +12,18 @@
 namespace vdv {
 namespace {
 
-TransitRij Transit(double orb, bool ingaand)
+TransitRij Transit(double orb, bool ingaand, const Cultuur& cultuur = Cultuur::Voor("nl-NL"))
 {
     return TransitRij(QStringLiteral("1-1-2027 12:00"), QStringLiteral("Saturnus"), QStringLiteral("♄"),
                       QStringLiteral("Vierkant"), QStringLiteral("□"), QStringLiteral("Zon"), QStringLiteral("☉"), orb,
-                      ingaand, AstroPoint::Saturnus, AstroPoint::Zon, DateTimeOffset(), AspectType::Kwadrant);
+                      ingaand, AstroPoint::Saturnus, AstroPoint::Zon, DateTimeOffset(), AspectType::Kwadrant, cultuur);
 }
 
 TEST(GebeurtenisRijenTest, TheTransitOrbKeepsItsSignAndTheMarksFollowTheFlags)
 {
-    {
-        test::Taal en("en");
-        EXPECT_EQ(Transit(-0.5, true).Orb, QStringLiteral("-0.50\u00B0"));
-    }
-    test::Taal nl("nl");
+    // The culture given, whatever the current one.
+    test::Taal de("de");
+    EXPECT_EQ(Transit(-0.5, true, Cultuur::Voor("en-GB")).Orb, QStringLiteral("-0.50\u00B0"));
     const TransitRij ingaand = Transit(1.234, true);
     EXPECT_EQ(ingaand.Orb, QStringLiteral("1,23\u00B0"));
     EXPECT_EQ(ingaand.Richting, QStringLiteral("\u2197"));
