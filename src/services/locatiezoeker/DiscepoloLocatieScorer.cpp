@@ -122,7 +122,8 @@ LocatieZoekVerloop DiscepoloLocatieScorer::Zoek(const Radix& radix, const DateTi
                                                 IGeoService& geo, IEphemerisService& ephemeris,
                                                 ISternwaldLogger& logger, const Voortgang& voortgang,
                                                 const ScoreOntvanger& ontvanger, ZodiacSystem zodiac, Ayanamsa ayanamsa,
-                                                double zodiacOffset, std::stop_token ct, const PlaatsVerdeler& verdeler)
+                                                double zodiacOffset, std::stop_token ct, const PlaatsVerdeler& verdeler,
+                                                Plaatsen* plaatsen)
 {
     const std::string prefix = soort == 1 ? "[Discepolo][LR]" : "[Discepolo][SR]";
 
@@ -145,25 +146,35 @@ LocatieZoekVerloop DiscepoloLocatieScorer::Zoek(const Radix& radix, const DateTi
         return {LocatieZoekUitkomst::GeenPlaatsenDatabase, 0, 0, moment, {}};
     }
 
-    std::vector<GeoResultaat> steden;
-    try {
-        geo.EnumereerSteden(
-            [&](const GeoResultaat& stad) {
-                steden.push_back(stad);
-                return !ct.stop_requested();
-            },
-            minInwoners, ct);
-        if (ct.stop_requested()) throw GeannuleerdFout();
-    } catch (const GeannuleerdFout&) {
-        logger.Info(prefix + " Evaluatie gestopt vóór de eerste stad");
-        throw;
-    }
+    std::vector<GeoResultaat> gelezen;
+    const std::vector<GeoResultaat>* lijst = plaatsen != nullptr && plaatsen->Steden ? &*plaatsen->Steden : nullptr;
+    if (lijst == nullptr) {
+        try {
+            geo.EnumereerSteden(
+                [&](const GeoResultaat& stad) {
+                    gelezen.push_back(stad);
+                    return !ct.stop_requested();
+                },
+                minInwoners, ct);
+            if (ct.stop_requested()) throw GeannuleerdFout();
+        } catch (const GeannuleerdFout&) {
+            logger.Info(prefix + " Evaluatie gestopt vóór de eerste stad");
+            throw;
+        }
 
-    // A places database that failed to load lists no places; that is known only once asked.
-    if (steden.empty() && !geo.IsBeschikbaar()) {
-        logger.Waarschuwing(prefix + " Plaatsendatabase niet beschikbaar — geen steden te evalueren.");
-        return {LocatieZoekUitkomst::GeenPlaatsenDatabase, 0, 0, moment, {}};
+        // A places database that failed to load lists no places; that is known only once asked.
+        if (gelezen.empty() && !geo.IsBeschikbaar()) {
+            logger.Waarschuwing(prefix + " Plaatsendatabase niet beschikbaar — geen steden te evalueren.");
+            return {LocatieZoekUitkomst::GeenPlaatsenDatabase, 0, 0, moment, {}};
+        }
+        if (plaatsen != nullptr) {
+            plaatsen->Steden = std::move(gelezen);
+            lijst = &*plaatsen->Steden;
+        } else {
+            lijst = &gelezen;
+        }
     }
+    const std::vector<GeoResultaat>& steden = *lijst;
 
     const int totaal = static_cast<int>(steden.size());
     logger.Info(prefix + " " + Getal(totaal) + " steden te evalueren (min. populatie " + Getal(minInwoners) + ")");

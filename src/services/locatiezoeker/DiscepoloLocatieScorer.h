@@ -49,16 +49,23 @@ public:
 
     DiscepoloLocatieScorer() = delete;
 
+    // The places of a search over several returns, read from the places database by its
+    // first run and judged again by every later one (they do not change within a search).
+    struct Plaatsen {
+        std::optional<std::vector<GeoResultaat>> Steden;
+    };
+
     // `soort` 0 for a solar return, 1 for a lunar return. Without natal receivers the run
     // ends as NatalePuntenOnberekenbaar, without a places database as GeenPlaatsenDatabase,
     // both before any place is judged. A place whose houses fail is logged and skipped (and
     // still counted); a stop is logged once as a stop and ends the run with GeannuleerdFout.
+    // With `plaatsen` the places already read there are judged, or those read are kept there.
     static LocatieZoekVerloop Zoek(const Radix& radix, const DateTimeOffset& moment, int soort, SolaarThema thema,
                                    HouseSystem huizenSysteem, int minInwoners, IGeoService& geo,
                                    IEphemerisService& ephemeris, ISternwaldLogger& logger, const Voortgang& voortgang,
                                    const ScoreOntvanger& ontvanger, ZodiacSystem zodiac, Ayanamsa ayanamsa,
                                    double zodiacOffset, std::stop_token ct = {},
-                                   const PlaatsVerdeler& verdeler = PlaatsVerdeler());
+                                   const PlaatsVerdeler& verdeler = PlaatsVerdeler(), Plaatsen* plaatsen = nullptr);
 
     // The natal Ascendant, Sun, MC and Moon, or none (with the reason logged); never a
     // made-up 0°. With none, `ontbrekend` (when given) receives the points that could not be

@@ -161,6 +161,8 @@ LunaarZoekVerloop LunaarLocatieEvaluator::ZoekJaar(const Radix& radix, int jaar,
     }
     logger_->Info("[Discepolo][LR] " + std::to_string(aantal) + " lunaar-returns voor jaar " + std::to_string(jaar));
 
+    // Every return judges the same places: they are read once, by the first.
+    DiscepoloLocatieScorer::Plaatsen plaatsen;
     for (int k = 1; k <= aantal; ++k) {
         if (ct.stop_requested()) throw GeannuleerdFout();
         const DateTimeOffset& m = momenten[static_cast<std::size_t>(k - 1)];
@@ -172,7 +174,7 @@ LunaarZoekVerloop LunaarLocatieEvaluator::ZoekJaar(const Radix& radix, int jaar,
             [&](int verwerkt, int totaal) {
                 if (voortgang) voortgang(k, aantal, verwerkt, totaal);
             },
-            [&](const LocatieScore& s) { beste.Voeg(s); }, zodiac, ayanamsa, zodiacOffset, ct, verdeler_);
+            [&](const LocatieScore& s) { beste.Voeg(s); }, zodiac, ayanamsa, zodiacOffset, ct, verdeler_, &plaatsen);
         // The natal points and the places database are the same for every return.
         if (verloop.Uitkomst != LocatieZoekUitkomst::Voltooid)
             return {verloop.Uitkomst, aantal, verloop.OntbrekendePunten};

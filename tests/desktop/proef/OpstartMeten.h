@@ -2,7 +2,8 @@
 
 // What the start-up measuring programs share: the clock since the parent started the
 // process, the memory figures of /proc/self, the watcher that notes the first frame and
-// reports the memory a second after the last window is exposed, and the empty windows the
+// reports the memory a second after the last window is exposed (or, with VDV_RUST_S, the
+// processor time the process takes while it stands idle), and the empty windows the
 // program is compared with. Header only, so that the empty windows can be built into a
 // program that links nothing but Qt Quick.
 
@@ -14,13 +15,16 @@
 #include <QSize>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <dirent.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <unistd.h>
 
@@ -60,6 +64,37 @@ inline double ProcessorMs()
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+// The processor time of each thread of this process so far, in milliseconds, summed by the
+// thread's name with its digits dropped ("llvmpipe-3" counts as "llvmpipe-").
+inline std::map<std::string, double> DraadProcessorMs()
+{
+    std::map<std::string, double> per;
+    const double tik = static_cast<double>(::sysconf(_SC_CLK_TCK));
+    DIR* map = ::opendir("/proc/self/task");
+    if (map == nullptr) return per;
+    while (const dirent* d = ::readdir(map)) {
+        if (d->d_name[0] == '.') continue;
+        std::ifstream in(std::string("/proc/self/task/") + d->d_name + "/stat");
+        std::string regel;
+        std::getline(in, regel);
+        // "tid (name) state ppid ... utime stime": utime and stime are fields 14 and 15.
+        const auto open = regel.find('('), dicht = regel.rfind(')');
+        if (open == std::string::npos || dicht == std::string::npos) continue;
+        std::string naam = regel.substr(open + 1, dicht - open - 1);
+        naam.erase(std::remove_if(naam.begin(), naam.end(), [](char c) { return c >= '0' && c <= '9'; }), naam.end());
+        const char* p = regel.c_str() + dicht + 2;
+        double velden[13] = {};
+        for (int i = 0; i < 13 && *p != '\0'; ++i) {
+            while (*p == ' ') ++p;
+            if (i >= 11) velden[i] = std::strtod(p, nullptr);
+            while (*p != ' ' && *p != '\0') ++p;
+        }
+        per[naam] += (velden[11] + velden[12]) * 1000.0 / tik;
+    }
+    ::closedir(map);
+    return per;
+}
+
 // Connects `getekend` to the signal a window of the program gives once its first frame is
 // on screen; false for a window it does not know.
 using FrameHaak = std::function<bool(QWindow*, std::function<void()> getekend)>;
@@ -73,6 +108,11 @@ using GereedToets = std::function<bool(QWindow*)>;
 // and `gereed` holds for it when it is given, the memory is printed and the process ends.
 // Besides the first frame it reports the first frame of the window `klaar` and the moment
 // `gereed` held (-1 without one).
+//
+// With VDV_RUST_S=<seconds> it measures the process standing idle instead: from
+// VDV_RUST_OPWARMEN seconds (default 5) after that moment on, the processor time of all its
+// threads and the frames of the window `klaar` over the given seconds, printed per second
+// ("rust_ms_per_s=… frames_per_s=…", then the threads by name), and the process ends.
 class Bewaker final : public QObject {
 public:
     Bewaker(QString eerste, QString klaar, FrameHaak haak, GereedToets gereed = {})
@@ -107,6 +147,7 @@ protected:
             if (auto* quick = qobject_cast<QQuickWindow*>(venster)) {
                 auto getekend = [this] {
                     if (klaarFrame_ < 0) klaarFrame_ = SindsStart();
+                    frames_.fetch_add(1, std::memory_order_relaxed);
                 };
                 QObject::connect(quick, &QQuickWindow::frameSwapped, quick, getekend, Qt::DirectConnection);
             }
@@ -114,6 +155,11 @@ protected:
         if (!klaarGezien_ && event->type() == QEvent::Expose && venster->isExposed() &&
             (klaar_.isEmpty() || venster->objectName() == klaar_)) {
             klaarGezien_ = true;
+            // The empty windows name no window: their frames are counted from here.
+            if (auto* quick = qobject_cast<QQuickWindow*>(venster); quick != nullptr && klaar_.isEmpty())
+                QObject::connect(
+                    quick, &QQuickWindow::frameSwapped, quick,
+                    [this] { frames_.fetch_add(1, std::memory_order_relaxed); }, Qt::DirectConnection);
             if (!gereed_) {
                 QTimer::singleShot(1000, this, [this] { Meld(); });
             } else {
@@ -131,8 +177,34 @@ protected:
     }
 
 private:
-    void Meld() const
+    void Meld()
     {
+        if (const char* rust = std::getenv("VDV_RUST_S"); rust != nullptr && !rustBegonnen_) {
+            rustBegonnen_ = true;
+            const char* opwarmen = std::getenv("VDV_RUST_OPWARMEN");
+            const double wacht = opwarmen != nullptr ? std::atof(opwarmen) : 5.0;
+            const double duur = std::max(1.0, std::atof(rust));
+            QTimer::singleShot(static_cast<int>(wacht * 1000) - 1000, this, [this, duur] {
+                const double begin = ProcessorMs();
+                const long beginFrames = frames_.load();
+                const auto beginDraden = DraadProcessorMs();
+                const long long beginKlok = NuNs();
+                QTimer::singleShot(static_cast<int>(duur * 1000), this, [=, this] {
+                    const double seconden = static_cast<double>(NuNs() - beginKlok) / 1e9;
+                    std::printf("rust_ms_per_s=%.3f frames_per_s=%.3f", (ProcessorMs() - begin) / seconden,
+                                static_cast<double>(frames_.load() - beginFrames) / seconden);
+                    for (const auto& [naam, ms] : DraadProcessorMs()) {
+                        const auto was = beginDraden.find(naam);
+                        const double eigen = ms - (was != beginDraden.end() ? was->second : 0.0);
+                        if (eigen > 0) std::printf(" [%s]=%.3f", naam.c_str(), eigen / seconden);
+                    }
+                    std::printf("\n");
+                    std::fflush(stdout);
+                    std::_Exit(0);
+                });
+            });
+            return;
+        }
         // VDV_SMAPS=<folder>: each process leaves its mappings there, to see what holds the memory.
         if (const char* map = std::getenv("VDV_SMAPS"); map != nullptr) {
             std::ifstream in("/proc/self/smaps");
@@ -151,8 +223,10 @@ private:
     FrameHaak haak_;
     GereedToets gereed_;
     bool klaarGezien_ = false;
+    bool rustBegonnen_ = false;
     // The frames are noted on the render thread.
     std::atomic<double> eersteFrame_ = -1.0, klaarFrame_ = -1.0;
+    std::atomic<long> frames_ = 0;
     double eersteFrameProcessor_ = -1.0, gereedMoment_ = -1.0;
 };
 
@@ -187,7 +261,9 @@ inline int LeegVenster(int argc, char** argv)
 // application object is made (to select a controls style). `bouw` is "leegqml", an empty
 // Window, or "leegcontrols", the least a program of Qt Quick Controls shows: an
 // ApplicationWindow with a menu bar of two menus, a label, a button and a text field (so the
-// text's glyphs and shaders, which the empty window never loads, are in it too).
+// text's glyphs and shaders, which the empty window never loads, are in it too), or
+// "leegklok", that window with the label showing the time of day to the second, the least
+// a window that follows the clock draws.
 inline int LeegQmlVenster(int argc, char** argv, const std::function<void()>& voorApp = {},
                           const std::string& bouw = "leegqml")
 {
@@ -196,16 +272,22 @@ inline int LeegQmlVenster(int argc, char** argv, const std::function<void()>& vo
     QQmlApplicationEngine engine;
     Bewaak(QString(), QString());
     const QSize maat = LeegMaat();
+    const bool klok = bouw == "leegklok";
+    const QString timer =
+        klok ? QStringLiteral("  Timer { running: true; repeat: true; interval: 1000\n"
+                              "    onTriggered: label.text = Qt.formatTime(new Date(), \"hh:mm:ss\") }\n")
+             : QString();
     const QString qml =
-        bouw == "leegcontrols"
+        bouw == "leegcontrols" || klok
             ? QStringLiteral("import QtQuick\nimport QtQuick.Controls\nimport QtQuick.Layouts\n"
                              "ApplicationWindow { width: %1; height: %2; visible: true\n"
                              "  menuBar: MenuBar { Menu { title: \"Bestand\"; MenuItem { text: \"Open\" } }\n"
                              "                     Menu { title: \"Help\"; MenuItem { text: \"Over\" } } }\n"
                              "  ColumnLayout { anchors.centerIn: parent\n"
-                             "    Label { text: \"Vededuvezi 0123456789\" }\n"
+                             "    Label { id: label; text: \"Vededuvezi 0123456789\" }\n"
                              "    Button { text: \"Nieuwe radix\" }\n"
-                             "    TextField { placeholderText: \"Zoeken\" } } }\n")
+                             "    TextField { placeholderText: \"Zoeken\" } }\n") +
+                  timer + QStringLiteral("}\n")
             : QStringLiteral("import QtQuick\nWindow { width: %1; height: %2; color: \"white\"; visible: true }\n");
     engine.loadData(qml.arg(maat.width()).arg(maat.height()).toUtf8());
     if (engine.rootObjects().isEmpty()) return 1;

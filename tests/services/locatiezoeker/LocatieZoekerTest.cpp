@@ -266,7 +266,7 @@ TEST_F(LocatieZoeker, EenStopIsEenStopEnGeenFoutPerStad)
 
 // The lunar returns of a year are those swe_mooncross_ut finds from 1 January on; each
 // is judged with the places of that return, the best first, and the progress names the
-// return and the year's number of returns.
+// return and the year's number of returns. The places are read once for all returns.
 TEST_F(LocatieZoeker, LunaireReturnsVanHetJaarEnHunBestePlaatsen)
 {
     const Radix r = Geboortekaart();
@@ -305,6 +305,8 @@ TEST_F(LocatieZoeker, LunaireReturnsVanHetJaarEnHunBestePlaatsen)
     }
     ASSERT_EQ(voortgang.size(), verwacht.size() * 5);
     EXPECT_EQ(voortgang[12], std::make_tuple(3, v.AantalReturns, 3, 5));
+    // The places are the same for every return: read from the database once per search.
+    EXPECT_EQ(geo_->Opgevraagd, 1);
     EXPECT_FALSE(logger_->Met("", "[Discepolo][LR]").empty());
     EXPECT_TRUE(logger_->Met("", "[Discepolo][SR]").empty());
 }
