@@ -40,5 +40,8 @@ endif()
 if(VDV_BUILD_DESKTOP)
   # The reports look up installed fonts for characters the program's fonts lack.
   pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+  # On X11 the window manager's close request for a window under a modal dialog is read from
+  # the window system's messages, which Qt drops (desktop/shell/SluitverzoekX11).
+  pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
   find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Qml Quick QuickControls2 Pdf Network Concurrent QuickTest Test Svg)
 endif()

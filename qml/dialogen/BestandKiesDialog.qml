@@ -11,7 +11,9 @@ import Vededuvezi
 // its name in the name field, a double click on a folder enters it (the name stays and no file
 // is selected), on a file takes it. A typed name is placed in the folder on show (the view
 // model reads it: bare, relative, absolute or "~"), a typed folder is entered. Saving over an
-// existing file asks first; No returns here with the name kept. Modal over the window beneath.
+// existing file asks first; No returns here with the name kept. Modal over the window beneath,
+// which stays open while the dialog is: asked to close, it brings the dialog to the front and
+// the dialog says so.
 Dialoogvenster {
     id: venster
     required property BestandKiesDialogViewModel vm
@@ -397,6 +399,16 @@ Dialoogvenster {
             text: venster.melding
             visible: text.length > 0
             color: Stijl.foutTekst
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
+
+        // Why the window behind did not close when the user asked it to.
+        Label {
+            objectName: "SluitText"
+            text: venster.vm.sluitMelding
+            visible: text.length > 0
+            color: Stijl.aandachtTekst
             wrapMode: Text.Wrap
             Layout.fillWidth: true
         }

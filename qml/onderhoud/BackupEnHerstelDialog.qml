@@ -23,7 +23,7 @@ Dialoogvenster {
     minimumHeight: Math.min(540, ruimte)
     maximumHeight: 100000
 
-    // While a file operation runs (its picker too) the window stays and says when it closes.
+    // While a file operation runs the window stays and says when it closes.
     onClosing: function (close) {
         if (!venster.vm.sluitenCommand.canExecute)
             close.accepted = false

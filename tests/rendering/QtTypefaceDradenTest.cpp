@@ -10,8 +10,8 @@
 #include <QThread>
 #include <atomic>
 #include <barrier>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>

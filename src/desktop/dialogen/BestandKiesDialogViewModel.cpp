@@ -189,6 +189,14 @@ QString BestandKiesDialogViewModel::grootteTekst(qint64 bytes) const
     return BytesTekst(static_cast<std::int64_t>(bytes), LocalizationService::Instance().Strings());
 }
 
+void BestandKiesDialogViewModel::SluitenOnderGeweigerd()
+{
+    QString tekst = QTekst(LocalizationService::Instance().Strings().BestandsDialoogVensterBlijftOpen());
+    if (tekst == sluitMelding_) return;
+    sluitMelding_ = std::move(tekst);
+    emit sluitMeldingChanged();
+}
+
 QString BestandKiesDialogViewModel::datumTekst(const QDateTime& moment) const
 {
     const auto utc = UtcUitQt(moment);

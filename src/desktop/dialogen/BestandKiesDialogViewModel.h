@@ -33,6 +33,9 @@ class BestandKiesDialogViewModel : public vdv::DialoogViewModel {
     Q_PROPERTY(QUrl beginMap READ beginMap CONSTANT)
     Q_PROPERTY(QUrl thuisMap READ thuisMap CONSTANT)
     Q_PROPERTY(QUrl documentenMap READ documentenMap CONSTANT)
+    // That the window behind stays open while the dialog is; empty until the user asked to
+    // close that window.
+    Q_PROPERTY(QString sluitMelding READ sluitMelding NOTIFY sluitMeldingChanged)
 
 public:
     enum Soort { Openen = 0, Opslaan = 1, Map = 2 };
@@ -92,6 +95,9 @@ public:
     Q_INVOKABLE QString padVan(const QUrl& map) const;
     Q_INVOKABLE QUrl urlVan(const QString& pad) const;
 
+    QString sluitMelding() const { return sluitMelding_; }
+    void SluitenOnderGeweigerd() override;
+
     const std::optional<std::string>& Resultaat() const noexcept { return resultaat_; }
 
     // The chosen path (the layout gives it clean and absolute).
@@ -106,6 +112,9 @@ public:
     // The types as name filters: "PDF (*.pdf)".
     static QStringList NaamFilters(const std::vector<BestandsType>& types);
 
+signals:
+    void sluitMeldingChanged();
+
 private:
     QString Documenten() const;
     QString Thuis() const;
@@ -118,6 +127,7 @@ private:
     QString standaardExtensie_;
     LinuxPlatformService::Systeem systeem_;
     std::optional<std::string> resultaat_;
+    QString sluitMelding_;
 };
 
 } // namespace vdv

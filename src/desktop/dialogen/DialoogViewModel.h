@@ -33,6 +33,11 @@ public:
     // Closes without an answer (the window's close control, Escape where the dialog says so).
     Q_INVOKABLE void sluit();
 
+    // The user asked to close the window beneath this dialog, which stays open while the
+    // dialog is; the host has brought the dialog to the front. A dialog with a line for it says
+    // so there (the file picker); by default nothing more.
+    virtual void SluitenOnderGeweigerd() {}
+
 signals:
     // Raised once, when the dialog has its answer or none.
     void gesloten();

@@ -119,8 +119,9 @@ public:
     Command* sluitenCommand() const noexcept { return sluiten_; }
 
     // The window's close control: closes at once when nothing runs; while a file operation
-    // (its picker included) runs, the status line says that the window closes as soon as it
-    // is over, and it does, unless it ended in a failure the error line shows.
+    // runs, the status line says that the window closes as soon as it is over, and it does,
+    // unless it ended in a failure the error line shows. (While its picker or a question is
+    // open the window is beneath that dialog, which the dialog host brings to the front.)
     Q_INVOKABLE void vraagSluiten();
 
     // Reads the list of backups (the opener calls it once the dialog is shown).

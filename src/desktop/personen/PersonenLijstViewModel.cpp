@@ -435,7 +435,7 @@ std::vector<std::uint32_t> PersonenLijstViewModel::Toegankelijk(const NaamZoeker
         if (toegang == perMap.end())
             toegang = perMap
                           .emplace(mapId, toegang_.IsToegankelijk(mapId == GeenMapSleutel ? std::nullopt
-                                                                                            : std::optional<int>(mapId)))
+                                                                                          : std::optional<int>(mapId)))
                           .first;
         if (toegang->second) uit.push_back(plek);
     }

@@ -264,7 +264,7 @@ private:
     std::vector<std::shared_ptr<PersoonMap>> alleMappen_;
     std::vector<Geladen> allePersonen_;          // by last name, then first name
     NaamZoeker zoeker_;                          // over the names of allePersonen_
-    bool plekkenVerschoven_ = false; // allePersonen_ changed: the search results' places mean others
+    bool plekkenVerschoven_ = false;             // allePersonen_ changed: the search results' places mean others
     std::optional<Deel> deel_;                   // only the first step of a fill is there
     std::unordered_set<const Persoon*> geladen_; // the persons of allePersonen_
     std::vector<int> mapIds_; // the folder of each of allePersonen_, -1 for none: read by the thousand per search
@@ -280,7 +280,7 @@ private:
         std::vector<QObject*> Rijen;
     };
     std::unordered_map<int, VolleRijen> volleRijen_;
-    std::uint64_t vulling_ = 0; // counts the changes of allePersonen_
+    std::uint64_t vulling_ = 0;                      // counts the changes of allePersonen_
     std::unordered_map<int, MapGroep*> groepPerMap_; // -1: the group without folder
     std::vector<KaartRij*> kaartRijen_;
 

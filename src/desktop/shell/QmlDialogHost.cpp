@@ -2,6 +2,7 @@
 
 #include "desktop/dialogen/BerichtDialogViewModel.h"
 #include "desktop/diensten/DialogOwner.h"
+#include "desktop/shell/GeblokkeerdVenster.h"
 #include "desktop/shell/VensterFabriek.h"
 #include "platform/log/SternwaldLog.h"
 
@@ -12,7 +13,12 @@
 
 namespace vdv {
 
-QmlDialogHost::QmlDialogHost(QQmlEngine& engine, QObject* ouder) : QObject(ouder), engine_(engine) {}
+QmlDialogHost::QmlDialogHost(QQmlEngine& engine, QObject* ouder)
+    : QObject(ouder), engine_(engine), sluitverzoeken_([zelf = QPointer<QmlDialogHost>(this)](QWindow& venster) {
+          if (zelf) zelf->Sluitverzoek(venster);
+      })
+{
+}
 
 namespace {
 
@@ -59,7 +65,7 @@ void QmlDialogHost::Toon(std::shared_ptr<DialoogViewModel> dialoog, std::functio
     });
     if (auto* venster = qobject_cast<QQuickWindow*>(object)) {
         ToonVenster(*venster, *eigenaar);
-        Onthoud(dialoog);
+        Onthoud(dialoog, venster);
         return;
     }
     // An item that opens itself over the window (a dialog of Qt Quick Dialogs); its open()
@@ -67,7 +73,7 @@ void QmlDialogHost::Toon(std::shared_ptr<DialoogViewModel> dialoog, std::functio
     object->setProperty("parentWindow", QVariant::fromValue(eigenaar));
     QVariant geopend;
     if (QMetaObject::invokeMethod(object, "open", Q_RETURN_ARG(QVariant, geopend)) && geopend.toBool()) {
-        Onthoud(dialoog);
+        Onthoud(dialoog, nullptr);
         return;
     }
     delete object;
@@ -88,7 +94,7 @@ void QmlDialogHost::MeldNietGeopend(QWindow* eigenaar, const DialoogViewModel& d
         delete object;
         return;
     }
-    Onthoud(melding);
+    Onthoud(melding, venster);
     QObject::connect(melding.get(), &DialoogViewModel::gesloten, venster, [melding, venster] {
         venster->hide();
         venster->deleteLater();
@@ -96,10 +102,25 @@ void QmlDialogHost::MeldNietGeopend(QWindow* eigenaar, const DialoogViewModel& d
     ToonVenster(*venster, *eigenaar);
 }
 
-void QmlDialogHost::Onthoud(const std::shared_ptr<DialoogViewModel>& dialoog)
+void QmlDialogHost::Onthoud(const std::shared_ptr<DialoogViewModel>& dialoog, QWindow* venster)
 {
-    std::erase_if(open_, [](const std::weak_ptr<DialoogViewModel>& d) { return d.expired(); });
-    open_.push_back(dialoog);
+    std::erase_if(open_, [](const Open& d) { return d.Dialoog.expired(); });
+    open_.push_back({dialoog, venster});
+}
+
+void QmlDialogHost::Sluitverzoek(QWindow& venster)
+{
+    QWindow* boven = GeblokkeerdVenster::Door(venster);
+    if (boven == nullptr) return;
+    SternwaldLog::Info(("[Dialog] Venster '" + venster.title() + "' blijft open: het dialoogvenster '" +
+                        boven->title() + "' staat erboven")
+                           .toStdString());
+    boven->raise();
+    boven->requestActivate();
+    for (const Open& d : open_) {
+        if (d.Venster != boven) continue;
+        if (const auto dialoog = d.Dialoog.lock(); dialoog && !dialoog->IsGesloten()) dialoog->SluitenOnderGeweigerd();
+    }
 }
 
 void QmlDialogHost::Sluit()
@@ -112,7 +133,7 @@ void QmlDialogHost::Sluit()
     const auto open = std::move(open_);
     open_.clear();
     for (auto d = open.rbegin(); d != open.rend(); ++d) {
-        if (const auto dialoog = d->lock(); dialoog && !dialoog->IsGesloten()) dialoog->sluit();
+        if (const auto dialoog = d->Dialoog.lock(); dialoog && !dialoog->IsGesloten()) dialoog->sluit();
     }
     einde_.request_stop();
 }

@@ -103,8 +103,8 @@ void TransitLijsten::Bereken(std::vector<AstroPoint> lichamen, std::pair<DateTim
     berekening_.StartMetMeldingen<Uitkomst, TransitVoortgang>(
         [ephemeris = bron_.Ephemeris, radix = bron_.Kaart, vraag = std::move(vraag),
          vorm = HuidigeVorm()](std::stop_token ct, const std::function<void(TransitVoortgang)>& meld) {
-            TransitZoektocht::Uitslag uitslag = TransitZoektocht::Zoek(
-                *ephemeris, *radix, vraag, ct, [&meld](const TransitVoortgang& v) { meld(v); });
+            TransitZoektocht::Uitslag uitslag =
+                TransitZoektocht::Zoek(*ephemeris, *radix, vraag, ct, [&meld](const TransitVoortgang& v) { meld(v); });
             TransitRijen::Lijsten rijen = TransitRijen::Bouw(uitslag, vorm);
             return Uitkomst{std::move(uitslag), std::move(rijen), vorm};
         },
@@ -243,8 +243,8 @@ void TransitLijsten::Hertaal()
 
 std::vector<std::string> TransitLijsten::Afkortingen() const
 {
-    return Samen({&afkortingen_.Transities, &afkortingen_.Staties, &afkortingen_.Ingressen,
-                  &afkortingen_.Huisovergangen});
+    return Samen(
+        {&afkortingen_.Transities, &afkortingen_.Staties, &afkortingen_.Ingressen, &afkortingen_.Huisovergangen});
 }
 
 QString TransitLijsten::TransitiesLeegTekst() const

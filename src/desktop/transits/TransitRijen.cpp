@@ -52,10 +52,7 @@ private:
 // The widths of a list's columns: each distinct text of a column measured once.
 class Maten {
 public:
-    Maten(int kolommen, const QFontMetricsF& maat)
-        : maat_(maat), gezien_(kolommen), breedtes_(kolommen, 0.0)
-    {
-    }
+    Maten(int kolommen, const QFontMetricsF& maat) : maat_(maat), gezien_(kolommen), breedtes_(kolommen, 0.0) {}
     void Meet(int kolom, const QString& tekst)
     {
         if (tekst.isEmpty()) return;
@@ -109,8 +106,7 @@ TransitRijen::Lijst Transities(const std::vector<TransitGebeurtenis>& gebeurteni
         const auto& [aspectNaam, aspectSymbool] = namen.Soort(g.Aspect);
         const auto& [radixNaam, radixSymbool] = namen.Punt(g.RadixPunt);
         TransitRij rij(tijden.Tekst(g.Moment), transietNaam, transietSymbool, aspectNaam, aspectSymbool, radixNaam,
-                       radixSymbool, g.Orb, g.IsIngaand, g.TransitPunt, g.RadixPunt, g.Moment, g.Aspect,
-                       *vorm.Cultuur);
+                       radixSymbool, g.Orb, g.IsIngaand, g.TransitPunt, g.RadixPunt, g.Moment, g.Aspect, *vorm.Cultuur);
         maten.Meet(0, rij.DatumTijd);
         maten.Meet(1, MetGlyph(rij.TransietSymbool, rij.TransietLabel));
         maten.Meet(2, MetGlyph(rij.AspectSymbool, rij.AspectLabel));
@@ -133,7 +129,8 @@ TransitRijen::Lijst Staties(const std::vector<StatieGebeurtenis>& gebeurtenissen
     TransitRijen::Lijst uit;
     for (const StatieGebeurtenis& g : gebeurtenissen) {
         StatieRij rij(
-            tijden.Tekst(g.Moment), QTekst(AstroTeksten::PuntNaam(g.Punt, t)), QTekst(AstroTeksten::PuntSymbool(g.Punt)),
+            tijden.Tekst(g.Moment), QTekst(AstroTeksten::PuntNaam(g.Punt, t)),
+            QTekst(AstroTeksten::PuntSymbool(g.Punt)),
             QTekst(g.Type == StatieType::RetrogradeStation ? t.TransitStatieRetrograde() : t.TransitStatieDirect()),
             std::isnan(g.Longitude) ? QStringLiteral("\u2014") : QTekst(GraadOpmaak::LengteInTeken(g.Longitude, t)));
         maten.Meet(0, rij.DatumTijd);

@@ -141,7 +141,7 @@ TEST_F(PersonenLijstTest, WhileSearchingTheTreeHoldsItsHeadersAndAReloadShowsThe
     auto vm = Maak();
     vm->WisselGroep(Groep(*vm, familie));
     ASSERT_EQ(Namen(vm->regels()), (std::vector<std::string>{"[(Geen map)]", "[Familie]", "Piet de Boer",
-                                                            "Johanna Visser", "[Neven]", "[Kliënten]"}));
+                                                             "Johanna Visser", "[Neven]", "[Kliënten]"}));
     vm->setZoekterm(QStringLiteral("hann"));
     EXPECT_EQ(Namen(vm->regels()), (std::vector<std::string>{"[Familie]", "[Kliënten]"}));
     EXPECT_EQ(Namen(vm->zoekresultaten()), (std::vector<std::string>{"Johanna Visser"}));
@@ -156,7 +156,7 @@ TEST_F(PersonenLijstTest, WhileSearchingTheTreeHoldsItsHeadersAndAReloadShowsThe
 
     vm->setZoekterm(QString());
     EXPECT_EQ(Namen(vm->regels()), (std::vector<std::string>{"[(Geen map)]", "[Gezin]", "Hannes Bakker", "Piet de Boer",
-                                                            "Johanna Visser", "[Neven]", "[Kliënten]"}));
+                                                             "Johanna Visser", "[Neven]", "[Kliënten]"}));
 }
 
 TEST_F(PersonenLijstTest, TheSearchWaitsForTheDebounceAndOnlySpacesIsNoSearch)

@@ -21,7 +21,7 @@ TEST(NaamZoekerTest, AKeyFindsTheNamesThatHoldItWhateverWayItWasTyped)
 {
     const std::vector<QString> namen = {
         QStringLiteral("Jan de Vries"),     QStringLiteral("Johanna Jansen"), QStringLiteral("Piet Bakker"),
-        QStringLiteral("Émile Ørsted"),     QStringLiteral("Hans Groot"),      QStringLiteral("JANNEKE"),
+        QStringLiteral("Émile Ørsted"),     QStringLiteral("Hans Groot"),     QStringLiteral("JANNEKE"),
         QStringLiteral("Marije van Dijk"),  QStringLiteral("Anja"),           QStringLiteral(""),
         QStringLiteral("Sanne de Jan-Smit")};
     // Each key's finds, read off the names above in this order: case-folded on both sides ("É"
@@ -31,12 +31,21 @@ TEST(NaamZoekerTest, AKeyFindsTheNamesThatHoldItWhateverWayItWasTyped)
         Plekken verwacht;
     };
     const Geval reeks[] = {
-        {"j", {0, 1, 5, 6, 7, 9}},   {"ja", {0, 1, 5, 7, 9}}, {"jan", {0, 1, 5, 9}},
-        {"jann", {5}},               {"jan", {0, 1, 5, 9}},   {"ja", {0, 1, 5, 7, 9}},
-        {"JA", {0, 1, 5, 7, 9}},     {"an", {0, 1, 4, 5, 6, 7, 9}},
-        {"n d", {0, 6}},             {"ØRSTED", {3}},         {"GROOT", {4}},
-        {"émile", {3}},              {"ÉMILE ø", {3}},
-        {"riesjoh", {}},             {"e", {0, 1, 2, 3, 5, 6, 9}},
+        {"j", {0, 1, 5, 6, 7, 9}},
+        {"ja", {0, 1, 5, 7, 9}},
+        {"jan", {0, 1, 5, 9}},
+        {"jann", {5}},
+        {"jan", {0, 1, 5, 9}},
+        {"ja", {0, 1, 5, 7, 9}},
+        {"JA", {0, 1, 5, 7, 9}},
+        {"an", {0, 1, 4, 5, 6, 7, 9}},
+        {"n d", {0, 6}},
+        {"ØRSTED", {3}},
+        {"GROOT", {4}},
+        {"émile", {3}},
+        {"ÉMILE ø", {3}},
+        {"riesjoh", {}},
+        {"e", {0, 1, 2, 3, 5, 6, 9}},
     };
     NaamZoeker zoeker(namen);
     for (const Geval& g : reeks) {
@@ -44,7 +53,8 @@ TEST(NaamZoekerTest, AKeyFindsTheNamesThatHoldItWhateverWayItWasTyped)
         EXPECT_EQ(*gevonden, g.verwacht) << g.sleutel;
     }
     // A fresh search of the same keys, each on its own, finds the same.
-    for (const Geval& g : reeks) EXPECT_EQ(*NaamZoeker(namen).Zoek(QString::fromUtf8(g.sleutel)), g.verwacht) << g.sleutel;
+    for (const Geval& g : reeks)
+        EXPECT_EQ(*NaamZoeker(namen).Zoek(QString::fromUtf8(g.sleutel)), g.verwacht) << g.sleutel;
     EXPECT_EQ(zoeker.Zoek(QString())->size(), namen.size());
 }
 

@@ -127,7 +127,8 @@ private:
 
     void Stap()
     {
-        if (Klok::now() - begin_ > std::chrono::seconds(90)) return Mislukt("niet op tijd, in stap " + std::to_string(stap_));
+        if (Klok::now() - begin_ > std::chrono::seconds(90))
+            return Mislukt("niet op tijd, in stap " + std::to_string(stap_));
         auto* hoofd = VensterMet("vdv::MainWindowViewModel");
         if (stap_ == 0) {
             auto* vm = qobject_cast<MainWindowViewModel*>(VmVan(hoofd));

@@ -160,7 +160,8 @@ TEST_P(ProgrammaEindeTest, QuittingDuringTheSearchEndsTheProcessAtOnceAfterTheEx
             ASSERT_TRUE(fs::is_regular_file(kopie)) << kopie;
             EXPECT_EQ(SqliteKopie::IntegriteitsCheck(kopie), "ok");
             auto verbinding = SqliteVerbinding::OpenDirect(kopie, SqliteVerbinding::Modus::Onveranderlijk);
-            SqliteOpdracht vraag(*verbinding, "SELECT COUNT(*) FROM Logboeknotities WHERE RadixId = $id AND Titel = $titel");
+            SqliteOpdracht vraag(*verbinding,
+                                 "SELECT COUNT(*) FROM Logboeknotities WHERE RadixId = $id AND Titel = $titel");
             vraag.Param("$id", std::int64_t{thuis.KaartId});
             vraag.Param("$titel", std::string(notitie));
             EXPECT_EQ(vraag.ScalarInt64(), 1);

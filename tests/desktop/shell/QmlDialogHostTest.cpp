@@ -95,6 +95,67 @@ TEST(QmlDialogHostTest, ADialogAskedFromADialogOpensOverItCentredOnIt)
     QCoreApplication::processEvents();
 }
 
+// A window asked to close while a file picker is open over it (the window manager's request,
+// which Qt drops and the program hands to the host) stays open, and so does every dialog: the
+// picker comes to the front and its line says why, in the user's language. A window with no
+// dialog over it is not the host's to keep.
+TEST(QmlDialogHostTest, AWindowAskedToCloseUnderAPickerStaysAndThePickerComesToTheFrontSayingWhy)
+{
+    struct Geval {
+        const char* taal;
+        QString regel;
+    };
+    const Geval gevallen[] = {
+        {"en", QStringLiteral("The window behind stays open while this file dialog is open: finish here or cancel "
+                              "first.")},
+        {"fr", QStringLiteral("La fenêtre derrière reste ouverte tant que cette boîte de dialogue de fichier est "
+                              "ouverte\u00a0: terminez d'abord ici ou annulez.")},
+    };
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(geval.taal);
+        test::Taal taal(geval.taal);
+        HoofdvensterVoorTest hoofd;
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QmlDialogHost host(engine);
+        // A dialog over the main window (as the backup window is), and the picker it asks for.
+        auto onder = std::make_shared<BerichtDialogViewModel>(QStringLiteral("onder"));
+        host.Toon(onder, {});
+        QQuickWindow* onderVenster = OpenVenster();
+        ASSERT_NE(onderVenster, nullptr);
+        auto kiezer = std::make_shared<BestandKiesDialogViewModel>(
+            BestandKiesDialogViewModel::Opslaan, QStringLiteral("Opslaan"), std::vector<std::string>{"pdf"},
+            QStringLiteral("Anna - Horoscoop.pdf"));
+        host.Toon(kiezer, {});
+        QQuickWindow* kiezerVenster = OpenVenster();
+        ASSERT_NE(kiezerVenster, nullptr);
+        ASSERT_NE(kiezerVenster, onderVenster);
+        auto* regel = kiezerVenster->findChild<QQuickItem*>(QStringLiteral("SluitText"));
+        ASSERT_NE(regel, nullptr);
+        EXPECT_FALSE(regel->isVisible()) << "nothing to say before the user asks";
+
+        for (QWindow* gevraagd : {static_cast<QWindow*>(&hoofd.venster), static_cast<QWindow*>(onderVenster)}) {
+            SCOPED_TRACE(gevraagd == onderVenster ? "the dialog beneath" : "the main window");
+            // Another window has the focus meanwhile, as after a click on the main window's title bar.
+            hoofd.venster.requestActivate();
+            QCoreApplication::processEvents();
+            host.Sluitverzoek(*gevraagd);
+            ASSERT_TRUE(Totdat([&] { return QGuiApplication::focusWindow() == kiezerVenster; }))
+                << "the picker did not come to the front";
+            EXPECT_TRUE(gevraagd->isVisible());
+            EXPECT_TRUE(kiezerVenster->isVisible());
+            EXPECT_FALSE(kiezer->IsGesloten());
+            EXPECT_FALSE(onder->IsGesloten());
+            EXPECT_TRUE(regel->isVisible());
+            EXPECT_EQ(regel->property("text").toString(), geval.regel);
+        }
+        kiezer->sluit();
+        onder->ok();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(OpenVenster(), nullptr);
+    }
+}
+
 class OntbrekendDialogViewModel final : public DialoogViewModel {
 public:
     OntbrekendDialogViewModel() : DialoogViewModel(QStringLiteral("ontbrekend")) {}

@@ -43,7 +43,8 @@ TEST(SluitverzoekTest, AWindowUnderAPickerStaysOpenAndThePickerComesToTheFrontSa
     proces.setProcessChannelMode(QProcess::SeparateChannels);
     const QString programma =
         qEnvironmentVariable("VDV_SLUITVERZOEK_PROGRAMMA", QStringLiteral(VDV_SLUITVERZOEK_PROGRAMMA));
-    proces.start(xvfb, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x800x24"), programma});
+    proces.start(xvfb,
+                 {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x800x24"), programma});
     ASSERT_TRUE(proces.waitForStarted(60000));
     const bool geeindigd = proces.waitForFinished(180000);
     if (!geeindigd) proces.kill();

@@ -25,8 +25,8 @@ public:
         calc->Fout = soort == QStringLiteral("fout");
         if (soort.endsWith(QStringLiteral("-vol"))) {
             std::vector<PuntPositie> veel;
-            for (int punt : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20, 21, 22, 30, 31, 32, 33, 34, 40, 41, 42, 50,
-                             51, 52, 53, 60}) {
+            for (int punt : {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 20,
+                             21, 22, 30, 31, 32, 33, 34, 40, 41, 42, 50, 51, 52, 53, 60}) {
                 PuntPositie p;
                 p.Punt = static_cast<AstroPoint>(punt);
                 p.Longitude = 11.5 * veel.size();

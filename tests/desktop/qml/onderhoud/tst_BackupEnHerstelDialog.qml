@@ -67,7 +67,7 @@ TestCase {
         w.close()
         verify(!OnderhoudFabriek.isGesloten(w.vm))
         compare(deel(w, "statusTekst").text,
-                "Het venster sluit zodra het bestandsvenster gesloten is of het lopende werk klaar is.")
+                "Het venster sluit zodra het lopende werk klaar is.")
         TestFabriek.voerWerkUit()
         tryVerify(function () { return OnderhoudFabriek.isGesloten(w.vm) })
     }
