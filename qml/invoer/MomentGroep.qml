@@ -16,10 +16,18 @@ GroupBox {
     Layout.fillWidth: true
     title: Strings.HeaderDatumEnTijd
 
+    // Another form's moment in the same layout: its own date and time show, not a text the
+    // user left unread in the fields of the form before.
+    onMomentChanged: {
+        datumVeld.toon()
+        tijdVeld.toon()
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 8
         DatumKiezer {
+            id: datumVeld
             objectName: "datum"
             Layout.fillWidth: true
             // The engine makes the date of the moment a date value; Qt 6.4's qmllint knows no
@@ -28,6 +36,7 @@ GroupBox {
             onBewerkt: (d) => groep.moment.datum = d
         }
         TijdVeld {
+            id: tijdVeld
             objectName: "tijd"
             Layout.fillWidth: true
             tijd: groep.moment.tijd

@@ -121,7 +121,7 @@ TEST(DomeinEnumeraties, ElkeTabelHeeftZijnLedenEnRondreistDoorZijnNamen)
         Aantal<DashboardWielKleurPreset>("DashboardWielKleurPreset", 3),
         Aantal<LayoutModus>("LayoutModus", 2),
         Aantal<BackupReden>("BackupReden", 6),
-        Aantal<DatabaseStatus>("DatabaseStatus", 5),
+        Aantal<DatabaseStatus>("DatabaseStatus", 6),
         Aantal<IntegriteitResultaat>("IntegriteitResultaat", 3),
         Aantal<PointCategory>("PointCategory", 12),
         Aantal<HouseSystem>("HouseSystem", 16),

@@ -1,8 +1,8 @@
 // A chart born beyond the years of the ephemeris files, opened as the side bar opens it, on
 // the program's own ephemeris: it is not shown with the points the files cannot give left
-// out; the status line names the year and the years the files cover (5401 BC to 5399 for
-// the Debian files: swetest computes 31.12.5399 and refuses 1.1.5400), in the user's
-// language, and the chart shown before stays.
+// out; the status line names the moment and the first and last moments the files cover (to
+// 31.12.5399 13:33 UT for the Debian files: swetest computes that minute and refuses the
+// next), in the user's language, and the chart shown before stays.
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/support/ProgrammaDiensten.h"
 #include "services/ephemeris/EphemerisService.h"
@@ -30,10 +30,10 @@ TEST(BuitenEfemerideBereikTest, AChartBornIn9999IsNotShownAndTheStatusSaysWhy)
         const char* Melding;
     };
     const Geval gevallen[] = {
-        {"en", "The planetary positions for the year 9999 cannot be computed: the ephemeris files cover the years "
-               "5401 BC to 5399."},
-        {"fr", "Les positions planétaires de l'année 9999 ne peuvent pas être calculées\u00a0: les fichiers "
-               "d'éphémérides couvrent les années 5401 av. J.-C. à 5399."},
+        {"en", "The planetary positions for 15/06/9999 12:00 UT cannot be computed: the ephemeris files reach from "
+               "30/12/5402 BC 05:23 to 31/12/5399 13:33 UT."},
+        {"fr", "Les positions planétaires du 15/06/9999 12:00 UT ne peuvent pas être calculées\u00a0: les fichiers "
+               "d'éphémérides vont du 30/12/5402 av. J.-C. 05:23 au 31/12/5399 13:33 UT."},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.Taal);

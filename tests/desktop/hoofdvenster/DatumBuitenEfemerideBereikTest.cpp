@@ -1,8 +1,8 @@
 // Every screen that computes from a date typed on it, opened from the main window for a chart
 // (of 1990 unless the row says otherwise) on the program's own ephemeris, with that date put
-// beyond the years the ephemeris files cover (5401 BC to 5399 for the Debian files: swetest
-// computes 31.12.5399 and refuses 1.1.5400): the screen says which year cannot be computed
-// and which years the files cover, in the user's language, not an empty result or the
+// beyond the years the ephemeris files cover (5402 BC to 5399 for the Debian files: swetest
+// computes 31.12.5399 13:33 UT and refuses 13:34): the screen says which moment cannot be
+// computed and the first and last moments the files cover, in the user's language, not an empty result or the
 // general failure, and logs the failure at error level under its own tag.
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/live/LiveHoroscoopViewModel.h"
@@ -29,13 +29,21 @@ struct Scherm {
     const char* LogDeel;
 };
 
-std::string Verwacht(const char* taal, const char* jaar)
+// The moment named is the first the screen asked for (its search or sampling decides which),
+// so it is held to its year; the edges are the files' own: swetest computes 31.12.5399 13:33
+// UT and refuses 13:34.
+bool Verwacht(const char* taal, const char* jaar, const std::string& melding)
 {
-    if (std::string(taal) == "de")
-        return std::string("Die Planetenstände für das Jahr ") + jaar +
-               " sind nicht berechenbar: Die Ephemeridendateien umfassen die Jahre 5401 v. Chr. bis 5399.";
-    return std::string("The planetary positions for the year ") + jaar +
-           " cannot be computed: the ephemeris files cover the years 5401 BC to 5399.";
+    const bool duits = std::string(taal) == "de";
+    const std::string begin = duits ? "Die Planetenst\u00e4nde f\u00fcr " : "The planetary positions for ";
+    const std::string slot = duits ? " UT sind nicht berechenbar: Die Ephemeridendateien reichen von 30.12.5402 v. "
+                                     "Chr. 05:23 bis 31.12.5399 13:33 UT."
+                                   : " UT cannot be computed: the ephemeris files reach from 30/12/5402 BC 05:23 to "
+                                     "31/12/5399 13:33 UT.";
+    const std::string jaarDeel = std::string(duits ? "." : "/") + jaar + " ";
+    return melding.size() > begin.size() + slot.size() && melding.rfind(begin, 0) == 0 &&
+           melding.compare(melding.size() - slot.size(), slot.size(), slot) == 0 &&
+           melding.find(jaarDeel, begin.size()) == begin.size() + 5;
 }
 
 TEST(DatumBuitenEfemerideBereikTest, EveryScreenSaysWhyADateBeyondTheFilesCannotBeComputed)
@@ -104,10 +112,9 @@ TEST(DatumBuitenEfemerideBereikTest, EveryScreenSaysWhyADateBeyondTheFilesCannot
             const auto foutenVooraf = o.Logger->Met("ERROR").size();
 
             ASSERT_TRUE(scherm->setProperty(s.DatumEigenschap, s.Datum));
-            const std::string verwacht = Verwacht(taal, s.Jaar);
             EXPECT_TRUE(testhulp::Totdat([&] {
                 o.Draai();
-                return scherm->property(s.MeldingEigenschap).toString().toStdString() == verwacht;
+                return Verwacht(taal, s.Jaar, scherm->property(s.MeldingEigenschap).toString().toStdString());
             })) << scherm->property(s.MeldingEigenschap).toString().toStdString()
                 << " / " << (o.Logger->Met("ERROR").empty() ? std::string() : o.Logger->Met("ERROR").back().Tekst);
             const auto fouten = o.Logger->Met("ERROR");

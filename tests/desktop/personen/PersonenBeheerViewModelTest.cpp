@@ -477,13 +477,13 @@ TEST_F(PersonenBeheerTest, ANewPinGoesThroughTheServiceThatAsksTheOldOneAndLocks
     EXPECT_EQ(pincodes->Gevraagd(), (std::vector<std::string>{"stel 3", "stel 3"}));
     EXPECT_EQ(mappen->GetById(familie->Id)->PincodeHash, "nieuwe-hash");
     EXPECT_FALSE(sessie->IsOntgrendeld(familie->Id));
-    // Locked here too: it shows its lock, another folder is chosen, its persons are not listed.
+    // Locked here too: it shows its lock, yet it stays the folder chosen, with its persons, as
+    // its PIN was set here a moment ago (not the first folder instead).
     ASSERT_NE(vm->mappenPaneel()->ZoekMapItem(familie->Id), nullptr);
     EXPECT_TRUE(vm->mappenPaneel()->ZoekMapItem(familie->Id)->isVergrendeld());
     ASSERT_NE(vm->mappenPaneel()->GeselecteerdeMap(), nullptr);
-    EXPECT_NE(vm->mappenPaneel()->GeselecteerdeMap()->Id, familie->Id);
-    for (const std::string& naam : Namen(vm->personenPaneel()->personen()))
-        EXPECT_TRUE(naam != "Anna Bakker" && naam != "Bram Claes") << naam;
+    EXPECT_EQ(vm->mappenPaneel()->GeselecteerdeMap()->Id, familie->Id);
+    EXPECT_EQ(Namen(vm->personenPaneel()->personen()), (std::vector<std::string>{"Anna Bakker", "Bram Claes"}));
     EXPECT_EQ(gewijzigd, 1);
     EXPECT_FALSE(vm->isBezig());
     EXPECT_GE(bezig.count(), 2);
