@@ -25,6 +25,7 @@
 // The charts are shared out over the threads; the timings run while the other threads work.
 #include "composition/SternwaldKernRegistratie.h"
 #include "core/calculation/AspectConfiguratieBouwer.h"
+#include "core/calculation/AspectHoeken.h"
 #include "core/interfaces/IEphemerisService.h"
 #include "core/interfaces/IUurhoekAnalyseService.h"
 #include "core/interfaces/NullSternwaldLogger.h"
@@ -444,6 +445,9 @@ struct Regel {
     std::string Mismatch;          // the comparison against the present-speed path
     // The significators' aspects that really come no closer, and the hours from the closest
     // approach to a station of one of the two that follows within StatieNaDichtstDagen.
+    int Afgesneden = 0;               // the significators' aspects cut off by the real motion
+    int AfgesnedenInTeken = 0;        // ... by the change of sign that brings them into the aspect's signs
+    int AfgesnedenInTekenPerfect = 0; // ... after which they perfect in sign
     int Gestopt = 0;
     std::vector<double> StatieNaDichtstUren;
     std::vector<std::string> StatieNaDichtst; // the aspect, its closest approach and the station
@@ -471,6 +475,9 @@ struct Omgeving {
     AspectConfiguration Configuratie;
     UurhoekAnalyseOpties Opties;
     UurhoekOordeelStringsEn Strings;
+    // Whether an aspect cut off by a change of sign perfects after it, per aspect and change.
+    std::mutex NaWisselSlot;
+    std::map<std::tuple<int, int, int, std::int64_t>, bool> NaWissel;
 };
 
 Kaart BouwKaart(Omgeving& o, const DateTimeOffset& moment)
@@ -553,6 +560,85 @@ const char* SoortNaam(EchteBeweging::Soort s)
 std::string ProhibitorTekst(const ProhibitieInfo& p)
 {
     return std::string(Naam(p.BlokkerendePunt)) + " " + Naam(p.AspectType) + " " + Naam(p.GeblokkeerdePunt);
+}
+
+// The abscissions by the real motion among the applying major aspects of the seven planets of
+// a chart, and those of them where the two stand out of the aspect's signs at the chart's
+// moment and the change of sign that ends the window brings them into those signs (the
+// aspect then perfects in sign): "Venus conjunction Mars crossing 2024-02-16 16:05" each.
+struct Afsnijdingen {
+    int Totaal = 0;
+    int InTeken = 0;                  // out of sign, brought into the aspect's signs by the change
+    std::vector<std::string> Perfect; // of those, the aspect then perfects in sign
+};
+
+// The two stand out of the aspect's signs at the chart's moment, and `wisselaar` changing sign
+// in its direction of motion brings them into those signs.
+bool WisselBrengtInTeken(const Kaart& k, AstroPoint a, AstroPoint b, AspectType type, AstroPoint wisselaar)
+{
+    const auto pa = PuntPositieExtensions::FindByPunt(k.Posities, a);
+    const auto pb = PuntPositieExtensions::FindByPunt(k.Posities, b);
+    if (!pa || !pb || (wisselaar != a && wisselaar != b)) return false;
+    const auto teken = [](double lengte) { return static_cast<int>(HoekWiskunde::Normaliseer360(lengte) / 30.0) % 12; };
+    const auto tekenAfstand = [](int x, int y) {
+        const int d = ((x - y) % 12 + 12) % 12;
+        return std::min(d, 12 - d);
+    };
+    const int n = static_cast<int>(std::lround(AspectHoeken::StandaardHoek(type) / 30.0));
+    int ta = teken(pa->Longitude);
+    int tb = teken(pb->Longitude);
+    if (tekenAfstand(ta, tb) == n) return false;
+    int& verder = wisselaar == a ? ta : tb;
+    verder = (verder + ((wisselaar == a ? pa : pb)->Speed < 0.0 ? 11 : 1)) % 12;
+    return tekenAfstand(ta, tb) == n;
+}
+
+// The aspect becomes exact after `wissel` (a change of sign of one of the two), before either
+// leaves the sign it stands in then.
+bool PerfecteertNaWissel(Omgeving& o, AstroPoint a, AstroPoint b, AspectType type, const DateTime& wissel)
+{
+    const auto sleutel = std::tuple(AlsGetal(a), AlsGetal(b), AlsGetal(type), wissel.Ticks() / 600000000);
+    {
+        const std::lock_guard lock(o.NaWisselSlot);
+        if (const auto it = o.NaWissel.find(sleutel); it != o.NaWissel.end()) return it->second;
+    }
+    const DateTimeOffset van(wissel.AddMinutes(10.0), TimeSpan::Zero());
+    const std::array<AstroPoint, 2> punten{a, b};
+    const auto pos = o.Efemeride->CalculatePositions(van, punten);
+    const auto pa = PuntPositieExtensions::FindByPunt(pos, a);
+    const auto pb = PuntPositieExtensions::FindByPunt(pos, b);
+    bool uit = false;
+    if (pa && pb) {
+        const std::array<AspectVerloopVraag, 1> vraag{
+            AspectVerloopVraag{a, b, AspectHoeken::StandaardHoek(type), pa->Longitude, pb->Longitude}};
+        const auto verloop = o.Efemeride->BerekenAspectVerlopen(vraag, van, van + TimeSpan::FromDays(4.0 * 365.25));
+        uit = !verloop.empty() && verloop.front().Bekend && verloop.front().Exact.has_value();
+    }
+    const std::lock_guard lock(o.NaWisselSlot);
+    o.NaWissel[sleutel] = uit;
+    return uit;
+}
+
+Afsnijdingen TelAfsnijdingen(Omgeving& o, const Kaart& k)
+{
+    Afsnijdingen uit;
+    const std::vector<AstroPoint> zeven(UurhoekHelpers::Traditioneel.begin(), UurhoekHelpers::Traditioneel.end());
+    const DateTime utc = k.Moment.UtcDateTime();
+    const EchteBeweging alle = EchteBeweging::Bereken(*o.Efemeride, utc, k.Posities, k.Aspecten, zeven);
+    for (const Aspect& a : k.Aspecten) {
+        if (!a.IsApplying || a.IsSpiegelpunt() || !UurhoekHelpers::IsHoofdaspect(a.Type) ||
+            !UurhoekHelpers::IsTraditioneel(a.PuntA) || !UurhoekHelpers::IsTraditioneel(a.PuntB))
+            continue;
+        const auto u = alle.Van(a);
+        if (!u || u->Aard != EchteBeweging::Soort::Abscisie || !u->Punt) continue;
+        ++uit.Totaal;
+        if (!WisselBrengtInTeken(k, a.PuntA, a.PuntB, a.Type, *u->Punt)) continue;
+        ++uit.InTeken;
+        if (PerfecteertNaWissel(o, a.PuntA, a.PuntB, a.Type, u->Moment))
+            uit.Perfect.push_back(std::string(Naam(a.PuntA)) + " " + Naam(a.Type) + " " + Naam(a.PuntB) + ", " +
+                                  Naam(*u->Punt) + " changes sign " + Tijd(u->Moment));
+    }
+    return uit;
 }
 
 void Beoordeel(Omgeving& o, const Kaart& k, int huis, Regel& r)
@@ -652,6 +738,13 @@ void Beoordeel(Omgeving& o, const Kaart& k, int huis, Regel& r)
     // moves the same way ends before that station: the real motion calls it no closer, not
     // refranation.
     for (const SignificatorAspect& x : nieuw.Aspecten) {
+        if (x.IsAbscisie && x.Moment && x.MomentPunt) {
+            ++r.Afgesneden;
+            if (WisselBrengtInTeken(k, x.PuntA, x.PuntB, x.AspectType, *x.MomentPunt)) {
+                ++r.AfgesnedenInTeken;
+                r.AfgesnedenInTekenPerfect += PerfecteertNaWissel(o, x.PuntA, x.PuntB, x.AspectType, *x.Moment);
+            }
+        }
         if (!x.IsNaderingGestopt || !x.Moment) continue;
         ++r.Gestopt;
         if (const auto st =
@@ -974,6 +1067,8 @@ int Draai(int argc, char** argv)
     std::mutex slot;
     std::vector<Regel> regels;
     std::vector<double> kaartTijden;
+    int afsnijdingen = 0, afsnijdingenInTeken = 0;
+    std::map<std::string, int> afsnijdingenPerfect; // charts per change of sign
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::thread> werkers;
     for (int d = 0; d < draden; ++d)
@@ -990,6 +1085,11 @@ int Draai(int argc, char** argv)
                     eigen.push_back(std::move(r));
                 }
                 tijden.push_back(kaartTijd);
+                const Afsnijdingen af = TelAfsnijdingen(o, k);
+                const std::lock_guard lock(slot);
+                afsnijdingen += af.Totaal;
+                afsnijdingenInTeken += af.InTeken;
+                for (const std::string& x : af.Perfect) ++afsnijdingenPerfect[x];
             }
             const std::lock_guard lock(slot);
             regels.insert(regels.end(), std::make_move_iterator(eigen.begin()), std::make_move_iterator(eigen.end()));
@@ -1058,6 +1158,27 @@ int Draai(int argc, char** argv)
         for (const Regel& r : regels)
             for (const std::string& g : r.StatieNaDichtst) ++gevallen[g];
         for (const auto& [g, n] : gevallen) std::printf("  %s: %d chart x house\n", g.c_str(), n);
+    }
+    {
+        int perfect = 0;
+        for (const auto& [x, n] : afsnijdingenPerfect) perfect += n;
+        int sig = 0, sigInTeken = 0, sigPerfect = 0;
+        for (const Regel& r : regels) {
+            sig += r.Afgesneden;
+            sigInTeken += r.AfgesnedenInTeken;
+            sigPerfect += r.AfgesnedenInTekenPerfect;
+        }
+        std::printf(
+            "significator aspects cut off by the real motion: %d; out of sign at the moment, the change of sign "
+            "bringing them into the aspect's signs: %d; of which then exact in those signs: %d\n",
+            sig, sigInTeken, sigPerfect);
+        std::printf("the same over the applying major aspects of the seven planets, per chart: %d; %d; %d\n",
+                    afsnijdingen, afsnijdingenInTeken, perfect);
+        std::vector<std::pair<int, std::string>> meest;
+        for (const auto& [x, n] : afsnijdingenPerfect) meest.emplace_back(-n, x);
+        std::sort(meest.begin(), meest.end());
+        for (std::size_t i = 0; i < meest.size() && i < 6; ++i)
+            std::printf("  %s, then exact: %d charts\n", meest[i].second.c_str(), -meest[i].first);
     }
     std::printf("prohibition decisions (both methods perfect the querent and quesited): %d, decided otherwise: %d "
                 "(%d with a station of one of the planets before the perfection)\n\n",
