@@ -12,7 +12,9 @@
 //
 // It writes on standard error "einde: zoekt" once the search has run for a while (and, for
 // venster and menu, ends the program right after), or "einde: mislukt: <why>" when it could
-// not get that far; the program then ends by itself.
+// not get that far; the program then ends by itself. Its last line, "einde: weg", comes once
+// main has returned and every static the run made is gone, just before the process ends
+// (and before a leak sanitizer, when there is one, scans what is left).
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
 #include "desktop/kit/Command.h"
 #include "desktop/shell/Program.h"
@@ -273,5 +275,7 @@ Q_COREAPP_STARTUP_FUNCTION(BijStart)
 
 int main(int argc, char* argv[])
 {
+    // Registered before anything the run makes: it runs after their destructors.
+    std::atexit([] { vdv::Meld("weg"); });
     return vdv::Program::Main(argc, argv);
 }

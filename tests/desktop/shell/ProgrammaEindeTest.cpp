@@ -2,8 +2,10 @@
 // File → Exit, or SIGTERM (the session ending). The program (Program::Main, with a hand on its
 // window, desktop/programma/EindeProgramma.cpp) runs in a process of its own on a home folder
 // with one person and her chart; once the search has run for a moment it is told to end.
-// The process must then end at once, well within the bound of 2 seconds, normally and with exit
-// code 0, after the exit backup has run to its end. Before, a search still running when the
+// The program must then end at once, well within the bound of 2 seconds (to its last line,
+// after main and every static it made; a leak sanitizer's scan of the process comes after
+// that), and the process normally and with exit code 0, after the exit backup has run to its
+// end. Before, a search still running when the
 // event loop ended kept a worker in the engine while the services went: the process hung for 10
 // seconds and died of SIGSEGV. When quitting from the menu, the session first adds a note (a
 // change of the database), so the exit backup writes its copy while the search is stopped; the
@@ -134,13 +136,28 @@ TEST_P(ProgrammaEindeTest, QuittingDuringTheSearchEndsTheProcessAtOnceAfterTheEx
         QElapsedTimer einde;
         einde.start();
         if (std::string(afsluiten) == "signaal") proces->terminate();
+        // The program's end is its last line, once everything it made is gone; a leak sanitizer
+        // scans the process after it, which the bound does not hold.
+        qint64 ms = -1;
+        while (ms < 0 && einde.elapsed() < 30000) {
+            gelezen += proces->readAllStandardError().toStdString();
+            if (gelezen.find("einde: weg") != std::string::npos)
+                ms = einde.elapsed();
+            else if (proces->state() == QProcess::NotRunning)
+                break;
+            else
+                proces->waitForReadyRead(5);
+        }
         // (waitForFinished is false for a process that has ended already.)
         const bool geeindigd = proces->state() == QProcess::NotRunning || proces->waitForFinished(30000);
-        const qint64 ms = einde.elapsed();
+        const qint64 weg = einde.elapsed();
         if (!geeindigd) proces->kill();
         ASSERT_TRUE(geeindigd) << thuis.LogTekst();
-        std::printf("[ einde ] %s, %s: %lld ms\n", GetParam(), afsluiten, static_cast<long long>(ms));
         gelezen += proces->readAllStandardError().toStdString();
+        if (ms < 0 && gelezen.find("einde: weg") != std::string::npos) ms = weg;
+        std::printf("[ einde ] %s, %s: %lld ms (process gone after %lld ms)\n", GetParam(), afsluiten,
+                    static_cast<long long>(ms), static_cast<long long>(weg));
+        ASSERT_GE(ms, 0) << "the program did not reach its end\n" << gelezen;
         EXPECT_LT(ms, EindeGrensMs) << thuis.LogTekst();
         EXPECT_EQ(proces->exitStatus(), QProcess::NormalExit) << gelezen;
         EXPECT_EQ(proces->exitCode(), 0) << gelezen;
