@@ -153,7 +153,7 @@ Item {
 
         SchermKop {
             objectName: "schermKop"
-            titel: scherm.vm.schermTitel
+            titel: scherm.s.AspectInstellingen
             metTerugKnop: false
         }
 

@@ -169,7 +169,7 @@ Item {
 
         SchermKop {
             objectName: "schermKop"
-            titel: scherm.vm.schermTitel
+            titel: scherm.s.TitelPlaneetInstellingen
             metTerugKnop: false
         }
 

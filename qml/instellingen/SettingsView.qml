@@ -17,7 +17,7 @@ Item {
         spacing: 0
 
         SchermKop {
-            titel: root.vm.schermTitel
+            titel: root.vm.Strings.InstellingenTitel
             metTerugKnop: false
         }
 

@@ -90,8 +90,7 @@ AspectInstellingenViewModel::~AspectInstellingenViewModel() = default;
 
 QString AspectInstellingenViewModel::SchermTitel() const
 {
-    // The menu's name of the screen (Settings › Aspects).
-    return QTekst(Teksten().MenuAspecten());
+    return QTekst(Teksten().TitelAspectInstellingen());
 }
 
 QStringList AspectInstellingenViewModel::PaletKleuren() const

@@ -127,8 +127,7 @@ PlaneetInstellingenViewModel::~PlaneetInstellingenViewModel() = default;
 
 QString PlaneetInstellingenViewModel::SchermTitel() const
 {
-    // The menu's name of the screen (Settings › Symbols).
-    return QTekst(Teksten().MenuSymbolen());
+    return QTekst(Teksten().TitelPlaneetInstellingen());
 }
 
 void PlaneetInstellingenViewModel::SetActiefTabIndex(int index)

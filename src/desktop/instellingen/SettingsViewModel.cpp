@@ -292,8 +292,7 @@ std::span<const HouseSystem> SettingsViewModel::AlleHuissystemen()
 
 QString SettingsViewModel::SchermTitel() const
 {
-    // The menu's name of the screen (Settings › Chart wheel).
-    return QTekst(Teksten().MenuHoroscoopwiel());
+    return QTekst(Teksten().TitelHoroscoopInstellingen());
 }
 
 QStringList SettingsViewModel::HuisSystemen() const

@@ -242,8 +242,7 @@ void KleurenAanpassenViewModel::Dispose(bool disposing)
 
 QString KleurenAanpassenViewModel::SchermTitel() const
 {
-    // The menu's name of the screen (Settings › Colours).
-    return QTekst(Teksten().MenuKleuren());
+    return QTekst(Teksten().TitelKleurenAanpassen());
 }
 
 std::vector<std::shared_ptr<ColorScheme>> KleurenAanpassenViewModel::SchemaLijst() const

@@ -111,8 +111,8 @@ void TransitTekeningViewModel::NaTonen(const Scherm& scherm, std::function<void(
 
 QString TransitTekeningViewModel::SchermTitel() const
 {
-    // The menu's name of the screen, and the person, as the other screens of a chart name them.
-    return QTekst(Teksten().MenuHoroscoopPlusTransits()) + QStringLiteral(" \u2014 ") + naam_;
+    // The screen's title and the person, as the other screens of a chart name them.
+    return QTekst(Teksten().TitelTransitTekening()) + QStringLiteral(" \u2014 ") + naam_;
 }
 
 // ---- The place of the moment --------------------------------------------------------------

@@ -56,9 +56,9 @@ constexpr OnderbouwingTekst kOnderbouwingenNl[] = {
 };
 
 constexpr VerwijzingTekst kVerwijzingenNl[] = {
-    {"Hoe de buitenplaneten in de klassieke dispositorketen passen → Heerschap & recepties", "Heerschap"},
-    {"Wanneer de thema's van de horoscoop in het leven aan de beurt zijn → Hellenistische tijdsheren", "Tijdsheren"},
-    {"Hoe sterk de planeten volgens de klassieke waardigheden staan → Digniteiten & almuten", "Digniteiten"},
+    {"Hoe de buitenplaneten in de klassieke dispositorketen passen → Heerschap & Recepties", "Heerschap"},
+    {"Wanneer de thema's van de horoscoop in het leven aan de beurt zijn → Hellenistische Tijdsheren", "Tijdsheren"},
+    {"Hoe sterk de planeten volgens de klassieke waardigheden staan → Digniteiten & Almuten", "Digniteiten"},
 };
 
 // English.
@@ -110,9 +110,9 @@ constexpr OnderbouwingTekst kOnderbouwingenEn[] = {
 };
 
 constexpr VerwijzingTekst kVerwijzingenEn[] = {
-    {"How the outer planets fit into the classical dispositor chain → Rulership & receptions", "Heerschap"},
-    {"When the themes of the chart come due in life → Hellenistic time lords", "Tijdsheren"},
-    {"How strongly the planets stand by the classical dignities → Dignities & almuten", "Digniteiten"},
+    {"How the outer planets fit into the classical dispositor chain → Rulership & Receptions", "Heerschap"},
+    {"When the themes of the chart come due in life → Hellenistic Time Lords", "Tijdsheren"},
+    {"How strongly the planets stand by the classical dignities → Dignities & Almuten", "Digniteiten"},
 };
 
 // German.

@@ -53,8 +53,8 @@ constexpr OnderbouwingTekst kOnderbouwingenNl[] = {
 };
 
 constexpr VerwijzingTekst kVerwijzingenNl[] = {
-    {"Hoe de planeten elkaar via tekens en recepties beheersen → Heerschap & recepties", "Heerschap"},
-    {"Welke planeet in welke periode van het leven de tijd regeert → Hellenistische tijdsheren", "Tijdsheren"},
+    {"Hoe de planeten elkaar via tekens en recepties beheersen → Heerschap & Recepties", "Heerschap"},
+    {"Welke planeet in welke periode van het leven de tijd regeert → Hellenistische Tijdsheren", "Tijdsheren"},
 };
 
 // English.
@@ -104,8 +104,8 @@ constexpr OnderbouwingTekst kOnderbouwingenEn[] = {
 };
 
 constexpr VerwijzingTekst kVerwijzingenEn[] = {
-    {"How the planets rule one another through signs and receptions → Rulership & receptions", "Heerschap"},
-    {"Which planet rules which period of life → Hellenistic time lords", "Tijdsheren"},
+    {"How the planets rule one another through signs and receptions → Rulership & Receptions", "Heerschap"},
+    {"Which planet rules which period of life → Hellenistic Time Lords", "Tijdsheren"},
 };
 
 // German.

@@ -54,9 +54,9 @@ constexpr OnderbouwingTekst kOnderbouwingenNl[] = {
 };
 
 constexpr VerwijzingTekst kVerwijzingenNl[] = {
-    {"Hoe sterk elke planeet in haar teken staat en welke de almuten is → Digniteiten & almuten", "Digniteiten"},
-    {"Welke heren de perioden van het leven besturen → Hellenistische tijdsheren", "Tijdsheren"},
-    {"Hoe de buitenplaneten als heersers in de zielsevolutie werken → Archetypen & zielsevolutie", "Archetypen"},
+    {"Hoe sterk elke planeet in haar teken staat en welke de almuten is → Digniteiten & Almuten", "Digniteiten"},
+    {"Welke heren de perioden van het leven besturen → Hellenistische Tijdsheren", "Tijdsheren"},
+    {"Hoe de buitenplaneten als heersers in de zielsevolutie werken → Archetypen & Zielsevolutie", "Archetypen"},
 };
 
 // English.
@@ -108,9 +108,9 @@ constexpr OnderbouwingTekst kOnderbouwingenEn[] = {
 };
 
 constexpr VerwijzingTekst kVerwijzingenEn[] = {
-    {"How strongly each planet stands in its sign and which is the almuten → Dignities & almuten", "Digniteiten"},
-    {"Which lords govern the periods of life → Hellenistic time lords", "Tijdsheren"},
-    {"How the outer planets work as rulers in the soul's evolution → Archetypes & soul evolution", "Archetypen"},
+    {"How strongly each planet stands in its sign and which is the almuten → Dignities & Almuten", "Digniteiten"},
+    {"Which lords govern the periods of life → Hellenistic Time Lords", "Tijdsheren"},
+    {"How the outer planets work as rulers in the soul's evolution → Archetypes & Soul Evolution", "Archetypen"},
 };
 
 // German.

@@ -62,9 +62,9 @@ constexpr OnderbouwingTekst kOnderbouwingenNl[] = {
 };
 
 constexpr VerwijzingTekst kVerwijzingenNl[] = {
-    {"Wie over het teken van de tijdsheer heerst en wie hem ontvangt → Heerschap & recepties", "Heerschap"},
-    {"Hoe sterk de tijdsheer in zijn teken staat → Digniteiten & almuten", "Digniteiten"},
-    {"De cycli van de buitenplaneten als generationele laag van de tijd → Archetypen & zielsevolutie", "Archetypen"},
+    {"Wie over het teken van de tijdsheer heerst en wie hem ontvangt → Heerschap & Recepties", "Heerschap"},
+    {"Hoe sterk de tijdsheer in zijn teken staat → Digniteiten & Almuten", "Digniteiten"},
+    {"De cycli van de buitenplaneten als generationele laag van de tijd → Archetypen & Zielsevolutie", "Archetypen"},
 };
 
 // English.
@@ -121,9 +121,9 @@ constexpr OnderbouwingTekst kOnderbouwingenEn[] = {
 };
 
 constexpr VerwijzingTekst kVerwijzingenEn[] = {
-    {"Who rules the time lord's sign and who receives it → Rulership & receptions", "Heerschap"},
-    {"How strongly the time lord stands in its sign → Dignities & almuten", "Digniteiten"},
-    {"The cycles of the outer planets as a generational layer of time → Archetypes & soul evolution", "Archetypen"},
+    {"Who rules the time lord's sign and who receives it → Rulership & Receptions", "Heerschap"},
+    {"How strongly the time lord stands in its sign → Dignities & Almuten", "Digniteiten"},
+    {"The cycles of the outer planets as a generational layer of time → Archetypes & Soul Evolution", "Archetypen"},
 };
 
 // German.

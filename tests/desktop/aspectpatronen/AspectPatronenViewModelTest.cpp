@@ -379,7 +379,7 @@ TEST_F(AspectPatronenViewModelTest, ALanguageSwitchRenamesRowsFiltersAndTitle)
     EXPECT_EQ(rij.Naam.toStdString(), "T-Square");
     EXPECT_EQ(rij.PuntenTekst.toStdString(), "Mars \u2013 Sun \u2013 Moon");
     EXPECT_EQ(Filter(*vm, T::GrootTrigon)->Naam().toStdString(), "Grand Trine");
-    EXPECT_EQ(vm->SchermTitel().toStdString(), "Aspect patterns \u2014 Vera");
+    EXPECT_EQ(vm->SchermTitel().toStdString(), "Aspect Patterns \u2014 Vera");
     EXPECT_EQ(vm->GeselecteerdeIndex(), 0) << "the selection stays";
 }
 

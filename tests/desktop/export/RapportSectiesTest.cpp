@@ -69,7 +69,7 @@ TEST(RapportSectiesTest, AspectPatternsPrintTheRowsOfTheirScreen)
     // Without the screen: no section.
     const std::string zonder = PdfToText(
         map.Write("a.pdf", ParvekPdfExportService::GenereerBytes(g, o, std::nullopt, std::nullopt, 0, omgeving)));
-    EXPECT_EQ(zonder.find("Aspect patterns"), std::string::npos) << zonder;
+    EXPECT_EQ(zonder.find("Aspect Patterns"), std::string::npos) << zonder;
 
     g.AspectPatronen = vm;
     const std::string met = std::regex_replace(
@@ -77,7 +77,7 @@ TEST(RapportSectiesTest, AspectPatternsPrintTheRowsOfTheirScreen)
             map.Write("b.pdf", ParvekPdfExportService::GenereerBytes(g, o, std::nullopt, std::nullopt, 0, omgeving)),
             "-layout"),
         std::regex(" +"), " ");
-    EXPECT_NE(met.find("Aspect patterns \u2014 Vera"), std::string::npos) << met;
+    EXPECT_NE(met.find("Aspect Patterns \u2014 Vera"), std::string::npos) << met;
     EXPECT_NE(met.find("Pattern Points"), std::string::npos) << met;
     for (const AspectPatroonRij& r : rijen) {
         EXPECT_NE(met.find(r.Naam.toStdString()), std::string::npos) << r.Naam.toStdString() << "\n" << met;

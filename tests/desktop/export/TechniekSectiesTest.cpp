@@ -154,7 +154,7 @@ TEST(TechniekSectiesTest, EachSectionPrintsItsScreensRowsWithTheirGlyphs)
              r.Heerschap = Heerschap();
              o.Heerschap = true;
          },
-         {"Rulership & receptions \u2014 Vera", "House rulers", "House Sign Classical Position In house Almuten",
+         {"Rulership & Receptions \u2014 Vera", "House rulers", "House Sign Classical Position In house Almuten",
           "1 " + Ram + " Mars 15°30'00\" " + Stier + " " + Retro + " 2 Sun", "Mutual receptions",
           "Sun \u2194 Moon Domicile", "Sun in Cancer (Moon)", "Moon in Leo (Sun)", "Partial receptions",
           "Mars in Aries receives Venus"},
@@ -173,7 +173,7 @@ TEST(TechniekSectiesTest, EachSectionPrintsItsScreensRowsWithTheirGlyphs)
              r.Digniteiten = Digniteiten("Jupiter (score 12)");
              o.Digniteiten = true;
          },
-         {"Dignities & almuten \u2014 Vera", "House Sign Classical Position Es. score Almuten",
+         {"Dignities & Almuten \u2014 Vera", "House Sign Classical Position Es. score Almuten",
           "10 " + Stier + " Venus 03°00'00\" " + Ram + " +5 Moon", "Almuten Figuris", "Planet Score", "Jupiter +12",
           "Lord of Geniture", "Jupiter (score 12)"},
          {}},
@@ -190,7 +190,7 @@ TEST(TechniekSectiesTest, EachSectionPrintsItsScreensRowsWithTheirGlyphs)
              r.Tijdsheren = Tijdsheren(true);
              o.Tijdsheren = true;
          },
-         {"Hellenistic time lords \u2014 Vera", "Sect & Weight", "Planet Sect Hayyiz", "Saturn " + Zon + " Yes",
+         {"Hellenistic Time Lords \u2014 Vera", "Sect & Weight", "Planet Sect Hayyiz", "Saturn " + Zon + " Yes",
           "Annual Profections", "Age: 36 \u2014 House 1: Mars", "Triplicity time lords",
           "Sun / Jupiter / Saturn \u2014 Sun", "Zodiacal Releasing", "L1: " + Leeuw + " Leo (" + Zon + ")", "L2: Virgo",
           "L3: Libra", "Ages of Man", "Period Planet Years", "Youth Venus 15-22"},

@@ -265,7 +265,7 @@ TEST(AspectInstellingenViewModelTest, RowsNameTheirAspectInTheLanguageAndTheSept
     test::Taal taal("en");
     InstellingenOmgeving o;
     auto vm = Maak(o);
-    EXPECT_EQ(vm->SchermTitel().toStdString(), "Aspects");
+    EXPECT_EQ(vm->SchermTitel().toStdString(), "Aspect settings");
     EXPECT_EQ(Rij(vm->MajeurRijen(), AspectType::Trigon)->Naam().toStdString(), "Trine");
     // 360/7 = 51.428571° = 51°25'42.9", shown to the second.
     EXPECT_EQ(Rij(vm->MineurRijen(), AspectType::Septiel)->Hoek().toStdString(), "51°25'43\"");

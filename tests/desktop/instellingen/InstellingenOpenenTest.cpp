@@ -36,7 +36,7 @@ TEST(InstellingenOpenenTest, ASavedAspectChangeReachesTheOpenChart)
     o.Draai();
     auto* scherm = qobject_cast<AspectInstellingenViewModel*>(o.Vm->currentView());
     ASSERT_NE(scherm, nullptr);
-    EXPECT_EQ(o.Navigatie->Title().toStdString(), "Aspecten");
+    EXPECT_EQ(o.Navigatie->Title().toStdString(), "Aspectinstellingen");
 
     for (auto* rij : scherm->MajeurRijen())
         if (rij->Type() == AspectType::Kwadrant) rij->SetGebruikAspect(false);
@@ -60,7 +60,7 @@ TEST(InstellingenOpenenTest, WithoutAChartThePlanetSettingsLeaveForTheLiveChart)
     o.Draai();
     auto* scherm = qobject_cast<PlaneetInstellingenViewModel*>(o.Vm->currentView());
     ASSERT_NE(scherm, nullptr);
-    EXPECT_EQ(o.Navigatie->Title().toStdString(), "Symbolen");
+    EXPECT_EQ(o.Navigatie->Title().toStdString(), "Planeetinstellingen");
     scherm->TerugCommand()->execute({});
     o.Draai();
     EXPECT_EQ(o.Vm->currentView(), nu.get());

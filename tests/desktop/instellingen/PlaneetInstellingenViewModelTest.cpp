@@ -188,7 +188,7 @@ TEST(PlaneetInstellingenViewModelTest, PointNamesFollowTheLanguageAndStarNamesSt
     test::Taal taal("en");
     InstellingenOmgeving o;
     auto vm = Maak(o);
-    EXPECT_EQ(vm->SchermTitel().toStdString(), "Symbols");
+    EXPECT_EQ(vm->SchermTitel().toStdString(), "Planet settings");
     EXPECT_EQ(Rij(*vm, G::Planeten, P::Saturnus)->Naam().toStdString(), "Saturn");
     LocalizationService::Instance().SetLanguage("fr");
     EXPECT_EQ(Rij(*vm, G::Planeten, P::Saturnus)->Naam().toStdString(), "Saturne");

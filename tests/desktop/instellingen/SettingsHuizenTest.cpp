@@ -75,7 +75,7 @@ TEST(SettingsHuizenTest, KochSavedInTheSettingsRecomputesTheOpenChart)
     open->execute();
     auto* scherm = qobject_cast<SettingsViewModel*>(vm->currentView());
     ASSERT_NE(scherm, nullptr);
-    EXPECT_EQ(vm->titel().contains(QStringLiteral("Horoscoopwiel")), true) << vm->titel().toStdString();
+    EXPECT_EQ(vm->titel().contains(QStringLiteral("Horoscoopinstellingen")), true) << vm->titel().toStdString();
     scherm->SetHuisSysteem(HouseSystem::Koch);
     scherm->OpslaanCommand()->execute();
 

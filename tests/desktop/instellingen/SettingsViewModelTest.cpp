@@ -340,7 +340,7 @@ TEST(SettingsViewModelTest, TheListsFollowTheLanguage)
     EXPECT_EQ(teksten, 1);
     EXPECT_EQ(vm->KleurenblindNamen().at(0), QStringLiteral("No adjustment"));
     EXPECT_EQ(vm->GedirigeerdMcNamen().at(1), QStringLiteral("Classical (RAMC + arc)"));
-    EXPECT_EQ(vm->SchermTitel(), QStringLiteral("Chart wheel"));
+    EXPECT_EQ(vm->SchermTitel(), QStringLiteral("Chart settings"));
 }
 
 TEST(SettingsViewModelTest, AChosenPlaceFillsThePlaceFields)

@@ -400,7 +400,7 @@ TEST(KleurenAanpassenViewModelTest, ALanguageSwitchRelabelsTheRowsAndKeepsTheSel
     EXPECT_EQ(vm->Schemas()->Op<KleurenSchemaRij>(1)->naam(), QStringLiteral("Hell"));
     EXPECT_EQ(vm->GeselecteerdSchema()->Name, "Rood");
     // A title, not the menu item: no ellipsis.
-    EXPECT_EQ(vm->SchermTitel(), QStringLiteral("Farben"));
+    EXPECT_EQ(vm->SchermTitel(), QStringLiteral("Farben anpassen"));
 }
 
 } // namespace

@@ -195,7 +195,7 @@ TEST_F(PlaneetPatronenViewModelTest, DeTaalWisselVertaaltDeUitkomstEnDeUitleg)
     EXPECT_EQ(vm->PatroonNaam().toStdString(), "The Bucket");
     EXPECT_EQ(vm->FocuspuntLabel().toStdString(), "Handle");
     EXPECT_EQ(vm->LeegSegmentTekst().toStdString(), "200° (10° Virgo – 0° Aries)");
-    EXPECT_EQ(vm->SchermTitel().toStdString(), "Planet patterns — Vera");
+    EXPECT_EQ(vm->SchermTitel().toStdString(), "Planet Patterns — Vera");
     EXPECT_EQ(vm->EducatieLijst()->count(), 11);
     LocalizationService::Instance().SetLanguage("fr");
     vm->KopieerCommand()->execute();

@@ -170,7 +170,7 @@ TEST(PlaneetverdelingViewModelTest, DeTaalWisselVertaaltDeSectorenEnDeUitleg)
     LocalizationService::Instance().SetLanguage("en");
     EXPECT_EQ(vm->LinksRechtsSectoren()[0].Label, "East");
     EXPECT_EQ(vm->BovenOnderSectoren()[0].Label, "Above");
-    EXPECT_EQ(vm->SchermTitel().toStdString(), "Planet distribution — Vera");
+    EXPECT_EQ(vm->SchermTitel().toStdString(), "Planet Distribution — Vera");
 }
 
 } // namespace

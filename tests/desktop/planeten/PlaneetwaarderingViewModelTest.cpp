@@ -231,7 +231,7 @@ TEST_F(PlaneetwaarderingViewModelTest, DeGekozenRijMarkeertHaarPlaneetEnEenTaalw
     EXPECT_FALSE(vm->WielData()->Markering);
     EXPECT_EQ(Rijen(*vm).at(1).Planeet.toStdString(), "Moon");
     EXPECT_EQ(Rijen(*vm).at(1).MajeureStatus.toStdString(), "Peregrine");
-    EXPECT_EQ(vm->SchermTitel().toStdString(), "Planetary dignity — Vera");
+    EXPECT_EQ(vm->SchermTitel().toStdString(), "Planetary Dignity — Vera");
     EXPECT_EQ(vm->EducatieLijst()->count(), 4);
 }
 

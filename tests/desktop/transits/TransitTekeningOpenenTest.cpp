@@ -61,7 +61,7 @@ TEST(TransitTekeningOpenen, TheMenuOpensTheDrawingOfTheActiveChartAndTheButtonGo
     ASSERT_NE(vm, nullptr);
     EXPECT_TRUE(o->Vm->isTransitView());
     EXPECT_FALSE(o->Vm->isBezig());
-    EXPECT_EQ(o->Navigatie->Title(), QStringLiteral("Horoscoop + transits \u2014 Anna"));
+    EXPECT_EQ(o->Navigatie->Title(), QStringLiteral("Dubbele tekening met transits — Anna"));
     // Shown and computed: the fake ephemeris puts the Sun at 10 degrees in the outer ring.
     EXPECT_FALSE(vm->heeftFoutmelding()) << vm->foutmelding().toStdString();
     ASSERT_NE(vm->RenderData(), nullptr);

@@ -382,14 +382,14 @@ TEST(TransitTekeningViewModel, ALanguageSwitchRelabelsFromTheLastResultAndKeepsA
     Scherm s;
     s.Laad();
     const std::size_t berekeningen = s.Ephemeris->Gevraagd.size();
-    EXPECT_EQ(s.Vm->SchermTitel(), QStringLiteral("Horoscoop + transits — Anna"));
+    EXPECT_EQ(s.Vm->SchermTitel(), QStringLiteral("Dubbele tekening met transits — Anna"));
     {
         test::Taal en("en");
         EXPECT_EQ(s.Pool.Wachtend(), 0u) << "relabelling computes nothing";
         EXPECT_EQ(s.Ephemeris->Gevraagd.size(), berekeningen);
         EXPECT_EQ(s.Vm->TransitRijen().front().PuntNaam, QStringLiteral("Sun"));
         EXPECT_EQ(s.Vm->NataalRijen().front().PuntNaam, QStringLiteral("Sun"));
-        EXPECT_EQ(s.Vm->SchermTitel(), QStringLiteral("Chart + transits — Anna"));
+        EXPECT_EQ(s.Vm->SchermTitel(), QStringLiteral("Biwheel with transits — Anna"));
         // The caption's date in the English short form, day first.
         EXPECT_EQ(s.Vm->RenderData()->BuitenRingLabel.rfind("Transit 20/03/2025 13:00:00 CET  Amsterdam", 0), 0u)
             << s.Vm->RenderData()->BuitenRingLabel;

@@ -100,7 +100,7 @@ SchermTest {
         TestFabriek.zetTaal("en")
         compare(deel(view, "schoolPtolemaeisch").text, "Ptolemaic")
         verify(rijen(view).indexOf("T-Square") >= 0)
-        compare(view.vm.schermTitel, "Aspect patterns \u2014 Vera")
+        compare(view.vm.schermTitel, "Aspect Patterns \u2014 Vera")
         TestFabriek.zetTaal("nl")
         mouseClick(deel(view, "tabEducatie"))
         compare(deel(view, "tabPaginas").currentIndex, 1)

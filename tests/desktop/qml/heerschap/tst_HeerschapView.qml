@@ -206,7 +206,7 @@ SchermTest {
         const breedte = Math.floor(tabs.width), hoogte = Math.floor(tabs.height)
         mouseClick(deel(view, "snapshot"))
         // The chart's name and the screen's word; then the tabs at one pixel per unit.
-        compare(HeerschapFabriek.voorgesteldeNaam(), "Vera - Heerschap & recepties.png")
+        compare(HeerschapFabriek.voorgesteldeNaam(), "Vera - Heerschap & Recepties.png")
         tryVerify(function() { werk(); return HeerschapFabriek.pngGrootte().width > 0 }, 5000)
         compare(HeerschapFabriek.pngGrootte().width, breedte)
         compare(HeerschapFabriek.pngGrootte().height, hoogte)

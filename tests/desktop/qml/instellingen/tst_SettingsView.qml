@@ -137,9 +137,8 @@ SchermTest {
         view.vm.huisSysteemIndex = 1
         view.vm.kleurenblindIndex = 2
         TestFabriek.zetTaal("en")
-        // The screen is called as its entry of the Settings menu.
-        compare(deel(view, "titel").text, "Chart wheel")
-        compare(view.vm.schermTitel, "Chart wheel")
+        compare(deel(view, "titel").text, "General chart settings")
+        compare(view.vm.schermTitel, "Chart settings")
         // A list given its rows anew shows the chosen one again once the switch is handled.
         tryCompare(deel(view, "kleurenblindKeuze"), "currentText", "Protanopia (red-green, no red cones)")
         compare(deel(view, "opslaanKnop").text, "Save")

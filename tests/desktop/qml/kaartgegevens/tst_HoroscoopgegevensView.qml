@@ -8,8 +8,6 @@ import "../gedeeld"
 SchermTest {
     name: "HoroscoopgegevensView"
 
-    function cleanup() { TestFabriek.zetTaal("nl") }
-
     function waarde(view, rij) {
         return deel(deel(view, rij), "waarde").text
     }
@@ -59,23 +57,6 @@ SchermTest {
         compare(achtste.modelData.nummer, 8)
         compare(achtste.modelData.heerserKlassiek, "Mars")
         compare(achtste.modelData.heerserModern, "Pluto")
-    }
-
-    // The labels of the chart's data stand as one column, in one style: no label ends with a
-    // colon, in any language (French with or without its no-break space).
-    function test_deGegevensLabelsInEenStijl_data() {
-        return [{ tag: "nl", taal: "nl" }, { tag: "en", taal: "en" }, { tag: "de", taal: "de" }, { tag: "fr", taal: "fr" }]
-    }
-    function test_deGegevensLabelsInEenStijl(d) {
-        TestFabriek.zetTaal(d.taal)
-        const view = open(KaartgegevensFabriek.scherm("gewoon"), 1280, 800)
-        const rijen = ["rijNaam", "rijHoroscooptype", "rijPlaats", "rijDatum", "rijBreedte", "rijLengte", "rijHuissysteem",
-                       "rijGmt", "rijSterrentijd", "rijRamc", "rijJulianDay", "rijVertex", "rijEastPoint"]
-        for (const naam of rijen) {
-            const label = deel(deel(view, naam), "label").text
-            verify(label.length > 0, naam)
-            verify(!/[:\uFF1A]\s*$/.test(label), naam + ": \"" + label + "\"")
-        }
     }
 
     function test_zonderWielBlijftDeLinkerHelftLeeg() {

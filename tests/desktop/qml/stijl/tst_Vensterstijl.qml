@@ -229,11 +229,11 @@ TestCase {
 
     // Every menu of the menu bar and every entry of its menus and sub-menus shows its text as
     // the catalogue gives it, in each language; the rulership sub-menu's first entry reads
-    // "Heerschap & recepties" (English "Rulership & receptions").
+    // "Heerschap & Recepties" (English "Rulership & Receptions").
     function test_theMenuBarShowsItsTextsAsWritten_data() {
         return [
-            { tag: "nl", heerschap: "Heerschap & recepties" },
-            { tag: "en", heerschap: "Rulership & receptions" },
+            { tag: "nl", heerschap: "Heerschap & Recepties" },
+            { tag: "en", heerschap: "Rulership & Receptions" },
             { tag: "de", heerschap: "" },
             { tag: "fr", heerschap: "" },
         ]

@@ -34,18 +34,20 @@ SchermTest {
         return null
     }
 
-    // The screen is called as its entry of the View menu, with the chart's person beside it,
-    // in the title band and in the window's title, in each language.
+    // The title band names the screen as its entry of the View menu, with the chart's person
+    // beside it; the window's title is the screen's own title with the person, in each language.
     function test_hetSchermHeetNaarZijnMenu_data() {
-        return [{ tag: "nl", taal: "nl", titel: "Horoscoop + transits" }, { tag: "en", taal: "en", titel: "Chart + transits" },
-                { tag: "de", taal: "de", titel: "Horoskop + Transite" }, { tag: "fr", taal: "fr", titel: "Thème + transits" }]
+        return [{ tag: "nl", taal: "nl", titel: "Horoscoop + transits", venster: "Dubbele tekening met transits" },
+                { tag: "en", taal: "en", titel: "Chart + transits", venster: "Biwheel with transits" },
+                { tag: "de", taal: "de", titel: "Horoskop + Transite", venster: "Doppelrad mit Transiten" },
+                { tag: "fr", taal: "fr", titel: "Thème + transits", venster: "Double roue avec transits" }]
     }
     function test_hetSchermHeetNaarZijnMenu(d) {
         TestFabriek.zetTaal(d.taal)
         const view = geladen()
         compare(deel(view, "titel").text, d.titel)
         compare(deel(view, "naam").text, "Anna Jansen")
-        compare(view.vm.schermTitel, d.titel + " \u2014 Anna Jansen")
+        compare(view.vm.schermTitel, d.venster + " \u2014 Anna Jansen")
     }
 
     function test_deBezigBalkLooptAlleenTerwijlErGerekendWordt() {
