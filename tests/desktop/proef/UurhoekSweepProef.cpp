@@ -45,6 +45,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -68,56 +69,23 @@ constexpr std::array<int, 6> VraagHuizen{2, 3, 5, 7, 10, 11};
 
 // ---- Names for the output ---------------------------------------------------------------
 
-const char* Naam(AstroPoint p)
+// Names as the English judgement writes them (an aspect's in lower case, inside a line).
+const UurhoekOordeelStringsEn& Engels()
 {
-    switch (p) {
-    case AstroPoint::Zon:
-        return "Sun";
-    case AstroPoint::Maan:
-        return "Moon";
-    case AstroPoint::Mercurius:
-        return "Mercury";
-    case AstroPoint::Venus:
-        return "Venus";
-    case AstroPoint::Mars:
-        return "Mars";
-    case AstroPoint::Jupiter:
-        return "Jupiter";
-    case AstroPoint::Saturnus:
-        return "Saturn";
-    case AstroPoint::Uranus:
-        return "Uranus";
-    case AstroPoint::Neptunus:
-        return "Neptune";
-    case AstroPoint::Pluto:
-        return "Pluto";
-    case AstroPoint::Chiron:
-        return "Chiron";
-    default:
-        return "?";
-    }
+    static const UurhoekOordeelStringsEn engels;
+    return engels;
 }
 
-const char* Naam(AspectType t)
+std::string Naam(AstroPoint p)
 {
-    switch (t) {
-    case AspectType::Conjunctie:
-        return "conjunction";
-    case AspectType::Sextiel:
-        return "sextile";
-    case AspectType::Kwadrant:
-        return "square";
-    case AspectType::Trigon:
-        return "trine";
-    case AspectType::Oppositie:
-        return "opposition";
-    case AspectType::Antiscion:
-        return "antiscion";
-    case AspectType::ContraAntiscion:
-        return "contra-antiscion";
-    default:
-        return "aspect";
-    }
+    return Engels().PlaneetNaam(p);
+}
+
+std::string Naam(AspectType t)
+{
+    std::string naam = Engels().AspectNaam(t);
+    if (!naam.empty()) naam[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(naam[0])));
+    return naam;
 }
 
 std::string Tijd(const DateTime& t)
@@ -530,8 +498,8 @@ std::string StatieTekst(const std::optional<StatieGebeurtenis>& s)
 std::string AspectTekst(const Aspect& a)
 {
     char buf[96];
-    std::snprintf(buf, sizeof buf, "%s %s %s (orb %.2f%s)", Naam(a.PuntA), Naam(a.Type), Naam(a.PuntB), a.Orb,
-                  a.IsApplying ? ", applying" : ", separating");
+    std::snprintf(buf, sizeof buf, "%s %s %s (orb %.2f%s)", Naam(a.PuntA).c_str(), Naam(a.Type).c_str(),
+                  Naam(a.PuntB).c_str(), a.Orb, a.IsApplying ? ", applying" : ", separating");
     return buf;
 }
 
@@ -711,8 +679,8 @@ void Beoordeel(Omgeving& o, const Kaart& k, int huis, Regel& r)
         if (it->Moment) {
             char buf[160];
             std::snprintf(buf, sizeof buf, " %s%s%s, %.2f deg short", Tijd(*it->Moment).c_str(),
-                          it->MomentPunt ? " by " : "", it->MomentPunt ? Naam(*it->MomentPunt) : "",
-                          it->AfstandOpMoment);
+                          it->MomentPunt ? " by " : "",
+                          (it->MomentPunt ? Naam(*it->MomentPunt) : std::string()).c_str(), it->AfstandOpMoment);
             tekst +=
                 echt == Uit::Perfectie || echt == Uit::Terugkeer ? " exact " + Tijd(*it->Moment) : std::string(buf);
         }
@@ -943,7 +911,7 @@ std::string Vlaggen(const SignificatorAspect& s)
     if (s.Moment) {
         char buf[128];
         std::snprintf(buf, sizeof buf, " %s%s%s", Tijd(*s.Moment).c_str(), s.MomentPunt ? " by " : "",
-                      s.MomentPunt ? Naam(*s.MomentPunt) : "");
+                      (s.MomentPunt ? Naam(*s.MomentPunt) : std::string()).c_str());
         t += buf;
         if (s.AfstandOpMoment > 0.0) t += ", " + Getal(s.AfstandOpMoment) + " deg short";
     }
@@ -954,7 +922,7 @@ std::string SignificatorTekst(const std::optional<SignificatorInfo>& s)
 {
     if (!s) return "-";
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%s %.2f%s", Naam(s->Punt), s->Longitude, s->IsRetrograde ? " R" : "");
+    std::snprintf(buf, sizeof buf, "%s %.2f%s", Naam(s->Punt).c_str(), s->Longitude, s->IsRetrograde ? " R" : "");
     return buf;
 }
 
@@ -1014,8 +982,8 @@ void ToonMoment(Omgeving& o, const DateTimeOffset& moment, const char* wat, std:
             const auto it = std::find_if(snel.Aspecten.begin(), snel.Aspecten.end(), [&](const SignificatorAspect& y) {
                 return SleutelVan(x.PuntA, x.PuntB, x.AspectType) == SleutelVan(y.PuntA, y.PuntB, y.AspectType);
             });
-            std::printf("    %s %s %s (orb %.2f%s): %s -> %s\n", Naam(x.PuntA), Naam(x.AspectType), Naam(x.PuntB),
-                        x.Orb, x.IsApplicerand ? ", applying" : ", separating",
+            std::printf("    %s %s %s (orb %.2f%s): %s -> %s\n", Naam(x.PuntA).c_str(), Naam(x.AspectType).c_str(),
+                        Naam(x.PuntB).c_str(), x.Orb, x.IsApplicerand ? ", applying" : ", separating",
                         it == snel.Aspecten.end() ? "-" : Vlaggen(*it).c_str(), Vlaggen(x).c_str());
         }
         if (snel.Prohibitie || nieuw.Prohibitie)
@@ -1023,8 +991,8 @@ void ToonMoment(Omgeving& o, const DateTimeOffset& moment, const char* wat, std:
                         ProhibitieTekst(nieuw.Prohibitie).c_str());
         if (snel.Frustratie || nieuw.Frustratie)
             std::printf("    frustration: %s -> %s\n",
-                        snel.Frustratie ? Naam(snel.Frustratie->FrustrerenderPunt) : "none",
-                        nieuw.Frustratie ? Naam(nieuw.Frustratie->FrustrerenderPunt) : "none");
+                        (snel.Frustratie ? Naam(snel.Frustratie->FrustrerenderPunt) : std::string("none")).c_str(),
+                        (nieuw.Frustratie ? Naam(nieuw.Frustratie->FrustrerenderPunt) : std::string("none")).c_str());
         if (snel.Lichtoverdracht || nieuw.Lichtoverdracht)
             std::printf("    light: %s -> %s\n", LichtTekst(snel.Lichtoverdracht).c_str(),
                         LichtTekst(nieuw.Lichtoverdracht).c_str());
