@@ -237,6 +237,23 @@ inline void Bewaak(const QString& eerste, const QString& klaar, FrameHaak haak =
     QCoreApplication::instance()->installEventFilter(bewaker);
 }
 
+// The program a measuring program compares with, the empty windows: the bench's
+// vdv_leeg_venster beside the build when it is there, else the measuring program itself.
+// The program reads its resources beside its executable: a link "resources" to the
+// build's bin/resources is made when it is missing.
+inline std::filesystem::path LeegVensterProgramma()
+{
+    namespace fs = std::filesystem;
+    const fs::path exe = fs::read_symlink("/proc/self/exe");
+    const fs::path bouw = exe.parent_path().parent_path();
+    const fs::path resources = exe.parent_path() / "resources";
+    std::error_code ec;
+    if (!fs::exists(resources, ec) && fs::exists(bouw / "bin" / "resources", ec))
+        fs::create_directory_symlink(bouw / "bin" / "resources", resources, ec);
+    const fs::path kaal = bouw / "bench" / "vdv_leeg_venster";
+    return fs::exists(kaal, ec) ? kaal : exe;
+}
+
 // The splash's size, unless VDV_LEEG_MAAT ("1280x800") says otherwise.
 inline QSize LeegMaat()
 {

@@ -235,13 +235,8 @@ int main(int argc, char** argv)
     if (soort == "programma") return Programma(1, argv);
 
     const fs::path exe = fs::read_symlink("/proc/self/exe");
-    const fs::path bouw = exe.parent_path().parent_path();
-    const fs::path resources = exe.parent_path() / "resources";
+    const fs::path leeg = LeegVensterProgramma();
     std::error_code ec;
-    if (!fs::exists(resources, ec) && fs::exists(bouw / "bin" / "resources", ec))
-        fs::create_directory_symlink(bouw / "bin" / "resources", resources, ec);
-    const fs::path kaal = bouw / "bench" / "vdv_leeg_venster";
-    const fs::path leeg = fs::exists(kaal, ec) ? kaal : exe;
     std::printf("empty windows in %s\n", leeg.c_str());
 
     const int rondes = soort.empty() ? 5 : std::max(1, std::atoi(soort.c_str()));
