@@ -4,6 +4,7 @@
 // computes 31.12.5399 13:33 UT and refuses 13:34): the screen says which moment cannot be
 // computed and the first and last moments the files cover, in the user's language, not an empty result or the
 // general failure, and logs the failure at error level under its own tag.
+#include "desktop/hoofdvenster/EchteLiveHoroscoop.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/live/LiveHoroscoopViewModel.h"
 #include "desktop/support/ProgrammaDiensten.h"
@@ -75,20 +76,8 @@ TEST(DatumBuitenEfemerideBereikTest, EveryScreenSaysWhyADateBeyondTheFilesCannot
             SCOPED_TRACE(std::string(taal) + ": " + s.Wat);
             // The live chart as the program makes it, on this window's services and pool.
             testhulp::HoofdvensterOmgeving* omgeving = nullptr;
-            testhulp::HoofdvensterOmgeving o(
-                [](ServiceContainer& c) { testhulp::VoegProgrammaDienstenToe(c); },
-                [&omgeving](MainWindowViewModel::Diensten& d) {
-                    d.MaakLiveHoroscoop = [&omgeving](const auto& v, auto getoond, auto geladen) {
-                        LiveHoroscoopViewModel::Argumenten a{v.Plaatsnaam, v.TijdzoneId, v.Latitude,     v.Longitude,
-                                                             v.Composiet,  v.Weergave,   v.KleurenEditor};
-                        auto vm = MaakScherm<LiveHoroscoopViewModel>(
-                            std::move(a), LiveHoroscoopViewModel::Diensten::Uit(*omgeving->Programma), omgeving->Pool);
-                        getoond({vm, vm->SchermTitel()});
-                        vm->Laad([geladen](std::exception_ptr f) {
-                            if (geladen) geladen(f);
-                        });
-                    };
-                });
+            testhulp::HoofdvensterOmgeving o([](ServiceContainer& c) { testhulp::VoegProgrammaDienstenToe(c); },
+                                             testhulp::EchteLiveHoroscoop(omgeving));
             omgeving = &o;
             test::Taal t(taal);
             auto kaart = o.Kaarten.Kaart("Anna");

@@ -3,6 +3,7 @@
 // while a stored chart is still the active one (its screens and the new-chart form open for
 // that chart); a screen opened from the stored chart goes back to that chart; a screen opened
 // from such a screen leads where that one does.
+#include "desktop/hoofdvenster/EchteLiveHoroscoop.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/kaart/ChartViewModel.h"
 #include "desktop/kit/Command.h"
@@ -120,18 +121,7 @@ TEST(TerugwegTest, BackToTheLiveChartFindsItAsItWasLeft)
                 c.RegistreerInstantie<IGeoService>(plaatsen);
                 testhulp::VoegProgrammaDienstenToe(c);
             },
-            [&omgeving](MainWindowViewModel::Diensten& d) {
-                d.MaakLiveHoroscoop = [&omgeving](const auto& v, auto getoond, auto geladen) {
-                    LiveHoroscoopViewModel::Argumenten a{v.Plaatsnaam, v.TijdzoneId, v.Latitude,     v.Longitude,
-                                                         v.Composiet,  v.Weergave,   v.KleurenEditor};
-                    auto vm = MaakScherm<LiveHoroscoopViewModel>(
-                        std::move(a), LiveHoroscoopViewModel::Diensten::Uit(*omgeving->Programma), omgeving->Pool);
-                    getoond({vm, vm->SchermTitel()});
-                    vm->Laad([geladen](std::exception_ptr f) {
-                        if (geladen) geladen(f);
-                    });
-                };
-            });
+            testhulp::EchteLiveHoroscoop(omgeving));
         omgeving = &o;
         o.Vm->HuidigeMoment({});
         o.Draai();
