@@ -218,8 +218,7 @@ QString PlaneetPatronenViewModel::KopieerTekst() const
 {
     if (!resultaat_) return {};
     const IAppStrings& t = Teksten();
-    // French sets a no-break space before the colon.
-    const QString dp = t.TaalCode() == "fr" ? QStringLiteral("\u00A0: ") : QStringLiteral(": ");
+    const QString dp = QTekst(AstroTeksten::DubbelePunt(t));
     QStringList regels;
     regels << naam_ << QTekst(t.LabelPlaneetpatroonTitel()) + dp + patroonNaam_ << QString() << omschrijving_;
     if (HeeftFocuspunt()) regels << focuspuntLabel_ + dp + focuspuntNaam_;

@@ -2,6 +2,7 @@
 
 #include "core/format/Formatteer.h"
 #include "desktop/kit/OpslaanFoutTekst.h"
+#include "localization/astro/AstroTeksten.h"
 
 #include <filesystem>
 
@@ -24,7 +25,7 @@ FoutTekst ExportFoutTekst::Als(const std::exception_ptr& fout)
 std::string ExportFoutTekst::Opgeslagen(const std::string& pad, const OntbrekendeTekens* ontbrekend,
                                         const IAppStrings& t)
 {
-    std::string tekst = std::string(t.StatusPdfOpgeslagen()) + ": " + pad;
+    std::string tekst = std::string(t.StatusPdfOpgeslagen()) + std::string(AstroTeksten::DubbelePunt(t)) + pad;
     if (ontbrekend && !ontbrekend->Leeg())
         tekst += " \u2014 " + FormatteerTekst(t.StatusPdfTekensNietAfgedrukt(), ontbrekend->Tekst());
     return tekst;

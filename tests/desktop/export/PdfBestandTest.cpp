@@ -175,6 +175,9 @@ TEST(PdfBestandTest, TheStatusTextNamesFileAndReasonInEachLanguage)
     OntbrekendeTekens ontbrekend;
     EXPECT_EQ(ExportFoutTekst::Opgeslagen("/tmp/Anna.pdf", &ontbrekend, LocalizationService::StringsFor("nl")),
               "PDF opgeslagen: /tmp/Anna.pdf");
+    // French sets a no-break space before the colon.
+    EXPECT_EQ(ExportFoutTekst::Opgeslagen("/tmp/Anna.pdf", &ontbrekend, LocalizationService::StringsFor("fr")),
+              "PDF enregistr\u00e9\u00a0: /tmp/Anna.pdf");
     ontbrekend.Voeg(U'王');
     ontbrekend.Voeg(U'芳');
     ontbrekend.Voeg(U'王');
