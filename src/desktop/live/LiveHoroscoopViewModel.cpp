@@ -6,6 +6,7 @@
 #include "core/format/Cultuur.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/rendering/StandaardLayoutRecept.h"
+#include "core/serialization/VededuveziJsonContext.h"
 #include "desktop/diensten/PlaatsZoeker.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/VensterTitel.h"
@@ -39,6 +40,17 @@ struct ToontHetzelfde {
         return a.Huis == b.Huis && a.Label == b.Label && a.Position == b.Position;
     }
 };
+
+// Two colour schemes alike as the settings file holds them.
+bool ZelfdeSchema(const ColorScheme& a, const ColorScheme& b)
+{
+    const auto& json = VededuveziJsonContext::ChartDisplaySettings();
+    ChartDisplaySettings x;
+    ChartDisplaySettings y;
+    x.Colors = std::make_shared<ColorScheme>(a.Clone());
+    y.Colors = std::make_shared<ColorScheme>(b.Clone());
+    return json.Schrijf(x) == json.Schrijf(y);
+}
 
 } // namespace
 
@@ -304,10 +316,21 @@ void LiveHoroscoopViewModel::HerlaadZichtbaarheid()
     for (const auto* lijst : {&s->MajeureAspecten, &s->MineureAspecten})
         if (*lijst)
             for (const AspectInstelling& a : **lijst) zet(werk_->AspectVisible, a.Type, a.TonenInTekening);
-    if (!anders) return;
-    panel_->HerlaadZichtbaarheidVanInstellingen(*s);
-    wielOpslag_->HerijkZichtbaarheid(*panel_->HuidigeInstellingen(), panel_->SterParen());
-    PubliceerWeergave();
+    // The scheme the colour editor made active is the wheel's, and the panel lists the
+    // user's schemes as they are now. It is the baseline, not a change of the user's.
+    bool andereKleuren = false;
+    if (const std::shared_ptr<ColorScheme> actief = s->HuidigSchema();
+        actief && (!werk_->Colors || !ZelfdeSchema(*werk_->Colors, *actief))) {
+        werk_->Colors = std::make_shared<ColorScheme>(actief->Clone());
+        panel_->HerbouwSchemaLijst(s->KleurenSchemas);
+        wielOpslag_->HerijkSchema(*werk_);
+        andereKleuren = true;
+    }
+    if (anders) {
+        panel_->HerlaadZichtbaarheidVanInstellingen(*s);
+        wielOpslag_->HerijkZichtbaarheid(*panel_->HuidigeInstellingen(), panel_->SterParen());
+    }
+    if (anders || andereKleuren) PubliceerWeergave();
 }
 
 // ---- Computing ----------------------------------------------------------------------------
@@ -328,7 +351,7 @@ void LiveHoroscoopViewModel::OnGetoondChanged()
     if (!IsGetoond()) {
         plan_.stop();
     } else {
-        // The planet or aspect settings may have been changed meanwhile.
+        // The planet or aspect settings or the colours may have been changed meanwhile.
         HerlaadZichtbaarheid();
     }
     TijdAnimatieViewModel::OnGetoondChanged();

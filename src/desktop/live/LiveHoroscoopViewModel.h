@@ -225,8 +225,8 @@ private:
     // The wheel and the runs get a copy of the panel's settings.
     void PubliceerWeergave();
     void SlaWielOp(std::function<void()> daarna);
-    // Point, aspect and fixed-star visibility changed elsewhere (the planet or aspect
-    // settings) while the screen was off show.
+    // Point, aspect and fixed-star visibility and the colour scheme changed elsewhere (the
+    // planet or aspect settings, the colour editor) while the screen was off show.
     void HerlaadZichtbaarheid();
 
     Argumenten a_;

@@ -110,4 +110,9 @@ void WielPaneelOpslag::HerijkZichtbaarheid(const ChartDisplaySettings& wiel, std
     vorigeSterren_ = NaarSterren(sterren);
 }
 
+void WielPaneelOpslag::HerijkSchema(const ChartDisplaySettings& wiel)
+{
+    vorigSchema_ = SchemaNaam(wiel);
+}
+
 } // namespace vdv

@@ -56,6 +56,8 @@ public:
     void Bevestig(const Wijziging& wijziging);
     // Visibility that was reloaded from the settings is the baseline, not a change of the user's.
     void HerijkZichtbaarheid(const ChartDisplaySettings& wiel, std::span<const SterPaar> sterren);
+    // Likewise the colour scheme that was made active elsewhere (the colour editor).
+    void HerijkSchema(const ChartDisplaySettings& wiel);
 
     // By name, ignoring case; of two pairs with one name the first counts.
     static std::map<std::string, bool> NaarSterren(std::span<const SterPaar> sterren);

@@ -456,6 +456,44 @@ TEST_F(LiveHoroscoopViewModelTest, APointHiddenInTheWheelSettingsLeavesTheTables
     EXPECT_TRUE(heeft(AstroPoint::Venus));
 }
 
+// The colour editor, opened from the live chart's own panel, makes a scheme of the user's
+// active; back on the live chart (the screen kept as it was left) the wheel draws with it and
+// the panel names it, and choosing the former scheme again in the panel is a change it writes.
+TEST_F(LiveHoroscoopViewModelTest, BackFromTheColourEditorTheWheelDrawsWithTheSchemeMadeActive)
+{
+    auto vm = Maak();
+    vm->Laad();
+    pool_.VoerUitEnLever();
+    const std::string vorige = vm->DisplaySettings()->Colors->Name;
+    ASSERT_EQ(vorige, ColorScheme::ElementColors().Name);
+
+    vm->ZetGetoond(false);
+    instellingen_->WerkBij([](AppSettings& s) {
+        ColorScheme eigen = ColorScheme::ElementColors().Clone();
+        eigen.Name = "Mijn schema";
+        eigen.IsIngebouwd = false;
+        eigen.Fire = "#E05000";
+        s.KleurenSchemas = AppSettings::SchemaLijst{std::make_shared<ColorScheme>(eigen)};
+        s.ActiefSchemaNaam = "Mijn schema";
+    });
+    vm->ZetGetoond(true);
+    pool_.VoerUitEnLever();
+
+    EXPECT_EQ(vm->DisplaySettings()->Colors->Name, "Mijn schema");
+    EXPECT_EQ(vm->DisplaySettings()->Colors->Fire, "#E05000");
+    ChartSettingsPanelViewModel* panel = vm->settingsPanelViewModel();
+    ASSERT_NE(panel->selectedScheme(), nullptr);
+    EXPECT_EQ(panel->selectedScheme()->Schema()->Name, "Mijn schema");
+
+    KleurenSchemaItem* terug = nullptr;
+    for (KleurenSchemaItem* item : panel->Schemas())
+        if (item->Schema()->Name == vorige) terug = item;
+    ASSERT_NE(terug, nullptr);
+    panel->setSelectedScheme(terug);
+    pool_.VoerUitEnLever(); // the settings are written
+    EXPECT_EQ(instellingen_->Huidig()->ActiefSchemaNaam, std::optional<std::string>(vorige));
+}
+
 TEST_F(LiveHoroscoopViewModelTest, TheMiniAspectGridLiesInTheLowerLeftCornerWhenShown)
 {
     auto vm = Maak();
