@@ -416,6 +416,8 @@ private:
     IPersonenLijst* PersonenLijst() const;
     std::shared_ptr<Radix> ActieveRadix() const { return d_.Cache->ActieveRadix(); }
     // The active chart's chart screen, which this window made and keeps in the cache.
+    // The name of the chart's person as it is now, into the header and the window title.
+    void VolgPersoonsnaam();
     std::shared_ptr<ChartViewModel> ChartScherm() const;
     // The current settings; the defaults when the window has no settings service.
     std::shared_ptr<const AppSettings> Huidig() const;

@@ -105,6 +105,7 @@ void MainWindowViewModel::NavigateToPersonList(Afgerond klaar)
         if (const auto vm = ChartScherm()) {
             ZetCurrentView(vm);
             d_.Navigatie->ZetTitel(vm->SchermTitel());
+            VolgPersoonsnaam();
             if (klaar) klaar(nullptr);
             return;
         }
@@ -278,6 +279,30 @@ void MainWindowViewModel::TerugNaarVorigeView()
     ZetKaartHerkomst(snapshot->KaartStaat.Herkomst);
     if (!zelfde) c.WisAfgeleideCaches();
     harmonischeComposiet_ = snapshot->HarmonischeComposiet;
+    VolgPersoonsnaam();
+}
+
+void MainWindowViewModel::VolgPersoonsnaam()
+{
+    // The chart screen came back as it was left; its person may have been renamed meanwhile
+    // (persons management), so the header and the window title read the name as it is now.
+    const std::shared_ptr<ChartViewModel> vm = ChartScherm();
+    const auto bewijs = d_.Cache->ActieveKaart();
+    const std::shared_ptr<Radix> radix = bewijs ? bewijs->Kaart() : nullptr;
+    if (!vm || !radix || radix->PersoonId <= 0 || !d_.Personen) return;
+    std::weak_ptr<ChartViewModel> scherm = vm;
+    stappen_.Voer<std::shared_ptr<Persoon>>(
+        [personen = d_.Personen, id = radix->PersoonId](std::stop_token ct) { return personen->GetById(id, ct); },
+        [this, scherm](std::shared_ptr<Persoon> persoon) {
+            const std::shared_ptr<ChartViewModel> getoond = scherm.lock();
+            if (!getoond || getoond != ChartScherm() || getoond->IsDisposed() || !persoon || persoon->Naam().empty())
+                return;
+            if (d_.Cache->ActievePersoonNaam() == persoon->Naam()) return;
+            d_.Cache->ZetActievePersoonNaam(persoon->Naam());
+            getoond->ZetTitelBasis(QTekst(persoon->Naam()));
+            d_.Navigatie->ZetTitel(TitelVoorHerstel(getoond.get(), d_.Navigatie->Title()));
+        },
+        [this](std::exception_ptr fout) { d_.Logger->Fout("[Chart] Naam van de persoon lezen mislukt", fout); });
 }
 
 // ---- Language and restore ----------------------------------------------------------------------

@@ -2,7 +2,8 @@
 // user came from. A screen opened from the live chart goes back to the live chart, also
 // while a stored chart is still the active one (its screens and the new-chart form open for
 // that chart); a screen opened from the stored chart goes back to that chart; a screen opened
-// from such a screen leads where that one does.
+// from such a screen leads where that one does; the chart it returns to bears its person's
+// name as it is now.
 #include "desktop/hoofdvenster/EchteLiveHoroscoop.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/kaart/ChartViewModel.h"
@@ -171,6 +172,39 @@ TEST(TerugwegTest, BackToTheLiveChartFindsItAsItWasLeft)
         EXPECT_EQ(o.Vm->titel(), getoond->SchermTitel());
         EXPECT_TRUE(o.Logger->Met("ERROR").empty());
     }
+}
+
+// Renamed in persons management, the person's name heads the chart the back button returns
+// to, and names the window, without the chart being opened again.
+TEST(TerugwegTest, BackFromPersonsManagementTheChartBearsTheNewName)
+{
+    const auto nu = MaakScherm<LocalizedViewModel>();
+    testhulp::HoofdvensterOmgeving o({}, testhulp::LiveStandIn(nu));
+    const auto anna = o.Kaarten.Kaart("Anna");
+    ASSERT_EQ(o.Open(anna), true);
+    auto* kaart = qobject_cast<ChartViewModel*>(o.Vm->currentView());
+    ASSERT_NE(kaart, nullptr);
+    ASSERT_TRUE(kaart->chartTitle().contains(QStringLiteral("Anna")));
+
+    Command* beheer = o.Vm->Commando("personenBeheerCommand");
+    ASSERT_TRUE(beheer->canExecute());
+    beheer->execute({});
+    o.Draai();
+    ASSERT_NE(o.Vm->currentView(), kaart);
+    auto persoon = o.Kaarten.Personen->GetById(anna->PersoonId);
+    ASSERT_NE(persoon, nullptr);
+    persoon->Voornaam = "Hanna";
+    o.Kaarten.Personen->Update(*persoon);
+
+    auto* terug = qvariant_cast<Command*>(o.Vm->currentView()->property("terugCommand"));
+    ASSERT_NE(terug, nullptr);
+    terug->execute({});
+    ASSERT_TRUE(testhulp::Totdat([&] {
+        o.Draai();
+        return o.Vm->currentView() == kaart && kaart->chartTitle().contains(QStringLiteral("Hanna"));
+    })) << kaart->chartTitle().toStdString();
+    EXPECT_FALSE(kaart->chartTitle().contains(QStringLiteral("Anna")));
+    EXPECT_TRUE(o.Vm->titel().contains(QStringLiteral("Hanna"))) << o.Vm->titel().toStdString();
 }
 
 } // namespace
