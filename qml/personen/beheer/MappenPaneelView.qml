@@ -84,8 +84,8 @@ ColumnLayout {
                 text: root.paneel.bewerkNaam
                 placeholderText: Strings.PlaceholderMapnaam
                 onTextEdited: root.paneel.bewerkNaam = text
-                Keys.onReturnPressed: root.paneel.opslaanMapBewerkingCommand.execute()
-                Keys.onEnterPressed: root.paneel.opslaanMapBewerkingCommand.execute()
+                enterCommand: root.paneel.opslaanMapBewerkingCommand
+                escapeCommand: root.paneel.annuleerMapBewerkingCommand
             }
             RowLayout {
                 spacing: 4
@@ -124,6 +124,7 @@ ColumnLayout {
                 text: root.paneel.nieuwMapNaam
                 placeholderText: Strings.PlaceholderNieuweMap
                 onTextEdited: root.paneel.nieuwMapNaam = text
+                enterCommand: root.paneel.nieuweMapAanmakenCommand
             }
             Flow {
                 Layout.fillWidth: true

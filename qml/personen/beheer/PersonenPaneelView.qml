@@ -71,18 +71,24 @@ ColumnLayout {
                 text: root.paneel.bewerkVoornaam
                 placeholderText: Strings.LabelVoornaam
                 onTextEdited: root.paneel.bewerkVoornaam = text
+                enterCommand: root.paneel.opslaanPersoonBewerkingCommand
+                escapeCommand: root.paneel.annuleerPersoonBewerkingCommand
             }
             BeheerInvoer {
                 objectName: "BewerkTussenvoegsels"
                 text: root.paneel.bewerkTussenvoegsels
                 placeholderText: Strings.LabelTussenvoegsels
                 onTextEdited: root.paneel.bewerkTussenvoegsels = text
+                enterCommand: root.paneel.opslaanPersoonBewerkingCommand
+                escapeCommand: root.paneel.annuleerPersoonBewerkingCommand
             }
             BeheerInvoer {
                 objectName: "BewerkAchternaam"
                 text: root.paneel.bewerkAchternaam
                 placeholderText: Strings.LabelAchternaam
                 onTextEdited: root.paneel.bewerkAchternaam = text
+                enterCommand: root.paneel.opslaanPersoonBewerkingCommand
+                escapeCommand: root.paneel.annuleerPersoonBewerkingCommand
             }
             RowLayout {
                 spacing: 4

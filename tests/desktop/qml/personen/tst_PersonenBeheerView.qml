@@ -131,6 +131,44 @@ TestCase {
         verify(!zichtbaar(w, "PersoonVerwijderVraag"))
     }
 
+    // A name typed and confirmed with Enter is saved; Escape leaves the name as it was. The
+    // same holds for a folder's name, and Enter in the new-folder box creates the folder.
+    function test_enterSavesATypedNameAndEscapeLeavesIt() {
+        const w = toon()
+        klik(w, "persoon_1")
+        klik(w, "NaamWijzigen")
+        tryVerify(() => deel(w, "BewerkVoornaam").activeFocus, 2000, "the first name has the keyboard")
+        keyClick("H"); keyClick("a"); keyClick("n"); keyClick("s")
+        keyClick(Qt.Key_Return)
+        werk()
+        tryVerify(() => !zichtbaar(w, "PersoonNaamBewerker"), 2000, "saved, the editor closes")
+        tryVerify(() => deel(w, "persoon_1") !== null && deel(w, "persoon_1").text.indexOf("Hans") === 0, 2000,
+                  "the list shows the new name")
+
+        klik(w, "NaamWijzigen")
+        tryVerify(() => deel(w, "BewerkVoornaam").activeFocus, 2000)
+        keyClick("Z")
+        keyClick(Qt.Key_Escape)
+        werk()
+        tryVerify(() => !zichtbaar(w, "PersoonNaamBewerker"))
+        verify(deel(w, "persoon_1").text.indexOf("Hans") === 0, deel(w, "persoon_1").text)
+
+        klik(w, "map_Familie")
+        klik(w, "MapHernoemen")
+        tryVerify(() => deel(w, "BewerkNaam").activeFocus, 2000)
+        keyClick("G"); keyClick("e"); keyClick("z"); keyClick("i"); keyClick("n")
+        keyClick(Qt.Key_Enter)
+        werk()
+        tryVerify(() => deel(w, "map_Gezin") !== null, 2000, "the folder bears the name typed")
+
+        const nieuw = deel(w, "NieuwMapNaam")
+        nieuw.forceActiveFocus()
+        keyClick("O"); keyClick("u"); keyClick("d")
+        keyClick(Qt.Key_Return)
+        werk()
+        tryVerify(() => deel(w, "map_Oud") !== null, 2000, "Enter in the new-folder box creates it")
+    }
+
     function test_theChartActionsFollowTheKindOfChartAndHideWhileAQuestionIsOpen() {
         const w = toon()
         klik(w, "persoon_1")
