@@ -33,7 +33,9 @@ public:
     // when the window holds none.
     virtual std::optional<GeoResultaat> GetByCoordinates(double lat, double lon, std::stop_token ct = {}) = 0;
 
-    // Hands every place with at least `minInwoners` inhabitants to `ontvanger`.
+    // Hands every place with at least `minInwoners` inhabitants to `ontvanger`, the most
+    // populous first. The receiver may be called while the service is still reading (and
+    // holds its database): it must not call the service.
     virtual void EnumereerSteden(const StadOntvanger& ontvanger, int minInwoners = 30000, std::stop_token ct = {}) = 0;
 };
 

@@ -875,4 +875,34 @@ std::vector<Place> PlacesDatabase::GetCities(int minInwoners)
     return LeesAlle(cmd);
 }
 
+void PlacesDatabase::VoorElkeStad(int minInwoners, const std::function<bool(const Place&)>& ontvanger)
+{
+    std::lock_guard slot(slot_);
+    // The filter and the order of GetCities, so the same plan and the same order of equal populations.
+    SqliteOpdracht cmd(Db(), "SELECT id, name, latitude, longitude, country_code, timezone, admin2, population, "
+                             "feature_code FROM places WHERE population >= $min ORDER BY population DESC");
+    cmd.Param("$min", std::int64_t{minInwoners});
+    auto st = cmd.Lees();
+    Place p;
+    while (st.Stap()) {
+        p.Id = st.Int64(0);
+        if (st.IsNull(1)) throw FormaatFout("places.name is NULL voor id " + std::to_string(p.Id));
+        p.Name = st.Tekst(1);
+        p.Latitude = st.Double(2);
+        p.Longitude = st.Double(3);
+        const auto tekstOfNiets = [&](int o, std::optional<std::string>& doel) {
+            if (st.IsNull(o))
+                doel.reset();
+            else
+                doel = st.Tekst(o);
+        };
+        tekstOfNiets(4, p.CountryCode);
+        tekstOfNiets(5, p.TimeZone);
+        tekstOfNiets(6, p.Admin2);
+        p.Population = st.IsNull(7) ? std::nullopt : std::optional<std::int64_t>(st.Int64(7));
+        tekstOfNiets(8, p.FeatureCode);
+        if (!ontvanger(p)) return;
+    }
+}
+
 } // namespace vdv

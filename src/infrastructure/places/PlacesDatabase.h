@@ -19,6 +19,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -86,6 +87,11 @@ public:
     // Every place with a population of at least `minInwoners`, largest first; places
     // without a population never.
     std::vector<Place> GetCities(int minInwoners);
+    // The places of GetCities in its order, each handed to `ontvanger` as its row is read,
+    // with the fields a place's chart needs: no GeonameId, AsciiName or AlternateNames.
+    // Returning false stops the reading. `ontvanger` runs under the database's lock, so it
+    // must not query this database.
+    void VoorElkeStad(int minInwoners, const std::function<bool(const Place&)>& ontvanger);
 
     // Closes the connection; acts once. No query may follow (they throw OngeldigeBewerkingFout).
     void Dispose();

@@ -72,11 +72,11 @@ std::optional<GeoResultaat> PlacesGeoService::GetByCoordinates(double lat, doubl
 void PlacesGeoService::EnumereerSteden(const StadOntvanger& ontvanger, int minInwoners, std::stop_token ct)
 {
     if (ct.stop_requested()) throw GeannuleerdFout();
-    const auto steden = database_->GetCities(minInwoners);
-    for (const auto& p : steden) {
+    // Each place is handed on as it is read, so the receiver's work goes on beside the reading.
+    database_->VoorElkeStad(minInwoners, [&](const Place& p) {
         if (ct.stop_requested()) throw GeannuleerdFout();
-        if (!ontvanger(NaarGeoResultaat(p))) return;
-    }
+        return ontvanger(NaarGeoResultaat(p));
+    });
 }
 
 std::vector<Place> PlacesGeoService::UitbreidenMetExoniemenVeilig(std::string_view tekst,

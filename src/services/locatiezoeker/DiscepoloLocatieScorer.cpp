@@ -8,6 +8,7 @@
 #include "core/format/Formatteer.h"
 #include "core/models/chart/PuntPositieExtensions.h"
 #include "services/ephemeris/HuissysteemVervangingBundel.h"
+#include "services/locatiezoeker/AangroeiLijst.h"
 #include "services/locatiezoeker/DiscepoloRegelset.h"
 
 #include <array>
@@ -146,38 +147,14 @@ LocatieZoekVerloop DiscepoloLocatieScorer::Zoek(const Radix& radix, const DateTi
         return {LocatieZoekUitkomst::GeenPlaatsenDatabase, 0, 0, moment, {}};
     }
 
-    std::vector<GeoResultaat> gelezen;
-    const std::vector<GeoResultaat>* lijst = plaatsen != nullptr && plaatsen->Steden ? &*plaatsen->Steden : nullptr;
-    if (lijst == nullptr) {
-        try {
-            geo.EnumereerSteden(
-                [&](const GeoResultaat& stad) {
-                    gelezen.push_back(stad);
-                    return !ct.stop_requested();
-                },
-                minInwoners, ct);
-            if (ct.stop_requested()) throw GeannuleerdFout();
-        } catch (const GeannuleerdFout&) {
-            logger.Info(prefix + " Evaluatie gestopt vóór de eerste stad");
-            throw;
-        }
-
-        // A places database that failed to load lists no places; that is known only once asked.
-        if (gelezen.empty() && !geo.IsBeschikbaar()) {
-            logger.Waarschuwing(prefix + " Plaatsendatabase niet beschikbaar — geen steden te evalueren.");
-            return {LocatieZoekUitkomst::GeenPlaatsenDatabase, 0, 0, moment, {}};
-        }
-        if (plaatsen != nullptr) {
-            plaatsen->Steden = std::move(gelezen);
-            lijst = &*plaatsen->Steden;
-        } else {
-            lijst = &gelezen;
-        }
-    }
-    const std::vector<GeoResultaat>& steden = *lijst;
-
-    const int totaal = static_cast<int>(steden.size());
-    logger.Info(prefix + " " + Getal(totaal) + " steden te evalueren (min. populatie " + Getal(minInwoners) + ")");
+    // The places: those an earlier run of this search read, or read now. While they are
+    // read, the threads of `verdeler` judge those read so far; the total, and with it the
+    // progress, is known once the last one is read.
+    AangroeiLijst<GeoResultaat> gelezen;
+    const bool lezen = plaatsen == nullptr || !plaatsen->Steden;
+    AangroeiLijst<GeoResultaat>& steden = plaatsen == nullptr ? gelezen
+                                          : plaatsen->Steden  ? *plaatsen->Steden
+                                                              : plaatsen->Steden.emplace();
 
     // Inside the polar circles the library replaces Placidus and Koch by Porphyry: one line
     // for the whole run (with the count, the latitudes and the reason), not one per place.
@@ -186,15 +163,34 @@ LocatieZoekVerloop DiscepoloLocatieScorer::Zoek(const Radix& radix, const DateTi
         if (const auto samenvatting = vervangen.Samenvatting())
             logger.Waarschuwing(prefix + " Huissysteem " + *samenvatting);
     };
-    // The places are judged on the threads of `verdeler`, each place on its own; the scores
-    // go to the receiver on this thread in the places' order, as soon as every place before
-    // them is done, so the receiver sees the same sequence whatever the number of threads.
-    const std::size_t n = steden.size();
-    std::vector<std::optional<LocatieScore>> scores(n);
-    const auto gedaan = std::make_unique<std::atomic<bool>[]>(n);
+    // Each place is judged on its own, on any of the threads; its score goes to the
+    // receiver on this thread in the places' order, as soon as every place before it is
+    // done, so the receiver sees the same sequence whatever the number of threads. The
+    // places and their scores only grow while the run goes, and no element moves: a thread
+    // uses the places the run has told it are there.
+    struct Plek {
+        const GeoResultaat* Stad = nullptr;
+        std::optional<LocatieScore> Score;
+        std::atomic<bool> Gedaan{false};
+    };
+    AangroeiLijst<Plek> plekken;
+    // A score is made on the thread that judges its place and freed there too once it has
+    // been handed on (memory goes back fastest on the thread that took it; the caller's
+    // thread would otherwise free every score, beside its reading and handing on).
+    struct alignas(64) EigenScores {
+        std::vector<std::size_t> Plekken;
+        std::size_t Vrij = 0;
+    };
+    std::vector<EigenScores> perDraad(static_cast<std::size_t>(verdeler.Werkers()));
+    std::atomic<std::size_t> doorgegevenTot{0};
     std::mutex bundelSlot;
-    const auto werk = [&](std::size_t i) {
-        const GeoResultaat& stad = steden[i];
+    const auto werk = [&](std::size_t i, int draad) {
+        EigenScores& mijn = perDraad[static_cast<std::size_t>(draad)];
+        const std::size_t tot = doorgegevenTot.load(std::memory_order_acquire);
+        while (mijn.Vrij < mijn.Plekken.size() && mijn.Plekken[mijn.Vrij] < tot)
+            plekken[mijn.Plekken[mijn.Vrij++]].Score.reset();
+        Plek* plek = &plekken[i];
+        const GeoResultaat& stad = *plek->Stad;
         // Each thread bundles its own substitutions; the run's bundle takes them over.
         HuissysteemVervangingBundel eigen;
         try {
@@ -204,7 +200,7 @@ LocatieZoekVerloop DiscepoloLocatieScorer::Zoek(const Radix& radix, const DateTi
                 h.Huizen.Vector(), posities, thema, soort, h.Asc, h.Mc, natal->Asc, natal->Sun, natal->Mc, natal->Moon);
             int som = 0;
             for (const DiscepoloRegel& r : regels) som += r.Score;
-            scores[i] = LocatieScore{stad, som, Lijst<DiscepoloRegel>(std::move(regels))};
+            plek->Score = LocatieScore{stad, som, Lijst<DiscepoloRegel>(std::move(regels))};
         } catch (const GeannuleerdFout&) {
             // A stop that surfaces inside one place is the stop, not a failure of that place.
             throw;
@@ -215,28 +211,67 @@ LocatieZoekVerloop DiscepoloLocatieScorer::Zoek(const Radix& radix, const DateTi
             const std::lock_guard slot(bundelSlot);
             vervangen.Neem(eigen);
         }
-        gedaan[i].store(true, std::memory_order_release);
+        mijn.Plekken.push_back(i);
+        plek->Gedaan.store(true, std::memory_order_release);
     };
-    std::size_t gemeld = 0;
     std::size_t doorgegeven = 0;
+    const auto geefDoor = [&] {
+        while (doorgegeven < plekken.Grootte() && plekken[doorgegeven].Gedaan.load(std::memory_order_acquire)) {
+            Plek& plek = plekken[doorgegeven];
+            if (plek.Score && ontvanger) ontvanger(*plek.Score);
+            ++doorgegeven;
+        }
+        doorgegevenTot.store(doorgegeven, std::memory_order_release);
+    };
+    int totaal = 0;
+    std::size_t gemeld = 0;
     const auto tussendoor = [&](std::size_t klaar) {
         if (klaar != gemeld) {
             gemeld = klaar;
             if (voortgang) voortgang(static_cast<int>(klaar), totaal);
         }
-        while (doorgegeven < n && gedaan[doorgegeven].load(std::memory_order_acquire)) {
-            if (scores[doorgegeven] && ontvanger) ontvanger(*scores[doorgegeven]);
-            scores[doorgegeven].reset();
-            ++doorgegeven;
+        geefDoor();
+    };
+    bool allesGelezen = false;
+    bool geenDatabase = false;
+    const auto aanvoer = [&](const PlaatsVerdeler::Beschikbaar& beschikbaar) {
+        if (lezen) {
+            geo.EnumereerSteden(
+                [&](const GeoResultaat& stad) {
+                    plekken.EmplaceBack().Stad = &steden.EmplaceBack(stad);
+                    const bool verder = beschikbaar(plekken.Grootte());
+                    geefDoor();
+                    return verder && !ct.stop_requested();
+                },
+                minInwoners, ct);
+            if (ct.stop_requested()) throw GeannuleerdFout();
+            // A places database that failed to load lists no places; that is known only once asked.
+            if (steden.Grootte() == 0 && !geo.IsBeschikbaar()) {
+                geenDatabase = true;
+                return;
+            }
+        } else {
+            for (std::size_t i = 0; i < steden.Grootte(); ++i) plekken.EmplaceBack().Stad = &steden[i];
+            beschikbaar(plekken.Grootte());
         }
+        allesGelezen = true;
+        totaal = static_cast<int>(plekken.Grootte());
+        logger.Info(prefix + " " + Getal(totaal) + " steden te evalueren (min. populatie " + Getal(minInwoners) + ")");
     };
     const auto gestopt = [&] {
-        logger.Info(prefix + " Evaluatie gestopt na " + Getal(static_cast<int>(gemeld)) + "/" + Getal(totaal) +
-                    " steden");
+        // While the places are read there is no total yet: the places handed on so far.
+        if (!allesGelezen && doorgegeven == 0)
+            logger.Info(prefix + " Evaluatie gestopt vóór de eerste stad");
+        else if (!allesGelezen)
+            logger.Info(prefix + " Evaluatie gestopt tijdens het lezen van de steden, na " +
+                        Getal(static_cast<int>(doorgegeven)) + " steden");
+        else
+            logger.Info(prefix + " Evaluatie gestopt na " + Getal(static_cast<int>(gemeld)) + "/" + Getal(totaal) +
+                        " steden");
         meldVervangen();
     };
     try {
-        verdeler.Voer(n, werk, tussendoor, ct);
+        verdeler.Voer(aanvoer, werk, tussendoor, ct);
     } catch (const GeannuleerdFout&) {
         gestopt();
         throw;
@@ -244,6 +279,11 @@ LocatieZoekVerloop DiscepoloLocatieScorer::Zoek(const Radix& radix, const DateTi
     if (ct.stop_requested()) {
         gestopt();
         throw GeannuleerdFout();
+    }
+    if (geenDatabase) {
+        if (plaatsen != nullptr) plaatsen->Steden.reset();
+        logger.Waarschuwing(prefix + " Plaatsendatabase niet beschikbaar — geen steden te evalueren.");
+        return {LocatieZoekUitkomst::GeenPlaatsenDatabase, 0, 0, moment, {}};
     }
     const int verwerkt = static_cast<int>(gemeld);
 

@@ -2,10 +2,11 @@
 
 // Judges every candidate place of the places database for one return moment: the return
 // positions and the natal receivers once, then per place its houses and the rule set.
-// The places may be judged on several threads (PlaatsVerdeler); each score goes to the
-// receiver on the caller's thread, in the places' order, as soon as the places before it
-// are done; nothing is sorted or limited here. A stop request ends it with GeannuleerdFout
-// between two places, on every thread.
+// The places may be judged on several threads (PlaatsVerdeler), those already read while
+// the caller's thread reads the rest; each score goes to the receiver on the caller's
+// thread, in the places' order, as soon as the places before it are done; nothing is
+// sorted or limited here. The progress starts once every place is read (it then knows the
+// total). A stop request ends it with GeannuleerdFout between two places, on every thread.
 
 #include "core/base/Lijst.h"
 #include "core/base/Record.h"
@@ -21,6 +22,7 @@
 #include "core/interfaces/ISternwaldLogger.h"
 #include "core/models/entiteiten/Radix.h"
 #include "core/time/DateTimeOffset.h"
+#include "services/locatiezoeker/AangroeiLijst.h"
 #include "services/locatiezoeker/PlaatsVerdeler.h"
 
 #include <functional>
@@ -52,7 +54,7 @@ public:
     // The places of a search over several returns, read from the places database by its
     // first run and judged again by every later one (they do not change within a search).
     struct Plaatsen {
-        std::optional<std::vector<GeoResultaat>> Steden;
+        std::optional<AangroeiLijst<GeoResultaat>> Steden;
     };
 
     // `soort` 0 for a solar return, 1 for a lunar return. Without natal receivers the run

@@ -63,14 +63,49 @@ std::optional<double> NataleDoelLongitude(const Radix& radix, AstroPoint punt, I
     return std::nullopt;
 }
 
+namespace {
+
+// The order of the kept scores: the higher total first, of equal totals the one that came first.
+struct Beter {
+    template <class T> bool operator()(const T& a, const T& b) const
+    {
+        if (a.Score.TotaalScore != b.Score.TotaalScore) return a.Score.TotaalScore > b.Score.TotaalScore;
+        return a.Volgnummer < b.Volgnummer;
+    }
+};
+
+} // namespace
+
 void BesteLocaties::Voeg(const LocatieScore& score)
 {
     if (grootte_ == 0) return;
-    if (scores_.size() == grootte_ && scores_.back().TotaalScore >= score.TotaalScore) return;
-    const auto plek = std::upper_bound(scores_.begin(), scores_.end(), score.TotaalScore,
-                                       [](int totaal, const LocatieScore& s) { return totaal > s.TotaalScore; });
-    scores_.insert(plek, score);
-    if (scores_.size() > grootte_) scores_.pop_back();
+    const std::size_t volgnummer = volgnummer_++;
+    // A later score with the total of the worst kept one comes after it, so it does not beat it.
+    if (heap_.size() == grootte_) {
+        if (heap_.front().Score.TotaalScore >= score.TotaalScore) return;
+        std::pop_heap(heap_.begin(), heap_.end(), Beter{});
+        heap_.back() = Gehouden{volgnummer, score};
+    } else {
+        heap_.push_back(Gehouden{volgnummer, score});
+    }
+    std::push_heap(heap_.begin(), heap_.end(), Beter{});
+    gewijzigd_ = true;
+}
+
+const std::vector<LocatieScore>& BesteLocaties::Scores() const
+{
+    if (gewijzigd_) {
+        std::vector<const Gehouden*> volgorde;
+        volgorde.reserve(heap_.size());
+        for (const Gehouden& g : heap_) volgorde.push_back(&g);
+        std::sort(volgorde.begin(), volgorde.end(),
+                  [](const Gehouden* a, const Gehouden* b) { return Beter{}(*a, *b); });
+        geordend_.clear();
+        geordend_.reserve(volgorde.size());
+        for (const Gehouden* g : volgorde) geordend_.push_back(g->Score);
+        gewijzigd_ = false;
+    }
+    return geordend_;
 }
 
 // ---- Solar ---------------------------------------------------------------------------

@@ -83,16 +83,25 @@ private:
 };
 
 // Keeps the best `grootte` scores, highest total first; an equal total goes after those
-// already kept, so the places' own order decides ties.
+// already kept, so the places' own order decides ties. The scores kept are a heap with the
+// worst on top (a score that does not beat it costs one comparison, one that does a few
+// moves); Scores() puts them in order when asked after a change.
 class BesteLocaties {
 public:
     explicit BesteLocaties(int grootte) : grootte_(grootte < 0 ? 0 : static_cast<std::size_t>(grootte)) {}
     void Voeg(const LocatieScore& score);
-    const std::vector<LocatieScore>& Scores() const noexcept { return scores_; }
+    const std::vector<LocatieScore>& Scores() const;
 
 private:
+    struct Gehouden {
+        std::size_t Volgnummer;
+        LocatieScore Score;
+    };
     std::size_t grootte_;
-    std::vector<LocatieScore> scores_;
+    std::size_t volgnummer_ = 0;
+    std::vector<Gehouden> heap_;
+    mutable std::vector<LocatieScore> geordend_;
+    mutable bool gewijzigd_ = false;
 };
 
 } // namespace vdv

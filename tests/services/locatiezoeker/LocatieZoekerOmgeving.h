@@ -8,6 +8,7 @@
 #include "support/VastleggendeLogger.h"
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -25,6 +26,8 @@ public:
     bool LaadtNiet = false;
     std::vector<GeoResultaat> Steden;
     int Opgevraagd = 0;
+    // Runs after each place handed over, with the number handed over so far.
+    std::function<void(std::size_t)> NaStad;
 
     bool IsBeschikbaar() override { return Beschikbaar; }
     std::vector<GeoResultaat> Search(std::string_view, int, std::stop_token) override { return {}; }
@@ -34,8 +37,12 @@ public:
         ++Opgevraagd;
         if (LaadtNiet) Beschikbaar = false;
         if (!Beschikbaar) return;
-        for (const auto& s : Steden)
-            if (s.Inwoners >= minInwoners && !ontvanger(s)) return;
+        std::size_t gegeven = 0;
+        for (const auto& s : Steden) {
+            if (s.Inwoners < minInwoners) continue;
+            if (!ontvanger(s)) return;
+            if (NaStad) NaStad(++gegeven);
+        }
     }
 };
 

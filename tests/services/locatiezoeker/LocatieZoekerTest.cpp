@@ -469,6 +469,62 @@ TEST_F(LocatieZoeker, VerdeeldOverDradenHetzelfdeAlsOpEen)
     ephemeris_->BijHuizen = nullptr;
 }
 
+// Places judged while the later ones are still being read: the list hands over the next
+// place only once the one before has been judged (or a bound has passed), on eight threads.
+// Three hundred places, past the first blocks of the growing lists, give what one thread
+// gives, and the progress knows the total from its first report.
+TEST_F(LocatieZoeker, BeoordeeldTerwijlDePlaatsenWordenGelezen)
+{
+    geo_->Steden.clear();
+    for (int i = 0; i < 300; ++i)
+        geo_->Steden.push_back(
+            Stad(("Plaats " + std::to_string(i)).c_str(), -60.0 + (i * 41) % 125, -178.0 + (i * 67) % 356, 40000 + i));
+    const auto zoek = [&](const PlaatsVerdeler& verdeler, std::vector<LocatieScore>& scores,
+                          std::vector<std::pair<int, int>>& voortgang) {
+        return SolaarLocatieEvaluator(ephemeris_, geo_, logger_, verdeler)
+            .Zoek(
+                Geboortekaart(), 2026, SolaarThema::Carriere, HouseSystem::Placidus, 30000,
+                [&](int v, int t) { voortgang.emplace_back(v, t); },
+                [&](const LocatieScore& sc) { scores.push_back(sc); }, ZodiacSystem::Tropisch, Ayanamsa::Lahiri, 0.0);
+    };
+    std::vector<LocatieScore> een, acht;
+    std::vector<std::pair<int, int>> voortgangEen, voortgangAcht;
+    const auto v1 = zoek(PlaatsVerdeler(), een, voortgangEen);
+
+    int nietAfgewacht = 0;
+    ephemeris_->Huizen = 0;
+    geo_->NaStad = [&](std::size_t gegeven) {
+        if (nietAfgewacht > 0) return; // one bound for the whole search
+        // The natal chart is the first house computation, each place one more.
+        const auto grens = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (ephemeris_->Huizen.load() < static_cast<int>(gegeven) + 1)
+            if (std::chrono::steady_clock::now() > grens) {
+                ++nietAfgewacht;
+                return;
+            } else {
+                std::this_thread::yield();
+            }
+    };
+    DradenVoerder draden;
+    const auto v8 = zoek(draden.Verdeler(8), acht, voortgangAcht);
+    geo_->NaStad = nullptr;
+
+    EXPECT_EQ(nietAfgewacht, 0);
+    EXPECT_EQ(v1, v8);
+    EXPECT_EQ(v8.Verwerkt, 300);
+    ASSERT_EQ(acht.size(), 300U);
+    ASSERT_EQ(een.size(), acht.size());
+    for (std::size_t i = 0; i < een.size(); ++i) {
+        EXPECT_EQ(acht[i].Locatie.Name, een[i].Locatie.Name) << i;
+        EXPECT_EQ(acht[i].TotaalScore, een[i].TotaalScore) << i;
+        EXPECT_TRUE(acht[i].ToegepasteRegels.ZelfdeInhoud(een[i].ToegepasteRegels)) << i;
+    }
+    ASSERT_FALSE(voortgangAcht.empty());
+    for (const auto& [verwerkt, totaal] : voortgangAcht) EXPECT_EQ(totaal, 300) << verwerkt;
+    EXPECT_EQ(voortgangAcht.back(), std::make_pair(300, 300));
+    EXPECT_EQ(voortgangEen.back(), std::make_pair(300, 300));
+}
+
 TEST(BesteLocaties, HoudtDeBesteEnBijGelijkeStandDeEerste)
 {
     BesteLocaties beste(3);
@@ -479,6 +535,27 @@ TEST(BesteLocaties, HoudtDeBesteEnBijGelijkeStandDeEerste)
     EXPECT_EQ(beste.Scores()[0].Locatie.Name, "f");
     EXPECT_EQ(beste.Scores()[1].Locatie.Name, "b");
     EXPECT_EQ(beste.Scores()[2].Locatie.Name, "d");
+}
+
+// The best of many scores with many equal totals are those a stable sort of all of them
+// (highest total first) puts in front, whatever the number kept.
+TEST(BesteLocaties, ZoalsEenStabieleSorteringVanAlles)
+{
+    std::vector<LocatieScore> alle;
+    for (int i = 0; i < 400; ++i)
+        alle.push_back(LocatieScore{Stad(("p" + std::to_string(i)).c_str(), 0, 0, 0), (i * 37) % 23 - 11, {}});
+    std::vector<LocatieScore> gesorteerd = alle;
+    std::stable_sort(gesorteerd.begin(), gesorteerd.end(),
+                     [](const LocatieScore& a, const LocatieScore& b) { return a.TotaalScore > b.TotaalScore; });
+    for (const int grootte : {0, 1, 7, 100, 400, 500}) {
+        SCOPED_TRACE(grootte);
+        BesteLocaties beste(grootte);
+        for (const auto& s : alle) beste.Voeg(s);
+        const auto verwacht = std::min<std::size_t>(static_cast<std::size_t>(grootte), alle.size());
+        ASSERT_EQ(beste.Scores().size(), verwacht);
+        for (std::size_t i = 0; i < verwacht; ++i)
+            EXPECT_EQ(beste.Scores()[i].Locatie.Name, gesorteerd[i].Locatie.Name) << i;
+    }
 }
 
 } // namespace
