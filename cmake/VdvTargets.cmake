@@ -21,6 +21,73 @@ if(VDV_HEEFT_RELR)
   add_link_options("-Wl,-z,pack-relative-relocs")
 endif()
 
+# Every function and every constant in a section of its own, so that the linker can lay the
+# code a start runs side by side (vdv_opstartvolgorde below): the pages a start touches then
+# hold little besides, instead of a few functions of every area each.
+add_compile_options(-ffunction-sections -fdata-sections)
+
+# vdv_opstartvolgorde(<target>): links <target> so that the functions and the compiled QML
+# layouts a start of the program uses lie side by side, each kind at the front of the linker's
+# own .text and .rodata. cmake/opstartvolgorde.txt lists their sections (made by
+# scripts/opstartvolgorde from a profile of a start); the linker's default script, as GNU ld
+# prints it for this compiler, gets the lists put in front of its catch-all lines. A name the
+# list holds that no longer exists matches nothing, so a stale list costs memory, not the
+# build; a linker whose script this cannot read (lld, gold) links as it always does.
+set(VDV_OPSTARTVOLGORDE "${PROJECT_SOURCE_DIR}/cmake/opstartvolgorde.txt")
+set(VDV_OPSTARTSCRIPT "")
+if(EXISTS "${VDV_OPSTARTVOLGORDE}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${VDV_OPSTARTVOLGORDE}")
+  set(_vo_map "${CMAKE_BINARY_DIR}/opstartvolgorde")
+  file(WRITE "${_vo_map}/leeg.cpp" "int main() { return 0; }\n")
+  separate_arguments(_vo_vlaggen UNIX_COMMAND "${CMAKE_CXX_FLAGS}")
+  if(VDV_HEEFT_RELR)
+    list(APPEND _vo_vlaggen "-Wl,-z,pack-relative-relocs")
+  endif()
+  execute_process(
+    COMMAND "${CMAKE_CXX_COMPILER}" ${_vo_vlaggen} -Wl,--verbose leeg.cpp -o leeg
+    WORKING_DIRECTORY "${_vo_map}"
+    OUTPUT_VARIABLE _vo_uit ERROR_QUIET RESULT_VARIABLE _vo_rc)
+  set(_vo_streep "==================================================")
+  string(FIND "${_vo_uit}" "${_vo_streep}" _vo_begin)
+  string(FIND "${_vo_uit}" "${_vo_streep}" _vo_eind REVERSE)
+  set(_vo_code "*(.text .stub .text.* .gnu.linkonce.t.*)")
+  set(_vo_data "*(.rodata .rodata.* .gnu.linkonce.r.*)")
+  if(_vo_rc EQUAL 0 AND _vo_begin GREATER -1 AND _vo_eind GREATER _vo_begin)
+    math(EXPR _vo_begin "${_vo_begin} + 50")
+    math(EXPR _vo_lengte "${_vo_eind} - ${_vo_begin}")
+    string(SUBSTRING "${_vo_uit}" ${_vo_begin} ${_vo_lengte} _vo_script)
+    string(FIND "${_vo_script}" "${_vo_code}" _vo_heeft_code)
+    string(FIND "${_vo_script}" "${_vo_data}" _vo_heeft_data)
+    if(_vo_heeft_code GREATER -1 AND _vo_heeft_data GREATER -1)
+      file(STRINGS "${VDV_OPSTARTVOLGORDE}" _vo_secties REGEX "^\\.(text|rodata)\\.[A-Za-z0-9_.$]+$")
+      set(_vo_tekst "")
+      set(_vo_ro "")
+      foreach(_vo_sectie IN LISTS _vo_secties)
+        if(_vo_sectie MATCHES "^\\.text")
+          string(APPEND _vo_tekst "    *(${_vo_sectie})\n")
+        else()
+          string(APPEND _vo_ro "    *(${_vo_sectie})\n")
+        endif()
+      endforeach()
+      file(WRITE "${_vo_map}/code.ld" "${_vo_tekst}")
+      file(WRITE "${_vo_map}/data.ld" "${_vo_ro}")
+      string(REPLACE "${_vo_code}" "INCLUDE \"${_vo_map}/code.ld\"\n    ${_vo_code}" _vo_script "${_vo_script}")
+      string(REPLACE "${_vo_data}" "INCLUDE \"${_vo_map}/data.ld\"\n    ${_vo_data}" _vo_script "${_vo_script}")
+      file(WRITE "${_vo_map}/programma.ld" "${_vo_script}")
+      set(VDV_OPSTARTSCRIPT "${_vo_map}/programma.ld")
+    endif()
+  endif()
+  if(NOT VDV_OPSTARTSCRIPT)
+    message(STATUS "The linker's script could not be read: the program links without the start's order")
+  endif()
+endif()
+function(vdv_opstartvolgorde target)
+  if(VDV_OPSTARTSCRIPT)
+    target_link_options(${target} PRIVATE "LINKER:-T,${VDV_OPSTARTSCRIPT}")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${VDV_OPSTARTSCRIPT}")
+  endif()
+endfunction()
+
 # Debug information compressed (zlib) in the objects, archives and programs: about 27 programs
 # each hold the whole desktop library, and uncompressed their debug information alone filled
 # the disk of a CI machine. gdb, addr2line and the sanitizers' symbolizer read it as it is.

@@ -1,6 +1,7 @@
 #include "desktop/stijl/Lettertypen.h"
 
 #include "embedded/DejaVuSansAstro.h"
+#include "embedded/DejaVuSansBold.h"
 #include "embedded/NotoSansSymbols2.h"
 #include "embedded/SternwaldAstro.h"
 
@@ -42,8 +43,16 @@ const QStringList& Lettertypen::AstroFamilies()
 QStringList Lettertypen::Installeer()
 {
     auto& families = Families();
+    // The installed fonts are read first: a face registered before them gives way to an
+    // installed file of the same family and style, and the interface would draw DejaVu Sans
+    // and Noto Sans Symbols 2 from the system's files beside the program's own copies, each
+    // file once more for every thread that draws text. Registered after them, the program's
+    // bytes are the one copy that the interface, the wheel and the reports read.
+    QFontDatabase::families();
     families[2] = Registreer(embedded::SternwaldAstro(), families[2]);
     families[1] = Registreer(embedded::DejaVuSansAstro(), families[1]);
+    // The interface's bold text (headings, the selected tab) from the bold face the reports ship.
+    Registreer(embedded::DejaVuSansBold(), families[1]);
     families[3] = Registreer(embedded::NotoSansSymbols2(), families[3]);
     QFont font = QGuiApplication::font();
     font.setFamilies(AstroFamilies());

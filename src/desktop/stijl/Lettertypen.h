@@ -1,10 +1,12 @@
 #pragma once
 
-// The fonts of the user interface. The three glyph fonts that ship inside the program are
-// made known to Qt's font database, and the application font becomes the glyph font-family
-// list, so that every text (labels, buttons, tables) draws planet, sign and aspect glyphs
-// from the astro fonts and everything else from the regular face. Qt takes each character
-// from the first family in the list that has it, so the regular faces come first:
+// The fonts of the user interface. The three glyph fonts that ship inside the program, and
+// the bold face of DejaVu Sans beside them, are made known to Qt's font database after the
+// installed fonts, so that the interface reads the program's own copies of faces the system
+// has too. The application font becomes the glyph font-family list, so that every text
+// (labels, buttons, tables) draws planet, sign and aspect glyphs from the astro fonts and
+// everything else from the regular face. Qt takes each character from the first family in
+// the list that has it, so the regular faces come first:
 //   "Inter", "DejaVu Sans", "VivorEdirezi" (the program's own glyphs), "Noto Sans Symbols 2".
 // The program's own font holds a space of its own, wider than the text face's; first in the
 // list it would widen every space of every text. It has no character the text faces have

@@ -205,10 +205,30 @@ private:
             });
             return;
         }
-        // VDV_SMAPS=<folder>: each process leaves its mappings there, to see what holds the memory.
+        // VDV_SMAPS=<folder>: each process leaves its mappings there, to see what holds the memory:
+        // "smaps-<pid>", and "pages-<pid>", each line of /proc/self/maps followed by a line of
+        // one digit per page of it, 1 for a page that is resident (which functions and which
+        // data of the program's file a start has brought in).
         if (const char* map = std::getenv("VDV_SMAPS"); map != nullptr) {
             std::ifstream in("/proc/self/smaps");
             std::ofstream(std::filesystem::path(map) / ("smaps-" + std::to_string(::getpid()))) << in.rdbuf();
+            std::ifstream maps("/proc/self/maps");
+            std::ofstream uit(std::filesystem::path(map) / ("pages-" + std::to_string(::getpid())));
+            std::FILE* pm = std::fopen("/proc/self/pagemap", "rb");
+            for (std::string regel; pm != nullptr && std::getline(maps, regel);) {
+                unsigned long long a = 0, b = 0, off = 0;
+                if (std::sscanf(regel.c_str(), "%llx-%llx %*s %llx", &a, &b, &off) != 3) continue;
+                uit << regel << "\n";
+                std::string bits;
+                for (unsigned long long q = a; q < b; q += 4096) {
+                    unsigned long long e = 0;
+                    std::fseek(pm, static_cast<long>(q / 4096 * 8), SEEK_SET);
+                    if (std::fread(&e, 8, 1, pm) != 1) e = 0;
+                    bits += (e >> 63) ? '1' : '0';
+                }
+                uit << bits << "\n";
+            }
+            if (pm != nullptr) std::fclose(pm);
         }
         std::printf("eerste_frame_ms=%.1f rss_mib=%.1f piek_mib=%.1f processor_ms=%.1f pss_mib=%.1f venster_ms=%.1f "
                     "gereed_ms=%.1f\n",
