@@ -99,18 +99,22 @@ struct Staat {
     }
 
     // The caller's supply: the places below `k` are there. The threads that work take them
-    // without a lock; those that wait are woken a few places at a time (each wake costs
-    // the supply a lock), and all of them at the end of the supply. The store and the count
-    // of the waiting are ordered against a waiting thread's count and its look at the places
-    // (sequentially consistent): either it sees the places or the supply sees it wait.
+    // without a lock; while threads wait, each new place wakes one of them (the lock is taken
+    // only then), so a place is never left waiting for the next ones to be read, and all of
+    // them wake at the end of the supply. The store and the count of the waiting are ordered
+    // against a waiting thread's count and its look at the places (sequentially consistent):
+    // either it sees the places or the supply sees it wait.
     bool Meld(std::size_t k)
     {
         Aantal.store(k, std::memory_order_seq_cst);
-        if (const int wachtend = Wachtend.load(std::memory_order_seq_cst);
-            wachtend > 0 && k - Gewekt >= static_cast<std::size_t>(std::min(wachtend, 8))) {
+        if (Wachtend.load(std::memory_order_seq_cst) > 0 && k > Gewekt) {
+            const std::size_t nieuw = k - Gewekt;
             Gewekt = k;
             const std::lock_guard slot(Slot);
-            Meer.notify_all();
+            if (nieuw >= static_cast<std::size_t>(Wachtend.load(std::memory_order_relaxed)))
+                Meer.notify_all();
+            else
+                for (std::size_t n = 0; n < nieuw; ++n) Meer.notify_one();
         }
         return Doorgaan();
     }
