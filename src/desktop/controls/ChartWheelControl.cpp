@@ -3,6 +3,7 @@
 #include "core/base/Enum.h"
 #include "core/format/Formatteer.h"
 #include "core/rendering/KleurTekst.h"
+#include "core/utilities/GraadDelen.h"
 #include "core/utilities/HoekWiskunde.h"
 #include "rendering/ChartRenderer.h"
 #include "rendering/QPainterWielTekenVlak.h"
@@ -11,6 +12,7 @@
 #include <QHoverEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QQuickWindow>
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
@@ -70,7 +72,125 @@ template <class Hit> const Hit* Dichtste(const std::vector<Hit>* hits, QPointF p
     return beste;
 }
 
+// Two angles apart, in degrees from 0 to 180.
+double Afstand(double a, double b)
+{
+    const double d = std::fmod(std::fabs(a - b), 360.0);
+    return d > 180.0 ? 360.0 - d : d;
+}
+
+// The degree, the sign and the minute a text shows of a longitude.
+bool ZelfdeMinuut(double a, double b)
+{
+    const auto x = GraadDelen::VanLengte(a, Boogprecisie::Minuut);
+    const auto y = GraadDelen::VanLengte(b, Boogprecisie::Minuut);
+    if (!x || !y) return false;
+    return x->Teken == y->Teken && x->Graden == y->Graden && x->Minuten == y->Minuten;
+}
+
+// A longitude drawn at the same place (within `marge` degrees), and with the same text when
+// its degree and minute are shown.
+bool ZelfdeLengte(double a, double b, double marge, bool metTekst = false)
+{
+    return Afstand(a, b) <= marge && (!metTekst || ZelfdeMinuut(a, b));
+}
+
+template <class T> bool Gelijk(const std::optional<Lijst<T>>& a, const std::optional<Lijst<T>>& b)
+{
+    if (a.has_value() != b.has_value()) return false;
+    return !a || std::equal(a->begin(), a->end(), b->begin(), b->end());
+}
+
+bool ZelfdePosities(const Lijst<PuntPositie>& a, const Lijst<PuntPositie>& b, double marge, bool metGraden)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].Punt != b[i].Punt || a[i].Beweging() != b[i].Beweging() ||
+            !ZelfdeLengte(a[i].Longitude, b[i].Longitude, marge, metGraden) ||
+            !(std::fabs(a[i].Latitude - b[i].Latitude) <= marge))
+            return false;
+    return true;
+}
+
+// An aspect's line fades with its orb by a tenth of its strength per degree: within this
+// the line's alpha stays within half a step of 255.
+constexpr double OrbMarge = 10.0 * 0.5 / 255.0;
+
 } // namespace
+
+bool ChartWheelControl::TekentHetzelfde(const ChartRenderData& a, const ChartRenderData& b, double randPixels,
+                                        bool metGraden)
+{
+    if (!(randPixels > 0)) return false;
+    // A point is drawn at its longitude less the wheel's rotation (the Ascendant's): each of
+    // the two may take half the margin.
+    const double marge = ZelfdeBeeldMarge / 2 / randPixels * 180.0 / 3.14159265358979323846;
+    if (!ZelfdeLengte(a.Asc, b.Asc, marge) || !ZelfdeLengte(a.Mc, b.Mc, marge)) return false;
+    if (a.ToonAlles != b.ToonAlles || a.GeselecteerdPunt != b.GeselecteerdPunt ||
+        a.TransitAspectType != b.TransitAspectType || a.BuitenRingLabel != b.BuitenRingLabel ||
+        !Gelijk(a.Markering, b.Markering) || !Gelijk(a.PatroonBogen, b.PatroonBogen))
+        return false;
+    if (!ZelfdePosities(a.Posities, b.Posities, marge, metGraden)) return false;
+    if (a.BuitenRingPosities.has_value() != b.BuitenRingPosities.has_value() ||
+        (a.BuitenRingPosities && !ZelfdePosities(*a.BuitenRingPosities, *b.BuitenRingPosities, marge, metGraden)))
+        return false;
+    if (a.Huizen.size() != b.Huizen.size()) return false;
+    for (std::size_t i = 0; i < a.Huizen.size(); ++i)
+        if (a.Huizen[i].Huis != b.Huizen[i].Huis || !ZelfdeLengte(a.Huizen[i].Longitude, b.Huizen[i].Longitude, marge))
+            return false;
+    // The aspects in any order: their order (heaviest first, then the smaller orb) changes as
+    // orbs pass each other, which only changes which of two crossing lines lies on top.
+    if (a.Aspecten.size() != b.Aspecten.size()) return false;
+    for (const Aspect& x : a.Aspecten) {
+        const auto y = std::find_if(b.Aspecten.begin(), b.Aspecten.end(), [&x](const Aspect& kandidaat) {
+            return x.Type == kandidaat.Type && x.PuntA == kandidaat.PuntA && x.PuntB == kandidaat.PuntB;
+        });
+        if (y == b.Aspecten.end() || x.IsApplying != y->IsApplying || x.ExacteHoek != y->ExacteHoek ||
+            !(std::fabs(x.Orb - y->Orb) <= OrbMarge))
+            return false;
+    }
+    if (a.VasteSterren.size() != b.VasteSterren.size()) return false;
+    for (std::size_t i = 0; i < a.VasteSterren.size(); ++i) {
+        const VasteSterPositie &x = a.VasteSterren[i], &y = b.VasteSterren[i];
+        if (x.Naam != y.Naam || !ZelfdeLengte(x.Longitude, y.Longitude, marge) ||
+            !(std::fabs(x.Latitude - y.Latitude) <= marge))
+            return false;
+    }
+    return true;
+}
+
+void ChartWheelControl::VernieuwHits(const ChartRenderData& nieuw)
+{
+    const ChartRenderData& oud = *hitsData_;
+    const auto zoek = [&](const PuntPositie& p) -> const PuntPositie* {
+        for (std::size_t i = 0; i < oud.Posities.size() && i < nieuw.Posities.size(); ++i)
+            if (oud.Posities[i] == p) return &nieuw.Posities[i];
+        if (oud.BuitenRingPosities && nieuw.BuitenRingPosities)
+            for (std::size_t i = 0; i < oud.BuitenRingPosities->size() && i < nieuw.BuitenRingPosities->size(); ++i)
+                if ((*oud.BuitenRingPosities)[i] == p) return &(*nieuw.BuitenRingPosities)[i];
+        return nullptr;
+    };
+    auto planeten = std::make_shared<std::vector<PlaneetHit>>(*PlaneetHits());
+    for (PlaneetHit& h : *planeten)
+        if (const PuntPositie* p = zoek(h.Positie)) h.Positie = *p;
+    auto sterren = std::make_shared<std::vector<SterHit>>(*SterHits());
+    for (SterHit& h : *sterren)
+        for (std::size_t i = 0; i < oud.VasteSterren.size() && i < nieuw.VasteSterren.size(); ++i)
+            if (oud.VasteSterren[i] == h.Ster) {
+                h.Ster = nieuw.VasteSterren[i];
+                break;
+            }
+    // A mirror point moves against its source: both mirrors turn the longitude around.
+    auto spiegels = std::make_shared<std::vector<SpiegelHit>>(*SpiegelHits());
+    for (SpiegelHit& h : *spiegels)
+        if (const PuntPositie* p = zoek(h.Bron)) {
+            h.Lengte = HoekWiskunde::Normaliseer360(h.Lengte - (p->Longitude - h.Bron.Longitude));
+            h.Bron = *p;
+        }
+    planeetHits_.store(std::move(planeten), std::memory_order_release);
+    sterHits_.store(std::move(sterren), std::memory_order_release);
+    spiegelHits_.store(std::move(spiegels), std::memory_order_release);
+}
 
 ChartWheelControl::ChartWheelControl(QQuickItem* ouder)
     : PolijstTekening(ouder), settings_(std::make_shared<const ChartDisplaySettings>()),
@@ -104,9 +224,19 @@ void ChartWheelControl::SetOmgeving(WielOmgeving* omgeving)
 
 void ChartWheelControl::SetChartData(std::shared_ptr<const ChartRenderData> data)
 {
-    // Also the same data again: a view model re-announces data it changed in place.
+    // The same data again is drawn again: a view model re-announces data it changed in place.
+    const qreal verhouding = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const double rand = std::min(width(), height()) / 2 * zoom_ * verhouding;
+    const bool zelfdeBeeld =
+        data && getekend_ && hitsData_ && data != data_ && data != getekend_ &&
+        TekentHetzelfde(*getekend_, *data, rand, settings_->Layers && settings_->Layers->PlanetDegrees());
+    if (zelfdeBeeld) {
+        VernieuwHits(*data);
+        hitsData_ = data;
+    } else {
+        update();
+    }
     data_ = std::move(data);
-    update();
     emit chartDataGewijzigd();
 }
 
@@ -170,12 +300,17 @@ void ChartWheelControl::TekenOp(QPainter& painter)
     const auto settings = settings_;
     const auto context = context_;
     const double w = width(), h = height();
+    getekend_.reset();
+    hitsData_.reset();
     if (!data || w < 10 || h < 10) return;
     if (!painter.isActive()) {
         context->Logger->Info("ChartDrawOp: geen Skia context");
         return;
     }
     TekenOpPoolDraad([&] { Teken(painter, *data, *settings, *context, w, h); });
+    getekend_ = data;
+    hitsData_ = data;
+    ++tekeningen_;
 }
 
 void ChartWheelControl::Teken(QPainter& schilder, const ChartRenderData& data, const ChartDisplaySettings& settings,

@@ -13,6 +13,15 @@
 // draws with TekenOp. The three hit lists cross only as whole read-only lists, published
 // with a release store and read once per event with an acquire load.
 //
+// A new chart that would draw the picture on screen again (a chart that follows the clock,
+// from one second to the next) keeps that picture: every line, ring and glyph would move by
+// less than a quarter of a device pixel at the wheel's rim (ZelfdeBeeldMarge), every text
+// (the degree and minute of a point where the wheel shows them, a caption) and every mark
+// (retrograde, stationary, an aspect, a highlight) would be the same; the aspects may come in
+// another order. The hit lists then carry the new positions at the places drawn, so a tooltip
+// or a click reports the chart shown in the tables; the picture is drawn anew once the chart
+// has moved further from the one drawn. The same value given again is drawn again.
+//
 // From QML: `chartData` and `settings` take the values a view model hands out (see
 // ControlWaarden.h). `hoveredPlanet` is the point under the pointer: the control sets it
 // as the pointer moves, and a layout may set it too. `selectedPlanet` is only set from
@@ -144,6 +153,16 @@ public:
     static double GewensteZijde(double beschikbaarBreedte, double beschikbaarHoogte);
     // The background colour of a scheme text; opaque black when it does not parse.
     static QColor ParseColor(const std::string& hex);
+    // How far, in device pixels at the rim, the wheel may lag behind its chart before it is
+    // drawn anew.
+    static constexpr double ZelfdeBeeldMarge = 0.25;
+    // Whether `nieuw` draws the picture of `getekend` on a wheel whose rim is `randPixels`
+    // device pixels from its centre, `metGraden` when it shows the points' degrees (see above).
+    static bool TekentHetzelfde(const ChartRenderData& getekend, const ChartRenderData& nieuw, double randPixels,
+                                bool metGraden);
+    // The drawing passes so far (tests).
+    long AantalTekeningen() const noexcept { return tekeningen_; }
+
     // A wheel in a new square bitmap without a control (white, zoom 1, no pan).
     static QImage RenderToBitmap(const WielContext& context, const ChartRenderData& data,
                                  const ChartDisplaySettings& settings, int grootte);
@@ -181,8 +200,16 @@ private:
     // Rings the hovered and the selected point at their glyphs, in control pixels.
     void TekenMarkeringen(QPainter& schilder, const std::vector<PlaneetHit>& hits, const ChartDisplaySettings& settings,
                           double zoom) const;
+    // The hit lists at the places drawn, with the positions of `nieuw` in place of those of
+    // hitsData_, which must have the same points in the same order.
+    void VernieuwHits(const ChartRenderData& nieuw);
 
     std::shared_ptr<const ChartRenderData> data_;
+    // The chart of the picture on screen, and the chart whose positions the hit lists carry;
+    // none before the first drawing pass (or after one that drew nothing).
+    std::shared_ptr<const ChartRenderData> getekend_;
+    std::shared_ptr<const ChartRenderData> hitsData_;
+    long tekeningen_ = 0;
     std::shared_ptr<const ChartDisplaySettings> settings_;
     std::shared_ptr<const WielContext> context_;
     QPointer<WielOmgeving> omgeving_;

@@ -124,6 +124,17 @@ void KiesTextureAtlas()
         if (!qEnvironmentVariableIsSet(naam)) qputenv(naam, "256");
 }
 
+// The scene graph draws its opaque items front to back against a depth buffer, which it
+// clears and tests on every frame over the whole window: a graphics card does that at next
+// to no cost, a software rasteriser (Mesa's llvmpipe, where there is no card) pays for it
+// per pixel, about a third of the frame of an idle window. The windows are flat, so without it every
+// item is drawn in its order with the same picture. A choice the user's environment makes is
+// kept.
+void KiesZonderDiepteBuffer()
+{
+    if (!qEnvironmentVariableIsSet("QSG_NO_DEPTH_BUFFER")) qputenv("QSG_NO_DEPTH_BUFFER", "1");
+}
+
 void InstalleerProcesHandlers()
 {
     std::set_terminate(&BijOnafgehandeldeFout);
@@ -429,6 +440,7 @@ int Program::Main(int argc, char* argv[])
     // The style's windows take light or dark from the system's palette (Thema) themselves.
     vdv::Vensterstijl::Kies();
     KiesTextureAtlas();
+    KiesZonderDiepteBuffer();
     // A widget application, for the one widget window the program shows: the system's
     // print dialog (SysteemPrintDialoog).
     QApplication toepassing(argc, argv);

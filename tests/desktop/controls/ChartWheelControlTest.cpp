@@ -378,6 +378,91 @@ TEST(ChartWheelControlStatics, GrootteKleurEnBitmap)
     EXPECT_EQ(b.pixel(1, 1), qRgb(255, 255, 255)); // white, not the scheme's background
 }
 
+// A chart that would draw the same picture: every drawn angle within a quarter of a device
+// pixel at the rim (half of it for a longitude, half for the rotation: at a rim of 200 pixels
+// 0.125 / 200 rad = 0.0358 degrees, at 2000 pixels 0.00358 degrees), every text the same
+// (degree, sign and minute, rounded, where the points' degrees are shown), every mark the same.
+TEST(ChartWheelControlStatics, TekentHetzelfdeBinnenEenKwartPixel)
+{
+    ChartRenderData basis;
+    basis.Asc = 100.0;
+    basis.Mc = 10.0;
+    basis.Posities = Lijst<PuntPositie>{PuntPositie{AstroPoint::Zon, 190.5, 0.0, 1.0, 0.9856},
+                                        PuntPositie{AstroPoint::Maan, 45.5, 4.2, 0.0026, 13.2}};
+    basis.Huizen = Lijst<HuisCusp>{HuisCusp{1, 100.0}, HuisCusp{10, 10.0}};
+    basis.Aspecten = Lijst<Aspect>{Aspect{AspectType::Trigon, AstroPoint::Zon, AstroPoint::Maan, 120.0, 5.0, true}};
+    basis.VasteSterren = Lijst<VasteSterPositie>{VasteSterPositie{"Regulus", 150.1, 0.4}};
+
+    const auto metPunt = [](ChartRenderData d, std::size_t i, auto wijzig) {
+        std::vector<PuntPositie> p(d.Posities.begin(), d.Posities.end());
+        wijzig(p[i]);
+        d.Posities = Lijst<PuntPositie>(std::move(p));
+        return d;
+    };
+    const auto metOrb = [](ChartRenderData d, double orb, bool applying = true) {
+        d.Aspecten = Lijst<Aspect>{Aspect{AspectType::Trigon, AstroPoint::Zon, AstroPoint::Maan, 120.0, orb, applying}};
+        return d;
+    };
+    ChartRenderData allesVerder = basis;
+    allesVerder.Asc += 0.005;
+    allesVerder.Mc += 0.005;
+    allesVerder = metPunt(metPunt(allesVerder, 0, [](PuntPositie& p) { p.Longitude += 0.005; }), 1,
+                          [](PuntPositie& p) { p.Longitude += 0.005; });
+    allesVerder.Huizen = Lijst<HuisCusp>{HuisCusp{1, 100.005}, HuisCusp{10, 10.005}};
+    allesVerder.VasteSterren = Lijst<VasteSterPositie>{VasteSterPositie{"Regulus", 150.105, 0.4}};
+    ChartRenderData gemarkeerd = basis;
+    gemarkeerd.Markering = Lijst<AstroPoint>{AstroPoint::Zon};
+    ChartRenderData metLabel = basis;
+    metLabel.BuitenRingLabel = "Transits";
+    ChartRenderData anderOnderschrift = basis;
+    anderOnderschrift.Label = "1-1-2024 13:00:01"; // not drawn
+    ChartRenderData andereSter = basis;
+    andereSter.VasteSterren = Lijst<VasteSterPositie>{VasteSterPositie{"Spica", 150.1, 0.4}};
+
+    struct Geval {
+        const char* naam;
+        ChartRenderData nieuw;
+        double rand;
+        bool zelfde;
+        bool graden = false; // the points' degrees and minutes shown
+    };
+    const Geval gevallen[] = {
+        {"every angle 0.005 on (0.3 minutes)", allesVerder, 200, true},
+        {"the same at a rim ten times as far", allesVerder, 2000, false},
+        {"Sun 0.003 on at 2000 pixels", metPunt(basis, 0, [](PuntPositie& p) { p.Longitude += 0.003; }), 2000, true},
+        {"Sun 0.005 on at 2000 pixels", metPunt(basis, 0, [](PuntPositie& p) { p.Longitude += 0.005; }), 2000, false},
+        {"every angle 0.005 on, with the degrees", allesVerder, 200, true, true},
+        // 190.5085 is 10 Libra 30.51', shown as 31'.
+        {"Sun's minute shown", metPunt(basis, 0, [](PuntPositie& p) { p.Longitude = 190.5085; }), 200, false, true},
+        {"Sun's minute not shown", metPunt(basis, 0, [](PuntPositie& p) { p.Longitude = 190.5085; }), 200, true},
+        {"Sun turns retrograde", metPunt(basis, 0, [](PuntPositie& p) { p.Speed = -0.01; }), 200, false},
+        {"Sun stands still", metPunt(basis, 0, [](PuntPositie& p) { p.Speed = 0.0001; }), 200, false},
+        {"Moon's latitude 0.01 on", metPunt(basis, 1, [](PuntPositie& p) { p.Latitude += 0.01; }), 200, true},
+        {"Moon without a longitude", metPunt(basis, 1, [](PuntPositie& p) { p.Longitude = NAN; }), 200, false},
+        {"orb 0.01 wider", metOrb(basis, 5.01), 200, true},
+        {"orb 0.03 wider", metOrb(basis, 5.03), 200, false},
+        {"aspect separating", metOrb(basis, 5.0, false), 200, false},
+        {"the Sun highlighted", gemarkeerd, 200, false},
+        {"an outer ring's caption", metLabel, 200, false},
+        {"another chart caption", anderOnderschrift, 200, true},
+        {"another star", andereSter, 200, false},
+        {"no rim", basis, 0, false},
+    };
+    for (const Geval& g : gevallen)
+        EXPECT_EQ(ChartWheelControl::TekentHetzelfde(basis, g.nieuw, g.rand, g.graden), g.zelfde) << g.naam;
+
+    // The aspects in another order (their order follows the orbs) draw the same lines.
+    const Aspect trigon{AspectType::Trigon, AstroPoint::Zon, AstroPoint::Maan, 120.0, 5.0, true};
+    const Aspect vierkant{AspectType::Kwadrant, AstroPoint::Zon, AstroPoint::Ascendant, 90.0, 2.0, false};
+    const Aspect oppositie{AspectType::Oppositie, AstroPoint::Zon, AstroPoint::Ascendant, 180.0, 2.0, false};
+    ChartRenderData twee = basis, omgekeerd = basis, ander = basis;
+    twee.Aspecten = Lijst<Aspect>{trigon, vierkant};
+    omgekeerd.Aspecten = Lijst<Aspect>{vierkant, trigon};
+    ander.Aspecten = Lijst<Aspect>{oppositie, trigon};
+    EXPECT_TRUE(ChartWheelControl::TekentHetzelfde(twee, omgekeerd, 200, false));
+    EXPECT_FALSE(ChartWheelControl::TekentHetzelfde(twee, ander, 200, false));
+}
+
 TEST(AspectKleurPalette, DetectieEnKleuren)
 {
     EXPECT_EQ(AspectKleurPalette::DetecteerAspect(10, 200, 10), AspectType::Oppositie); // 170 is within 10 of 180
@@ -421,6 +506,67 @@ TEST(ChartWheelControlScene, WielInEenQmlScene)
     EXPECT_NE(beeld.pixel(150, 150), beeld.pixel(150, 8));
     // The drawing pass published its hits in control pixels.
     EXPECT_EQ(wiel->PlaneetHits()->size(), 2u);
+}
+
+// A chart that follows the clock: from one second to the next the wheel keeps its picture
+// and only its hits take the new positions; a chart that moved further, or the same chart
+// given again, is drawn anew.
+TEST(ChartWheelControlScene, EenKleineStapHoudtHetBeeld)
+{
+    QQuickView view;
+    WielOmgeving omgeving(TestContext());
+    view.engine()->rootContext()->setContextProperty(QStringLiteral("wielOmgeving"), &omgeving);
+    QQmlComponent component(view.engine());
+    component.setData(R"(
+        import QtQuick
+        import Vededuvezi
+        Rectangle {
+            width: 400; height: 400; color: "white"
+            ChartWheelControl { objectName: "wiel"; anchors.fill: parent; omgeving: wielOmgeving }
+        })",
+                      QUrl());
+    QObject* root = component.create();
+    ASSERT_NE(root, nullptr) << component.errorString().toStdString();
+    view.setContent(QUrl(), &component, root);
+    auto* wiel = root->findChild<ChartWheelControl*>("wiel");
+    ASSERT_NE(wiel, nullptr);
+    const auto chart = [](double zon, double asc) {
+        auto d = std::make_shared<ChartRenderData>();
+        d->Asc = asc;
+        d->Posities = Lijst<PuntPositie>{PuntPositie{AstroPoint::Zon, zon, 0.0, 1.0, 0.9856}};
+        return d;
+    };
+    wiel->SetChartData(chart(190.5, 100.0));
+    view.show();
+    const QImage eerst = view.grabWindow();
+    const long tekeningen = wiel->AantalTekeningen();
+    ASSERT_GE(tekeningen, 1);
+    ASSERT_EQ(wiel->PlaneetHits()->size(), 1u);
+    const PlaneetHit hit = wiel->PlaneetHits()->front();
+
+    // A second of the Sun and of the Ascendant (15 arc seconds): far below a pixel at a rim of 200.
+    wiel->SetChartData(chart(190.5 + 1.0 / 86400, 100.0 + 15.0 / 3600));
+    EXPECT_EQ(view.grabWindow(), eerst);
+    EXPECT_EQ(wiel->AantalTekeningen(), tekeningen);
+    ASSERT_EQ(wiel->PlaneetHits()->size(), 1u);
+    EXPECT_DOUBLE_EQ(wiel->PlaneetHits()->front().Positie.Longitude, 190.5 + 1.0 / 86400);
+    EXPECT_EQ(wiel->PlaneetHits()->front().X, hit.X);
+    EXPECT_EQ(wiel->PlaneetHits()->front().Y, hit.Y);
+
+    // Steps that add up are measured from the picture drawn, not from the last step.
+    for (int s = 2; s <= 20; ++s) wiel->SetChartData(chart(190.5, 100.0 + s * 15.0 / 3600));
+    view.grabWindow();
+    EXPECT_EQ(wiel->AantalTekeningen(), tekeningen + 1);
+
+    const auto zelfde = wiel->ChartData();
+    wiel->SetChartData(zelfde);
+    view.grabWindow();
+    EXPECT_EQ(wiel->AantalTekeningen(), tekeningen + 2);
+
+    wiel->SetChartData(chart(200.0, 100.0));
+    view.grabWindow();
+    EXPECT_EQ(wiel->AantalTekeningen(), tekeningen + 3);
+    EXPECT_NE(wiel->PlaneetHits()->front().X, hit.X);
 }
 
 } // namespace
