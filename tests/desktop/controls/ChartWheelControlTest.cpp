@@ -472,25 +472,43 @@ TEST(AspectKleurPalette, DetectieEnKleuren)
     EXPECT_EQ(AspectKleurPalette::VoorType(AspectType::Trigon), QColor(0x00, 0xC8, 0x53, 0xD0));
 }
 
+// A square wheel filling a QML scene on a white ground; the layout passes the context on as
+// the program's main window does.
+struct WielScene {
+    QQuickView view;
+    WielOmgeving omgeving{TestContext()};
+    ChartWheelControl* wiel = nullptr;
+
+    explicit WielScene(int zijde)
+    {
+        view.engine()->rootContext()->setContextProperty(QStringLiteral("wielOmgeving"), &omgeving);
+        QQmlComponent component(view.engine());
+        component.setData(QStringLiteral(R"(
+            import QtQuick
+            import Vededuvezi
+            Rectangle {
+                width: %1; height: %1; color: "white"
+                ChartWheelControl { objectName: "wiel"; anchors.fill: parent; omgeving: wielOmgeving }
+            })")
+                              .arg(zijde)
+                              .toUtf8(),
+                          QUrl());
+        QObject* root = component.create();
+        if (root == nullptr) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return;
+        }
+        view.setContent(QUrl(), &component, root);
+        wiel = root->findChild<ChartWheelControl*>("wiel");
+    }
+};
+
 TEST(ChartWheelControlScene, WielInEenQmlScene)
 {
-    QQuickView view;
-    // The layout passes the context on as the program's main window does.
-    WielOmgeving omgeving(TestContext());
-    view.engine()->rootContext()->setContextProperty(QStringLiteral("wielOmgeving"), &omgeving);
-    QQmlComponent component(view.engine());
-    component.setData(R"(
-        import QtQuick
-        import Vededuvezi
-        Rectangle {
-            width: 300; height: 300; color: "white"
-            ChartWheelControl { objectName: "wiel"; anchors.fill: parent; omgeving: wielOmgeving }
-        })",
-                      QUrl());
-    QObject* root = component.create();
-    ASSERT_NE(root, nullptr) << component.errorString().toStdString();
-    view.setContent(QUrl(), &component, root);
-    auto* wiel = root->findChild<ChartWheelControl*>("wiel");
+    WielScene scene(300);
+    QQuickView& view = scene.view;
+    WielOmgeving& omgeving = scene.omgeving;
+    ChartWheelControl* wiel = scene.wiel;
     ASSERT_NE(wiel, nullptr);
     EXPECT_EQ(wiel->Omgeving(), &omgeving);
     EXPECT_EQ(wiel->Context(), omgeving.Context());
@@ -513,22 +531,9 @@ TEST(ChartWheelControlScene, WielInEenQmlScene)
 // given again, is drawn anew.
 TEST(ChartWheelControlScene, EenKleineStapHoudtHetBeeld)
 {
-    QQuickView view;
-    WielOmgeving omgeving(TestContext());
-    view.engine()->rootContext()->setContextProperty(QStringLiteral("wielOmgeving"), &omgeving);
-    QQmlComponent component(view.engine());
-    component.setData(R"(
-        import QtQuick
-        import Vededuvezi
-        Rectangle {
-            width: 400; height: 400; color: "white"
-            ChartWheelControl { objectName: "wiel"; anchors.fill: parent; omgeving: wielOmgeving }
-        })",
-                      QUrl());
-    QObject* root = component.create();
-    ASSERT_NE(root, nullptr) << component.errorString().toStdString();
-    view.setContent(QUrl(), &component, root);
-    auto* wiel = root->findChild<ChartWheelControl*>("wiel");
+    WielScene scene(400);
+    QQuickView& view = scene.view;
+    ChartWheelControl* wiel = scene.wiel;
     ASSERT_NE(wiel, nullptr);
     const auto chart = [](double zon, double asc) {
         auto d = std::make_shared<ChartRenderData>();
