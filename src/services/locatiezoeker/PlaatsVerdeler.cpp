@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <memory>
@@ -43,7 +44,10 @@ struct Staat {
 
     // The next place, once it is there; none when the supply ended without one more or
     // the run stops. A place is taken only once it is there, so any thread that waits can
-    // take the next one to come: one place more wakes one thread.
+    // take the next one to come. The supply wakes the waiting a few places at a time; a
+    // waiting thread also looks again after `Herkijk`, so a place that comes alone (a supply
+    // that stalls) is judged all the same instead of waiting for the next ones.
+    static constexpr std::chrono::milliseconds Herkijk{1};
     std::optional<std::size_t> Neem()
     {
         std::size_t i = Volgende.load(std::memory_order_relaxed);
@@ -55,12 +59,13 @@ struct Staat {
             }
             std::unique_lock slot(Slot);
             Wachtend.fetch_add(1, std::memory_order_seq_cst);
-            Meer.wait(slot, Stop, [&] {
+            const bool verder = Meer.wait_for(slot, Stop, Herkijk, [&] {
                 i = Volgende.load(std::memory_order_relaxed);
                 return i < Aantal.load(std::memory_order_seq_cst) || Aangevoerd ||
                        Mislukt.load(std::memory_order_relaxed);
             });
             Wachtend.fetch_sub(1, std::memory_order_relaxed);
+            if (!verder) continue; // no place yet, or the run stops: looked at from the top
             if (i >= Aantal.load(std::memory_order_relaxed)) return std::nullopt;
         }
     }
@@ -99,22 +104,18 @@ struct Staat {
     }
 
     // The caller's supply: the places below `k` are there. The threads that work take them
-    // without a lock; while threads wait, each new place wakes one of them (the lock is taken
-    // only then), so a place is never left waiting for the next ones to be read, and all of
-    // them wake at the end of the supply. The store and the count of the waiting are ordered
-    // against a waiting thread's count and its look at the places (sequentially consistent):
-    // either it sees the places or the supply sees it wait.
+    // without a lock; those that wait are woken a few places at a time (each wake costs
+    // the supply a lock), and all of them at the end of the supply. The store and the count
+    // of the waiting are ordered against a waiting thread's count and its look at the places
+    // (sequentially consistent): either it sees the places or the supply sees it wait.
     bool Meld(std::size_t k)
     {
         Aantal.store(k, std::memory_order_seq_cst);
-        if (Wachtend.load(std::memory_order_seq_cst) > 0 && k > Gewekt) {
-            const std::size_t nieuw = k - Gewekt;
+        if (const int wachtend = Wachtend.load(std::memory_order_seq_cst);
+            wachtend > 0 && k - Gewekt >= static_cast<std::size_t>(std::min(wachtend, 8))) {
             Gewekt = k;
             const std::lock_guard slot(Slot);
-            if (nieuw >= static_cast<std::size_t>(Wachtend.load(std::memory_order_relaxed)))
-                Meer.notify_all();
-            else
-                for (std::size_t n = 0; n < nieuw; ++n) Meer.notify_one();
+            Meer.notify_all();
         }
         return Doorgaan();
     }
