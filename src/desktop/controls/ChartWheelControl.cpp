@@ -22,6 +22,7 @@
 #include <exception>
 #include <functional>
 #include <limits>
+#include <numbers>
 
 namespace vdv {
 
@@ -124,7 +125,7 @@ bool ChartWheelControl::TekentHetzelfde(const ChartRenderData& a, const ChartRen
     if (!(randPixels > 0)) return false;
     // A point is drawn at its longitude less the wheel's rotation (the Ascendant's): each of
     // the two may take half the margin.
-    const double marge = ZelfdeBeeldMarge / 2 / randPixels * 180.0 / 3.14159265358979323846;
+    const double marge = ZelfdeBeeldMarge / 2 / randPixels * 180.0 / std::numbers::pi;
     if (!ZelfdeLengte(a.Asc, b.Asc, marge) || !ZelfdeLengte(a.Mc, b.Mc, marge)) return false;
     if (a.ToonAlles != b.ToonAlles || a.GeselecteerdPunt != b.GeselecteerdPunt ||
         a.TransitAspectType != b.TransitAspectType || a.BuitenRingLabel != b.BuitenRingLabel ||
