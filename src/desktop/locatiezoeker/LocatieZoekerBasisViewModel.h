@@ -19,6 +19,7 @@
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/LocalizedViewModel.h"
+#include "desktop/kit/Scherm.h"
 #include "desktop/locatiezoeker/VoortgangsRem.h"
 #include "desktop/scherm/SchermOpening.h"
 #include "services/locatiezoeker/PlaatsVerdeler.h"
@@ -31,6 +32,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vdv {
@@ -115,6 +117,21 @@ public:
     // unknown and hands that to `bouw` on the user-interface thread (false for a chart
     // without a person); a read that fails, or a `bouw` that throws, goes to `mislukt`.
     static void LeesTijdOnbekend(const SchermOpening& opening, std::function<void(bool)> bouw, SchermMislukt mislukt);
+    // The finder `Zoeker` made of `a` once that is read, handed with its title to `gebouwd`.
+    template <class Zoeker>
+    static void BouwNaGeboortetijd(const SchermOpening& opening, typename Zoeker::Argumenten a, SchermGebouwd gebouwd,
+                                   SchermMislukt mislukt)
+    {
+        LeesTijdOnbekend(
+            opening,
+            [a = std::move(a), &uitvoerder = opening.Uitvoerder, gebouwd = std::move(gebouwd)](bool onbekend) mutable {
+                a.TijdOnbekend = onbekend;
+                auto vm = MaakScherm<Zoeker>(std::move(a), uitvoerder);
+                const QString titel = vm->SchermTitel();
+                gebouwd(SchermMetTitel{std::move(vm), titel});
+            },
+            std::move(mislukt));
+    }
     ~LocatieZoekerBasisViewModel() override;
 
     using LocalizedViewModel::Dispose;

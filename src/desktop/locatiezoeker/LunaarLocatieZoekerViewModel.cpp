@@ -114,15 +114,7 @@ void LunaarLocatieZoekerViewModel::Open(const SchermOpening& o, SchermGebouwd ge
             venster->Open("toonSolaarLocatieZoekerCommand", kaart, terug);
         };
         a.Logger = logger;
-        LeesTijdOnbekend(
-            o,
-            [a = std::move(a), &uitvoerder = o.Uitvoerder, gebouwd](bool onbekend) mutable {
-                a.TijdOnbekend = onbekend;
-                auto vm = MaakScherm<LunaarLocatieZoekerViewModel>(std::move(a), uitvoerder);
-                const QString titel = vm->SchermTitel();
-                gebouwd(SchermMetTitel{std::move(vm), titel});
-            },
-            mislukt);
+        BouwNaGeboortetijd<LunaarLocatieZoekerViewModel>(o, std::move(a), gebouwd, mislukt);
     } catch (...) {
         mislukt(std::current_exception());
     }

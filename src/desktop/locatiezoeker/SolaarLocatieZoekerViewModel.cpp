@@ -65,15 +65,7 @@ void SolaarLocatieZoekerViewModel::Open(const SchermOpening& o, SchermGebouwd ge
         a.HuisSysteem = o.Instellingen ? o.Instellingen->HuisSysteem : HouseSystem::Placidus;
         a.Sluiten = o.Terug;
         a.Logger = logger;
-        LeesTijdOnbekend(
-            o,
-            [a = std::move(a), &uitvoerder = o.Uitvoerder, gebouwd](bool onbekend) mutable {
-                a.TijdOnbekend = onbekend;
-                auto vm = MaakScherm<SolaarLocatieZoekerViewModel>(std::move(a), uitvoerder);
-                const QString titel = vm->SchermTitel();
-                gebouwd(SchermMetTitel{std::move(vm), titel});
-            },
-            mislukt);
+        BouwNaGeboortetijd<SolaarLocatieZoekerViewModel>(o, std::move(a), gebouwd, mislukt);
     } catch (...) {
         mislukt(std::current_exception());
     }
