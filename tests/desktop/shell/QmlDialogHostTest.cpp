@@ -19,6 +19,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -92,6 +93,44 @@ TEST(QmlDialogHostTest, ADialogAskedFromADialogOpensOverItCentredOnIt)
     ASSERT_NE(OpenVenster(), nullptr);
     EXPECT_EQ(OpenVenster()->transientParent(), &hoofd.venster);
     vierde->ok();
+    QCoreApplication::processEvents();
+}
+
+// A dialog shows at the size its text needs, centred at that size: a window manager keeps a
+// window that grows after it mapped at the size it mapped with, its text under its buttons.
+// The message is one of the restore's, naming a file deep in a folder tree.
+TEST(QmlDialogHostTest, ADialogShowsAtTheSizeItsTextNeeds)
+{
+    test::Taal taal("fr");
+    HoofdvensterVoorTest hoofd;
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QmlDialogHost host(engine);
+    const QString pad = QStringLiteral("/home/anne-marie/Documents/Praktijk Astrologie Amsterdam-Noord/Archief van "
+                                       "alle backups/2026/decembre/vededuvezi_20261231_195927_Dagelijks.db");
+    auto dialoog = std::make_shared<BerichtDialogViewModel>(
+        QStringLiteral("La restauration a échoué\nLa sauvegarde ") + pad +
+        QStringLiteral(" ne peut pas être lue : ce n'est pas une base de données de Sternwald. Rien n'a été "
+                       "restauré."));
+    host.Toon(dialoog, {});
+    QQuickWindow* venster = OpenVenster();
+    ASSERT_NE(venster, nullptr);
+    const QRect getoond = venster->geometry();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(venster));
+    venster->grabWindow(); // its first frame, layouts polished
+    EXPECT_EQ(venster->geometry(), getoond);
+    EXPECT_LE((venster->frameGeometry().center() - hoofd.venster.frameGeometry().center()).manhattanLength(), 2);
+    auto* tekst = venster->findChild<QQuickItem*>(QStringLiteral("BerichtText"));
+    auto* ok = venster->findChild<QQuickItem*>(QStringLiteral("OkKnop"));
+    ASSERT_NE(tekst, nullptr);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_GE(tekst->property("lineCount").toInt(), 6);
+    const QRectF vak =
+        tekst->mapRectToScene(QRectF(0, (tekst->height() - tekst->property("contentHeight").toReal()) / 2,
+                                     tekst->width(), tekst->property("contentHeight").toReal()));
+    EXPECT_GE(vak.top(), 0);
+    EXPECT_LE(vak.bottom(), ok->mapToScene(QPointF(0, 0)).y());
+    dialoog->ok();
     QCoreApplication::processEvents();
 }
 
