@@ -94,6 +94,25 @@ TestCase {
         compare(OnderhoudFabriek.opgeslagenLocatie(), "")
     }
 
+    // Once a new location is saved, the list is of the backups there, newest first.
+    function test_afterANewLocationIsSavedTheListShowsThatFoldersBackups() {
+        const w = createTemporaryObject(dialoog, null, { vm: OnderhoudFabriek.backupDialoogOpSchijf(), visible: true,
+                                                     height: 900 })
+        TestFabriek.voerWerkUit()
+        const lijst = deel(w, "backupLijst")
+        tryCompare(lijst, "count", 1)
+        compare(findChild(findChild(lijst, "backup_0"), "grootte").text, "10 B")
+        typ(deel(w, "locatie"), OnderhoudFabriek.andereBackupMap())
+        mouseClick(deel(w, "opslaanKnop"))
+        TestFabriek.voerWerkUit()
+        compare(deel(w, "statusTekst").text, "Instellingen opgeslagen")
+        compare(OnderhoudFabriek.opgeslagenLocatie(), OnderhoudFabriek.andereBackupMap())
+        tryCompare(lijst, "count", 2)
+        waitForRendering(w.contentItem)
+        compare(findChild(findChild(lijst, "backup_0"), "grootte").text, "30 B")
+        compare(findChild(findChild(lijst, "backup_1"), "grootte").text, "20 B")
+    }
+
     // A backup that fails names the folder and the system's reason; one that is made says where.
     function test_aBackupSaysWhereItWentOrWhyItDidNot() {
         const w = venster(0)
