@@ -14,6 +14,7 @@ import Vededuvezi
 // focus shows (`antwoordMetEnter`, for the window's Enter).
 FocusScope {
     id: paneel
+    objectName: "VraagPaneel"
     property string tekst
     property string jaTekst
     property string neeTekst
@@ -63,8 +64,10 @@ FocusScope {
         Label {
             id: vraagTekst
             objectName: "VraagText"
-            // Room for the scroll bar only while there is one.
-            width: vlak.width - (schuif.policy === ScrollBar.AlwaysOn ? schuif.width + 4 : 0)
+            // Room for the scroll bar whether it shows or not: were the text to wrap anew when
+            // it comes, the height the window asks would follow the bar, and the bar the height
+            // the window manager gives, one after the other.
+            width: vlak.width - schuif.width - 4
             height: Math.max(contentHeight, vlak.height)
             text: paneel.tekst
             font.pixelSize: Stijl.kopGrootte

@@ -109,6 +109,23 @@ TestCase {
         verify(onder(deel(w, "VraagText")) <= boven(deel(w, "JaKnop")))
     }
 
+    // Given less height than it asks (as a window manager may give it for a moment), the question
+    // scrolls, and the height it asks stays what its text needs: were its text to wrap anew for
+    // the scroll bar, the window and the bar would follow each other up and down.
+    function test_theHeightAQuestionAsksDoesNotFollowTheHeightItIsGiven() {
+        const w = toon(bevestig, DialoogFabriek.bevestigDialog(herstelVraag))
+        const paneel = deel(w, "VraagPaneel")
+        const gevraagd = paneel.implicitHeight
+        const regelBreedte = deel(w, "VraagText").width
+        compare(w.height, gevraagd + 36)
+        verify(!deel(w, "VraagSchuif").visible)
+        w.height = 200
+        waitForRendering(w.contentItem)
+        verify(deel(w, "VraagSchuif").visible)
+        compare(deel(w, "VraagText").width, regelBreedte)
+        compare(paneel.implicitHeight, gevraagd)
+    }
+
     // The button with the focus shows it from the start; Tab and the arrows move it, and Enter
     // answers what it shows.
     function test_theFocusIsShownAndEnterAnswersWhatItShows_data() {

@@ -14,9 +14,9 @@ TestCase {
     function init() { TestFabriek.zetTaal("nl") }
     function cleanup() { TestFabriek.zetTaal("nl") }
 
-    function venster(aantal) {
-        const w = createTemporaryObject(dialoog, null, { vm: OnderhoudFabriek.backupDialoog(aantal), visible: true,
-                                                     height: 900 })
+    function venster(aantal) { return vensterVoor(OnderhoudFabriek.backupDialoog(aantal)) }
+    function vensterVoor(vm) {
+        const w = createTemporaryObject(dialoog, null, { vm: vm, visible: true, height: 900 })
         TestFabriek.voerWerkUit()
         // The layout places the rows that came in when it draws next.
         waitForRendering(w.contentItem)
@@ -96,9 +96,7 @@ TestCase {
 
     // Once a new location is saved, the list is of the backups there, newest first.
     function test_afterANewLocationIsSavedTheListShowsThatFoldersBackups() {
-        const w = createTemporaryObject(dialoog, null, { vm: OnderhoudFabriek.backupDialoogOpSchijf(), visible: true,
-                                                     height: 900 })
-        TestFabriek.voerWerkUit()
+        const w = vensterVoor(OnderhoudFabriek.backupDialoogOpSchijf())
         const lijst = deel(w, "backupLijst")
         tryCompare(lijst, "count", 1)
         compare(findChild(findChild(lijst, "backup_0"), "grootte").text, "10 B")
@@ -107,6 +105,8 @@ TestCase {
         TestFabriek.voerWerkUit()
         compare(deel(w, "statusTekst").text, "Instellingen opgeslagen")
         compare(OnderhoudFabriek.opgeslagenLocatie(), OnderhoudFabriek.andereBackupMap())
+        // The list of the folder now stored is read after the save.
+        TestFabriek.voerWerkUit()
         tryCompare(lijst, "count", 2)
         waitForRendering(w.contentItem)
         compare(findChild(findChild(lijst, "backup_0"), "grootte").text, "30 B")
