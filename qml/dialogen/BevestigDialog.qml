@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Vededuvezi
 
 // A yes/no question; no is the default: it has the focus, and Enter and Escape answer no.
