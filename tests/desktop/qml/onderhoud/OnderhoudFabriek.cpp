@@ -32,15 +32,7 @@ public:
     {
         Vers();
         VulBackups(aantal);
-        BackupEnHerstelDialogViewModel::Diensten d;
-        d.Backup = backup_;
-        d.Instellingen = instellingen_;
-        d.Platform = platform_;
-        d.Dialogen = &host_;
-        d.Uitvoerder = &gedeeld_.Uitvoerder();
-        auto* vm = new BackupEnHerstelDialogViewModel(std::move(d));
-        vm->Laad();
-        return vm;
+        return BackupDialoogOver(backup_);
     }
     // The backup dialog over the program's backup service on the test's folders, listing the
     // folder the stored settings name: one backup in the default folder, two in
@@ -55,16 +47,8 @@ public:
         fs::create_directories(elders);
         leg(elders / "vededuvezi_20250310_090000_Dagelijks.db", 20);
         leg(elders / "vededuvezi_20250311_090000_BijAfsluiten.db", 30);
-        BackupEnHerstelDialogViewModel::Diensten d;
-        d.Backup = std::make_shared<BackupService>(
-            platform_, instellingen_, [] { return DateTime::UtcNow(); }, std::make_shared<SqliteDatabaseBestanden>());
-        d.Instellingen = instellingen_;
-        d.Platform = platform_;
-        d.Dialogen = &host_;
-        d.Uitvoerder = &gedeeld_.Uitvoerder();
-        auto* vm = new BackupEnHerstelDialogViewModel(std::move(d));
-        vm->Laad();
-        return vm;
+        return BackupDialoogOver(std::make_shared<BackupService>(
+            platform_, instellingen_, [] { return DateTime::UtcNow(); }, std::make_shared<SqliteDatabaseBestanden>()));
     }
     Q_INVOKABLE QString andereBackupMap() const
     {
@@ -153,6 +137,19 @@ public:
     }
 
 private:
+    // The backup dialog over `backup` and the test's settings and folders, its list being read.
+    QObject* BackupDialoogOver(std::shared_ptr<IBackupService> backup)
+    {
+        BackupEnHerstelDialogViewModel::Diensten d;
+        d.Backup = std::move(backup);
+        d.Instellingen = instellingen_;
+        d.Platform = platform_;
+        d.Dialogen = &host_;
+        d.Uitvoerder = &gedeeld_.Uitvoerder();
+        auto* vm = new BackupEnHerstelDialogViewModel(std::move(d));
+        vm->Laad();
+        return vm;
+    }
     // Folders and settings of the dialog's own: nothing stored by an earlier dialog.
     void Vers()
     {
