@@ -10,7 +10,6 @@
 #include "core/utilities/GraadNotatie.h"
 #include "core/utilities/HoekWiskunde.h"
 #include "desktop/kit/QtTekst.h"
-#include "desktop/kit/SchermFout.h"
 #include "desktop/kit/WerkPool.h"
 #include "desktop/scherm/InvoerHulp.h"
 #include "desktop/weergave/MapSortering.h"
@@ -114,11 +113,12 @@ NieuweHoroscoopViewModel::NieuweHoroscoopViewModel(Diensten diensten, ChartType 
     moment_ = new MomentInvoer(MomentInvoer::Regels{
                                    .Tijdzones = d_.Tijdzones,
                                    .Logger = d_.Logger,
-                                   .OffsetBewerkbaar = true,
                                    .KanTijdOnbekend = false,
                                    .ToonTijdzoneId = false,
                                    // Only a typed wall time is read by the zone, and only where the kind asks for one.
                                    .WandklokTelt = [this] { return !berekendMoment_ && isDatumInvoerNodig(); },
+                                   // A computed moment's instant stands whatever the basis.
+                                   .MeldtStadstijd = [this] { return !berekendMoment_ && isDatumInvoerNodig(); },
                                    .Lengtegraad = [this] { return OpgeslagenLengtegraad(); },
                                },
                                Vandaag(), QStringLiteral("12:00"), QStringLiteral("Europe/Amsterdam"), this);
@@ -140,7 +140,7 @@ NieuweHoroscoopViewModel::NieuweHoroscoopViewModel(Diensten diensten, ChartType 
     connect(moment_, &MomentInvoer::utcOffsetTekstChanged, this, [this] {
         if (moment_->bewerkOffsetHandmatig()) ToonBerekendMoment();
     });
-    connect(moment_, &MomentInvoer::bewerkOffsetHandmatigChanged, this, [this] { ToonBerekendMoment(); });
+    connect(moment_, &MomentInvoer::tijdBasisChanged, this, [this] { ToonBerekendMoment(); });
     connect(plaats_, &PlaatsInvoer::gekozenChanged, this, [this] { OpPlaatsGekozen(); });
     opslaan_.ZetBezigGewijzigd([this](bool) {
         emit isBezigChanged();
@@ -409,8 +409,8 @@ void NieuweHoroscoopViewModel::ToonBerekendMoment()
 {
     if (!berekendMoment_) return;
     DateTime klok;
-    if (const auto typed = moment_->GetypteOffset()) {
-        klok = (berekendMoment_->UtcDateTime() + *typed).SpecifyKind(DateTimeKind::Unspecified);
+    if (const auto getypt = moment_->GetypteOffset()) {
+        klok = (berekendMoment_->UtcDateTime() + *getypt).SpecifyKind(DateTimeKind::Unspecified);
     } else {
         klok = Zone().NaarKaartTijd(*berekendMoment_).Wandklok;
     }
@@ -461,8 +461,7 @@ void NieuweHoroscoopViewModel::setLongitudeTekst(const QString& t)
     if (t == longitudeTekst_) return;
     longitudeTekst_ = t;
     emit longitudeTekstChanged();
-    // A blank zone keeps local mean time at the longitude.
-    if (moment_->tijdzoneId().trimmed().isEmpty()) ToonBerekendMoment();
+    OpLengtegraadGewijzigd();
 }
 
 void NieuweHoroscoopViewModel::setBewerkLocatieHandmatig(bool b)
@@ -470,7 +469,15 @@ void NieuweHoroscoopViewModel::setBewerkLocatieHandmatig(bool b)
     if (b == locatieHandmatig_) return;
     locatieHandmatig_ = b;
     emit bewerkLocatieHandmatigChanged();
-    if (moment_->tijdzoneId().trimmed().isEmpty()) ToonBerekendMoment();
+    OpLengtegraadGewijzigd();
+}
+
+void NieuweHoroscoopViewModel::OpLengtegraadGewijzigd()
+{
+    // The place's own mean time moves with the longitude: the offset, the word on a city's
+    // mean time, and on local mean time the wall clock of a computed moment.
+    moment_->Herbereken();
+    if (moment_->tijdBasis() == MomentInvoer::TijdBasis::Lmt) ToonBerekendMoment();
 }
 
 // ---- Label and status ---------------------------------------------------------------------
@@ -554,27 +561,11 @@ void NieuweHoroscoopViewModel::Opslaan()
     const auto& plaats = plaats_->Plaats();
     std::shared_ptr<Radix> kaart;
     try {
-        DateTimeOffset moment;
-        if (moment_->bewerkOffsetHandmatig()) {
-            const auto offset = moment_->GetypteOffset();
-            if (!offset) {
-                ZetFoutTekst(&IAppStrings::FoutOngeldigeUtcAfwijking);
-                return;
-            }
-            moment =
-                berekendMoment_
-                    ? berekendMoment_->ToOffset(*offset)
-                    : DateTimeOffset(moment_->WandklokOfMiddernacht().SpecifyKind(DateTimeKind::Unspecified), *offset);
-        } else {
-            const auto zone = Zone();
-            // Also on a computed moment: its instant is known, its offset in the zone is not.
-            if (zone.Modus() == KaartTijdzoneModus::Zone && !zone.ZoneIsBekend()) {
-                const std::string id = zone.ZoneId().value_or(std::string());
-                throw SchermFout(SchermFoutSoort::TijdzoneOnbekend, "Onbekende tijdzone '" + id + "'", {id});
-            }
-            const DateTime klok = moment_->WandklokOfMiddernacht();
-            moment = berekendMoment_ ? zone.NaarLokaleTijd(*berekendMoment_) : zone.NaarLokaleTijd(zone.NaarUtc(klok));
+        if (moment_->bewerkOffsetHandmatig() && !moment_->GetypteOffset()) {
+            ZetFoutTekst(&IAppStrings::FoutOngeldigeUtcAfwijking);
+            return;
         }
+        const DateTimeOffset moment = moment_->OpslagMoment(berekendMoment_);
 
         double lat = plaats ? plaats->Latitude : 0.0;
         double lon = plaats ? plaats->Longitude : 0.0;
@@ -596,7 +587,7 @@ void NieuweHoroscoopViewModel::Opslaan()
         kaart->Label = StdTekst(labelTekst_);
         kaart->Type = Type();
         kaart->GeboorteTijdUtc = moment;
-        kaart->TijdzoneId = StdTekst(moment_->tijdzoneId());
+        kaart->TijdzoneId = moment_->OpgeslagenTijdzoneId();
         kaart->Latitude = lat;
         kaart->Longitude = lon;
         kaart->Plaatsnaam = plaats ? InvoerHulp::OpgeslagenPlaatsnaam(*plaats) : std::string();

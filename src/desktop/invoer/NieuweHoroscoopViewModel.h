@@ -234,6 +234,7 @@ private:
     // The moment and the place follow each other.
     double OpgeslagenLengtegraad() const;
     void OpDatumOfTijdGewijzigd(bool datum);
+    void OpLengtegraadGewijzigd();
     void OpPlaatsGekozen();
     void KiesActieveKaart();
 

@@ -528,10 +528,43 @@ TEST(NieuweHoroscoopInvoer, ABlankZoneIsLocalMeanTimeAtTheLongitude)
     vm.KiesPlaats(Plaats("", 15.0));
     vm.moment()->setDatum(QDate(2024, 5, 1));
     vm.moment()->setTijd(QStringLiteral("12:00"));
-    EXPECT_TRUE(vm.moment()->tijdzoneAfkorting().isEmpty());
+    EXPECT_EQ(vm.moment()->tijdzoneAfkorting(), QStringLiteral("LMT"));
+    EXPECT_EQ(vm.moment()->utcOffsetTekst(), QStringLiteral("+01:00"));
     const auto r = o.SlaOp();
     ASSERT_TRUE(r);
     EXPECT_EQ(r->GeboorteTijdUtc.UtcDateTime(), DateTime(2024, 5, 1, 11, 0, 0, DateTimeKind::Utc));
+    EXPECT_EQ(r->TijdzoneId, "");
+}
+
+// An offset with seconds, as the form fills it in for Prague Mean Time (zdump -v
+// Europe/Prague: +0:57:44 until October 1891), saves the instant to the second: 14 March 1880
+// 11:30 - 0:57:44 = 10:32:16 UT, kept with the offset in whole minutes as the zone's own path
+// keeps it. Typed by hand, the place's own mean time (16.6 E: +1:06:24) gives 10:23:36 UT.
+TEST(NieuweHoroscoopInvoer, ATypedOffsetWithSecondsSavesTheExactInstant)
+{
+    struct Geval {
+        const char* getypt; // none: as the form fills it in
+        DateTime ut;
+        TimeSpan offset;
+    };
+    for (const Geval& g :
+         {Geval{nullptr, DateTime(1880, 3, 14, 10, 32, 16, DateTimeKind::Utc), TimeSpan::FromMinutes(57)},
+          Geval{"+01:06:24", DateTime(1880, 3, 14, 10, 23, 36, DateTimeKind::Utc), TimeSpan::FromMinutes(66)}}) {
+        SCOPED_TRACE(g.getypt != nullptr ? g.getypt : "as filled in");
+        Opzet o;
+        auto& vm = o.MetAnna(ChartType::Horary);
+        vm.KiesPlaats(test::InvoerPlaats("Brno", "CZ", "Europe/Prague", 49.2, 16.6));
+        vm.moment()->setDatum(QDate(1880, 3, 14));
+        vm.moment()->setTijd(QStringLiteral("11:30"));
+        vm.moment()->setBewerkOffsetHandmatig(true);
+        EXPECT_EQ(vm.moment()->utcOffsetTekst(), QStringLiteral("+00:57:44"));
+        if (g.getypt != nullptr) vm.moment()->setUtcOffsetTekst(QString::fromLatin1(g.getypt));
+        const auto r = o.SlaOp();
+        ASSERT_TRUE(r) << vm.foutmelding().toStdString();
+        EXPECT_EQ(r->GeboorteTijdUtc.UtcDateTime(), g.ut);
+        EXPECT_EQ(r->GeboorteTijdUtc.Offset(), g.offset);
+        EXPECT_EQ(r->TijdzoneId, "Europe/Prague");
+    }
 }
 
 TEST(NieuweHoroscoopInvoer, ALabelTypedByTheUserStaysUntilItIsReset)
