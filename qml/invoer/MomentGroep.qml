@@ -84,7 +84,11 @@ GroupBox {
                     Layout.maximumWidth: stadstijdInhoud.width
                     text: Strings.ButtonPlaatselijkeMiddelbareTijd
                     Accessible.name: text
-                    onClicked: groep.moment.gebruikLmtCommand.execute()
+                    // The button goes with the word; the keyboard stays on the choice it made.
+                    onClicked: {
+                        groep.moment.gebruikLmtCommand.execute()
+                        basisLmt.forceActiveFocus()
+                    }
                 }
             }
         }
@@ -110,7 +114,6 @@ GroupBox {
             RadioButton {
                 objectName: "basisZone"
                 text: Strings.OptionTijdbasisZone
-                font.pixelSize: Stijl.tekstGrootte
                 enabled: groep.moment.kanZone
                 checked: groep.moment.tijdBasis === MomentInvoer.Zone
                 onToggled: if (checked) groep.moment.tijdBasis = MomentInvoer.Zone
@@ -118,9 +121,9 @@ GroupBox {
                 UitTip { tekst: Strings.TooltipTijdbasisGeenZone }
             }
             RadioButton {
+                id: basisLmt
                 objectName: "basisLmt"
                 text: Strings.OptionTijdbasisLmt
-                font.pixelSize: Stijl.tekstGrootte
                 checked: groep.moment.tijdBasis === MomentInvoer.Lmt
                 onToggled: if (checked) groep.moment.tijdBasis = MomentInvoer.Lmt
                 Accessible.name: text
@@ -128,7 +131,6 @@ GroupBox {
             RadioButton {
                 objectName: "basisOffset"
                 text: Strings.LabelOffsetHandmatig
-                font.pixelSize: Stijl.tekstGrootte
                 checked: groep.moment.tijdBasis === MomentInvoer.Offset
                 onToggled: if (checked) groep.moment.tijdBasis = MomentInvoer.Offset
                 Accessible.name: text

@@ -85,8 +85,9 @@ public:
         // Whether the typed wall time is read by the zone now (not when the screen took the
         // moment from a computation, say); absent: always.
         std::function<bool()> WandklokTelt;
-        // Whether the city's mean time is worth a word now (not for a moment the screen
-        // computed, whose instant no basis changes); absent: always.
+        // Whether the city's mean time is worth a word now: not before a place gives the
+        // longitude, nor for a moment the screen computed, whose instant no basis changes;
+        // absent: always.
         std::function<bool()> MeldtStadstijd;
         // The longitude of the place, for its local mean time; absent: 0.
         std::function<double()> Lengtegraad;

@@ -117,8 +117,13 @@ NieuweHoroscoopViewModel::NieuweHoroscoopViewModel(Diensten diensten, ChartType 
                                    .ToonTijdzoneId = false,
                                    // Only a typed wall time is read by the zone, and only where the kind asks for one.
                                    .WandklokTelt = [this] { return !berekendMoment_ && isDatumInvoerNodig(); },
-                                   // A computed moment's instant stands whatever the basis.
-                                   .MeldtStadstijd = [this] { return !berekendMoment_ && isDatumInvoerNodig(); },
+                                   // A computed moment's instant stands whatever the basis, and
+                                   // without a place there is no mean time of its own.
+                                   .MeldtStadstijd =
+                                       [this] {
+                                           return !berekendMoment_ && isDatumInvoerNodig() &&
+                                                  ((plaats_ != nullptr && plaats_->gekozen()) || locatieHandmatig_);
+                                       },
                                    .Lengtegraad = [this] { return OpgeslagenLengtegraad(); },
                                },
                                Vandaag(), QStringLiteral("12:00"), QStringLiteral("Europe/Amsterdam"), this);

@@ -73,15 +73,17 @@ NieuweKaartViewModel::NieuweKaartViewModel(Diensten diensten, QObject* ouder)
     if (!d_.Tijdzones) d_.Tijdzones = std::make_shared<TimezoneService>();
     d_.Logger = NullSternwaldLogger::OfNull(d_.Logger);
 
-    moment_ = new MomentInvoer(MomentInvoer::Regels{.Tijdzones = d_.Tijdzones,
-                                                    .Logger = d_.Logger,
-                                                    .KanTijdOnbekend = true,
-                                                    .ToonTijdzoneId = true,
-                                                    .WandklokTelt = {},
-                                                    .MeldtStadstijd = {},
-                                                    .Lengtegraad = [this] { return GekozenLengtegraad(); }},
-                               d_.Vandaag ? d_.Vandaag() : QDate::currentDate(), QStringLiteral("12:00"),
-                               QStringLiteral("Europe/Amsterdam"), this);
+    moment_ = new MomentInvoer(
+        MomentInvoer::Regels{.Tijdzones = d_.Tijdzones,
+                             .Logger = d_.Logger,
+                             .KanTijdOnbekend = true,
+                             .ToonTijdzoneId = true,
+                             .WandklokTelt = {},
+                             // Without a place there is no mean time of its own.
+                             .MeldtStadstijd = [this] { return plaats_ != nullptr && plaats_->gekozen(); },
+                             .Lengtegraad = [this] { return GekozenLengtegraad(); }},
+        d_.Vandaag ? d_.Vandaag() : QDate::currentDate(), QStringLiteral("12:00"), QStringLiteral("Europe/Amsterdam"),
+        this);
     plaats_ = new PlaatsInvoer(PlaatsInvoer::Regels{
                                    .Geo = d_.Geo,
                                    .Logger = d_.Logger,

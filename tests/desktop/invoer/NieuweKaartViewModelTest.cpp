@@ -157,9 +157,21 @@ TEST(NieuweKaartOpslaan, AnUnknownZoneFailsBeforeAnythingIsStored)
 // The birth time of Brno (16.6 E) on 14 March 1880, 11:30, on each basis: zdump -v
 // Europe/Prague gives Prague Mean Time then, +0:57:44 (11:30 is 10:32:16 UT); the place's own
 // mean time is 16.6 x 240 s = +1:06:24 (10:23:36 UT). The word on the city's mean time stands
-// until the user takes the place's own; a chart of local mean time keeps no zone.
+// until the user takes the place's own; a chart of local mean time keeps no zone. Before a
+// place is chosen there is no mean time of its own to name (the form's zone, Amsterdam, then
+// kept AMT, +0:19:32).
 TEST(NieuweKaartTijd, TheBirthTimeIsReadOnTheBasisChosenAndNothingChangesUnlessChosen)
 {
+    {
+        Opzet o;
+        auto& vm = o.Maak();
+        vm.moment()->setDatum(QDate(1880, 3, 14));
+        EXPECT_EQ(vm.moment()->utcOffsetTekst(), QStringLiteral("+00:19:32"));
+        EXPECT_TRUE(vm.moment()->stadstijdMelding().isEmpty());
+        vm.KiesPlaats(test::InvoerPlaats("Brno", "CZ", "Europe/Prague", 49.2, 16.6));
+        EXPECT_FALSE(vm.moment()->stadstijdMelding().isEmpty());
+    }
+
     using Basis = MomentInvoer::TijdBasis;
     struct Geval {
         const char* waarom;

@@ -105,10 +105,11 @@ SchermTest {
         verify(knop.activeFocus, "Tab from the time field reaches the choice")
         keyClick(Qt.Key_Space)
         verify(deel(v, "basisLmt").checked)
-        // The radio buttons take the keyboard too: Tab on, then Space on the zone's rule.
+        verify(deel(v, "basisLmt").activeFocus, "the keyboard stays on the choice made")
+        // The radio buttons take the keyboard too: back to the zone's rule, then Space.
         const zone = deel(v, "basisZone")
-        for (let i = 0; i < 6 && !zone.activeFocus; ++i)
-            keyClick(Qt.Key_Tab)
+        for (let i = 0; i < 3 && !zone.activeFocus; ++i)
+            keyClick(Qt.Key_Backtab)
         verify(zone.activeFocus, "Tab reaches the zone's rule")
         keyClick(Qt.Key_Space)
         verify(zone.checked)
