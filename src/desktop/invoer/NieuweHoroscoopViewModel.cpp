@@ -5,6 +5,7 @@
 #include "core/format/DatumOpmaak.h"
 #include "core/format/Formatteer.h"
 #include "core/interfaces/NullSternwaldLogger.h"
+#include "core/text/Unicode.h"
 #include "core/utilities/GetalInvoer.h"
 #include "core/utilities/GraadDelen.h"
 #include "core/utilities/GraadNotatie.h"
@@ -98,7 +99,7 @@ NieuweHoroscoopViewModel::NieuweHoroscoopViewModel(Diensten diensten, ChartType 
                                     .Geopend = [this](std::shared_ptr<PersoonMap> map) { HerbouwEnHerselecteer(map); },
                                     .Vastgesteld = [this] { FilterPersonen(); },
                                     .VraagGewijzigd = {}}),
-      laden_(uitvoerder_), geboortekaartLaden_(uitvoerder_), opslaan_(uitvoerder_)
+      laden_(uitvoerder_), geboortekaartLaden_(uitvoerder_), zoneZoeken_(uitvoerder_), opslaan_(uitvoerder_)
 {
     if (!d_.Pincode) throw ArgumentNullFout("pincode");
     if (!d_.Sessie) throw ArgumentNullFout("sessie");
@@ -361,7 +362,36 @@ void NieuweHoroscoopViewModel::KiesActieveKaart()
     if (p == personen_.end()) return; // in a locked folder, or no longer there
     KiesPersoon(*p);
     // The kinds that take the natal place take it from the natal chart they read.
-    if (isLocatieNodig() && !plaats_->Plaats() && !actief->Plaatsnaam.empty()) NeemGeboorteplaats(*actief);
+    if (isLocatieNodig() && !plaats_->Plaats() && !actief->Plaatsnaam.empty()) {
+        NeemGeboorteplaats(*actief);
+        // A chart kept in local mean time keeps no zone, but a return or a horary chart of
+        // today is read by the zone of its day: the place's zone comes from the places
+        // database, the nearest place to the chart's coordinates.
+        if (Trim(actief->TijdzoneId).empty()) ZoekZoneVanPlaats();
+    }
+}
+
+void NieuweHoroscoopViewModel::ZoekZoneVanPlaats()
+{
+    const GeoResultaat plaats = *plaats_->Plaats();
+    zoneZoeken_.Start<std::optional<GeoResultaat>>(
+        [geo = d_.Geo, plaats](std::stop_token ct) {
+            return geo->GetByCoordinates(plaats.Latitude, plaats.Longitude, ct);
+        },
+        [this, plaats](std::optional<GeoResultaat> gevonden) {
+            const auto& nu = plaats_->Plaats();
+            // Only while the place is still the chart's own, without a zone.
+            if (!gevonden || Trim(gevonden->TijdzoneId).empty() || !nu || !nu->TijdzoneId.empty() ||
+                nu->Latitude != plaats.Latitude || nu->Longitude != plaats.Longitude)
+                return;
+            GeoResultaat metZone = *nu;
+            metZone.TijdzoneId = gevonden->TijdzoneId;
+            KiesPlaats(metZone);
+        },
+        [this](std::exception_ptr fout) {
+            d_.Logger->Fout("[NieuweHoroscoop] Tijdzone van de plaats zoeken mislukt", fout);
+            ZetFoutTekst(FoutTekst::Van(fout, &IAppStrings::FoutBijLaden));
+        });
 }
 
 std::shared_ptr<Radix> NieuweHoroscoopViewModel::Geboortekaart() const
@@ -648,6 +678,7 @@ void NieuweHoroscoopViewModel::Dispose(bool disposing)
         laden_.Annuleer();
         mapKeuze_.Annuleer();
         geboortekaartLaden_.Annuleer();
+        zoneZoeken_.Annuleer();
         soort_->Annuleer();
     }
     LocalizedViewModel::Dispose(disposing);

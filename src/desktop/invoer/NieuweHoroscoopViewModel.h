@@ -237,6 +237,7 @@ private:
     void OpLengtegraadGewijzigd();
     void OpPlaatsGekozen();
     void KiesActieveKaart();
+    void ZoekZoneVanPlaats();
 
     void HerzieKanOpslaan();
     void Opslaan();
@@ -272,6 +273,7 @@ private:
     MapPincodeKeuze mapKeuze_;
     AchtergrondTaak laden_;
     AchtergrondTaak geboortekaartLaden_;
+    AchtergrondTaak zoneZoeken_;
     AchtergrondTaak opslaan_;
     MomentInvoer* moment_ = nullptr;
     PlaatsInvoer* plaats_ = nullptr;
