@@ -56,10 +56,10 @@ TEST(Stadstijd, ACitysMeanTimeForARegionIsShownBesideThePlacesOwn)
         // -0:34:00. 09:00 + 0:25:21 = 09:25:21 UT; 09:00 + 0:34:00 = 09:34:00 UT.
         {"Dublin Mean Time, Cork 1900, west of the city", "Europe/Dublin", -8.5, DateTime(1900, 5, 1, 9, 0), "DMT",
          Hms(0, -25, -21), Hms(0, -34, 0), DateTime(1900, 5, 1, 9, 25, 21), DateTime(1900, 5, 1, 9, 34, 0)},
-        // zdump -v Europe/Berlin: LMT gmtoff=3208 (+0:53:28) until April 1893. Ulm, 9.9833 E (9 59'):
-        // 2396 s = +0:39:56. 11:30 - 0:53:28 = 10:36:32 UT; 11:30 - 0:39:56 = 10:50:04 UT.
-        {"Berlin's mean time, Ulm 1879", "Europe/Berlin", 9.0 + 59.0 / 60.0, DateTime(1879, 3, 14, 11, 30), "LMT",
-         Hms(0, 53, 28), Hms(0, 39, 56), DateTime(1879, 3, 14, 10, 36, 32), DateTime(1879, 3, 14, 10, 50, 4)},
+        // zdump -v Europe/Rome: RMT gmtoff=2996 (+0:49:56) from December 1866 to November 1893. Milan,
+        // 9.2 E: 2208 s = +0:36:48. 11:30 - 0:49:56 = 10:40:04 UT; 11:30 - 0:36:48 = 10:53:12 UT.
+        {"Rome Mean Time, Milan 1880", "Europe/Rome", 9.2, DateTime(1880, 3, 14, 11, 30), "RMT", Hms(0, 49, 56),
+         Hms(0, 36, 48), DateTime(1880, 3, 14, 10, 40, 4), DateTime(1880, 3, 14, 10, 53, 12)},
     };
     auto tz = std::make_shared<TimezoneService>();
     for (const auto& g : gevallen) {

@@ -64,12 +64,7 @@ public:
     Q_INVOKABLE QObject* radixBewerken(const QString& utc, int offsetMinuten, const QString& zone)
     {
         laatste_.reset();
-        auto personen = std::make_shared<test::GeheugenPersonen>();
-        auto kaarten = std::make_shared<test::GeheugenKaarten>();
-        auto anna = personen->Maak("Anna");
-        anna->Achternaam = "Berg";
-        auto kaart = kaarten->Maak(anna->Id);
-        kaart->Label = "Radix";
+        auto [personen, kaarten, anna, kaart] = AnnaMetKaart("Radix");
         const QDateTime t = QDateTime::fromString(utc, Qt::ISODate);
         kaart->GeboorteTijdUtc = DateTimeOffset(t.date().year(), t.date().month(), t.date().day(), t.time().hour(),
                                                 t.time().minute(), t.time().second(), TimeSpan::Zero())
@@ -105,6 +100,24 @@ public:
     }
 
 private:
+    // Anna Berg with one chart of the label given, in memory stores.
+    struct Opslag {
+        std::shared_ptr<test::GeheugenPersonen> Personen;
+        std::shared_ptr<test::GeheugenKaarten> Kaarten;
+        std::shared_ptr<Persoon> Anna;
+        std::shared_ptr<Radix> Kaart;
+    };
+    static Opslag AnnaMetKaart(const char* label)
+    {
+        Opslag o{std::make_shared<test::GeheugenPersonen>(), std::make_shared<test::GeheugenKaarten>(), nullptr,
+                 nullptr};
+        o.Anna = o.Personen->Maak("Anna");
+        o.Anna->Achternaam = "Berg";
+        o.Kaart = o.Kaarten->Maak(o.Anna->Id);
+        o.Kaart->Label = label;
+        return o;
+    }
+
     static std::shared_ptr<test::VastePlaatsen> Brno()
     {
         auto geo = std::make_shared<test::VastePlaatsen>();
@@ -124,12 +137,7 @@ private:
     QObject* maak(const QString& soort, bool metAnna, bool geladen)
     {
         laatste_.reset();
-        auto personen = std::make_shared<test::GeheugenPersonen>();
-        auto kaarten = std::make_shared<test::GeheugenKaarten>();
-        auto anna = personen->Maak("Anna");
-        anna->Achternaam = "Berg";
-        auto natal = kaarten->Maak(anna->Id);
-        natal->Label = "Anna Berg";
+        auto [personen, kaarten, anna, natal] = AnnaMetKaart("Anna Berg");
         natal->GeboorteTijdUtc = DateTimeOffset(1990, 6, 21, 10, 0, 0, TimeSpan::FromHours(2));
         natal->TijdzoneId = "Europe/Amsterdam";
         natal->Latitude = 52.37;
