@@ -97,10 +97,12 @@ QString InvoerHulp::WandklokMelding(const QString& tijdzoneId, double lengtegraa
 QString InvoerHulp::StadstijdMelding(const Stadstijd& s, const DateTime& wandklok, const IAppStrings& teksten)
 {
     const DateTime klok = wandklok.SpecifyKind(DateTimeKind::Unspecified);
-    // Universal time to the second (a mean time has seconds), with the date where it is
-    // another day than the one typed (India's morning is the evening before in UT).
+    // Universal time to the nearest second (a mean time has seconds, a longitude fractions of
+    // them), with the date where it is another day than the one typed (India's morning is the
+    // evening before in UT).
     const auto ut = [&klok](const DateTime& utc) {
-        const DateTime u = utc.SpecifyKind(DateTimeKind::Unspecified);
+        constexpr std::int64_t seconde = TimeSpan::TicksPerSecond;
+        const DateTime u = DateTime::FromTicks((utc.Ticks() + seconde / 2) / seconde * seconde);
         const bool andereDag = u.Date() != klok.Date();
         return FormatteerDatum(u, andereDag ? DatumOpmaak::VoluitPatroon(Cultuur::Huidig()) + " HH:mm:ss" : "HH:mm:ss");
     };

@@ -206,6 +206,14 @@ TEST(MomentInvoerTest, ACitysMeanTimeIsNamedBesideThePlacesOwnUntilTheUserChoose
     EXPECT_TRUE(india.stadstijdMelding().contains(QStringLiteral("02:00 HMT is 1 October 1869 20:06:40 UTC")))
         << india.stadstijdMelding().toStdString();
     EXPECT_TRUE(india.stadstijdMelding().contains(QStringLiteral("02:00 LMT is 1 October 1869 21:21:36 UTC")));
+
+    // The universal time is shown to the nearest second. Porbandar as the places database
+    // has it, 69.60929 E: 16706.23 s = +4:38:26.23; 07:11 - 4:38:26.23 = 02:32:33.77 UT.
+    MomentInvoer porbandar(Regels(false, 69.60929), QDate(1869, 10, 2), QStringLiteral("07:11"),
+                           QStringLiteral("Asia/Kolkata"), nullptr);
+    porbandar.Herbereken();
+    EXPECT_TRUE(porbandar.stadstijdMelding().contains(QStringLiteral("07:11 LMT is 02:32:34 UTC")))
+        << porbandar.stadstijdMelding().toStdString();
 }
 
 TEST(MomentInvoerTest, AnUnknownTimeCountsAsNoonAndTheScreenDecidesWhetherTheTypedTimeCounts)
