@@ -391,7 +391,7 @@ TEST(NieuweHoroscoopInvoer, AHandTypedOffsetIsSavedWithTheWallClockAndAWrongOneS
     EXPECT_TRUE(vm.moment()->tijdzoneAfkorting().isEmpty());
     vm.moment()->setUtcOffsetTekst(QStringLiteral("+14:30"));
     EXPECT_EQ(o.SlaOp(), nullptr);
-    EXPECT_EQ(vm.foutmelding().toStdString(), "Ongeldige UTC-afwijking (verwacht ±HH:MM of ±HH:MM:SS, max ±14:00)");
+    EXPECT_EQ(vm.foutmelding().toStdString(), "Ongeldige UTC-afwijking (verwacht +HH:MM of -HH:MM, max ±14:00)");
     EXPECT_FALSE(vm.isBezig());
     vm.moment()->setUtcOffsetTekst(QStringLiteral("+05:30"));
     const auto r = o.SlaOp();
@@ -452,8 +452,8 @@ TEST(NieuweHoroscoopInvoer, ARefusedSaveIsToldInTheLanguageShownAndAgainAfterASw
              vm.moment()->setBewerkOffsetHandmatig(true);
              vm.moment()->setUtcOffsetTekst(QStringLiteral("+14:30"));
          },
-         "Ongeldige UTC-afwijking (verwacht ±HH:MM of ±HH:MM:SS, max ±14:00)",
-         "Invalid UTC offset (expected ±HH:MM or ±HH:MM:SS, max ±14:00)"},
+         "Ongeldige UTC-afwijking (verwacht +HH:MM of -HH:MM, max ±14:00)",
+         "Invalid UTC offset (expected +HH:MM or -HH:MM, max ±14:00)"},
         {"coordinates out of range",
          [](NieuweHoroscoopViewModel& vm) {
              vm.KiesPlaats(Plaats("Europe/Amsterdam"));
