@@ -11,6 +11,7 @@
 #include "support/GeheugenRepositories.h"
 #include "support/GescriptePincodes.h"
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,6 +84,32 @@ public:
         keerGekozen_ = 0;
         geannuleerd_ = 0;
         auto* vm = new PersoonKiezerViewModel(std::move(d));
+        vm->Laad();
+        return vm;
+    }
+    // The person picker over persons without a folder, each with a natal chart: names with
+    // particles and hyphens (Pierre de Fermat, Jean-Baptiste Poquelin-Molière, Anne-Louise
+    // Germaine de Staël-Holstein), Zeno with a first name only, and `extra` more, Persoon 01 and
+    // on, so that the cards fill more than the list shows.
+    Q_INVOKABLE QObject* persoonKiezerMetNamen(int extra)
+    {
+        Opslag o;
+        const auto persoon = [&](const char* voor, std::optional<std::string> tussen, const char* achter) {
+            auto p = o.Personen->Maak(voor);
+            p->Tussenvoegsels = std::move(tussen);
+            p->Achternaam = achter;
+            o.Kaarten->Maak(p->Id)->Label = p->Naam();
+        };
+        persoon("Pierre", "de", "Fermat");
+        persoon("Jean-Baptiste", std::nullopt, "Poquelin-Molière");
+        persoon("Anne-Louise Germaine", "de", "Staël-Holstein");
+        persoon("Zeno", std::nullopt, "");
+        for (int i = 1; i <= extra; ++i) {
+            char nummer[8];
+            std::snprintf(nummer, sizeof nummer, "%02d", i);
+            persoon("Persoon", std::nullopt, nummer);
+        }
+        auto* vm = new PersoonKiezerViewModel(o.Diensten<PersoonKiezerViewModel::Diensten>(uitvoerder_));
         vm->Laad();
         return vm;
     }
