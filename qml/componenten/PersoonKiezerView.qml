@@ -219,9 +219,6 @@ FocusScope {
                             highlighted: index === root.vm.geselecteerdePersoonIndex
                             onClicked: root.vm.geselecteerdePersoon = modelData
                             Accessible.name: modelData.naam
-                            // A name cut short shows whole while the pointer rests on its card.
-                            ToolTip.visible: hovered && (voornaam.truncated || achternaam.truncated)
-                            ToolTip.text: modelData.naam
                             contentItem: Row {
                                 spacing: 4
                                 // The person glyph, drawn: the glyph font has no emoji.
@@ -232,29 +229,11 @@ FocusScope {
                                     kleur: U.Universal.foreground
                                     anchors.verticalCenter: parent.verticalCenter
                                 }
-                                // The first names on one line, the particles with the last name on
-                                // the next: each cut short only when even that line is too long.
-                                Column {
+                                PersoonKaartNaam {
                                     width: kaart.availableWidth - 12 - 4
                                     anchors.verticalCenter: parent.verticalCenter
-                                    Label {
-                                        id: voornaam
-                                        objectName: "voornaam"
-                                        width: parent.width
-                                        text: kaart.modelData.voornaam
-                                        visible: text.length > 0
-                                        font.pixelSize: Stijl.kleinGrootte
-                                        elide: Text.ElideRight
-                                    }
-                                    Label {
-                                        id: achternaam
-                                        objectName: "achternaam"
-                                        width: parent.width
-                                        text: kaart.modelData.achternaamVoluit
-                                        visible: text.length > 0
-                                        font.pixelSize: Stijl.kleinGrootte
-                                        elide: Text.ElideRight
-                                    }
+                                    rij: kaart.modelData
+                                    aangewezen: kaart.hovered
                                 }
                             }
                         }

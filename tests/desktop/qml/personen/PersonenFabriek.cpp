@@ -18,6 +18,36 @@
 
 namespace vdv {
 
+// The scripted PIN dialogs, where Set PIN is answered with a PIN twice: the folder gets a
+// hash and is locked in the session, as the real dialog service leaves it.
+class InstellendePincodes final : public IPincodeDialogService {
+public:
+    InstellendePincodes(std::shared_ptr<test::GeheugenMappen> mappen, std::shared_ptr<IBeveiligingSessie> sessie)
+        : mappen_(std::move(mappen)), sessie_(sessie), vragen_(std::move(sessie))
+    {
+    }
+    std::optional<std::string> VraagNieuwePincode(int id, std::stop_token ct) override
+    {
+        return vragen_.VraagNieuwePincode(id, ct);
+    }
+    bool VerifieerPincode(PersoonMap& map, std::stop_token ct) override { return vragen_.VerifieerPincode(map, ct); }
+    bool BevestigMetPincode(PersoonMap& map, std::stop_token ct) override
+    {
+        return vragen_.BevestigMetPincode(map, ct);
+    }
+    bool StelPincodeIn(int mapId, std::stop_token) override
+    {
+        mappen_->Tabel.WerkBij(mapId, [](PersoonMap& m) { m.PincodeHash = "hash"; });
+        sessie_->Vergrendel(mapId);
+        return true;
+    }
+
+private:
+    std::shared_ptr<test::GeheugenMappen> mappen_;
+    std::shared_ptr<IBeveiligingSessie> sessie_;
+    test::GescriptePincodes vragen_;
+};
+
 class PersonenFabriek : public QObject {
     Q_OBJECT
 public:
@@ -46,9 +76,10 @@ public:
     // Persons management over folders Familie (Johanna Visser with a natal chart and a solar
     // return, Piet de Boer) with the subfolder Neven (Karel Anker), Kliënten (PIN, locked)
     // and a person outside every folder.
-    Q_INVOKABLE QObject* personenBeheer()
+    Q_INVOKABLE QObject* personenBeheer(bool pincodeInstelbaar = false)
     {
         Opslag o;
+        o.PincodeInstelbaar = pincodeInstelbaar;
         const auto zijbalk = VulZijbalk(o, "hash");
         o.Kaarten->Maak(zijbalk.Johanna->Id)->Label = "Johanna Visser";
         auto solaar = o.Kaarten->Maak(zijbalk.Johanna->Id);
@@ -133,6 +164,8 @@ private:
         std::shared_ptr<test::GeheugenPersonen> Personen = std::make_shared<test::GeheugenPersonen>();
         std::shared_ptr<test::GeheugenKaarten> Kaarten = std::make_shared<test::GeheugenKaarten>();
         std::shared_ptr<BeveiligingSessie> Sessie = std::make_shared<BeveiligingSessie>();
+        // Set PIN stores a PIN (InstellendePincodes); otherwise the dialog is cancelled.
+        bool PincodeInstelbaar = false;
 
         template <class D> D Diensten(ITaakUitvoerder& uitvoerder) const
         {
@@ -140,7 +173,10 @@ private:
             d.Personen = Personen;
             d.Kaarten = Kaarten;
             d.Mappen = Mappen;
-            d.PincodeDialogs = std::make_shared<test::GescriptePincodes>(Sessie);
+            if (PincodeInstelbaar)
+                d.PincodeDialogs = std::make_shared<InstellendePincodes>(Mappen, Sessie);
+            else
+                d.PincodeDialogs = std::make_shared<test::GescriptePincodes>(Sessie);
             d.Sessie = Sessie;
             d.Uitvoerder = &uitvoerder;
             return d;
