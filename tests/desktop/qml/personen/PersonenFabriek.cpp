@@ -136,7 +136,7 @@ public:
         persoon("Anne-Louise Germaine", "de", "Staël-Holstein");
         persoon("Zeno", std::nullopt, "");
         for (int i = 1; i <= extra; ++i) {
-            char nummer[8];
+            char nummer[12];
             std::snprintf(nummer, sizeof nummer, "%02d", i);
             persoon("Persoon", std::nullopt, nummer);
         }
