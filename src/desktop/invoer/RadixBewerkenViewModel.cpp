@@ -1,6 +1,8 @@
 #include "desktop/invoer/RadixBewerkenViewModel.h"
 
+#include "core/base/FoutBericht.h"
 #include "core/format/Formatteer.h"
+#include "core/interfaces/IPersonRepository.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/kaarttijd/KaartTijdzone.h"
 #include "desktop/kit/QtTekst.h"
@@ -32,8 +34,26 @@ void RadixBewerkenViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd,
     // The computed positions went with the old birth data: the chart is computed anew.
     d.Opgeslagen = [&venster](std::shared_ptr<Radix> kaart) { venster.ToonKaart(std::move(kaart)); };
     d.Annuleer = o.Terug;
-    auto vm = MaakScherm<RadixBewerkenViewModel>(o.Kaart, QString::fromStdString(o.Kaart->DragerNaam()), std::move(d));
-    gebouwd(SchermMetTitel{vm, vm->SchermTitel()});
+    const QString bekend = QString::fromStdString(o.Kaart->DragerNaam());
+    const std::shared_ptr<Radix> radix = o.Kaart->Kaart();
+    const auto personen = o.Diensten.GeefAlsEr<IPersonRepository>();
+    const auto bouw = [kaart = o.Kaart, d, gebouwd](QString naam) {
+        auto vm = MaakScherm<RadixBewerkenViewModel>(kaart, std::move(naam), d);
+        gebouwd(SchermMetTitel{vm, vm->SchermTitel()});
+    };
+    if (!radix || radix->PersoonId <= 0 || !personen) return bouw(bekend);
+    // The person as stored now: the proof holds the person as read when the chart was opened,
+    // before a rename in persons management.
+    o.Stappen.Voer<std::shared_ptr<Persoon>>(
+        [personen, id = radix->PersoonId](std::stop_token ct) { return personen->GetById(id, ct); },
+        [bouw, bekend](std::shared_ptr<Persoon> persoon) {
+            const std::string naam = persoon ? persoon->Naam() : std::string();
+            bouw(naam.empty() ? bekend : QTekst(naam));
+        },
+        [bouw, bekend, log = NullSternwaldLogger::OfNull(d.Logger)](std::exception_ptr fout) {
+            log->Waarschuwing("[RadixBewerken] Naam van de persoon lezen mislukt: " + FoutBericht(fout));
+            bouw(bekend);
+        });
 }
 
 RadixBewerkenViewModel::RadixBewerkenViewModel(std::shared_ptr<const VrijgegevenKaart> kaart, QString persoonNaam,

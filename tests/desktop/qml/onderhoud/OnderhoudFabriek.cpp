@@ -56,8 +56,8 @@ public:
     }
 
     // The company details dialog on settings of its own, without details yet; with `faalt`
-    // every save fails.
-    Q_INVOKABLE QObject* bedrijfsgegevens(bool faalt)
+    // every save fails. The system's locale is `systeem` ("C": one without a region).
+    Q_INVOKABLE QObject* bedrijfsgegevens(bool faalt, const QString& systeem = QStringLiteral("C"))
     {
         map_ = std::make_unique<test::TijdelijkeMap>();
         platform_ = std::make_shared<test::TestPlatform>(map_->Pad());
@@ -66,7 +66,7 @@ public:
             faalt ? AppSettingsService::VoorSchrijfHaakType(
                         [](const AppSettings&, std::stop_token) { throw std::runtime_error("schijf vol"); })
                   : AppSettingsService::VoorSchrijfHaakType());
-        return new BedrijfsgegevensDialogViewModel({instellingen_, nullptr, &gedeeld_.Uitvoerder()});
+        return new BedrijfsgegevensDialogViewModel({instellingen_, nullptr, &gedeeld_.Uitvoerder(), QLocale(systeem)});
     }
     Q_INVOKABLE bool isGesloten(QObject* vm) const
     {
