@@ -64,8 +64,9 @@ std::string Fouten(const naslag::Naslag& n)
 
 TEST(NaslagRegels, RefusesATopicThatStopsShortOrDropsSentences)
 {
-    const std::string en = "The true point strays far from the mean one. Critics point out that the swings come from the "
-                           "method. They do not come from a visible motion. The wheel shows it.";
+    const std::string en =
+        "The true point strays far from the mean one. Critics point out that the swings come from the "
+        "method. They do not come from a visible motion. The wheel shows it.";
     // Whole in every language: no fault of these two rules.
     auto heel = Fouten(EenBegrip({"Het ware punt wijkt ver af. Critici wijzen op de methode. Het is geen zichtbare "
                                   "beweging. Het wiel toont het.",
