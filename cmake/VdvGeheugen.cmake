@@ -60,3 +60,17 @@ function(_vdv_groep_vrij wortel pad limiet gebruik var)
   endwhile()
   set(${var} "${vrij}" PARENT_SCOPE)
 endfunction()
+
+# vdv_taken(<var> <by hand> <expression>): the jobs a pool gets, the figure given by hand when
+# there is one, else the expression (math), at least one.
+function(vdv_taken uit hand uitdrukking)
+  if(hand)
+    set(aantal "${hand}")
+  else()
+    math(EXPR aantal "${uitdrukking}")
+    if(aantal LESS 1)
+      set(aantal 1)
+    endif()
+  endif()
+  set(${uit} "${aantal}" PARENT_SCOPE)
+endfunction()
