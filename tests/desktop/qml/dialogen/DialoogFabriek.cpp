@@ -21,6 +21,10 @@
 #include <QQuickWindow>
 #include <QStringList>
 #include <QTemporaryDir>
+// The layout tests run under Qt Quick Test's QGuiApplication. With the widgets module known,
+// QTest's mouse helpers take the application for a QApplication (qApp), a cast to a type it
+// does not have: they are used here as a program without widgets uses them.
+#undef QT_WIDGETS_LIB
 #include <QTest>
 #include <cstdint>
 #include <optional>
