@@ -108,6 +108,8 @@ void MainWindowViewModel::OpenScherm(const SchermRij& rij, Bewijs kaart, std::fu
     const std::optional<ChartStateCache::Slot> slot = rij.Bewaar;
     const vdv::SchermFabriek maak = rij.Maak;
     if (!terug) terug = TerugNaar(kaart);
+    // A screen's own way back leaves it as every other way does: a form asks first.
+    terug = [this, terug = std::move(terug)] { VerlaatScherm(terug); };
     // A kept screen is in its slot before it is shown, also when the runner then discards it.
     const auto bewaar = [this, slot, levend](SchermGebouwd gebouwd) -> SchermGebouwd {
         if (!slot) return gebouwd;
