@@ -28,6 +28,9 @@ ApplicationWindow {
     x: Math.max(0, (Screen.width - width) / 2)
     y: Math.max(0, (Screen.height - height) / 2)
 
+    // A form that holds typed data asks before the window closes with it.
+    onClosing: (sluiten) => sluiten.accepted = hoofdvenster.vm.magSluiten()
+
     menuBar: MenuBalk { vm: hoofdvenster.vm }
 
     header: Column {
@@ -177,6 +180,7 @@ ApplicationWindow {
         spacing: 0
 
         Item {
+            id: zijbalk
             objectName: "zijbalk"
             visible: hoofdvenster.vm.sidebarVisible
             Layout.preferredWidth: 230
@@ -202,6 +206,8 @@ ApplicationWindow {
             Layout.fillWidth: true
             Layout.fillHeight: true
             viewModel: hoofdvenster.vm.currentView
+            // A chart chosen in the side bar leaves the keyboard there; every other screen takes it.
+            laatToetsenbordIn: hoofdvenster.vm.schermUitZijbalk ? zijbalk : null
         }
     }
 }
