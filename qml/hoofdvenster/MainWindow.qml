@@ -180,7 +180,6 @@ ApplicationWindow {
         spacing: 0
 
         Item {
-            id: zijbalk
             objectName: "zijbalk"
             visible: hoofdvenster.vm.sidebarVisible
             Layout.preferredWidth: 230
@@ -206,8 +205,9 @@ ApplicationWindow {
             Layout.fillWidth: true
             Layout.fillHeight: true
             viewModel: hoofdvenster.vm.currentView
-            // A chart chosen in the side bar leaves the keyboard there; every other screen takes it.
-            laatToetsenbordIn: hoofdvenster.vm.schermUitZijbalk ? zijbalk : null
+            // A chart chosen in the side bar leaves the keyboard there, and so does the start;
+            // every other screen takes it.
+            neemtToetsenbord: hoofdvenster.vm.schermNeemtToetsenbord
         }
     }
 }

@@ -7,19 +7,17 @@ import Vededuvezi
 // hands it the new view model; another type gets a new layout; none, or a type whose layout
 // is not built, shows nothing.
 //
-// The host of the work area gives every screen it shows the keyboard (`neemtToetsenbord`),
-// once what showed it has ended (a menu gives the keyboard back as it closes): the screen's
-// first input, a text to type, a list to choose from, a number, a box to tick or a tab, in
-// the order Tab goes; else its first control but the way back; else the screen itself. So
-// what is typed reaches the new screen, and no longer what had the keyboard before (a row of
-// the side bar, which a space would open). While `laatToetsenbordIn` holds the keyboard it
-// stays there: a chart chosen in the side bar leaves it in the side bar.
+// The host of the work area gives a screen it shows the keyboard while `neemtToetsenbord`
+// holds, once what showed it has ended (a menu gives the keyboard back as it closes): the
+// screen's first input, a text to type, a list to choose from, a number, a box to tick or a
+// tab, in the order Tab goes; else its first control but the way back; else the screen
+// itself. So what is typed reaches the new screen, and no longer what had the keyboard
+// before (a row of the side bar, which a space would open).
 Loader {
     id: host
     property QtObject viewModel
     property bool zijbalk: false
-    property bool neemtToetsenbord: !zijbalk
-    property Item laatToetsenbordIn: null
+    property bool neemtToetsenbord: false
 
     function toon() {
         const bron = zijbalk ? SchermRegister.zijbalkLayoutVoor(viewModel) : SchermRegister.layoutVoor(viewModel)
@@ -30,7 +28,7 @@ Loader {
         } else {
             setSource(bron, { vm: viewModel })
         }
-        if (neemtToetsenbord && item !== null)
+        if (item !== null)
             Qt.callLater(host.geefToetsenbord)
     }
 
@@ -68,10 +66,10 @@ Loader {
     }
 
     function geefToetsenbord() {
-        const scherm = item
-        if (scherm === null || !scherm.visible || scherm.Window.window === null)
-            return
-        if (laatToetsenbordIn !== null && binnen(scherm.Window.activeFocusItem, laatToetsenbordIn))
+        geefToetsenbordAan(item)
+    }
+    function geefToetsenbordAan(scherm) {
+        if (!neemtToetsenbord || scherm === null || !scherm.visible || scherm.Window.window === null)
             return
         const doel = eersteInvoer(scherm)
         if (doel !== null)

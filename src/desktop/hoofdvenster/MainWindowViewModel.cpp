@@ -170,6 +170,7 @@ void MainWindowViewModel::MaakCommandos()
                 const auto voer = [this, r, scherm, dialoog, parameter] {
                     // The screen it brings takes the keyboard, also from the side bar.
                     zijbalkOpent_ = false;
+                    opstartOpent_ = false;
                     if (r->Doet != nullptr)
                         r->Doet(*this, parameter, MeldtFout(r->Tag, Operatie(r->Id)));
                     else if (scherm != nullptr)
@@ -251,7 +252,8 @@ void MainWindowViewModel::OnNavigationChanged(const char* eigenschap)
     if (e == "CurrentView") {
         // A text about the screen that was shown does not stay beside the next one.
         if (statusScherm_ && statusScherm_ != currentView()) ZetStatus(QTekst(Teksten().StatusGereed()));
-        schermUitZijbalk_ = zijbalkOpent_ && currentView() != nullptr;
+        schermNeemtToetsenbord_ = currentView() != nullptr && !zijbalkOpent_ && !opstartOpent_;
+        opstartOpent_ = false;
         if (currentView() != nullptr && currentView() == liveScherm_.data()) {
             terugNaarLive_ = true;
         } else if (isChartView()) {
@@ -646,7 +648,9 @@ void MainWindowViewModel::Initialiseer(std::function<void(std::exception_ptr)> k
         emit sidebarVmChanged();
         if (auto* personen = dynamic_cast<IPersonenLijst*>(lijst.get())) personen->Laad({});
     }
-    HuidigeMoment([klaar](std::exception_ptr fout) {
+    opstartOpent_ = true;
+    HuidigeMoment([this, klaar](std::exception_ptr fout) {
+        opstartOpent_ = false;
         if (klaar) klaar(fout);
     });
 }

@@ -85,10 +85,10 @@ class MainWindowViewModel : public vdv::LocalizedViewModel, private IHoofdvenste
     Q_PROPERTY(bool isTransitView READ isTransitView NOTIFY currentViewChanged)
     Q_PROPERTY(bool isChartOfTransitView READ isChartOfTransitView NOTIFY currentViewChanged)
     Q_PROPERTY(bool kanGeboortegegevensBewerken READ kanGeboortegegevensBewerken NOTIFY currentViewChanged)
-    // The screen shown was opened from the side bar (a chart chosen there): the keyboard
-    // stays where it is there. Any other screen takes it (the content host gives its first
-    // input the focus).
-    Q_PROPERTY(bool schermUitZijbalk READ schermUitZijbalk NOTIFY currentViewChanged)
+    // The screen shown takes the keyboard (the content host gives its first input the focus):
+    // every screen but one a chart chosen in the side bar brings (the keyboard stays in the
+    // side bar) and the first one of the start (nothing has the keyboard yet).
+    Q_PROPERTY(bool schermNeemtToetsenbord READ schermNeemtToetsenbord NOTIFY currentViewChanged)
     // The languages of the language menu: {code, naam}.
     Q_PROPERTY(QVariantList talen READ talen CONSTANT)
     // The menu bar as rows (MenuTabel): per menu {soort: "menu", naam, tekst, aan, items}, per
@@ -316,7 +316,7 @@ public:
     bool isTransitView() const;
     bool isChartOfTransitView() const { return isChartView() || isTransitView(); }
     bool kanGeboortegegevensBewerken() const;
-    bool schermUitZijbalk() const { return schermUitZijbalk_; }
+    bool schermNeemtToetsenbord() const { return schermNeemtToetsenbord_; }
     QVariantList talen() const;
     QVariantList menu() const;
     // The command of that name (a row of the command table), for layouts; null for a name
@@ -459,10 +459,11 @@ private:
     bool behoudTerugkeer_ = false;
     // A way out was agreed to (or needs no question): what runs now leaves the form.
     bool verlatenToegestaan_ = false;
-    // A chart chosen in the side bar is on its way to the screen; the screen it brings is
-    // the side bar's (schermUitZijbalk).
+    // A chart chosen in the side bar, or the start, is on its way to the screen: the screen
+    // it brings does not take the keyboard (schermNeemtToetsenbord).
     bool zijbalkOpent_ = false;
-    bool schermUitZijbalk_ = false;
+    bool opstartOpent_ = false;
+    bool schermNeemtToetsenbord_ = false;
     // The last chart-like screen shown was the live chart (not a chart screen): a screen
     // opened now leads back there, also when a stored chart is still the active one. A
     // screen opened from another screen leads back where that one does.

@@ -5,7 +5,8 @@ import Vededuvezi
 
 // The keyboard in the main window as a user meets it, in a window started as the program
 // starts (its side bar holds Anna Jansen and Bram Vos): a screen opened from the menu or the
-// tool bar takes the keyboard, also from the side bar; the person picker holds it; a form
+// tool bar takes the keyboard, also from the side bar, and a chart chosen in the side bar
+// leaves it there; the person picker holds it; a form
 // with typed data asks before the side bar, Back or a menu screen replaces it; and every ↓
 // in a menu that scrolls moves one entry.
 TestCase {
@@ -108,6 +109,18 @@ TestCase {
         compare(w.vm.currentView, formulier)
         compare(formulier.persoonVoornaam, " Eva")
         compare(HoofdvensterFabriek.actievePersoon(), "Anna Jansen")
+    }
+
+    // A chart chosen in the side bar by keyboard leaves the keyboard in the side bar, where
+    // the next person is a press away.
+    function test_aChartChosenInTheSideBarLeavesTheKeyboardThere() {
+        const w = venster(true)
+        zijbalkHoudtToetsenbord(w, "Bram Vos")
+        keyClick(Qt.Key_Space)
+        draai(w)
+        compare(HoofdvensterFabriek.actievePersoon(), "Bram Vos")
+        wait(50)
+        verify(binnen(w.activeFocusItem, deel(w, "zijbalk")), "the side bar keeps the keyboard")
     }
 
     // A form chosen in the menu by keyboard takes the keyboard too, in its first input (the
