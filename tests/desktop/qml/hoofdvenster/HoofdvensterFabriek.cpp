@@ -90,13 +90,15 @@ public:
     }
     // A window started as the program starts it, with its side bar (the person list on the
     // same stores) holding "Anna Jansen" and "Bram Vos", each with a stored natal chart;
-    // with `openAnna` Anna's chart is open.
+    // with `openAnna` Anna's chart is open. Its end of the program is counted (afgesloten).
     Q_INVOKABLE QObject* vensterMetZijbalk(bool openAnna)
     {
         auto houder = std::make_shared<testhulp::HoofdvensterOmgeving*>(nullptr);
+        afgesloten_ = std::make_shared<int>(0);
         auto& o = *omgevingen_.emplace_back(std::make_unique<testhulp::HoofdvensterOmgeving>(
-            std::function<void(ServiceContainer&)>{}, [houder](MainWindowViewModel::Diensten& d) {
+            std::function<void(ServiceContainer&)>{}, [houder, teller = afgesloten_](MainWindowViewModel::Diensten& d) {
                 d.MaakPersonenLijst = [houder](auto open) { return MaakZijbalk(**houder, std::move(open)); };
+                d.Afsluiten = [teller] { ++*teller; };
             }));
         *houder = &o;
         auto& k = o.Kaarten;
@@ -116,6 +118,8 @@ public:
             if (r->Label == naam.toStdString()) return r->PersoonId;
         return 0;
     }
+    // How often the window made by vensterMetZijbalk ended the program.
+    Q_INVOKABLE int afgesloten() const { return afgesloten_ ? *afgesloten_ : 0; }
     // The name of the active chart's person in the window made last; empty without one.
     Q_INVOKABLE QString actievePersoon() const
     {
@@ -207,6 +211,7 @@ private:
     }
 
     std::vector<std::unique_ptr<testhulp::HoofdvensterOmgeving>> omgevingen_;
+    std::shared_ptr<int> afgesloten_;
 };
 
 namespace {

@@ -6,9 +6,9 @@ import Vededuvezi
 // The keyboard in the main window as a user meets it, in a window started as the program
 // starts (its side bar holds Anna Jansen and Bram Vos): a screen opened from the menu or the
 // tool bar takes the keyboard, also from the side bar, and a chart chosen in the side bar
-// leaves it there; the person picker holds it; a form
-// with typed data asks before the side bar, Back or a menu screen replaces it; and every ↓
-// in a menu that scrolls moves one entry.
+// leaves it there; the person picker holds it; a form with typed data asks before the side
+// bar, Back, a menu screen or closing the window replaces it; and every ↓ in a menu that
+// scrolls moves one entry.
 TestCase {
     id: test
     name: "Toetsenbord"
@@ -225,6 +225,31 @@ TestCase {
             if (d.tag === "side bar")
                 compare(HoofdvensterFabriek.actievePersoon(), "Bram Vos")
         }
+    }
+
+    // Closing the window with a name typed in the form asks too; No keeps the window open,
+    // Yes ends the program.
+    function test_closingTheWindowWithTypedDataAsksFirst() {
+        const w = venster(true)
+        mouseClick(deel(w, "nieuweRadixKnop"))
+        draai(w)
+        tryVerify(() => deel(w, "voornaam").activeFocus)
+        typ("Eva")
+        w.close()
+        draai(w)
+        verify(w.visible, "the window stays while it asks")
+        compare(HoofdvensterFabriek.openVragen(), 1)
+        HoofdvensterFabriek.beantwoord(false)
+        draai(w)
+        verify(w.visible)
+        compare(HoofdvensterFabriek.afgesloten(), 0)
+        compare(deel(w, "voornaam").text, "Eva")
+        w.close()
+        draai(w)
+        compare(HoofdvensterFabriek.openVragen(), 1)
+        HoofdvensterFabriek.beantwoord(true)
+        draai(w)
+        compare(HoofdvensterFabriek.afgesloten(), 1)
     }
 
     // In German at 900 × 600 the Overview menu is taller than the room under its title and
