@@ -146,9 +146,15 @@ TestCase {
         }
     }
 
-    // The person picker holds the keyboard at once, also at 900 × 600 in French: Tab goes
-    // round its own controls and Enter, with no chart chosen, opens nothing behind it.
-    function test_thePersonPickerTakesTheKeyboard() {
+    // The person picker of each combination holds the keyboard at once, also at 900 × 600
+    // in French: Tab goes round its own controls and Enter, with no chart chosen, opens
+    // nothing behind it.
+    function test_thePersonPickerTakesTheKeyboard_data() {
+        return [
+            { tag: "synastry", index: 0 }, { tag: "composite", index: 1 }, { tag: "Davison", index: 2 },
+        ]
+    }
+    function test_thePersonPickerTakesTheKeyboard(d) {
         const w = venster(true, 900, 600)
         TestFabriek.zetTaal("fr")
         draai(w)
@@ -158,7 +164,8 @@ TestCase {
         keyClick(Qt.Key_Right)
         const sub = menu.itemAt(2).subMenu
         tryVerify(() => sub.opened)
-        compare(sub.currentIndex, 0) // Synastry
+        compare(sub.currentIndex, 0)
+        naarItem(sub, d.index)
         keyClick(Qt.Key_Return)
         tryVerify(() => !menu.visible)
         draai(w)
