@@ -8,7 +8,7 @@
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/invoer/InvoerOpzet.h"
 #include "desktop/invoer/NieuweKaartViewModel.h"
-#include "desktop/personen/PersonenLijstViewModel.h"
+#include "desktop/personen/ZijbalkOverOmgeving.h"
 #include "desktop/qml/TestFabriek.h"
 #include "desktop/support/ComposietTestHulp.h"
 
@@ -97,7 +97,7 @@ public:
         afgesloten_ = std::make_shared<int>(0);
         auto& o = *omgevingen_.emplace_back(std::make_unique<testhulp::HoofdvensterOmgeving>(
             std::function<void(ServiceContainer&)>{}, [houder, teller = afgesloten_](MainWindowViewModel::Diensten& d) {
-                d.MaakPersonenLijst = [houder](auto open) { return MaakZijbalk(**houder, std::move(open)); };
+                d.MaakPersonenLijst = [houder](auto open) { return testhulp::MaakZijbalk(**houder, std::move(open)); };
                 d.Afsluiten = [teller] { ++*teller; };
             }));
         *houder = &o;
@@ -185,20 +185,6 @@ public:
     }
 
 private:
-    static std::shared_ptr<QObject> MaakZijbalk(testhulp::HoofdvensterOmgeving& o, std::function<void(int)> open)
-    {
-        auto& k = o.Kaarten;
-        PersonenLijstViewModel::Diensten p;
-        p.Personen = k.Personen;
-        p.Kaarten = k.Kaarten;
-        p.Mappen = k.Mappen;
-        p.PincodeDialogs = std::shared_ptr<IPincodeDialogService>(k.Orchestrator, &k.Orchestrator->Pincodes);
-        p.Sessie = k.Sessie;
-        p.OnOpenKaart = std::move(open);
-        p.Uitvoerder = &o.Pool;
-        p.DialogHost = &o.Dialogen;
-        return std::make_shared<PersonenLijstViewModel>(std::move(p));
-    }
     // What the factory hands out stays the fakes' own: QML must not collect it.
     static QObject* Eigen(QObject* object)
     {
