@@ -28,6 +28,9 @@ ApplicationWindow {
     x: Math.max(0, (Screen.width - width) / 2)
     y: Math.max(0, (Screen.height - height) / 2)
 
+    // A form that holds typed data asks before the window closes with it.
+    onClosing: (sluiten) => sluiten.accepted = hoofdvenster.vm.magSluiten()
+
     menuBar: MenuBalk { vm: hoofdvenster.vm }
 
     header: Column {
@@ -202,6 +205,9 @@ ApplicationWindow {
             Layout.fillWidth: true
             Layout.fillHeight: true
             viewModel: hoofdvenster.vm.currentView
+            // A chart chosen in the side bar leaves the keyboard there, and so does the start;
+            // every other screen takes it.
+            neemtToetsenbord: hoofdvenster.vm.schermNeemtToetsenbord
         }
     }
 }

@@ -5,7 +5,8 @@ import QtQuick.Controls
 // language; a sub-menu entry looks like the other items. A menu taller than the room it
 // has (the overview in German or French at the smallest window, below its title) scrolls,
 // with its scroll bar shown, so its last entries are seen to be there and can be reached;
-// it opens at its first entry every time.
+// it opens at its first entry every time. The pointer chooses an entry only once it moves
+// over the menu (MenuLijst): the keys keep the entry they chose under a pointer at rest.
 Menu {
     id: menu
     width: {

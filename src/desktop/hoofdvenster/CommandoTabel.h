@@ -7,7 +7,8 @@
 // and its register row makes it run.
 //
 // Every command is asked again on every change of the window's state; a command reports
-// only a real change of its answer.
+// only a real change of its answer. A command that leaves the screen shown goes through the
+// window's one question before a form with typed data goes (MainWindowViewModel::VerlaatScherm).
 
 #include <QVariant>
 #include <exception>
@@ -32,6 +33,11 @@ struct CommandoRij {
     // The area tag of the error line of a command that is not a screen's ("[Chart]"); a
     // screen's command takes the tag of its register row.
     std::string_view Tag = {};
+    // It works beside the screen shown (a switch, a dialog over the window, the language):
+    // a form keeps what was typed in it. Every other command leaves the screen, and a form
+    // that holds typed data asks first (a command that opens a dialog of the register
+    // stays without saying so).
+    bool Blijft = false;
 };
 
 std::span<const CommandoRij> HoofdvensterCommandos();

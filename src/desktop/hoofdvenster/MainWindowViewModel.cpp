@@ -26,6 +26,7 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QScopedValueRollback>
 #include <cctype>
 
 namespace vdv {
@@ -162,14 +163,29 @@ void MainWindowViewModel::MaakCommandos()
         const CommandoRij* r = &rij;
         const SchermRij* scherm = r->Doet == nullptr ? SchermRegister::VoorCommando(r->Id) : nullptr;
         const DialoogRij* dialoog = r->Doet == nullptr ? SchermRegister::DialoogVoorCommando(r->Id) : nullptr;
+        // A dialog of the register opens over the screen shown, which stays.
+        const bool blijft = r->Blijft || dialoog != nullptr;
         auto* c = new Command(
-            [this, r, scherm, dialoog](const QVariant& parameter) {
-                if (r->Doet != nullptr)
-                    r->Doet(*this, parameter, MeldtFout(r->Tag, Operatie(r->Id)));
-                else if (scherm != nullptr)
-                    OpenScherm(*scherm, nullptr, {}, parameter, MeldtFout(scherm->Tag, Operatie(r->Id)));
-                else if (dialoog != nullptr)
-                    OpenDialoog(*dialoog, parameter, MeldtFout(dialoog->Tag, Operatie(r->Id)));
+            [this, r, scherm, dialoog, blijft](const QVariant& parameter) {
+                const auto voer = [this, r, scherm, dialoog, parameter] {
+                    // The screen it brings takes the keyboard, also from the side bar.
+                    zijbalkOpent_ = false;
+                    opstartOpent_ = false;
+                    if (r->Doet != nullptr)
+                        r->Doet(*this, parameter, MeldtFout(r->Tag, Operatie(r->Id)));
+                    else if (scherm != nullptr)
+                        OpenScherm(*scherm, nullptr, {}, parameter, MeldtFout(scherm->Tag, Operatie(r->Id)));
+                    else if (dialoog != nullptr)
+                        OpenDialoog(*dialoog, parameter, MeldtFout(dialoog->Tag, Operatie(r->Id)));
+                };
+                if (blijft) {
+                    voer();
+                    return;
+                }
+                // After a yes the command runs when it still may.
+                VerlaatScherm([this, r, voer] {
+                    if (r->Mag == nullptr || r->Mag(*this)) voer();
+                });
             },
             [this, r, scherm, dialoog] {
                 return (r->Doet != nullptr || scherm != nullptr || dialoog != nullptr) &&
@@ -236,6 +252,8 @@ void MainWindowViewModel::OnNavigationChanged(const char* eigenschap)
     if (e == "CurrentView") {
         // A text about the screen that was shown does not stay beside the next one.
         if (statusScherm_ && statusScherm_ != currentView()) ZetStatus(QTekst(Teksten().StatusGereed()));
+        schermNeemtToetsenbord_ = currentView() != nullptr && !zijbalkOpent_ && !opstartOpent_;
+        opstartOpent_ = false;
         if (currentView() != nullptr && currentView() == liveScherm_.data()) {
             terugNaarLive_ = true;
         } else if (isChartView()) {
@@ -625,28 +643,53 @@ void MainWindowViewModel::Initialiseer(std::function<void(std::exception_ptr)> k
     // 3. The side bar, shown at once and filled behind the window (it shows and logs a failed
     // read itself); 4. the live chart.
     if (d_.MaakPersonenLijst) {
-        auto lijst = d_.MaakPersonenLijst([this](int radixId) { OpenKaartOpId(radixId); });
+        // A chart chosen there leaves the screen shown (a form with typed data asks first);
+        // the keyboard stays in the side bar.
+        auto lijst = d_.MaakPersonenLijst([this](int radixId) {
+            VerlaatScherm([this, radixId] {
+                zijbalkOpent_ = true;
+                OpenKaartOpId(radixId, [this](bool) { zijbalkOpent_ = false; });
+            });
+        });
         sidebarVm_ = lijst;
         emit sidebarVmChanged();
         if (auto* personen = dynamic_cast<IPersonenLijst*>(lijst.get())) personen->Laad({});
     }
-    HuidigeMoment([klaar](std::exception_ptr fout) {
+    opstartOpent_ = true;
+    HuidigeMoment([this, klaar](std::exception_ptr fout) {
+        opstartOpent_ = false;
         if (klaar) klaar(fout);
     });
 }
 
 // ---- Entry screens -------------------------------------------------------------------------
 
+void MainWindowViewModel::VerlaatScherm(std::function<void()> verder)
+{
+    const auto* invoer = dynamic_cast<const IHeeftInvoer*>(currentView());
+    if (verlatenToegestaan_ || invoer == nullptr || !invoer->HeeftIngevoerdeGegevens()) {
+        verder();
+        return;
+    }
+    // What the user typed is not thrown away without a yes.
+    VraagBevestiging(QTekst(Teksten().BevestigFormulierVervangen()), [this, verder = std::move(verder)] {
+        const QScopedValueRollback<bool> toegestaan(verlatenToegestaan_, true);
+        verder();
+    });
+}
+
+bool MainWindowViewModel::magSluiten()
+{
+    const auto* invoer = dynamic_cast<const IHeeftInvoer*>(currentView());
+    if (invoer == nullptr || !invoer->HeeftIngevoerdeGegevens()) return true;
+    VerlaatScherm([this] { Exit(); });
+    return false;
+}
+
 void MainWindowViewModel::OpenInvoerScherm(std::optional<ChartType> soort, Afgerond fout)
 {
     // A form the user has typed in is not replaced by a new one without a yes.
-    if (const auto* invoer = dynamic_cast<const IHeeftInvoer*>(currentView());
-        invoer != nullptr && invoer->HeeftIngevoerdeGegevens()) {
-        VraagBevestiging(QTekst(Teksten().BevestigFormulierVervangen()),
-                         [this, soort, fout = std::move(fout)] { OpenNieuwInvoerScherm(soort, fout); });
-        return;
-    }
-    OpenNieuwInvoerScherm(soort, std::move(fout));
+    VerlaatScherm([this, soort, fout = std::move(fout)] { OpenNieuwInvoerScherm(soort, fout); });
 }
 
 void MainWindowViewModel::OpenNieuwInvoerScherm(std::optional<ChartType> soort, Afgerond fout)

@@ -85,6 +85,10 @@ class MainWindowViewModel : public vdv::LocalizedViewModel, private IHoofdvenste
     Q_PROPERTY(bool isTransitView READ isTransitView NOTIFY currentViewChanged)
     Q_PROPERTY(bool isChartOfTransitView READ isChartOfTransitView NOTIFY currentViewChanged)
     Q_PROPERTY(bool kanGeboortegegevensBewerken READ kanGeboortegegevensBewerken NOTIFY currentViewChanged)
+    // The screen shown takes the keyboard (the content host gives its first input the focus):
+    // every screen but one a chart chosen in the side bar brings (the keyboard stays in the
+    // side bar) and the first one of the start (nothing has the keyboard yet).
+    Q_PROPERTY(bool schermNeemtToetsenbord READ schermNeemtToetsenbord NOTIFY currentViewChanged)
     // The languages of the language menu: {code, naam}.
     Q_PROPERTY(QVariantList talen READ talen CONSTANT)
     // The menu bar as rows (MenuTabel): per menu {soort: "menu", naam, tekst, aan, items}, per
@@ -218,6 +222,16 @@ public:
     void AlleSectiesMislukt(const std::shared_ptr<AlleSectiesRun>& run, std::exception_ptr fout);
     void SlaComposietVeilig(std::function<void(ComposietInstellingen&)> wijziging, Afgerond klaar = {});
 
+    // Leaves the screen shown for `verder`: a form that holds typed data (IHeeftInvoer) asks
+    // first and goes on only after a yes; any other screen goes on at once. Every way from a
+    // screen to another passes here (the commands of the menu, the tool bar and the
+    // shortcuts, a chart chosen in the side bar, a screen's own way back); what `verder`
+    // starts at once (a command that runs another) asks no second time.
+    void VerlaatScherm(std::function<void()> verder);
+    // The window is asked to close: true when it may; a form that holds typed data asks first
+    // and ends the program after a yes.
+    Q_INVOKABLE bool magSluiten();
+
     // ---- Person, chart and moment commands ------------------------------------------------
     // The new-chart command: a new person with a natal chart without a kind, else a chart of
     // that kind for an existing person. A stored chart reloads the side bar and opens.
@@ -302,6 +316,7 @@ public:
     bool isTransitView() const;
     bool isChartOfTransitView() const { return isChartView() || isTransitView(); }
     bool kanGeboortegegevensBewerken() const;
+    bool schermNeemtToetsenbord() const { return schermNeemtToetsenbord_; }
     QVariantList talen() const;
     QVariantList menu() const;
     // The command of that name (a row of the command table), for layouts; null for a name
@@ -449,6 +464,13 @@ private:
     // The screen the status text is about (ZetStatusVan); none for a text of the window.
     QPointer<const QObject> statusScherm_;
     bool behoudTerugkeer_ = false;
+    // A way out was agreed to (or needs no question): what runs now leaves the form.
+    bool verlatenToegestaan_ = false;
+    // A chart chosen in the side bar, or the start, is on its way to the screen: the screen
+    // it brings does not take the keyboard (schermNeemtToetsenbord).
+    bool zijbalkOpent_ = false;
+    bool opstartOpent_ = false;
+    bool schermNeemtToetsenbord_ = false;
     // The last chart-like screen shown was the live chart (not a chart screen): a screen
     // opened now leads back there, also when a stored chart is still the active one. A
     // screen opened from another screen leads back where that one does.

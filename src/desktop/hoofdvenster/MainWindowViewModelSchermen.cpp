@@ -114,6 +114,8 @@ void MainWindowViewModel::OpenScherm(const SchermRij& rij, Bewijs kaart, std::fu
             if (levend.lock()) TerugNaar(d_.Cache->ActieveKaart())();
         };
     if (!terug) terug = TerugNaar(kaart);
+    // A screen's own way back leaves it as every other way does: a form asks first.
+    terug = [this, terug = std::move(terug)] { VerlaatScherm(terug); };
     // A kept screen is in its slot before it is shown, also when the runner then discards it.
     const auto bewaar = [this, slot, levend](SchermGebouwd gebouwd) -> SchermGebouwd {
         if (!slot) return gebouwd;

@@ -527,7 +527,8 @@ void NieuweHoroscoopViewModel::setLabelTekst(const QString& t)
 
 bool NieuweHoroscoopViewModel::HeeftIngevoerdeGegevens() const
 {
-    return (labelHandmatig_ && !labelTekst_.trimmed().isEmpty()) || !plaats_->zoekterm().trimmed().isEmpty();
+    return (labelHandmatig_ && !labelTekst_.trimmed().isEmpty()) || !plaats_->zoekterm().trimmed().isEmpty() ||
+           soort_->HeeftIngevoerdeGegevens();
 }
 
 void NieuweHoroscoopViewModel::HerzieLabel()

@@ -202,7 +202,8 @@ public:
     // 05°30' Leeuw for 125.5.
     static QString FormatGraden(double lon);
 
-    // A label of the user's own or a place search typed.
+    // A label of the user's own, a place search typed, or what the kind's own inputs hold of
+    // the user's (a question).
     bool HeeftIngevoerdeGegevens() const override;
 
 signals:

@@ -174,6 +174,8 @@ void RadixBewerkenViewModel::MaakPlaatsInvoer()
         plaats.Longitude = r.Longitude;
         plaats_->Kies(plaats);
     }
+    geladenPlaats_ = plaats_->Plaats();
+    geladenZoekterm_ = plaats_->zoekterm();
 }
 
 RadixBewerkenViewModel::~RadixBewerkenViewModel() = default;
@@ -225,6 +227,16 @@ void RadixBewerkenViewModel::HerzieGeladenOffset()
     }
 }
 
+bool RadixBewerkenViewModel::HeeftIngevoerdeGegevens() const
+{
+    if (radix_ == nullptr || opgeslagen_) return false;
+    if (!OnveranderdMoment() || plaats_->zoekterm().trimmed() != geladenZoekterm_.trimmed()) return true;
+    const auto& p = plaats_->Plaats();
+    const auto& g = geladenPlaats_;
+    if (p.has_value() != g.has_value()) return true;
+    return p && (p->Name != g->Name || p->Latitude != g->Latitude || p->Longitude != g->Longitude);
+}
+
 bool RadixBewerkenViewModel::kanOpslaan() const
 {
     return plaats_->gekozen() && moment_->tijdGeldig() && !opslaan_.IsBezig() && radix_ != nullptr;
@@ -265,6 +277,7 @@ void RadixBewerkenViewModel::Opslaan()
                    [this, kopie] {
                        // Stored: the shared chart takes the new data.
                        *radix_ = *kopie;
+                       opgeslagen_ = true;
                        if (d_.Opgeslagen) d_.Opgeslagen(radix_);
                    },
                    [this](std::exception_ptr fout) {

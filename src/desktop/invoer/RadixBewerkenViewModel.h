@@ -24,6 +24,7 @@
 #include "desktop/invoer/MomentInvoer.h"
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/Command.h"
+#include "desktop/kit/IHeeftInvoer.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/scherm/PlaatsInvoer.h"
@@ -39,7 +40,7 @@
 
 namespace vdv {
 
-class RadixBewerkenViewModel : public vdv::LocalizedViewModel, public IHeeftSchermTitel {
+class RadixBewerkenViewModel : public vdv::LocalizedViewModel, public IHeeftSchermTitel, public IHeeftInvoer {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The chart edit screen is made by the main window.")
@@ -97,6 +98,10 @@ public:
 
     void KiesPlaats(std::optional<GeoResultaat> plaats) { plaats_->Kies(std::move(plaats)); }
 
+    // The date, the time, the place or the place searched for differs from the stored
+    // chart's, and was not stored.
+    bool HeeftIngevoerdeGegevens() const override;
+
 signals:
     void schermTitelChanged();
     void isBezigChanged();
@@ -138,6 +143,9 @@ private:
     double geladenLengtegraad_ = 0.0;
     // The stored typed offset gave way to another zone's rule (and comes back with the zone).
     bool offsetDoorZoneWissel_ = false;
+    std::optional<GeoResultaat> geladenPlaats_;
+    QString geladenZoekterm_;
+    bool opgeslagen_ = false;
 
     Command* opslaan_c_;
     Command* terug_;

@@ -1,7 +1,9 @@
 #pragma once
 
-// An entry form that can hold what the user typed: the main window asks before a new form
-// takes its place, so typed data is not lost to a stray press.
+// A screen that can hold what the user typed (an entry form, the notes editor): the main
+// window asks before any way out replaces it (a chart chosen in the side bar, Back, a menu
+// or tool-bar screen, a new form, closing the window), so typed data is not lost to a stray
+// press. A screen without typed data leaves without a question.
 
 namespace vdv {
 

@@ -22,6 +22,7 @@
 #include "desktop/dialogen/IDialogHost.h"
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/Command.h"
+#include "desktop/kit/IHeeftInvoer.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/ObjectLijst.h"
 #include "desktop/notities/NotitieRegelVm.h"
@@ -41,7 +42,7 @@ namespace vdv {
 class IKlembord;
 class ITaakUitvoerder;
 
-class NotitiesViewModel : public vdv::WielViewModel, public IHeeftSchermTitel {
+class NotitiesViewModel : public vdv::WielViewModel, public IHeeftSchermTitel, public IHeeftInvoer {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The notes screen is opened by the main window.")
@@ -153,6 +154,9 @@ public:
     // Whether leaving now would throw away input: a new note with text or a title, or an
     // edited note whose text or title differ from what is stored.
     bool HeeftOnopgeslagenInvoer() const;
+    // The same for every other way out (the side bar, a menu screen): the main window asks
+    // first. Not once the screen's own Close has asked.
+    bool HeeftIngevoerdeGegevens() const override { return !gesloten_ && HeeftOnopgeslagenInvoer(); }
 
 signals:
     void schermTitelChanged();

@@ -76,8 +76,8 @@ TEST(InvoerOpenen, AFormWithTypedDataAsksBeforeANewOneReplacesIt)
             }
             ASSERT_EQ(o.Dialogen.Getoond.size(), 1u);
             EXPECT_EQ(o.Dialogen.Laatste<BevestigDialogViewModel>()->vraag(),
-                      QStringLiteral("Dit formulier bevat gegevens die je hebt ingevoerd. Een nieuw formulier openen "
-                                     "en deze invoer verwerpen?"));
+                      QStringLiteral("Dit formulier bevat gegevens die je hebt ingevoerd. Het formulier verlaten en "
+                                     "deze invoer verwerpen?"));
             if (ja) {
                 ASSERT_NE(qobject_cast<NieuweKaartViewModel*>(o.Vm->currentView()), nullptr);
                 EXPECT_NE(o.Vm->currentView(), eerste);

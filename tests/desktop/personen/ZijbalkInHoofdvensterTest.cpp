@@ -5,6 +5,7 @@
 #include "desktop/personen/MapGroep.h"
 #include "desktop/personen/PersonenLijstViewModel.h"
 #include "desktop/personen/PersonenOpzet.h"
+#include "desktop/personen/ZijbalkOverOmgeving.h"
 #include "desktop/weergave/KaartRij.h"
 
 #include <gtest/gtest.h>
@@ -20,17 +21,7 @@ struct MetZijbalk {
     MetZijbalk()
         : O({}, [this](MainWindowViewModel::Diensten& d) {
               d.MaakPersonenLijst = [this](std::function<void(int)> open) {
-                  auto& k = O.Kaarten;
-                  PersonenLijstViewModel::Diensten p;
-                  p.Personen = k.Personen;
-                  p.Kaarten = k.Kaarten;
-                  p.Mappen = k.Mappen;
-                  p.PincodeDialogs = std::shared_ptr<IPincodeDialogService>(k.Orchestrator, &k.Orchestrator->Pincodes);
-                  p.Sessie = k.Sessie;
-                  p.OnOpenKaart = std::move(open);
-                  p.Uitvoerder = &O.Pool;
-                  p.DialogHost = &O.Dialogen;
-                  return std::make_shared<PersonenLijstViewModel>(std::move(p));
+                  return testhulp::MaakZijbalk(O, std::move(open));
               };
           })
     {

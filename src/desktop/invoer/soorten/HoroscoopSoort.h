@@ -110,6 +110,8 @@ public:
     virtual bool IsUurhoek() const { return false; }
     virtual bool IsPrenataal() const { return false; }
     virtual bool IsLocatieNodig() const { return true; }
+    // The user typed into the kind's own inputs what the screen would lose (a question).
+    virtual bool HeeftIngevoerdeGegevens() const { return false; }
     virtual bool IsDatumInvoerNodig() const { return true; }
 
     // Once, when the screen has been made.

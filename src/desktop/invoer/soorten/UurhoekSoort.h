@@ -22,6 +22,7 @@ public:
     void setVraagTekst(const QString& t);
 
     bool IsUurhoek() const override { return true; }
+    bool HeeftIngevoerdeGegevens() const override { return !vraag_.trimmed().isEmpty(); }
     void Begin() override;
     QString AutoLabel() const override;
     QString LabelUitleg() const override;

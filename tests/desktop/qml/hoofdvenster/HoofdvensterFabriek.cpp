@@ -8,6 +8,7 @@
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/invoer/InvoerOpzet.h"
 #include "desktop/invoer/NieuweKaartViewModel.h"
+#include "desktop/personen/ZijbalkOverOmgeving.h"
 #include "desktop/qml/TestFabriek.h"
 #include "desktop/support/ComposietTestHulp.h"
 
@@ -87,6 +88,44 @@ public:
             }
         });
     }
+    // A window started as the program starts it, with its side bar (the person list on the
+    // same stores) holding "Anna Jansen" and "Bram Vos", each with a stored natal chart;
+    // with `openAnna` Anna's chart is open. Its end of the program is counted (afgesloten).
+    Q_INVOKABLE QObject* vensterMetZijbalk(bool openAnna)
+    {
+        auto houder = std::make_shared<testhulp::HoofdvensterOmgeving*>(nullptr);
+        afgesloten_ = std::make_shared<int>(0);
+        auto& o = *omgevingen_.emplace_back(std::make_unique<testhulp::HoofdvensterOmgeving>(
+            std::function<void(ServiceContainer&)>{}, [houder, teller = afgesloten_](MainWindowViewModel::Diensten& d) {
+                d.MaakPersonenLijst = [houder](auto open) { return testhulp::MaakZijbalk(**houder, std::move(open)); };
+                d.Afsluiten = [teller] { ++*teller; };
+            }));
+        *houder = &o;
+        auto& k = o.Kaarten;
+        k.Personen->Kaarten = k.Kaarten.get();
+        const auto anna = k.Kaart("Anna Jansen");
+        k.Kaart("Bram Vos");
+        o.Vm->Initialiseer({});
+        o.Draai();
+        if (openAnna) o.Open(anna);
+        return Eigen(o.Vm.get());
+    }
+    // The id of that person of the window made last, by the label of the person's chart; 0
+    // without one.
+    Q_INVOKABLE int persoonVan(const QString& naam)
+    {
+        for (const auto& r : omgevingen_.back()->Kaarten.Kaarten->Tabel.Alle())
+            if (r->Label == naam.toStdString()) return r->PersoonId;
+        return 0;
+    }
+    // How often the window made by vensterMetZijbalk ended the program.
+    Q_INVOKABLE int afgesloten() const { return afgesloten_ ? *afgesloten_ : 0; }
+    // The name of the active chart's person in the window made last; empty without one.
+    Q_INVOKABLE QString actievePersoon() const
+    {
+        const auto naam = omgevingen_.back()->Cache->ActievePersoonNaam();
+        return naam ? QString::fromStdString(*naam) : QString();
+    }
     // A window without a chart whose place search finds six places for whatever is typed.
     Q_INVOKABLE QObject* vensterMetPlaatsen()
     {
@@ -158,6 +197,7 @@ private:
     }
 
     std::vector<std::unique_ptr<testhulp::HoofdvensterOmgeving>> omgevingen_;
+    std::shared_ptr<int> afgesloten_;
 };
 
 namespace {
