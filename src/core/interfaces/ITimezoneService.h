@@ -5,6 +5,7 @@
 // for "ianaZoneId"; for an unknown id the message is "Onbekende tijdzone: '<id>'".
 // Offsets are whole seconds (old local-mean-time periods keep their seconds).
 
+#include "core/interfaces/ZonePeriode.h"
 #include "core/time/DateTime.h"
 #include "core/time/DateTimeOffset.h"
 #include "core/time/TimeSpan.h"
@@ -42,6 +43,11 @@ public:
 
     // The abbreviation of the zone period in force at the instant (CET, CEST, LMT).
     virtual std::string GetZoneAfkortingVoorMoment(std::string_view ianaZoneId, const DateTimeOffset& moment) = 0;
+
+    // The zone's period in force at the instant of `moment`, with where its first period, the
+    // database's local mean time, ends: what GetOffset and GetZoneAfkortingVoorMoment give,
+    // from one look-up.
+    virtual ZonePeriode GetPeriode(std::string_view ianaZoneId, const DateTimeOffset& moment) = 0;
 
     // True when the extended zone database file was loaded instead of the built-in one.
     virtual bool GebruiktUitgebreideTzdb() = 0;

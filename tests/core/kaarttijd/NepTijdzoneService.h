@@ -7,6 +7,7 @@
 #include "core/base/Fouten.h"
 #include "core/interfaces/ITimezoneService.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,18 @@ public:
     {
         Controleer(ianaZoneId);
         return PeriodeOp(ianaZoneId, moment.UtcDateTime()).Afkorting;
+    }
+
+    ZonePeriode GetPeriode(std::string_view ianaZoneId, const DateTimeOffset& moment) override
+    {
+        Controleer(ianaZoneId);
+        const auto p = PeriodeOp(ianaZoneId, moment.UtcDateTime());
+        ZonePeriode uit{.Offset = p.Offset, .Afkorting = p.Afkorting, .IsZomertijd = p.Afkorting == "CEST"};
+        if (ianaZoneId == "Test/Oudstad") {
+            uit.LmtEinde = DateTime(1920, 1, 1, 0, 0, 0, DateTimeKind::Utc);
+            uit.IsLmtRegel = moment.UtcDateTime() < *uit.LmtEinde;
+        }
+        return uit;
     }
 
     bool GebruiktUitgebreideTzdb() override { return false; }
