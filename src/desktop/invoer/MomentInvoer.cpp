@@ -134,9 +134,9 @@ void MomentInvoer::Herbereken()
         ZetOffsetTekst(FormatOffset(*vasteOffset_));
     } else if (!offsetHandmatig_ && !tijdzoneId_.isEmpty()) {
         try {
-            const TimeSpan offset =
-                r_.Tijdzones->GetOffsetVoorLokaalMoment(StdTekst(tijdzoneId_), WandklokOfMiddernacht());
-            ZetOffsetTekst(FormatOffset(offset));
+            // The zone's rule, which before the zone's first standard time is the place's own mean time.
+            const KaartTijdzone zone = Zone();
+            ZetOffsetTekst(FormatOffset(zone.NaarKaartTijd(zone.NaarUtc(WandklokOfMiddernacht())).Offset));
         } catch (const std::exception& e) {
             r_.Logger->Waarschuwing("[Tijdzone] Herberekenen offset mislukt voor '" + StdTekst(tijdzoneId_) +
                                     "': " + e.what());
@@ -150,9 +150,11 @@ QString MomentInvoer::tijdzoneAfkorting() const
 {
     if (offsetHandmatig_ || vasteOffset_ || tijdzoneId_.isEmpty()) return {};
     try {
-        const auto [afkorting, zomertijd] = r_.Tijdzones->GetZoneNaam(StdTekst(tijdzoneId_), WandklokOfMiddernacht());
+        const ZonePeriode periode =
+            r_.Tijdzones->GetPeriode(StdTekst(tijdzoneId_), Zone().NaarUtc(WandklokOfMiddernacht()));
+        const std::string& afkorting = periode.Afkorting;
         if (afkorting.empty() || afkorting.front() == '+' || afkorting.front() == '-') return {};
-        if (zomertijd)
+        if (periode.IsZomertijd)
             return QTekst(afkorting + " (" + std::string(LocalizedViewModel::Teksten().LabelZomertijd()) + ")");
         return QTekst(afkorting);
     } catch (const std::exception& e) {

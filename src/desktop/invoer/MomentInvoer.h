@@ -49,8 +49,9 @@ class MomentInvoer : public QObject {
     // "CET", "CEST (Zomertijd)"; empty while the offset is typed or kept, without a zone, and
     // for a zone whose abbreviation is a bare offset.
     Q_PROPERTY(QString tijdzoneAfkorting READ tijdzoneAfkorting NOTIFY tijdzoneAfkortingChanged)
-    // "+01:00" (with seconds where it has them): the zone's offset at the wall time, or the
-    // typed or kept one.
+    // "+01:00" (with seconds where it has them): the zone's offset at the wall time (in the
+    // zone's first period, its city's mean time, the place's own mean time), or the typed or
+    // kept one.
     Q_PROPERTY(QString utcOffsetTekst READ utcOffsetTekst WRITE setUtcOffsetTekst NOTIFY utcOffsetTekstChanged)
     Q_PROPERTY(bool offsetBewerkbaar READ offsetBewerkbaar CONSTANT)
     Q_PROPERTY(bool bewerkOffsetHandmatig READ bewerkOffsetHandmatig WRITE setBewerkOffsetHandmatig NOTIFY
@@ -68,7 +69,8 @@ public:
         // Whether the typed wall time is read by the zone now (not when the screen took the
         // moment from a computation, say); absent: always.
         std::function<bool()> WandklokTelt;
-        // The longitude a blank zone keeps local mean time for; absent: 0.
+        // The longitude whose mean time a blank zone keeps, and a named zone before its first
+        // standard time; absent: 0.
         std::function<double()> Lengtegraad;
     };
 

@@ -3,6 +3,7 @@
 #include "core/base/Fouten.h"
 #include "core/format/Formatteer.h"
 #include "core/interfaces/NullSternwaldLogger.h"
+#include "core/kaarttijd/KaartTijdzone.h"
 #include "core/models/entiteiten/Persoon.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/WerkPool.h"
@@ -79,7 +80,13 @@ NieuweKaartViewModel::NieuweKaartViewModel(Diensten diensten, QObject* ouder)
                                                     .KanTijdOnbekend = true,
                                                     .ToonTijdzoneId = true,
                                                     .WandklokTelt = {},
-                                                    .Lengtegraad = {}},
+                                                    // Before a zone's first standard time the
+                                                    // birthplace's own mean time reads the clock.
+                                                    .Lengtegraad =
+                                                        [this] {
+                                                            if (plaats_ == nullptr || !plaats_->Plaats()) return 0.0;
+                                                            return plaats_->Plaats()->Longitude;
+                                                        }},
                                d_.Vandaag ? d_.Vandaag() : QDate::currentDate(), QStringLiteral("12:00"),
                                QStringLiteral("Europe/Amsterdam"), this);
     plaats_ = new PlaatsInvoer(PlaatsInvoer::Regels{
@@ -97,6 +104,8 @@ NieuweKaartViewModel::NieuweKaartViewModel(Diensten diensten, QObject* ouder)
     connect(plaats_, &PlaatsInvoer::gekozenChanged, this, [this] {
         // The birth place brings the zone that reads the birth time.
         if (const auto& p = plaats_->Plaats()) moment_->ZetTijdzone(QTekst(p->TijdzoneId));
+        // Another place in the same zone may keep another mean time.
+        moment_->Herbereken();
         HerzieKanOpslaan();
     });
     opslaan_.ZetBezigGewijzigd([this](bool) {
@@ -283,8 +292,9 @@ void NieuweKaartViewModel::SlaOp()
         const auto klok = moment_->Wandklok();
         if (!klok) throw ArgumentFout("De geboortetijd is geen tijd.", "geboorteTijd");
         const QString tijdzoneId = moment_->tijdzoneId();
-        const DateTimeOffset moment = d_.Tijdzones->ToUtc(*klok, StdTekst(tijdzoneId));
         const GeoResultaat& plaats = *plaats_->Plaats();
+        const auto zone = KaartTijdzone::VoorZone(StdTekst(tijdzoneId), d_.Tijdzones, plaats.Longitude);
+        const DateTimeOffset moment = zone.NaarUtc(*klok);
 
         persoon = std::make_shared<Persoon>();
         persoon->Voornaam = Bijgesneden(voornaam_);

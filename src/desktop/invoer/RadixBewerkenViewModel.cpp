@@ -47,18 +47,23 @@ RadixBewerkenViewModel::RadixBewerkenViewModel(std::shared_ptr<const Vrijgegeven
     d_.Logger = NullSternwaldLogger::OfNull(d_.Logger);
 
     LeesGeladenMoment();
-    moment_ = new MomentInvoer(
-        MomentInvoer::Regels{
-            .Tijdzones = d_.Tijdzones,
-            .Logger = d_.Logger,
-            .OffsetBewerkbaar = false,
-            .KanTijdOnbekend = false,
-            .ToonTijdzoneId = true,
-            // A moment left as stored is kept exactly: nothing to name.
-            .WandklokTelt = [this] { return !OnveranderdMoment(); },
-            .Lengtegraad = {},
-        },
-        geladenDatum_, geladenTijd_, geladenTijdzoneId_, this);
+    moment_ = new MomentInvoer(MomentInvoer::Regels{
+                                   .Tijdzones = d_.Tijdzones,
+                                   .Logger = d_.Logger,
+                                   .OffsetBewerkbaar = false,
+                                   .KanTijdOnbekend = false,
+                                   .ToonTijdzoneId = true,
+                                   // A moment left as stored is kept exactly: nothing to name.
+                                   .WandklokTelt = [this] { return !OnveranderdMoment(); },
+                                   // Before a zone's first standard time the place's own mean time reads the clock.
+                                   .Lengtegraad =
+                                       [this] {
+                                           if (plaats_ != nullptr && plaats_->Plaats())
+                                               return plaats_->Plaats()->Longitude;
+                                           return radix_ ? radix_->Longitude : 0.0;
+                                       },
+                               },
+                               geladenDatum_, geladenTijd_, geladenTijdzoneId_, this);
     MaakPlaatsInvoer();
     HerzieVasteOffset();
 
@@ -66,6 +71,8 @@ RadixBewerkenViewModel::RadixBewerkenViewModel(std::shared_ptr<const Vrijgegeven
     connect(plaats_, &PlaatsInvoer::gekozenChanged, this, [this] {
         if (const auto& p = plaats_->Plaats()) moment_->ZetTijdzone(QTekst(p->TijdzoneId));
         HerzieVasteOffset();
+        // Another place in the same zone may keep another mean time.
+        moment_->Herbereken();
         HerzieKanOpslaan();
     });
     opslaan_.ZetBezigGewijzigd([this](bool) {
@@ -101,7 +108,7 @@ void RadixBewerkenViewModel::LeesGeladenMoment()
             ZetFoutmelding(FoutTekst(&IAppStrings::MeldingTijdzoneOnbekend));
         }
     }
-    geladenWasHandmatigOffset_ = BepaalOfHandmatigOffset(r, *d_.Tijdzones);
+    geladenWasHandmatigOffset_ = BepaalOfHandmatigOffset(r, d_.Tijdzones);
 }
 
 void RadixBewerkenViewModel::MaakPlaatsInvoer()
@@ -139,13 +146,23 @@ void RadixBewerkenViewModel::MaakPlaatsInvoer()
 
 RadixBewerkenViewModel::~RadixBewerkenViewModel() = default;
 
-bool RadixBewerkenViewModel::BepaalOfHandmatigOffset(const Radix& radix, ITimezoneService& tz)
+bool RadixBewerkenViewModel::BepaalOfHandmatigOffset(const Radix& radix, std::shared_ptr<ITimezoneService> tz)
 {
     if (radix.TijdzoneId.empty()) return false;
-    try {
-        return tz.ToLocal(radix.GeboorteTijdUtc, radix.TijdzoneId).Offset() != radix.GeboorteTijdUtc.Offset();
-    } catch (const std::exception&) {
+    switch (KaartTijdzone::BasisVanRadix(radix, tz)) {
+    case KaartTijdBasis::VasteOffset:
         return true;
+    case KaartTijdBasis::Utc:
+        // A chart of universal time only keeps the offset it was stored with when it is not its zone's.
+        try {
+            return tz->ToLocal(radix.GeboorteTijdUtc, radix.TijdzoneId).Offset() != radix.GeboorteTijdUtc.Offset();
+        } catch (const std::exception&) {
+            return true;
+        }
+    default:
+        // The zone's rule, also as it read before the birthplace's own mean time took the
+        // place of the zone city's: a changed time is read by the rule as it reads now.
+        return false;
     }
 }
 
