@@ -146,11 +146,10 @@ DateTimeOffset KaartTijdzone::NaarUtc(const DateTime& wandklok) const
         // The service resolves gaps and folds and keeps the instant exact, also under an
         // offset with seconds (its DateTimeOffset only shows the offset cut to minutes).
         // Its clock reading is therefore neither the wall clock asked for (a gap moves
-        // it) nor the wall clock minus the full offset, so nothing is corrected here.
-        const DateTimeOffset regel = service_->ToUtc(klok, *zoneId_);
-        const std::optional<DateTime> einde = service_->GetPeriode(*zoneId_, regel).LmtEinde;
+        // it) nor the wall clock minus the full offset, so nothing is corrected there.
+        const std::optional<DateTime> einde = service_->GetLmtEinde(*zoneId_);
         // Offsets stay far below a day: a day after the period's end nothing reads it.
-        if (!einde || klok - *einde >= TimeSpan::FromDays(1)) return regel;
+        if (!einde || klok - *einde >= TimeSpan::FromDays(1)) return service_->ToUtc(klok, *zoneId_);
         // Before the zone's first standard time the clock kept the mean time of this
         // longitude. Where that and the next period both read the wall time, the earlier
         // instant is taken, as for any repeated time.
@@ -166,6 +165,7 @@ DateTimeOffset KaartTijdzone::NaarUtc(const DateTime& wandklok) const
         if (daarnaUtc < *einde) return inZone(eigenUtc);
         // The zone's rule may have read it in the zone city's mean time; the period after it
         // reads it here.
+        const DateTimeOffset regel = service_->ToUtc(klok, *zoneId_);
         if (regel.UtcDateTime() < *einde) return inZone(daarnaUtc);
         return regel;
     }

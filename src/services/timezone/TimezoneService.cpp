@@ -314,20 +314,21 @@ ZonePeriode TimezoneService::GetPeriode(std::string_view ianaZoneId, const DateT
     const auto zone = ZoekZone(ianaZoneId);
     const std::int64_t seconden = NaarEpochSeconden(moment.UtcTicks());
     Periode p = zone->OpMoment(seconden);
-    ZonePeriode uit{.Offset = AlsTijdsduur(p.OffsetSeconden),
-                    .Afkorting = std::move(p.Afkorting),
-                    .IsZomertijd = p.IsZomertijd,
-                    .IsLmtRegel = false,
-                    .LmtEinde = std::nullopt};
-    if (const auto einde = zone->LmtEinde()) {
-        uit.IsLmtRegel = seconden < *einde;
-        // A first period that never ends (no zone has one) holds for every date there is.
-        constexpr std::int64_t laatste = (DateTime::MaxTicks - DateTime::UnixEpochTicks) / TicksPerSeconde;
-        uit.LmtEinde = DateTime::FromTicks(*einde > laatste ? DateTime::MaxTicks
-                                                            : DateTime::UnixEpochTicks + *einde * TicksPerSeconde,
-                                           DateTimeKind::Utc);
-    }
-    return uit;
+    const auto einde = zone->LmtEinde();
+    return ZonePeriode{.Offset = AlsTijdsduur(p.OffsetSeconden),
+                       .Afkorting = std::move(p.Afkorting),
+                       .IsZomertijd = p.IsZomertijd,
+                       .IsLmtRegel = einde && seconden < *einde};
+}
+
+std::optional<DateTime> TimezoneService::GetLmtEinde(std::string_view ianaZoneId)
+{
+    const auto einde = ZoekZone(ianaZoneId)->LmtEinde();
+    if (!einde) return std::nullopt;
+    // A first period that never ends (no zone has one) holds for every date there is.
+    constexpr std::int64_t laatste = (DateTime::MaxTicks - DateTime::UnixEpochTicks) / TicksPerSeconde;
+    return DateTime::FromTicks(
+        *einde > laatste ? DateTime::MaxTicks : DateTime::UnixEpochTicks + *einde * TicksPerSeconde, DateTimeKind::Utc);
 }
 
 std::vector<std::string> TimezoneService::GetAvailableZones()

@@ -52,8 +52,9 @@ public:
     std::pair<std::string, bool> GetZoneNaam(std::string_view ianaZoneId, const DateTime& localDateTime) override;
     TimeSpan GetOffsetVoorLokaalMoment(std::string_view ianaZoneId, const DateTime& localDateTime) override;
     std::string GetZoneAfkortingVoorMoment(std::string_view ianaZoneId, const DateTimeOffset& moment) override;
-    // The end of the zone's first period is found once, when the zone is first looked up.
     ZonePeriode GetPeriode(std::string_view ianaZoneId, const DateTimeOffset& moment) override;
+    // Found once, when the zone is first looked up.
+    std::optional<DateTime> GetLmtEinde(std::string_view ianaZoneId) override;
     bool GebruiktUitgebreideTzdb() override { return gebruiktUitgebreideTzdb_; }
 
     // The name under which the log lines mention the built-in database, with its version.

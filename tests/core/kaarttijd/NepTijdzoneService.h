@@ -115,14 +115,19 @@ public:
 
     ZonePeriode GetPeriode(std::string_view ianaZoneId, const DateTimeOffset& moment) override
     {
-        Controleer(ianaZoneId);
         const auto p = PeriodeOp(ianaZoneId, moment.UtcDateTime());
-        ZonePeriode uit{.Offset = p.Offset, .Afkorting = p.Afkorting, .IsZomertijd = p.Afkorting == "CEST"};
-        if (ianaZoneId == "Test/Oudstad") {
-            uit.LmtEinde = DateTime(1920, 1, 1, 0, 0, 0, DateTimeKind::Utc);
-            uit.IsLmtRegel = moment.UtcDateTime() < *uit.LmtEinde;
-        }
-        return uit;
+        const auto einde = GetLmtEinde(ianaZoneId);
+        return ZonePeriode{.Offset = p.Offset,
+                           .Afkorting = p.Afkorting,
+                           .IsZomertijd = p.Afkorting == "CEST",
+                           .IsLmtRegel = einde && moment.UtcDateTime() < *einde};
+    }
+
+    std::optional<DateTime> GetLmtEinde(std::string_view ianaZoneId) override
+    {
+        Controleer(ianaZoneId);
+        if (ianaZoneId == "Test/Oudstad") return DateTime(1920, 1, 1, 0, 0, 0, DateTimeKind::Utc);
+        return std::nullopt;
     }
 
     bool GebruiktUitgebreideTzdb() override { return false; }

@@ -97,9 +97,9 @@ TEST(StadsLmtVraag, RecomputeAfterABackupAndTheClockTimeTypedStays)
     EXPECT_TRUE(d->heeftVerborgen());
     EXPECT_NE(d->verborgenTekst().indexOf(QStringLiteral("(1)")), -1) << d->verborgenTekst().toStdString();
     const auto einstein = d->rijen()->at(1).value<StadsLmtRij>();
-    EXPECT_EQ(einstein.Kop, QStringLiteral("Albert Einstein · Natal · Ulm, Duitsland"));
-    EXPECT_EQ(einstein.Regel, QStringLiteral("14-03-1879 11:30 · UTC 10:36:32 → 10:50:02 · Ascendant 8° Kreeft 49' "
-                                             "30\" → 11° Kreeft 38' 42\""));
+    EXPECT_EQ(einstein.Kop.toStdString(), "Albert Einstein · Natal · Ulm, Duitsland");
+    EXPECT_EQ(einstein.Regel.toStdString(),
+              "14-03-1879 11:30 · UTC 10:36:32 → 10:50:02 · Ascendant 08° Kreeft 49' 30\" → 11° Kreeft 38' 42\"");
     for (int i = 0; i < d->rijen()->count(); ++i)
         EXPECT_EQ(d->rijen()->at(i).value<StadsLmtRij>().Kop.contains(QStringLiteral("Verborgen")), false);
 

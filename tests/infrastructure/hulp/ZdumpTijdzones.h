@@ -10,6 +10,7 @@
 #include "core/base/Fouten.h"
 #include "core/interfaces/ITimezoneService.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,10 @@ public:
     {
         return Periode(id, moment.UtcDateTime());
     }
+    std::optional<DateTime> GetLmtEinde(std::string_view id) override
+    {
+        return ZoneVan(id).Einde.SpecifyKind(DateTimeKind::Utc);
+    }
     bool GebruiktUitgebreideTzdb() override { return false; }
 
 private:
@@ -86,8 +91,7 @@ private:
         return ZonePeriode{.Offset = lmt ? z.Lmt : z.Daarna,
                            .Afkorting = lmt ? "LMT" : z.Afkorting,
                            .IsZomertijd = false,
-                           .IsLmtRegel = lmt,
-                           .LmtEinde = z.Einde.SpecifyKind(DateTimeKind::Utc)};
+                           .IsLmtRegel = lmt};
     }
 
     static DateTimeOffset MetHeleMinuten(const DateTime& utc, TimeSpan offset)

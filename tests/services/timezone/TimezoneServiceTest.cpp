@@ -157,11 +157,12 @@ TEST(TimezoneService, PeriodsKnowWhereTheZonesFirstMeanTimeEnds)
         EXPECT_EQ(p.Offset, Sec(g.GmtOff));
         EXPECT_EQ(p.Afkorting, g.Afkorting);
         EXPECT_EQ(p.IsLmtRegel, g.IsLmtRegel);
-        EXPECT_EQ(p.LmtEinde, g.LmtEinde);
+        EXPECT_EQ(Service().GetLmtEinde(g.Zone), g.LmtEinde);
         EXPECT_EQ(p.Offset, Service().GetOffset(g.Zone, g.Moment));
         EXPECT_EQ(p.Afkorting, Service().GetZoneAfkortingVoorMoment(g.Zone, g.Moment));
     }
     EXPECT_THROW(Service().GetPeriode("Mars/Olympus", Utc(1900, 1, 1, 0, 0)), ArgumentFout);
+    EXPECT_THROW(Service().GetLmtEinde("Mars/Olympus"), ArgumentFout);
 }
 
 // ---- Lenient mapping -----------------------------------------------------------------

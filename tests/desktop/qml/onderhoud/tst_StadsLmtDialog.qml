@@ -66,6 +66,7 @@ TestCase {
         verify(w.height <= Screen.desktopAvailableHeight, w.height + " > " + Screen.desktopAvailableHeight)
         const lijst = deel(w, "kaarten")
         verify(lijst.contentHeight > lijst.height, lijst.contentHeight + " <= " + lijst.height)
+        compare(lijst.ScrollBar.vertical.policy, ScrollBar.AlwaysOn)
         verify(!deel(w, "verborgen").visible)
         for (const naam of ["vraag", "herberekenKnop", "latenKnop"])
             binnen(w, deel(w, naam))
