@@ -258,21 +258,28 @@ KaartTijdzone::RadixLezing KaartTijdzone::LeesRadix(const Radix& radix, std::sha
                 const bool zelfde = HeleMinuten(periode.Offset) == opgeslagen;
                 return {zelfde ? KaartTijdBasis::Zone : KaartTijdBasis::VasteOffset, std::move(periode)};
             }
+            // Which clock reading is the one typed: a clock time is typed in whole minutes, or
+            // else in whole seconds; a reading with a fraction of a second was not typed.
+            const auto rang = [&](TimeSpan offset) {
+                const std::int64_t klok = moment.UtcTicks() + offset.Ticks();
+                if (klok % TimeSpan::TicksPerMinute == 0) return 2;
+                return klok % TimeSpan::TicksPerSecond == 0 ? 1 : 0;
+            };
             const TimeSpan eigen = LmtOffset(radix.Longitude);
             const TimeSpan stad = periode.Offset;
-            const bool eigenPast = HeleMinuten(eigen) == opgeslagen;
-            const bool stadPast = HeleMinuten(stad) == opgeslagen;
             KaartTijdBasis basis = KaartTijdBasis::VasteOffset;
-            if (eigenPast && stadPast) {
-                const auto opHeleSeconde = [&](TimeSpan offset) {
-                    return (moment.UtcTicks() + offset.Ticks()) % TimeSpan::TicksPerSecond == 0;
-                };
-                basis = opHeleSeconde(stad) && !opHeleSeconde(eigen) ? KaartTijdBasis::StadsLmt : KaartTijdBasis::Zone;
-            } else if (eigenPast) {
+            int beste = -1;
+            if (HeleMinuten(eigen) == opgeslagen) {
                 basis = KaartTijdBasis::Zone;
-            } else if (stadPast) {
-                basis = KaartTijdBasis::StadsLmt;
+                beste = rang(eigen);
             }
+            if (HeleMinuten(stad) == opgeslagen && rang(stad) > beste) {
+                basis = KaartTijdBasis::StadsLmt;
+                beste = rang(stad);
+            }
+            // An offset typed in whole minutes (the entry forms took no seconds) keeps the
+            // clock time that was typed on the stored moment itself.
+            if (rang(opgeslagen) > beste) basis = KaartTijdBasis::VasteOffset;
             return {basis, std::move(periode)};
         },
         [] {

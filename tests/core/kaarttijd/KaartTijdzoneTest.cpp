@@ -344,6 +344,10 @@ TEST(KaartTijdzone, StoredChartsInTheZonesMeanTimePeriod)
          DateTime(1900, 6, 1, 12, 0), "UTC+00:19:32", "the zone city's mean time"},
         {5.0, DateTime(1900, 6, 1, 11, 30), TimeSpan::FromMinutes(30), KaartTijdBasis::VasteOffset,
          DateTime(1900, 6, 1, 12, 0), "UTC+00:30", "a typed offset"},
+        // "+00:19" typed where the form offered +00:19:32: 12:00 - 00:19 = 11:41 UT. The city's
+        // mean time would read 12:00:32, the stored moment itself reads the 12:00 typed.
+        {5.0, DateTime(1900, 6, 1, 11, 41), TimeSpan::FromMinutes(19), KaartTijdBasis::VasteOffset,
+         DateTime(1900, 6, 1, 12, 0), "UTC+00:19", "a typed offset of the city's minute"},
         // 4.890625 x 240 s = 1173.75 s = 00:19:33.75: the same whole minute as the city's.
         // Typed in the city's mean time the clock falls on a whole second with +00:19:32 and
         // not with the longitude's; typed in the longitude's, the other way round.
@@ -351,6 +355,10 @@ TEST(KaartTijdzone, StoredChartsInTheZonesMeanTimePeriod)
          DateTime(1900, 6, 1, 12, 0), "UTC+00:19:32", "the same minute, typed in the city's mean time"},
         {4.890625, DateTime(1900, 6, 1, 11, 40, 26, 250), TimeSpan::FromMinutes(19), KaartTijdBasis::Zone,
          DateTime(1900, 6, 1, 12, 0), "LMT", "the same minute, typed in its own mean time"},
+        // Typed "+00:19" there: 11:41 UT reads 12:00:32 in the city's mean time and 12:00:33.75 in
+        // the longitude's.
+        {4.890625, DateTime(1900, 6, 1, 11, 41), TimeSpan::FromMinutes(19), KaartTijdBasis::VasteOffset,
+         DateTime(1900, 6, 1, 12, 0), "UTC+00:19", "the same minute, a typed offset"},
         // After 1920 the zone's offset, or the stored one where it differs.
         {5.0, DateTime(1950, 6, 1, 11, 0), TimeSpan::FromHours(1), KaartTijdBasis::Zone, DateTime(1950, 6, 1, 12, 0),
          "CET", "after the first standard time"},

@@ -2,9 +2,10 @@
 -- mean time: charts 1 to 7 were entered through its new-chart and horary forms (Albert Einstein, Ulm
 -- 14-03-1879 11:30; Friedrich Nietzsche, Lützen 15-10-1844 10:00; Wilhelm von Preußen, Berlin 27-01-1859
 -- 15:00; Franklin Roosevelt, Hyde Park NY 30-01-1882 20:45; a Berliner of 1950; a horary chart of London
--- 30-06-1646 14:00; a horary chart with the typed offset -05:00). Rows 8 to 10 were added beside them:
+-- 30-06-1646 14:00; a horary chart with the typed offset -05:00). Rows 8 to 11 were added beside them:
 -- a natal chart in a folder with a PIN, one written by the import tool (its creation time the column's
--- default) and a secondary progression whose moment falls in Berlin's mean time.
+-- default), a secondary progression whose moment falls in Berlin's mean time and a horary chart
+-- whose offset "+00:53" was typed where the form offered Berlin's +00:53:28.
 INSERT INTO Mappen VALUES(1,'Historisch',NULL,NULL,0,NULL);
 INSERT INTO Mappen VALUES(2,'Vergrendeld',NULL,'pbkdf2$600000$c2FsdA==$aGFzaA==',0,NULL);
 INSERT INTO Personen VALUES(1,'Albert',NULL,'Einstein',NULL,'2026-12-31T21:12:02.4898902Z',1,0);
@@ -24,3 +25,4 @@ INSERT INTO Horoscopen VALUES(7,4,'Horary','Horary: Typed offset','1880-05-01T12
 INSERT INTO Horoscopen VALUES(8,6,'Geboortekaart','Natal','1885-01-01T07:59:32.0000000+00:53','Europe/Berlin',53.550730000000001497,9.9930199999999995696,0.0,'Hamburg, Germany',0,0,0.0,'',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,'2026-12-31T21:20:01.0000000Z',NULL);
 INSERT INTO Horoscopen VALUES(9,7,'Geboortekaart','Radix','1880-06-01T11:59:32.0000000+00:53','Europe/Berlin',50.933329999999997993,6.9500000000000001776,0.0,'Köln, Germany',0,0,0.0,'',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,'2026-12-31 21:18:16',NULL);
 INSERT INTO Horoscopen VALUES(10,1,'SecundaireProgressie','Sec. direction 1880','1879-03-15T11:29:32.0000000+00:53','Europe/Berlin',48.398409999999998376,9.9915500000000001534,0.0,'Ulm, Germany',0,0,1.0,'',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,'2026-12-31T21:21:00.0000000Z',NULL);
+INSERT INTO Horoscopen VALUES(11,5,'Horary','Horary: Typed Berlin offset','1880-05-01T12:00:00.0000000+00:53','Europe/Berlin',51.339619999999996736,12.371290000000000120,0.0,'Leipzig, Germany',0,0,0.0,'','Typed Berlin offset',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,'2026-12-31T21:22:00.0000000Z',NULL);

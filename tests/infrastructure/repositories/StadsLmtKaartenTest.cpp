@@ -92,8 +92,8 @@ TEST(StadsLmtKaarten, FindsTheTypedChartsOfTheZoneCitysMeanTime)
 {
     Omgeving o;
     const auto gevonden = o.kaarten.Zoek();
-    // Not found: the Berliner of 1950 (CET), the horary with the typed offset -05:00, the chart the
-    // import tool wrote and the secondary progression.
+    // Not found: the Berliner of 1950 (CET), the horaries with the typed offsets -05:00 and +00:53,
+    // the chart the import tool wrote and the secondary progression.
     ASSERT_EQ(gevonden.size(), Verwachting().size());
     for (std::size_t i = 0; i < gevonden.size(); ++i) {
         const StadsLmtKaart& k = gevonden[i];
@@ -116,7 +116,7 @@ TEST(StadsLmtKaarten, RecomputedChartsReadTheTypedClockTimeAndAreNotFoundAgain)
     o.db.Voer("UPDATE Horoscopen SET Posities = '[]', Huizen = '[]', Asc = 98.8, Mc = 339.2");
     const auto ongemoeid = [&o] {
         return o.Tekst("SELECT group_concat(GeboorteTijdUtc || '|' || ifnull(Asc, 'x'), ';') FROM Horoscopen "
-                       "WHERE Id IN (5, 7, 9, 10)");
+                       "WHERE Id IN (5, 7, 9, 10, 11)");
     };
     const std::string voor = ongemoeid();
 
