@@ -113,6 +113,8 @@ SchermTest {
             mouseWheel(pagina, 4, pagina.height - 4, 0, -120)
             waitForRendering(view)
         }
+        // A turn of the wheel flicks the page; it has come to rest before it is looked at.
+        tryVerify(() => !pagina.moving, 2000, "the page at rest")
         verify(pagina.contentY >= pagina.contentHeight - pagina.height - 0.5, "the page's end")
     }
 

@@ -170,6 +170,8 @@ SchermTest {
             mouseWheel(pagina, pagina.width / 2, 4, 0, -120)
             waitForRendering(view)
         }
+        // A turn of the wheel flicks the page; it has come to rest before it is looked at.
+        tryVerify(() => !pagina.moving, 2000, "the page at rest")
         verify(pagina.contentY >= pagina.contentHeight - pagina.height - 0.5, "the page's end")
     }
 
@@ -197,6 +199,8 @@ SchermTest {
         mouseClick(deel(view, "tab2"))
         compare(vm.geselecteerdTabIndex, 2)
         waitForRendering(view)
+        // The directions' page is another height: the user scrolls to its end again.
+        naarHetEinde(view)
 
         const pagina = deel(view, "directiePagina")
         const lijst = deel(view, "DirectieLijst")
