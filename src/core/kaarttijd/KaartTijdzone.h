@@ -94,9 +94,11 @@ public:
 
     // What a stored chart's moment was computed with. In the zone's LMT period a stored offset
     // that is the zone city's mean time cut to minutes reads StadsLmt, one that is the mean
-    // time of the chart's longitude reads Zone; where both cut to the same minute, the one
-    // whose clock reading falls on a whole second is the one the time was typed in (a mean
-    // time of the longitude with a fraction of a second is taken before one without).
+    // time of the chart's longitude reads Zone, any other VasteOffset. Where more than one
+    // offset fits, the one whose clock reading is the likeliest typed one wins: on a whole
+    // minute before on a whole second before neither, the longitude's mean time before the
+    // city's on a par. So a typed "+00:53" in Berlin's zone (the stored moment itself on the
+    // whole minute typed) reads VasteOffset, not the city's +00:53:28.
     static KaartTijdBasis BasisVanRadix(const Radix& radix, std::shared_ptr<ITimezoneService> service);
 
     // The time of a stored chart's birth moment, read with what it was computed with
