@@ -95,6 +95,32 @@ TEST(QmlDialogHostTest, ADialogAskedFromADialogOpensOverItCentredOnIt)
     QCoreApplication::processEvents();
 }
 
+// A dialog of the start (the question over the splash) is kept above other windows as the
+// splash is, or a window manager leaves the splash over it; over the main window it is not.
+TEST(QmlDialogHostTest, ADialogOverTheSplashIsKeptOnTopAsTheSplashIs)
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QmlDialogHost host(engine);
+    for (const bool bovenaan : {true, false}) {
+        SCOPED_TRACE(bovenaan ? "splash" : "main window");
+        QQuickWindow eigenaar;
+        eigenaar.setFlags(bovenaan ? Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                                   : Qt::Window);
+        eigenaar.setGeometry(40, 30, 800, 600);
+        eigenaar.show();
+        DialogOwner::ZetHoofdvenster(&eigenaar);
+        auto melding = std::make_shared<BerichtDialogViewModel>(QStringLiteral("vraag"));
+        host.Toon(melding, {});
+        QQuickWindow* venster = OpenVenster();
+        ASSERT_NE(venster, nullptr);
+        EXPECT_EQ(venster->flags().testFlag(Qt::WindowStaysOnTopHint), bovenaan);
+        melding->ok();
+        QCoreApplication::processEvents();
+        DialogOwner::ZetHoofdvenster(nullptr);
+    }
+}
+
 // A window asked to close while a file picker is open over it (the window manager's request,
 // which Qt drops and the program hands to the host) stays open, and so does every dialog: the
 // picker comes to the front and its line says why, in the user's language. A window with no
