@@ -98,23 +98,49 @@ if(VDV_HEEFT_GZ)
   add_link_options("$<$<CONFIG:Debug,RelWithDebInfo>:-gz>")
 endif()
 
-# Links at a time (Ninja): a sanitized debug link of a program that holds the whole desktop
-# library takes a few GiB, and as many links as cores ran a machine out of memory. One link
-# per 6 GiB of memory with the sanitizers, per 2 GiB without, at least one; VDV_LINK_JOBS
-# sets it by hand.
+# Jobs at a time (Ninja), from the memory available when the build is configured
+# (VdvGeheugen.cmake: the system's available memory, and no more than the limit of the
+# process's control group leaves, as in a container or under systemd-run -p MemoryMax=...).
+# The peaks measured (peak resident memory of ld and cc1plus, GCC 12, GNU ld):
+#   - a link of a program that holds the whole desktop library: 3.9 GiB without the sanitizers
+#     (desktop_tests; the program 2.2 GiB), 5.5 GiB with them: vdv_link_mib;
+#   - a compile: 1.7 GiB without the sanitizers at the 99th percentile (median 0.9), 1.2 GiB
+#     with them (median 0.3): vdv_compile_mib. The two largest (the desktop library's moc
+#     compilation and QML type registrations, up to 4 GiB) come before any such link, which
+#     needs that library.
+# A third of the memory goes to links, at least one; what the links leave goes to compiles, at
+# least one; the build's -j bounds both as well. VDV_LINK_JOBS and VDV_COMPILE_JOBS set them by
+# hand, VDV_GEHEUGEN_MIB the memory they are sized from; otherwise every configure sizes them
+# again from the memory of that moment.
 if(CMAKE_GENERATOR MATCHES "Ninja")
-  cmake_host_system_information(RESULT vdv_geheugen_mib QUERY TOTAL_PHYSICAL_MEMORY)
+  include(VdvGeheugen)
   if(VDV_SANITIZE)
-    math(EXPR vdv_links "${vdv_geheugen_mib} / 6144")
+    set(vdv_link_mib 5632)
+    set(vdv_compile_mib 1216)
   else()
-    math(EXPR vdv_links "${vdv_geheugen_mib} / 2048")
+    set(vdv_link_mib 4096)
+    set(vdv_compile_mib 1792)
   endif()
-  if(vdv_links LESS 1)
-    set(vdv_links 1)
+  # A build folder configured before kept the figure it sized then under this name: sized anew.
+  get_property(vdv_oud CACHE VDV_LINK_JOBS PROPERTY HELPSTRING)
+  if(vdv_oud STREQUAL "Links that run at once (Ninja)")
+    unset(VDV_LINK_JOBS CACHE)
   endif()
-  set(VDV_LINK_JOBS "${vdv_links}" CACHE STRING "Links that run at once (Ninja)")
-  set_property(GLOBAL APPEND PROPERTY JOB_POOLS "vdv_link=${VDV_LINK_JOBS}")
+  set(VDV_GEHEUGEN_MIB "" CACHE STRING "Memory (MiB) the jobs of a build are sized from (empty: available now)")
+  set(VDV_LINK_JOBS "" CACHE STRING "Links that run at once (Ninja; empty: from the memory)")
+  set(VDV_COMPILE_JOBS "" CACHE STRING "Compiles that run at once (Ninja; empty: from the memory)")
+  if(VDV_GEHEUGEN_MIB)
+    set(vdv_geheugen_mib "${VDV_GEHEUGEN_MIB}")
+  else()
+    vdv_beschikbaar_geheugen(vdv_geheugen_mib)
+  endif()
+  vdv_taken(vdv_links "${VDV_LINK_JOBS}" "${vdv_geheugen_mib} / 3 / ${vdv_link_mib}")
+  vdv_taken(vdv_compiles "${VDV_COMPILE_JOBS}"
+            "(${vdv_geheugen_mib} - ${vdv_links} * ${vdv_link_mib}) / ${vdv_compile_mib}")
+  message(STATUS "Jobs at a time for ${vdv_geheugen_mib} MiB of memory: ${vdv_links} links, ${vdv_compiles} compiles")
+  set_property(GLOBAL APPEND PROPERTY JOB_POOLS "vdv_link=${vdv_links}" "vdv_compile=${vdv_compiles}")
   set(CMAKE_JOB_POOL_LINK vdv_link)
+  set(CMAKE_JOB_POOL_COMPILE vdv_compile)
 endif()
 
 add_library(vdv_sanitizers INTERFACE)

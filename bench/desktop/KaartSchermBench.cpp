@@ -131,8 +131,9 @@ void BM_VensterFrameBijVergrotenMetKaart(benchmark::State& state)
 BENCHMARK(BM_VensterFrameBijVergrotenMetKaart)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 // The two above in turns, a step of the main window with the chart and a step of the empty
-// window, so that both meet the same load: the medians of their frames (ms) and the ratio of
-// those medians ("verhouding"). The live chart (the start screen): BM_LiveHoroscoopVergroten.
+// window, each alone on the screen, so that both meet the same load: the medians of their
+// frames (ms) and the ratio of those medians ("verhouding"). The live chart (the start screen):
+// BM_LiveHoroscoopVergroten.
 void BM_VensterFrameBijVergrotenVerhouding(benchmark::State& state)
 {
     KaartScherm s;

@@ -165,8 +165,8 @@ void BM_LiveHoroscoopTik(benchmark::State& state)
 }
 BENCHMARK(BM_LiveHoroscoopTik)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The live chart's frames while its window is resized, in turns with an empty window's
-// (Vergroten.h): their medians and their ratio ("verhouding").
+// The live chart's frames while its window is resized, in turns with an empty window's, each
+// window alone on the screen (Vergroten.h): their medians and their ratio ("verhouding").
 void BM_LiveHoroscoopVergroten(benchmark::State& state)
 {
     LiveScherm s;

@@ -100,36 +100,54 @@ inline double Mediaan(std::vector<double> v)
     return v.empty() ? 0.0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
+// Hides `ander` and shows `venster` alone, then waits for its frame and its rest; false when no
+// frame came.
+inline bool ToonAlleen(QQuickWindow& venster, QQuickWindow& ander)
+{
+    ander.hide();
+    venster.show();
+    if (!WachtOpFrame(venster, venster.width(), venster.height())) return false;
+    WachtOpRust(venster);
+    return true;
+}
+
 // A step of `scherm` and a step of an empty window in turns, so that both meet the same load:
-// the medians of their frames (ms) and the ratio of those medians ("verhouding"). Each step is
-// timed on its own: it begins once the other window has drawn its last frame (WachtOpRust), as
-// when each is measured in a benchmark of its own.
+// the medians of their frames (ms) and the ratio of those medians ("verhouding"). Each window
+// is alone on the screen while it is timed, as in a benchmark of its own: the other one is
+// hidden, shown again only for its own step (once shown, and drawn, it rests before its
+// step). Two windows on the screen at once draw for each other: a resized window uncovers a
+// part of the one beneath, which draws it anew at the same time (the empty window's frame took
+// 10.95 ms there against 8.17 ms alone).
 inline void VergrotenInBeurten(benchmark::State& state, QQuickWindow& scherm)
 {
     QQuickWindow leeg;
     Vergroter metScherm(scherm);
     Vergroter zonder(leeg);
-    if (!metScherm.Begin(state) || !zonder.Begin(state)) return;
+    if (!metScherm.Begin(state)) return;
+    scherm.hide();
+    if (!zonder.Begin(state)) return;
     std::vector<double> schermTijden, leegTijden;
     QElapsedTimer klok;
     for (auto _ : state) {
         state.PauseTiming();
-        WachtOpRust(leeg);
+        const bool schermGetoond = ToonAlleen(scherm, leeg);
         state.ResumeTiming();
         klok.start();
-        const bool a = metScherm.Stap();
+        const bool a = schermGetoond && metScherm.Stap();
         schermTijden.push_back(static_cast<double>(klok.nsecsElapsed()) / 1e6);
         state.PauseTiming();
-        WachtOpRust(scherm);
+        const bool leegGetoond = ToonAlleen(leeg, scherm);
         state.ResumeTiming();
         klok.start();
-        const bool b = zonder.Stap();
+        const bool b = leegGetoond && zonder.Stap();
         leegTijden.push_back(static_cast<double>(klok.nsecsElapsed()) / 1e6);
         if (!a || !b) {
-            state.SkipWithError("no frame after a resize");
+            state.SkipWithError("no frame after showing or resizing a window");
             return;
         }
     }
+    leeg.hide();
+    scherm.show();
     state.counters["scherm_ms_mediaan"] = Mediaan(schermTijden);
     state.counters["leeg_ms_mediaan"] = Mediaan(leegTijden);
     state.counters["verhouding"] = Mediaan(schermTijden) / Mediaan(leegTijden);

@@ -172,20 +172,37 @@ FocusScope {
                     Layout.minimumHeight: 60
                     color: "transparent"
                     border.width: 1
-                    border.color: U.Universal.baseMediumLowColor
+                    // The accent while the cards have the keyboard.
+                    border.color: kaarten.activeFocus ? U.Universal.accent : U.Universal.baseMediumLowColor
                     GridView {
                         id: kaarten
                         objectName: "PersonenKaarten"
                         Keys.onTabPressed: (e) => root.tab(e, true)
                         Keys.onBacktabPressed: (e) => root.tab(e, false)
+                        // The arrows choose the card beside, above or below the chosen one, as
+                        // a click does; with none chosen, the first.
+                        Keys.onLeftPressed: kies(-1)
+                        Keys.onRightPressed: kies(1)
+                        Keys.onUpPressed: kies(-kolommen)
+                        Keys.onDownPressed: kies(kolommen)
+                        function kies(stap) {
+                            const nu = root.vm.geselecteerdePersoonIndex
+                            const volgende = nu < 0 ? 0 : nu + stap
+                            if (volgende >= 0 && volgende < count)
+                                root.vm.geselecteerdePersoon = root.vm.personen.at(volgende)
+                        }
                         anchors.fill: parent
                         anchors.margins: 2
                         clip: true
-                        // Cards 96 wide side by side, wrapping to the next line.
-                        cellWidth: 100
+                        // Cards side by side, wrapping to the next line, as many as leave each
+                        // room for a first name and a last name with its particles.
+                        readonly property int kolommen: Math.max(1, Math.floor(width / 130))
+                        cellWidth: Math.floor(width / kolommen)
                         cellHeight: 34
                         model: root.vm.personen
                         currentIndex: root.vm.geselecteerdePersoonIndex
+                        // The chosen card is in view, also one the arrows chose beyond the edge.
+                        onCurrentIndexChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, GridView.Contain)
                         activeFocusOnTab: true
                         Accessible.name: Strings.HeaderPersonen
                         ScrollBar.vertical: ScrollBar {}
@@ -194,9 +211,10 @@ FocusScope {
                             required property var modelData
                             required property int index
                             objectName: "persoon_" + modelData.persoonId
-                            width: 96
+                            width: kaarten.cellWidth - 4
                             height: kaarten.cellHeight - 2
                             padding: 2
+                            leftPadding: 4
                             focusPolicy: Qt.NoFocus
                             highlighted: index === root.vm.geselecteerdePersoonIndex
                             onClicked: root.vm.geselecteerdePersoon = modelData
@@ -211,18 +229,11 @@ FocusScope {
                                     kleur: U.Universal.foreground
                                     anchors.verticalCenter: parent.verticalCenter
                                 }
-                                // A name cut short shows whole while the pointer rests on its card.
-                                Label {
-                                    objectName: "naam"
-                                    width: kaart.width - 4 - 16 - 4
-                                    text: kaart.modelData.naam
-                                    ToolTip.visible: kaart.hovered && truncated
-                                    ToolTip.text: text
-                                    font.pixelSize: Stijl.kleinGrootte
-                                    wrapMode: Text.Wrap
-                                    maximumLineCount: 2
-                                    elide: Text.ElideRight
+                                PersoonKaartNaam {
+                                    width: kaart.availableWidth - 12 - 4
                                     anchors.verticalCenter: parent.verticalCenter
+                                    rij: kaart.modelData
+                                    aangewezen: kaart.hovered
                                 }
                             }
                         }
@@ -246,7 +257,8 @@ FocusScope {
                             font.pixelSize: Stijl.tekstGrootte
                             model: root.vm.horoscopenVanPersoon
                             gekozen: root.vm.geselecteerdeHoroscoopIndex
-                            displayText: root.vm.geselecteerdeHoroscoop ? root.vm.geselecteerdeHoroscoop.label : Strings.PlaceholderKiesHoroscoop
+                            plaatshouder: root.vm.horoscoopPlaatshouder
+                            displayText: root.vm.geselecteerdeHoroscoop ? root.vm.geselecteerdeHoroscoop.label : plaatshouder
                             onActivated: index => root.vm.geselecteerdeHoroscoop = root.vm.horoscopenVanPersoon.at(index)
                             Accessible.name: Strings.MenuHoroscoop
                             delegate: ItemDelegate {

@@ -93,6 +93,15 @@ Dialoogvenster {
         vm.kiesPad(pad)
     }
 
+    // What was typed or pasted into a field, as the view model cleans it (no control
+    // characters, no extension typed twice over a selected stem).
+    function neemBewerking(veld, naam) {
+        const b = vm.bewerkt(veld.text, veld.cursorPosition, naam)
+        if (b.tekst === veld.text) return
+        veld.text = b.tekst
+        veld.cursorPosition = b.cursor
+    }
+
     function kiesRij(index) {
         if (index < 0 || index >= inhoud.count) return
         gekozen = index
@@ -111,8 +120,7 @@ Dialoogvenster {
 
     standaardActie: function () {
         if (vraag.opened) {
-            if (ja.activeFocus) venster.vm.kiesPad(vraag.pad)
-            else vraag.close()
+            vervangPaneel.antwoordMetEnter()
         } else if (mapVeld.activeFocus) {
             venster.gaNaarGetypteMap()
         } else if (lijst.activeFocus && venster.gekozen >= 0) {
@@ -189,6 +197,7 @@ Dialoogvenster {
                 selectByMouse: true
                 Layout.fillWidth: true
                 Accessible.name: Strings.LabelKijkenIn
+                onTextEdited: venster.neemBewerking(mapVeld, false)
             }
         }
 
@@ -297,6 +306,9 @@ Dialoogvenster {
                         width: Math.max(0, lijst.naamBreedte - 22)
                         height: parent.height
                         verticalAlignment: Text.AlignVCenter
+                        // At the column's start whatever the name's script: a Text left to
+                        // itself puts an Arabic or Hebrew name at its right end.
+                        horizontalAlignment: Text.AlignLeft
                         elide: Text.ElideRight
                         font.pixelSize: Stijl.tekstGrootte
                         color: rij.tekstKleur
@@ -366,7 +378,10 @@ Dialoogvenster {
                 focus: true
                 Layout.fillWidth: true
                 Accessible.name: Strings.BestandsDialoogBestandsnaam
-                onTextEdited: venster.melding = ""
+                onTextEdited: {
+                    venster.melding = ""
+                    venster.neemBewerking(naamVeld, true)
+                }
                 Component.onCompleted: {
                     text = venster.beginNaam
                     const punt = text.lastIndexOf(".")
@@ -446,40 +461,20 @@ Dialoogvenster {
         closePolicy: Popup.CloseOnEscape
         anchors.centerIn: Overlay.overlay
         width: Math.min(420, venster.width - 40)
+        height: Math.min(implicitHeight, venster.height - 40)
         padding: 20
         onClosed: naamVeld.forceActiveFocus()
-        onOpened: nee.forceActiveFocus()
+        onOpened: vervangPaneel.geefFocus()
 
-        ColumnLayout {
+        VraagPaneel {
+            id: vervangPaneel
             anchors.fill: parent
-            spacing: 16
-            Label {
-                objectName: "VraagText"
-                text: venster.vm.vervangVraag(vraag.pad)
-                font.pixelSize: Stijl.kopGrootte
-                wrapMode: Text.Wrap
-                Layout.fillWidth: true
-            }
-            RowLayout {
-                Layout.alignment: Qt.AlignRight
-                spacing: 8
-                Button {
-                    id: ja
-                    objectName: "JaKnop"
-                    text: Strings.Ja
-                    Layout.minimumWidth: 90
-                    Accessible.name: text
-                    onClicked: venster.vm.kiesPad(vraag.pad)
-                }
-                Button {
-                    id: nee
-                    objectName: "NeeKnop"
-                    text: Strings.Nee
-                    Layout.minimumWidth: 90
-                    Accessible.name: text
-                    onClicked: vraag.close()
-                }
-            }
+            focus: true
+            tekst: venster.vm.vervangVraag(vraag.pad)
+            jaTekst: Strings.Ja
+            neeTekst: Strings.Nee
+            onJaGekozen: venster.vm.kiesPad(vraag.pad)
+            onNeeGekozen: vraag.close()
         }
     }
 }

@@ -1,60 +1,37 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Vededuvezi
 
 // A yes/no question; no is the default: it has the focus, and Enter and Escape answer no.
+// The window is as tall as the question, within the screen (a longer question scrolls above
+// the buttons), and the user may make it taller or wider.
 Dialoogvenster {
     id: venster
     required property BevestigDialogViewModel vm
     dialoog: vm
     width: 360
-    // The size of the layout, higher when a language needs more lines.
-    height: Math.max(160, inhoud.implicitHeight + 36)
+    // Taken before the window shows: the panel counts its text at the width it gets.
+    height: Math.min(Math.max(160, vraag.implicitHeight + 36), Math.max(160, Screen.desktopAvailableHeight - 40))
+    minimumWidth: 360
+    maximumWidth: 16777215
+    minimumHeight: 160
+    maximumHeight: 16777215
 
-    ColumnLayout {
-        id: inhoud
+    VraagPaneel {
+        id: vraag
         anchors.fill: parent
         anchors.leftMargin: 24
         anchors.rightMargin: 24
         anchors.topMargin: 20
         anchors.bottomMargin: 16
-        spacing: 16
-
-        Label {
-            objectName: "VraagText"
-            text: venster.vm.vraagWeergave
-            font.pixelSize: Stijl.kopGrootte
-            wrapMode: Text.Wrap
-            Layout.preferredHeight: contentHeight
-            verticalAlignment: Text.AlignVCenter
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-        }
-        RowLayout {
-            Layout.alignment: Qt.AlignRight
-            spacing: 8
-            Button {
-                id: ja
-                objectName: "JaKnop"
-                text: venster.vm.jaTekst
-                Layout.minimumWidth: 90
-                Accessible.name: text
-                onClicked: venster.vm.ja()
-            }
-            Button {
-                id: nee
-                objectName: "NeeKnop"
-                text: venster.vm.neeTekst
-                Layout.minimumWidth: 90
-                focus: true
-                Accessible.name: text
-                onClicked: venster.vm.nee()
-            }
-        }
+        focus: true
+        tekst: venster.vm.vraagWeergave
+        jaTekst: venster.vm.jaTekst
+        neeTekst: venster.vm.neeTekst
+        onJaGekozen: venster.vm.ja()
+        onNeeGekozen: venster.vm.nee()
     }
 
-    // Enter answers no, unless the yes button has the focus; Escape answers no.
-    standaardActie: function () { if (ja.activeFocus) venster.vm.ja(); else venster.vm.nee() }
+    // Enter answers what the focus shows (no, unless the user moved it to yes); Escape no.
+    standaardActie: function () { vraag.antwoordMetEnter() }
     annuleerActie: function () { venster.vm.nee() }
 }

@@ -4,9 +4,11 @@ import QtQuick.Layouts
 import Vededuvezi
 
 // The moment of an entry screen, bound to its MomentInvoer `moment`: the date, the time (or
-// the mark that it is not known, where the screen allows it), the zone's id where the
-// screen shows it, the zone's abbreviation and the offset from universal time (typed by
-// hand where the screen allows it), and the message for a skipped or repeated wall time.
+// the mark that it is not known, where the screen allows it), the word on a zone's rule that
+// is one city's mean time (with the choice of the place's own), the zone's id where the
+// screen shows it, the basis the time is read on (the zone's rule, the local mean time of
+// the longitude, a typed offset), the abbreviation and the offset from universal time, and
+// the message for a skipped or repeated wall time.
 //
 //   MomentGroep { objectName: "datumGroep"; moment: root.vm.moment }
 GroupBox {
@@ -54,6 +56,42 @@ GroupBox {
             ToolTip.text: Strings.GeboortetijdOnbekendTooltip
             ToolTip.delay: 500
         }
+        // Under the time it is about: the zone's rule and the place's own mean time, on the
+        // warning band (its colours read the same in both themes).
+        Rectangle {
+            objectName: "stadstijd"
+            Layout.fillWidth: true
+            visible: groep.moment.stadstijdMelding.length > 0
+            implicitHeight: stadstijdInhoud.implicitHeight + 16
+            radius: 4
+            color: Stijl.waarschuwingBand
+            border.color: Stijl.waarschuwingBandRand
+            ColumnLayout {
+                id: stadstijdInhoud
+                anchors.fill: parent
+                anchors.margins: 8
+                spacing: 6
+                Label {
+                    objectName: "stadstijdMelding"
+                    Layout.fillWidth: true
+                    text: groep.moment.stadstijdMelding
+                    color: Stijl.waarschuwingBandTekst
+                    font.pixelSize: Stijl.tekstGrootte
+                    wrapMode: Text.Wrap
+                }
+                Button {
+                    objectName: "gebruikLmtKnop"
+                    Layout.maximumWidth: stadstijdInhoud.width
+                    text: Strings.ButtonPlaatselijkeMiddelbareTijd
+                    Accessible.name: text
+                    // The button goes with the word; the keyboard stays on the choice it made.
+                    onClicked: {
+                        groep.moment.gebruikLmtCommand.execute()
+                        basisLmt.forceActiveFocus()
+                    }
+                }
+            }
+        }
         TextField {
             objectName: "tijdzone"
             Layout.fillWidth: true
@@ -62,6 +100,41 @@ GroupBox {
             placeholderText: Strings.PlaceholderTijdzone
             Accessible.name: Strings.PlaceholderTijdzone
             text: groep.moment.tijdzoneId
+        }
+        Label {
+            text: Strings.LabelTijdbasis
+            font.pixelSize: Stijl.kleinGrootte
+            opacity: 0.7
+        }
+        // One per line, so the longest language keeps each on one line at the narrowest form.
+        ColumnLayout {
+            objectName: "tijdBasis"
+            Layout.fillWidth: true
+            spacing: 0
+            RadioButton {
+                objectName: "basisZone"
+                text: Strings.OptionTijdbasisZone
+                enabled: groep.moment.kanZone
+                checked: groep.moment.tijdBasis === MomentInvoer.Zone
+                onToggled: if (checked) groep.moment.tijdBasis = MomentInvoer.Zone
+                Accessible.name: text
+                UitTip { tekst: Strings.TooltipTijdbasisGeenZone }
+            }
+            RadioButton {
+                id: basisLmt
+                objectName: "basisLmt"
+                text: Strings.OptionTijdbasisLmt
+                checked: groep.moment.tijdBasis === MomentInvoer.Lmt
+                onToggled: if (checked) groep.moment.tijdBasis = MomentInvoer.Lmt
+                Accessible.name: text
+            }
+            RadioButton {
+                objectName: "basisOffset"
+                text: Strings.LabelOffsetHandmatig
+                checked: groep.moment.tijdBasis === MomentInvoer.Offset
+                onToggled: if (checked) groep.moment.tijdBasis = MomentInvoer.Offset
+                Accessible.name: text
+            }
         }
         GridLayout {
             Layout.fillWidth: true
@@ -85,14 +158,6 @@ GroupBox {
                 Accessible.name: Strings.LabelUtcAfwijking
                 onTextEdited: groep.moment.utcOffsetTekst = text
             }
-        }
-        CheckBox {
-            objectName: "offsetHandmatig"
-            visible: groep.moment.offsetBewerkbaar
-            text: Strings.LabelOffsetHandmatig
-            font.pixelSize: Stijl.kleinGrootte
-            checked: groep.moment.bewerkOffsetHandmatig
-            onToggled: groep.moment.bewerkOffsetHandmatig = checked
         }
         Label {
             objectName: "tijdMelding"

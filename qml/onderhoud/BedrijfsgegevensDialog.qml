@@ -236,7 +236,7 @@ Dialoogvenster {
                         objectName: "landcode"
                         naam: Strings.BedrijfsgegevensTelefoonnummer
                         text: venster.vm.telefoonnummerLandcode
-                        placeholderText: "+31"
+                        placeholderText: venster.vm.landcodeVoorbeeld
                         maximumLength: 4
                         Layout.fillWidth: false
                         Layout.preferredWidth: 70

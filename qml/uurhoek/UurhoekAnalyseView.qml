@@ -575,7 +575,7 @@ Item {
                                 Layout.rightMargin: 6
                                 spacing: 4
                                 readonly property real eenheid: (width - 4 * spacing) / 9
-                                Kop { width: 2 * sigKop.eenheid; text: scherm.s.UurhoekVrager }
+                                Kop { width: 2 * sigKop.eenheid; text: scherm.s.UurhoekRolKop }
                                 Kop { width: 2 * sigKop.eenheid; text: scherm.s.UurhoekPlaneet }
                                 Kop { width: 2 * sigKop.eenheid; text: scherm.s.UurhoekDigniteit }
                                 Kop { width: 2 * sigKop.eenheid; text: scherm.s.UurhoekAccidenteel }

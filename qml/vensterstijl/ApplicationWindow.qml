@@ -16,10 +16,15 @@ T.ApplicationWindow {
     // The control with the focus, of whatever kind (the focus frame reads what it offers).
     readonly property var focusControl: window.activeFocusControl
 
+    // Shown after the keyboard moved the focus (Tab), or always on a control that asks for it
+    // with a property `toonFocusAltijd` that is true (the buttons of a question, where Enter
+    // answers the one with the focus).
     FocusRectangle {
+        objectName: "FocusRand"
         parent: window.activeFocusControl
         width: parent ? parent.width : 0
         height: parent ? parent.height : 0
-        visible: window.focusControl && !!window.focusControl.useSystemFocusVisuals && !!window.focusControl.visualFocus
+        visible: window.focusControl && !!window.focusControl.useSystemFocusVisuals
+                 && (!!window.focusControl.visualFocus || window.focusControl.toonFocusAltijd === true)
     }
 }

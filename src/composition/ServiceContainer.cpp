@@ -15,6 +15,18 @@ void ServiceContainer::Voeg(std::type_index type, std::function<std::shared_ptr<
     if (std::find(volgorde_.begin(), volgorde_.end(), type) == volgorde_.end()) volgorde_.push_back(type);
 }
 
+void ServiceContainer::Wikkel(std::type_index type, std::function<std::shared_ptr<void>(std::shared_ptr<void>)> wikkel)
+{
+    std::lock_guard slot(slot_);
+    auto it = registraties_.find(type);
+    if (it == registraties_.end())
+        throw SleutelNietGevondenFout(std::string("Geen dienst geregistreerd voor ") + type.name());
+    if (it->second.Instantie) throw OngeldigeBewerkingFout(std::string("Dienst al in gebruik: ") + type.name());
+    it->second.Bouw = [bouw = std::move(it->second.Bouw), wikkel = std::move(wikkel)](ServiceContainer& c) {
+        return wikkel(bouw(c));
+    };
+}
+
 std::shared_ptr<void> ServiceContainer::GeefRuw(std::type_index type) const
 {
     std::lock_guard slot(slot_);

@@ -40,6 +40,20 @@ public:
         });
     }
 
+    // Puts `wikkel`'s service around the one the registration of T gives, for every request
+    // from now on (a test's driver holds or watches a service the program uses). Before the
+    // first request only: OngeldigeBewerkingFout once T was built, SleutelNietGevondenFout when
+    // it is not registered.
+    template <class T> void Omwikkel(std::function<std::shared_ptr<T>(std::shared_ptr<T>)> wikkel)
+    {
+        if (!wikkel) throw ArgumentNullFout("wikkel");
+        Wikkel(typeid(T), [wikkel = std::move(wikkel)](std::shared_ptr<void> binnen) -> std::shared_ptr<void> {
+            auto dienst = wikkel(std::static_pointer_cast<T>(std::move(binnen)));
+            if (!dienst) throw OngeldigeBewerkingFout(std::string("Wikkel gaf geen dienst: ") + typeid(T).name());
+            return dienst;
+        });
+    }
+
     // The one instance; SleutelNietGevondenFout when the type is not registered. A
     // factory that fails makes this request fail with the same error (a later request
     // tries again). Asking changes nothing one can see: a service built at its first
@@ -64,6 +78,7 @@ private:
     };
 
     void Voeg(std::type_index type, std::function<std::shared_ptr<void>(ServiceContainer&)> bouw);
+    void Wikkel(std::type_index type, std::function<std::shared_ptr<void>(std::shared_ptr<void>)> wikkel);
     std::shared_ptr<void> GeefRuw(std::type_index type) const;
 
     mutable std::recursive_mutex slot_;

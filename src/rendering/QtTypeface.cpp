@@ -26,21 +26,42 @@ struct Fonts {
 // One thread's fonts, by the number of their typeface.
 using DraadFonts = std::unordered_map<std::uint64_t, Fonts>;
 
-// The calling thread's fonts; null until it first asks for one. They go when the thread's
-// QThread says it finished (also a thread Qt did not start), which comes while Qt's data of
-// the thread, its FreeType library among it, still lives: the engines are let go of before
-// their faces are. A thread_local object would be destroyed after that library, and is
-// therefore only a pointer here.
+// The calling thread's fonts; null until it first asks for one. They must go while Qt's data
+// of the thread, its FreeType library among it, still lives: the engines are let go of before
+// their faces are.
+//  - A thread Qt started (a QThread: a window's render thread, the worker pool's) has an event
+//    dispatcher from its start on; Qt ends its data at the end of the thread's run, before the
+//    thread's thread_local objects are destroyed, so the fonts go when its QThread says it
+//    finished.
+//  - A thread Qt did not start (a std::thread) has none; Qt ends its data after the thread's
+//    thread_local objects are destroyed, so the fonts go with a thread_local object of the
+//    thread. (A connection to the finished signal of the QThread object Qt makes for such a
+//    thread kept that object and its connections from being deleted as the thread ended.)
 thread_local DraadFonts* eigenFonts = nullptr;
+
+struct LaatFontsGaan {
+    ~LaatFontsGaan()
+    {
+        delete eigenFonts;
+        eigenFonts = nullptr;
+    }
+};
 
 DraadFonts& EigenFonts()
 {
     if (eigenFonts == nullptr) {
         eigenFonts = new DraadFonts;
-        QObject::connect(QThread::currentThread(), &QThread::finished, [] {
-            delete eigenFonts;
-            eigenFonts = nullptr;
-        });
+        QThread* draad = QThread::currentThread();
+        if (draad->eventDispatcher() != nullptr) {
+            QObject::connect(draad, &QThread::finished, [] {
+                delete eigenFonts;
+                eigenFonts = nullptr;
+            });
+        } else {
+            // Made once on this thread, destroyed as the thread ends.
+            thread_local LaatFontsGaan gaan;
+            static_cast<void>(gaan);
+        }
     }
     return *eigenFonts;
 }

@@ -195,11 +195,18 @@ std::vector<std::string> AansprekingFouten(std::string_view tekst, std::string_v
             if (In(w.Tekst, {"du", "Du", "dich", "Dich", "dir", "Dir", "dein", "Dein", "deine", "Deine", "deinen",
                              "Deinen", "deinem", "Deinem", "deiner", "Deiner", "deines", "Deines"}))
                 uitleg = "German speaks to the reader as Sie, never as du";
-            // The imperative of du at the start of a sentence; the one of Sie has "Sie" after it.
-            else if (w.ZinBegin && volgend != "Sie" &&
-                     In(w.Tekst, {"Achte",  "Arbeite",      "Beachte",    "Beurteile", "Deute", "Drehe", "Gib",
-                                  "Klicke", "Lies",         "Nimm",       "Notiere",   "Prüfe", "Runde", "Schau",
-                                  "Sieh",   "Unterscheide", "Vergleiche", "Verwende",  "Wähle", "Wäge",  "Zähle"}))
+            // The imperative of du, at the start of a sentence or inside one ("…, verfolge ihn und
+            // notiere"); the one of Sie has "Sie" after it. Inside a sentence only the forms that
+            // are nothing else ("das achte Haus", "eine runde Zahl" are not imperatives).
+            else if (volgend != "Sie" &&
+                     ((w.ZinBegin &&
+                       In(w.Tekst,
+                          {"Achte",        "Arbeite",    "Beachte",  "Beurteile", "Bestimme", "Deute", "Drehe", "Gib",
+                           "Klicke",       "Lies",       "Nimm",     "Notiere",   "Prüfe",    "Runde", "Schau", "Sieh",
+                           "Unterscheide", "Vergleiche", "Verfolge", "Verwende",  "Wähle",    "Wäge",  "Zähle"})) ||
+                      In(w.Tekst, {"arbeite",      "beachte",    "beurteile", "bestimme", "deute", "drehe", "gib",
+                                   "klicke",       "lies",       "nimm",      "notiere",  "prüfe", "schau", "sieh",
+                                   "unterscheide", "vergleiche", "verfolge",  "verwende", "wähle", "wäge",  "zähle"})))
                 uitleg = "German speaks to the reader as Sie: '" + std::string(w.Tekst) + "' is the imperative of du";
         } else if (taal == "fr") {
             if (In(w.Tekst, {"tu", "Tu", "toi", "Toi", "te", "Te", "ta", "Ta", "tes", "Tes", "tien", "tienne", "tiens",

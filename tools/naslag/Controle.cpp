@@ -8,6 +8,7 @@
 #include "core/text/ZoekVorm.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <regex>
@@ -89,6 +90,100 @@ std::optional<std::vector<std::size_t>> Namen(const std::string& deel, std::size
     return std::nullopt;
 }
 
+// The words whose full stop does not end a sentence, per language (compared without the stop).
+// "v. Chr." and "av. J.-C." are not among them: before a capital they end one.
+const std::set<std::u32string>& Afkortingen(std::string_view taal)
+{
+    static const std::map<std::string_view, std::set<std::u32string>> lijsten = {
+        {"nl", {U"ca", U"bijv", U"vert", U"blz", U"nr", U"dr", U"St", U"resp", U"enz", U"jh", U"o.a"}},
+        {"en",
+         {U"ca", U"Mr", U"Mrs", U"Dr", U"St", U"cf", U"vol", U"trans", U"ed", U"eds", U"no", U"pp", U"e.g", U"i.e",
+          U"vs", U"Ch"}},
+        {"de",
+         {U"Jh", U"Jhs", U"bzw", U"ca", U"Dr", U"St", U"Hl", U"Nr", U"Bd", U"Übers", U"Hrsg", U"vgl", U"u.a", U"z.B",
+          U"d.h", U"usw", U"S", U"hg"}},
+        {"fr", {U"av", U"apr", U"St", U"env", U"trad", U"éd", U"M", U"Mme", U"cf", U"vol", U"ch", U"etc", U"p", U"s"}},
+    };
+    static const std::set<std::u32string> geen;
+    const auto it = lijsten.find(taal);
+    return it == lijsten.end() ? geen : it->second;
+}
+
+bool IsHoofdletter(char32_t c)
+{
+    return (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x391 && c <= 0x3A9);
+}
+
+bool IsLetter(char32_t c)
+{
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') ||
+           (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x370 && c <= 0x3FF);
+}
+
+int ZinnenVanAlinea(std::u32string_view a, std::string_view taal)
+{
+    const auto& afkortingen = Afkortingen(taal);
+    int zinnen = 0;
+    bool open = false; // text after the last sentence end
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const char32_t c = a[i];
+        if (c != U'.' && c != U'!' && c != U'?') {
+            if (c != U' ' && c != U'\n' && c != 0xA0 && c != 0x202F) open = true;
+            continue;
+        }
+        // Closing marks after the stop belong to the sentence it ends.
+        std::size_t j = i + 1;
+        while (j < a.size() &&
+               (a[j] == U'.' || a[j] == U'!' || a[j] == U'?' || a[j] == U')' || a[j] == U'”' || a[j] == U'“' ||
+                a[j] == U'»' || a[j] == 0xA0 || a[j] == 0x202F || a[j] == U'"' || a[j] == U'’'))
+            ++j;
+        bool eind = j >= a.size();
+        if (!eind && (a[j] == U' ' || a[j] == U'\n')) {
+            std::size_t k = j;
+            while (k < a.size() && (a[k] == U' ' || a[k] == U'\n')) ++k;
+            eind = k < a.size() && (IsHoofdletter(a[k]) || a[k] == U'„' || a[k] == U'“' || a[k] == U'«' ||
+                                    a[k] == U'"' || (a[k] >= U'0' && a[k] <= U'9'));
+        }
+        if (eind && c == U'.') {
+            // The word before the stop: letters, inner stops, hyphens and apostrophes ("e.g",
+            // "J.-C", "Ptolemy's").
+            std::size_t b = i;
+            while (b > 0 && (IsLetter(a[b - 1]) ||
+                             ((a[b - 1] == U'.' || a[b - 1] == U'-' || a[b - 1] == U'\'' || a[b - 1] == U'’') &&
+                              b > 1 && IsLetter(a[b - 2]))))
+                --b;
+            const std::u32string woord(a.substr(b, i - b));
+            std::size_t cijfers = i;
+            while (cijfers > 0 && a[cijfers - 1] >= U'0' && a[cijfers - 1] <= U'9') --cijfers;
+            // A single letter is an initial or part of an abbreviation ("J. Carteret", "z. B."),
+            // except a roman numeral ("la maison X.").
+            const bool losseLetter = b == 0 || !(IsLetter(a[b - 1]) || (a[b - 1] >= U'0' && a[b - 1] <= U'9'));
+            const bool enkeleLetter = woord.size() == 1 && losseLetter &&
+                                      !(taal == "fr" && (woord[0] == U'I' || woord[0] == U'V' || woord[0] == U'X'));
+            // "am 14. März", "im 17. Jahrhundert": the next word says the number is an ordinal.
+            static const std::set<std::u32string> naRangtelwoord = {
+                U"Januar",       U"Februar",      U"März",        U"April",   U"Mai",      U"Juni",
+                U"Juli",         U"August",       U"September",   U"Oktober", U"November", U"Dezember",
+                U"Jahrhundert",  U"Jahrhunderts", U"Jahrtausend", U"Jahr",    U"Jahres",   U"Lebensjahr",
+                U"Lebensjahres", U"Haus",         U"Hauses",      U"Zeichen", U"Zeichens", U"Grad",
+                U"Buch",         U"Kapitel"};
+            std::size_t n = j;
+            while (n < a.size() && (a[n] == U' ' || a[n] == U'\n')) ++n;
+            std::size_t ne = n;
+            while (ne < a.size() && IsLetter(a[ne])) ++ne;
+            const bool rangtelwoord = taal == "de" && woord.empty() && i - cijfers >= 1 && i - cijfers <= 2 &&
+                                      naRangtelwoord.count(std::u32string(a.substr(n, ne - n)));
+            if (enkeleLetter || afkortingen.count(woord) || rangtelwoord) eind = false;
+        }
+        if (eind) {
+            ++zinnen;
+            open = false;
+            i = j - 1;
+        }
+    }
+    return zinnen + (open ? 1 : 0);
+}
+
 class Controle {
 public:
     Controle(const Naslag& n, const catalogus::Termenlijst& termen, const Grenzen& g) : n_(n), termen_(termen), g_(g)
@@ -114,6 +209,31 @@ private:
     {
         for (const std::string& f : TekstFouten(tekst, kTalen[taal], termen_, kopMetTekst))
             Fout(plaats, std::string(wie) + " (" + std::string(kTalen[taal]) + "): " + f);
+    }
+
+    // A paragraph is a whole sentence: it never stops on a colon or a semicolon (a heading
+    // ends with a colon, the text under it does not).
+    void Afloop(const std::string& plaats, const std::string& wie, std::string_view tekst)
+    {
+        for (const Alinea& a : Alineas(tekst)) {
+            if (!a.IsKop && !a.Tekst.empty() && (a.Tekst.back() == ':' || a.Tekst.back() == ';')) {
+                const std::size_t begin = a.Tekst.size() > 60 ? a.Tekst.size() - 60 : 0;
+                Fout(plaats, wie + ": a paragraph stops on '" + a.Tekst.back() + "': '…" + a.Tekst.substr(begin) + "'");
+            }
+        }
+    }
+
+    // Every language says what the English says: a text with more than a sentence fewer or
+    // more has dropped or added something.
+    void ZinnenAlsEngels(const std::string& plaats, const std::string& wie, std::string_view tekst,
+                         std::string_view engels, std::size_t taal)
+    {
+        const int eigen = Zinnen(tekst, kTalen[taal]);
+        const int en = Zinnen(engels, kTalen[1]);
+        if (std::abs(eigen - en) > g_.ZinnenSpeling) {
+            Fout(plaats, wie + " (" + std::string(kTalen[taal]) + "): " + std::to_string(eigen) +
+                             " sentences, English has " + std::to_string(en));
+        }
     }
 
     void Begrippen()
@@ -200,6 +320,9 @@ private:
                                          std::to_string(nlTel.Alineas) + " (" + std::to_string(nlTel.Koppen) + ")");
                         }
                     }
+                    Afloop(op, ow, o.Inhoud);
+                    if (t != 1 && i < n_.Begrippen[1].size() && j < n_.Begrippen[1][i].Onderwerpen.size())
+                        ZinnenAlsEngels(op, ow, o.Inhoud, n_.Begrippen[1][i].Onderwerpen[j].Inhoud, t);
                     // Cross-references: each names a term of the language, and every language
                     // refers to the same terms.
                     std::set<std::size_t> doelen;
@@ -260,13 +383,15 @@ private:
                 }
                 Tekst(plaats, wie + " title", s.Titel, t);
                 Tekst(plaats, wie, s.Tekst, t);
+                Afloop(plaats, wie, s.Tekst);
+                if (t != 1 && i < niveau[1].size()) ZinnenAlsEngels(plaats, wie, s.Tekst, niveau[1][i].Tekst, t);
                 tekens += Lengte(s.Tekst);
                 const auto alineas = Alineas(s.Tekst);
                 const Telling tel = Tel(s.Tekst);
                 (astroloog ? m.AstroloogAlineas : m.BeginnerAlineas) += tel.Alineas;
                 (astroloog ? m.AstroloogKoppen : m.BeginnerKoppen) += tel.Koppen;
                 const bool bronnenSectie = !astroloog && static_cast<int>(i) == g_.BeginnerBronnenSectie;
-                const bool metBronnen = astroloog || (bronnenSectie && t > 0);
+                const bool metBronnen = astroloog || bronnenSectie;
                 if (astroloog && (tel.Alineas < 4 || tel.Alineas > 19 || tel.Koppen < 1 || tel.Koppen > 11)) {
                     Fout(plaats, wie + ": " + std::to_string(tel.Alineas) + " paragraphs, " +
                                      std::to_string(tel.Koppen) +
@@ -278,7 +403,7 @@ private:
                         Fout(plaats, wie + ": " + std::to_string(tel.Alineas) + " paragraphs, " +
                                          std::to_string(tel.Koppen) +
                                          " headings; a beginner's section has 1 to 6 paragraphs without headings" +
-                                         (bronnenSectie ? " and, in English, German and French, its sources" : ""));
+                                         (bronnenSectie ? " and its sources" : ""));
                     }
                 }
                 if (metBronnen) {
@@ -300,12 +425,10 @@ private:
                 }
                 if (t > 0 && i < nl.size()) {
                     const Telling nlTel = Tel(nl[i].Tekst);
-                    const int extra = bronnenSectie ? 2 : 0;
-                    if (nlTel.Alineas + extra != tel.Alineas || nlTel.Koppen + extra / 2 != tel.Koppen) {
+                    if (nlTel.Alineas != tel.Alineas || nlTel.Koppen != tel.Koppen) {
                         Fout(plaats, wie + ": " + std::to_string(tel.Alineas) + " paragraphs (" +
                                          std::to_string(tel.Koppen) + " headings), Dutch has " +
-                                         std::to_string(nlTel.Alineas) + " (" + std::to_string(nlTel.Koppen) + ")" +
-                                         (extra ? " and this one its sources besides" : ""));
+                                         std::to_string(nlTel.Alineas) + " (" + std::to_string(nlTel.Koppen) + ")");
                     }
                 }
             }
@@ -535,6 +658,21 @@ std::vector<std::string> TekstFouten(std::string_view tekst, std::string_view ta
     for (auto& x : catalogus::TypografieFouten(tekst, taal, false)) f.push_back(std::move(x));
     for (auto& x : catalogus::TermFouten(termen, tekst, taal)) f.push_back(std::move(x));
     return f;
+}
+
+int Zinnen(std::string_view tekst, std::string_view taal)
+{
+    int zinnen = 0;
+    bool bronnen = false;
+    for (const Alinea& a : Alineas(tekst)) {
+        if (a.IsKop) {
+            bronnen = std::find(kBronnenKop.begin(), kBronnenKop.end(), a.Tekst) != kBronnenKop.end();
+            continue;
+        }
+        if (!bronnen) zinnen += ZinnenVanAlinea(DecodeerUtf8(a.Tekst), taal);
+        bronnen = false;
+    }
+    return zinnen;
 }
 
 Uitslag Controleer(const Naslag& naslag, const catalogus::Termenlijst& termen, const Grenzen& grenzen)

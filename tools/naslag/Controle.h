@@ -51,16 +51,27 @@ struct Grenzen {
     // order.
     std::vector<int> AstroloogAchteraan = {27, 32, 14, 30, 57, 34, 38, 51, 54, 61};
     std::size_t OnderwerpMin = 243, OnderwerpMax = 1538;
-    std::size_t BegrippenTotaalMin = 74000, BegrippenTotaalMax = 81400;
-    std::size_t AstroloogTotaalMin = 350000, AstroloogTotaalMax = 378000;
+    // German and French say everything the English says in about eight per cent more
+    // characters; the upper bounds leave room for that.
+    std::size_t BegrippenTotaalMin = 74000, BegrippenTotaalMax = 83500;
+    std::size_t AstroloogTotaalMin = 350000, AstroloogTotaalMax = 380000;
     std::size_t BeginnerTotaalMin = 78000, BeginnerTotaalMax = 89000;
     std::size_t BijschriftMin = 46, BijschriftMax = 200;
-    // The beginner's section that ends with sources in English, German and French but not in
-    // Dutch (the one on the names of the weekdays); -1 for none.
+    // The beginner's section that ends with its sources in every language (the one on the names
+    // of the weekdays); -1 for none.
     int BeginnerBronnenSectie = 8;
     // The topics (term, topic, counted from 1) whose text begins with a heading of its own.
     std::vector<std::pair<int, int>> BeginMetKop = {{9, 2}, {52, 2}};
+    // How many sentences a topic or a section may have more or fewer than the English one: a
+    // language joins or splits a sentence now and then, it does not drop one.
+    int ZinnenSpeling = 1;
 };
+
+// The sentences of a text as a reader counts them, headings and source lists left out: a full
+// stop, question or exclamation mark before the end of a paragraph, or before a blank and a
+// capital, ends one; the full stop of an abbreviation, an initial or a German ordinal ("am
+// 14. März") does not.
+int Zinnen(std::string_view tekst, std::string_view taal);
 
 Uitslag Controleer(const Naslag& naslag, const catalogus::Termenlijst& termen, const Grenzen& grenzen = {});
 

@@ -6,7 +6,8 @@ import Vededuvezi
 
 // The charts panel of the persons management screen, bound to its HoroscopenPaneelViewModel
 // `paneel`: the charts of the selected person (shown while there is one, `metPersoon`),
-// then the delete and repair questions and the chart's actions.
+// then the delete and repair questions and the chart's actions. The list and the actions
+// keep their place while they are not shown (BeheerPlek).
 ColumnLayout {
     id: root
     required property HoroscopenPaneelViewModel paneel
@@ -16,7 +17,7 @@ ColumnLayout {
     BeheerKop {
         text: Strings.HeaderHoroscopen
         Layout.topMargin: 12
-        visible: root.metPersoon
+        opacity: root.metPersoon ? 1 : 0
     }
 
     BeheerLijst {
@@ -24,7 +25,9 @@ ColumnLayout {
         objectName: "HoroscopenLijst"
         Layout.fillWidth: true
         Layout.preferredHeight: 160
-        visible: root.metPersoon
+        opacity: root.metPersoon ? 1 : 0
+        enabled: root.metPersoon
+        Accessible.ignored: !root.metPersoon
         Accessible.name: Strings.HeaderHoroscopen
         model: root.paneel.horoscopenVanPersoon
         gekozen: root.paneel.geselecteerdeHoroscoopIndex
@@ -56,11 +59,11 @@ ColumnLayout {
         }
     }
 
-    ColumnLayout {
+    BeheerPlek {
         objectName: "HoroscoopActies"
         Layout.fillWidth: true
         Layout.topMargin: 6
-        visible: root.paneel.heeftGeselecteerdeHoroscoop
+        toon: root.paneel.heeftGeselecteerdeHoroscoop
         spacing: 4
 
         ColumnLayout {
@@ -96,7 +99,10 @@ ColumnLayout {
             spacing: 4
             RowLayout {
                 spacing: 4
+                // As high as its buttons while none shows (no chart chosen yet).
+                Layout.minimumHeight: verwijderKnop.implicitHeight
                 BeheerActie {
+                    id: verwijderKnop
                     objectName: "HoroscoopVerwijderen"
                     text: Strings.HoroscoopVerwijderenKnop
                     command: root.paneel.vraagVerwijderHoroscoopCommand

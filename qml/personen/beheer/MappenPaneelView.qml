@@ -134,12 +134,14 @@ ColumnLayout {
                     objectName: "SubmapAanmaken"
                     text: Strings.ButtonSubmapAanmaken
                     command: root.paneel.nieuweSubmapAanmakenCommand
-                    visible: root.paneel.heeftGeselecteerdeMap
+                    toon: root.paneel.heeftGeselecteerdeMap
                 }
             }
-            ColumnLayout {
+            // The folder's actions keep their place without a folder chosen: choosing or
+            // making one moves nothing under the pointer.
+            BeheerPlek {
                 Layout.fillWidth: true
-                visible: root.paneel.heeftGeselecteerdeMap
+                toon: root.paneel.heeftGeselecteerdeMap
                 spacing: 4
                 ColumnLayout {
                     objectName: "MapVerwijderVraag"
@@ -168,27 +170,31 @@ ColumnLayout {
                     BeheerActie { objectName: "MapVerwijderen"; text: Strings.Verwijderen; command: root.paneel.vraagVerwijderMapCommand }
                 }
             }
+            // "Remove PIN" and the lock keep their place while the folder has no PIN: setting
+            // one does not wrap the row and lift "Set PIN" away from the pointer, putting
+            // "Remove PIN" under it.
             Flow {
                 objectName: "PincodeRij"
                 Layout.fillWidth: true
-                visible: root.paneel.heeftGeselecteerdeMap
+                opacity: root.paneel.heeftGeselecteerdeMap ? 1 : 0
+                enabled: root.paneel.heeftGeselecteerdeMap
                 spacing: 4
                 BeheerActie { objectName: "PincodeInstellen"; text: Strings.ButtonPincodeInstellen; command: root.paneel.stelPincodeInCommand }
                 BeheerActie {
                     objectName: "PincodeVerwijderen"
                     text: Strings.ButtonPincodeVerwijderen
                     command: root.paneel.verwijderPincodeCommand
-                    visible: root.paneel.mapHeeftPincode
+                    toon: root.paneel.mapHeeftPincode
                 }
                 // The lock is drawn: the glyph font has no emoji.
                 Item {
                     objectName: "PincodeSlot"
-                    visible: root.paneel.mapHeeftPincode
                     width: 16
                     height: 32
-                    opacity: 0.7
+                    opacity: root.paneel.mapHeeftPincode ? 0.7 : 0
                     Accessible.role: Accessible.StaticText
                     Accessible.name: Strings.PincodeIsIngesteld
+                    Accessible.ignored: !root.paneel.mapHeeftPincode
                     Icoon {
                         anchors.centerIn: parent
                         width: 14

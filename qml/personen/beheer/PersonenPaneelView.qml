@@ -34,11 +34,13 @@ ColumnLayout {
         }
     }
 
-    ColumnLayout {
+    // The person's actions keep their place without a person chosen: choosing one does not
+    // shorten the list and lift its rows away from the pointer.
+    BeheerPlek {
         objectName: "PersoonActies"
         Layout.fillWidth: true
         Layout.topMargin: 8
-        visible: root.paneel.heeftGeselecteerdePersoon
+        toon: root.paneel.heeftGeselecteerdePersoon
         spacing: 4
 
         // "Change name" hands the keyboard to the first name, and the row gives it back when

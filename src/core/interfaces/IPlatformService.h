@@ -23,7 +23,7 @@ public:
     virtual bool IsPathOnCloudSync(std::string_view path) = 0;
     virtual std::string GetResourcesPath() = 0; // shipped read-only resources
 
-    // `extensions` without the dot ("db", "json").
+    // `extensions` without the dot ("db", "json"); "*" among them lets the user choose any file.
     virtual std::optional<std::string> PickFile(std::string_view title, const std::vector<std::string>& extensions) = 0;
     virtual std::optional<std::string> PickFolder(std::string_view title) = 0;
     virtual std::optional<std::string> PickSaveFile(std::string_view title, std::string_view defaultName,

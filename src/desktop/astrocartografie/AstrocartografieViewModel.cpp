@@ -440,6 +440,10 @@ void AstrocartografieViewModel::PlanHerlaad()
         herlaadBijTonen_ = true;
         return;
     }
+    // While the cyclocartography plays each tick moves the date: a computation already planned
+    // is not put off by the next tick (which comes sooner than the wait ends), so the map
+    // follows the animation, and computes the date of the moment its wait ends.
+    if (speelt_ && herlaadTimer_.isActive()) return;
     herlaadTimer_.start();
 }
 

@@ -1,6 +1,7 @@
 #include "desktop/dialogen/BestandKiesDialogViewModel.h"
 
 #include "core/format/Formatteer.h"
+#include "desktop/kit/BestandsNaam.h"
 #include "desktop/kit/BytesTekst.h"
 #include "desktop/kit/QtMoment.h"
 #include "desktop/kit/QtTekst.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <algorithm>
 #include <unistd.h>
 
 namespace vdv {
@@ -68,6 +70,7 @@ BestandKiesDialogViewModel::BestandKiesDialogViewModel(Soort soort, QString tite
     : DialoogViewModel(ZonderPuntjes(std::move(titel)), ouder), soort_(soort),
       voorgesteldeNaam_(std::move(voorgesteldeNaam))
 {
+    const bool alleBestanden = std::erase(extensies, std::string("*")) > 0;
     const auto types = NaarFileTypes(extensies);
     filters_ = NaamFilters(types);
     QStringList namen;
@@ -83,6 +86,11 @@ BestandKiesDialogViewModel::BestandKiesDialogViewModel(Soort soort, QString tite
         filters_.prepend(namen.join(QStringLiteral(", ")) + QStringLiteral(" (") + alle.join(QLatin1Char(' ')) +
                          QStringLiteral(")"));
         patronen_.insert(patronen_.begin(), alle);
+    }
+    if (alleBestanden) {
+        filters_.append(QTekst(LocalizationService::Instance().Strings().BestandsDialoogAlleBestanden()) +
+                        QStringLiteral(" (*)"));
+        patronen_.push_back({QStringLiteral("*")});
     }
 }
 
@@ -134,7 +142,7 @@ QUrl BestandKiesDialogViewModel::beginMap() const
 
 QString BestandKiesDialogViewModel::volledigPad(const QString& getypt, const QUrl& map) const
 {
-    const QString tekst = getypt.trimmed();
+    const QString tekst = BestandsNaam::ZonderStuurtekens(getypt).trimmed();
     if (tekst.isEmpty()) return {};
     QString pad;
     if (tekst == QStringLiteral("~"))
@@ -146,11 +154,46 @@ QString BestandKiesDialogViewModel::volledigPad(const QString& getypt, const QUr
     else
         pad = QDir(map.toLocalFile()).filePath(tekst);
     pad = QDir::cleanPath(pad);
-    if (soort_ != Opslaan || standaardExtensie_.isEmpty() || isMap(pad) || tekst.endsWith(QLatin1Char('/'))) return pad;
+    // "nieuw/" is a folder, whether it exists or not: never a file named "nieuw".
+    if (tekst.endsWith(QLatin1Char('/'))) return pad.endsWith(QLatin1Char('/')) ? pad : pad + QLatin1Char('/');
+    if (soort_ != Opslaan || standaardExtensie_.isEmpty() || isMap(pad)) return pad;
     for (const QString& e : extensies_) {
         if (pad.endsWith(QLatin1Char('.') + e, Qt::CaseInsensitive)) return pad;
     }
     return pad + QLatin1Char('.') + standaardExtensie_;
+}
+
+QVariantMap BestandKiesDialogViewModel::bewerkt(const QString& tekst, int cursor, bool naam) const
+{
+    cursor = std::clamp(cursor, 0, static_cast<int>(tekst.size()));
+    QString uit;
+    uit.reserve(tekst.size());
+    int nieuweCursor = 0;
+    for (qsizetype i = 0; i < tekst.size();) {
+        qsizetype lengte = 1;
+        char32_t c = tekst.at(i).unicode();
+        if (tekst.at(i).isHighSurrogate() && i + 1 < tekst.size() && tekst.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(tekst.at(i), tekst.at(i + 1));
+            lengte = 2;
+        }
+        if (!BestandsNaam::IsStuurteken(c)) {
+            uit += tekst.mid(i, lengte);
+            if (i + lengte <= cursor) nieuweCursor += static_cast<int>(lengte);
+        }
+        i += lengte;
+    }
+    if (naam) {
+        const auto eindigtOpExtensie = [this](const QString& t, bool geheel) {
+            return std::any_of(extensies_.begin(), extensies_.end(), [&](const QString& e) {
+                const QString punt = QLatin1Char('.') + e;
+                return geheel ? t.compare(punt, Qt::CaseInsensitive) == 0
+                              : t.size() > punt.size() && t.endsWith(punt, Qt::CaseInsensitive);
+            });
+        };
+        const QString voor = uit.left(nieuweCursor);
+        if (eindigtOpExtensie(uit.mid(nieuweCursor), true) && eindigtOpExtensie(voor, false)) uit = voor;
+    }
+    return {{QStringLiteral("tekst"), uit}, {QStringLiteral("cursor"), nieuweCursor}};
 }
 
 bool BestandKiesDialogViewModel::isMap(const QString& pad) const
@@ -168,8 +211,9 @@ QString BestandKiesDialogViewModel::foutVoor(const QString& pad) const
     const auto& s = LocalizationService::Instance().Strings();
     const QFileInfo info(pad);
     const QString map = info.absolutePath();
-    if (soort_ == Map) {
-        return info.isDir() ? QString() : QTekst(FormatteerTekst(s.BestandsDialoogMapOntbreekt(), StdTekst(pad)));
+    if (soort_ == Map || (pad.size() > 1 && pad.endsWith(QLatin1Char('/')))) {
+        return info.isDir() ? QString()
+                            : QTekst(FormatteerTekst(s.BestandsDialoogMapOntbreekt(), StdTekst(QDir::cleanPath(pad))));
     }
     if (!QFileInfo(map).isDir()) return QTekst(FormatteerTekst(s.BestandsDialoogMapOntbreekt(), StdTekst(map)));
     if (QFile::encodeName(info.fileName()).size() > LangsteNaam(map)) return QTekst(s.BestandsDialoogNaamTeLang());
@@ -218,7 +262,7 @@ QString BestandKiesDialogViewModel::padVan(const QUrl& map) const
 
 QUrl BestandKiesDialogViewModel::urlVan(const QString& pad) const
 {
-    return QUrl::fromLocalFile(pad);
+    return QUrl::fromLocalFile(QDir::cleanPath(pad));
 }
 
 QString BestandKiesDialogViewModel::NietGeopendMelding() const

@@ -8,7 +8,11 @@
 // means: `volledigPad` places a typed name in the folder on show (a bare name, a relative or
 // absolute path, "~" for the home folder) and, when saving, adds the kind's extension when
 // the user typed none; `foutVoor` says why a path cannot be taken; `vervangVraag` is the
-// question asked before an existing file is replaced.
+// question asked before an existing file is replaced; `bewerkt` cleans what the user typed or
+// pasted into a field as it comes in.
+//
+// The extension "*" stands for every file: an open picker given it offers "All files" after
+// its own kinds.
 
 #include "desktop/dialogen/DialoogViewModel.h"
 #include "platform/linux/LinuxPlatformService.h"
@@ -16,6 +20,7 @@
 #include <QDateTime>
 #include <QStringList>
 #include <QUrl>
+#include <QVariantMap>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,7 +63,8 @@ public:
     QString NietGeopendMelding() const override;
     int soort() const noexcept { return soort_; }
     // The choices of the type list: one per type, and, for opening one of several types, all of
-    // them together first ("PNG, JPG (*.png *.jpg)").
+    // them together first ("PNG, JPG (*.png *.jpg)"); "All files (*)" last where the caller
+    // gave "*".
     QStringList filters() const { return filters_; }
     // The patterns of choice `index` ("*.pdf"), for the folder list; none for no choice.
     Q_INVOKABLE QStringList patronenVan(int index) const;
@@ -76,14 +82,23 @@ public:
     void ZetSysteem(LinuxPlatformService::Systeem systeem);
 
     // What the user typed in the name field, as a clean absolute path: "~" and "~/…" in the
-    // home folder, an absolute path as it is, anything else in `map`. When saving and the
-    // name is no folder, the default extension is added unless the name already ends in one
-    // of the dialog's extensions. Empty for a blank text.
+    // home folder, an absolute path as it is, anything else in `map`; control characters left
+    // out. A text that ends in "/" names a folder and keeps its "/". When saving and the name
+    // is no folder, the default extension is added unless the name already ends in one of the
+    // dialog's extensions. Empty for a blank text.
     Q_INVOKABLE QString volledigPad(const QString& getypt, const QUrl& map) const;
+    // A field's text after an edit, with the cursor at `cursor`, as { tekst, cursor }: control
+    // characters and the marks that turn the direction of a text around left out, the cursor
+    // kept at its place in what remains. In the name field (`naam`) an extension typed over
+    // the selected stem of a suggestion ("Bert.pdf" over "Anna" of "Anna.pdf") is not doubled:
+    // typed right before an extension of the dialog's kinds, it stands for it, and the one
+    // after the cursor goes.
+    Q_INVOKABLE QVariantMap bewerkt(const QString& tekst, int cursor, bool naam) const;
     Q_INVOKABLE bool isMap(const QString& pad) const;
     Q_INVOKABLE bool bestaat(const QString& pad) const;
     // Why the path cannot be the answer, in the user's language; empty when it can: its folder
-    // does not exist, its name is longer than the file system takes, or (opening) it is no file.
+    // does not exist (a path ending in "/" that is no folder names a missing folder), its name
+    // is longer than the file system takes, or (opening) it is no file.
     Q_INVOKABLE QString foutVoor(const QString& pad) const;
     // The question before an existing file is replaced, naming it.
     Q_INVOKABLE QString vervangVraag(const QString& pad) const;

@@ -135,6 +135,13 @@ void ChartStateCache::ZetLast(Slot slot, Scherm scherm)
     vak = std::move(scherm);
 }
 
+void ChartStateCache::LaatLos(const Scherm& scherm)
+{
+    if (!scherm) return;
+    for (Scherm& vak : slots_)
+        if (vak == scherm) vak.reset();
+}
+
 int ChartStateCache::GetSchermTabIndex(const std::string& sleutel) const
 {
     const auto it = tabs_.find(sleutel);

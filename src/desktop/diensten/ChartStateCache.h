@@ -92,6 +92,8 @@ public:
     const Scherm& Last(Slot slot) const noexcept { return slots_[static_cast<std::size_t>(slot)]; }
     // The screen held there before is disposed. Callers store only a screen they have just built.
     void ZetLast(Slot slot, Scherm scherm);
+    // The slot that holds `scherm` holds nothing from now on; the screen is not disposed.
+    void LaatLos(const Scherm& scherm);
     const std::optional<PreNatalSyzygyResultaat>& LastSyzygy() const noexcept { return syzygy_; }
     void ZetLastSyzygy(std::optional<PreNatalSyzygyResultaat> s) { syzygy_ = std::move(s); }
 

@@ -326,9 +326,16 @@ void MainWindowViewModel::setIsBusy(bool w)
 {
     if (w == isBezig_) return;
     isBezig_ = w;
+    // New work: a screen opened while earlier work ran no longer stands in its way.
+    if (w) geopendTijdensBezig_.clear();
     VerversCommandos();
     emit kanTerugChanged();
     emit isBezigChanged();
+}
+
+bool MainWindowViewModel::GeopendTijdensBezigGetoond() const
+{
+    return geopendTijdensBezig_ && geopendTijdensBezig_.data() == currentView();
 }
 
 void MainWindowViewModel::setSidebarVisible(bool w)

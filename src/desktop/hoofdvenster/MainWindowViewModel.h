@@ -415,12 +415,19 @@ private:
     void VraagBevestiging(const QString& vraag, std::function<void()> ja);
     IPersonenLijst* PersonenLijst() const;
     std::shared_ptr<Radix> ActieveRadix() const { return d_.Cache->ActieveRadix(); }
-    // The active chart's chart screen, which this window made and keeps in the cache.
+    // The name a chart is shown under (its header, the window title, the screens opened
+    // from it): a composite or Davison chart its own label, as the composite screen heads
+    // it; any other chart its person's name, or its label without one.
+    static std::string WeergaveNaam(const Radix& kaart, const Persoon* drager);
     // The name of the chart's person as it is now, into the header and the window title.
     void VolgPersoonsnaam();
+    // The active chart's chart screen, which this window made and keeps in the cache.
     std::shared_ptr<ChartViewModel> ChartScherm() const;
     // The current settings; the defaults when the window has no settings service.
     std::shared_ptr<const AppSettings> Huidig() const;
+    // The screen shown is one the user opened while the window was busy: what the busy work
+    // made is not shown over it.
+    bool GeopendTijdensBezigGetoond() const;
 
     Diensten d_;
     std::unique_ptr<IKaartPoort> poort_;
@@ -448,6 +455,9 @@ private:
     bool terugNaarLive_ = false;
     // The live chart screen shown last.
     QPointer<const QObject> liveScherm_;
+    // A screen the user opened while the window was busy (the settings of the wheel or
+    // its colours): the work that made the window busy does not replace it once done.
+    QPointer<const QObject> geopendTijdensBezig_;
     // Its title as it was first shown, for a live chart that names none of its own.
     QString liveTitel_;
     bool laatsteToonUtcTijd_ = false;

@@ -54,11 +54,13 @@ void MainWindowViewModel::HuidigeMoment(Afgerond klaar)
             [this, getoond](SchermMetTitel scherm) {
                 *getoond = scherm.View.get();
                 liveScherm_ = scherm.View.get();
-                ZetCurrentView(scherm.View);
+                // A screen the user opened meanwhile stays; the live chart is its way back.
+                const bool tonen = !GeopendTijdensBezigGetoond();
+                if (tonen) ZetCurrentView(scherm.View);
                 // Kept for the way back of the screens opened from it; the one before goes.
                 d_.Navigatie->HoudTerugScherm(scherm.View);
                 liveTitel_ = scherm.Titel;
-                d_.Navigatie->ZetTitel(scherm.Titel);
+                if (tonen) d_.Navigatie->ZetTitel(scherm.Titel);
             },
             [this, fout, antwoord, getoond](std::exception_ptr e) {
                 if (e) return fout(e);
@@ -277,9 +279,21 @@ void MainWindowViewModel::TerugNaarVorigeView()
     snapshot->KaartStaat.HerstelIn(c);
     if (const auto vm = ChartScherm()) vm->HerlaadZichtbaarheid(*Huidig());
     ZetKaartHerkomst(snapshot->KaartStaat.Herkomst);
-    if (!zelfde) c.WisAfgeleideCaches();
+    if (!zelfde) {
+        c.WisAfgeleideCaches();
+        // What went wrong with the chart left is not said beside the one come back to.
+        if (statusFout_ || composietBlokkade_) ZetStatus(QTekst(Teksten().StatusGereed()));
+    }
     harmonischeComposiet_ = snapshot->HarmonischeComposiet;
     VolgPersoonsnaam();
+}
+
+std::string MainWindowViewModel::WeergaveNaam(const Radix& kaart, const Persoon* drager)
+{
+    const bool gecombineerd = kaart.Type == ChartType::Composiet || kaart.Type == ChartType::Combine;
+    if (gecombineerd && !kaart.Label.empty()) return kaart.Label;
+    if (drager && !drager->Naam().empty()) return drager->Naam();
+    return kaart.Label;
 }
 
 void MainWindowViewModel::VolgPersoonsnaam()
@@ -290,16 +304,18 @@ void MainWindowViewModel::VolgPersoonsnaam()
     const auto bewijs = d_.Cache->ActieveKaart();
     const std::shared_ptr<Radix> radix = bewijs ? bewijs->Kaart() : nullptr;
     if (!vm || !radix || radix->PersoonId <= 0 || !d_.Personen) return;
+
     std::weak_ptr<ChartViewModel> scherm = vm;
     stappen_.Voer<std::shared_ptr<Persoon>>(
         [personen = d_.Personen, id = radix->PersoonId](std::stop_token ct) { return personen->GetById(id, ct); },
-        [this, scherm](std::shared_ptr<Persoon> persoon) {
+        [this, scherm, radix](std::shared_ptr<Persoon> persoon) {
             const std::shared_ptr<ChartViewModel> getoond = scherm.lock();
             if (!getoond || getoond != ChartScherm() || getoond->IsDisposed() || !persoon || persoon->Naam().empty())
                 return;
-            if (d_.Cache->ActievePersoonNaam() == persoon->Naam()) return;
-            d_.Cache->ZetActievePersoonNaam(persoon->Naam());
-            getoond->ZetTitelBasis(QTekst(persoon->Naam()));
+            const std::string naam = WeergaveNaam(*radix, persoon.get());
+            if (d_.Cache->ActievePersoonNaam() == naam) return;
+            d_.Cache->ZetActievePersoonNaam(naam);
+            getoond->ZetTitelBasis(QTekst(naam));
             d_.Navigatie->ZetTitel(TitelVoorHerstel(getoond.get(), d_.Navigatie->Title()));
         },
         [this](std::exception_ptr fout) { d_.Logger->Fout("[Chart] Naam van de persoon lezen mislukt", fout); });

@@ -193,7 +193,7 @@ void MainWindowViewModel::ToonPijplijnResultaat(Bewijs bewijs, bool behoud, cons
         const auto s = Huidig();
         vm = MaakChartScherm(bewijs, *s, u.GeboorteMoment, u.GeboortePlaats);
         const std::shared_ptr<Radix> radix = bewijs->Kaart();
-        const std::string naam = u.Drager && !u.Drager->Naam().empty() ? u.Drager->Naam() : radix->Label;
+        const std::string naam = WeergaveNaam(*radix, u.Drager.get());
         c.ZetActievePersoonNaam(naam);
         vm->ZetTitelBasis(QTekst(naam));
         vm->ZetTijdOnbekend(u.Drager && u.Drager->IsTijdOnbekend);
@@ -215,11 +215,14 @@ void MainWindowViewModel::ToonPijplijnResultaat(Bewijs bewijs, bool behoud, cons
     }
 
     d_.Logger->Info("[Chart] CurrentView instellen...");
-    ZetCurrentView(vm);
+    // A screen the user opened meanwhile stays; the chart screen waits in the cache, for
+    // that screen's way back.
+    const bool tonen = !GeopendTijdensBezigGetoond();
+    if (tonen) ZetCurrentView(vm);
     c.ZetActieveChartVm(vm);
     try {
         d_.Logger->Info("[Chart] Title instellen...");
-        d_.Navigatie->ZetTitel(vm->SchermTitel());
+        if (tonen) d_.Navigatie->ZetTitel(vm->SchermTitel());
         d_.Logger->Info("[Chart] StatusText instellen...");
         ZetStatus(QTekst(Teksten().StatusGereed()));
         if (!zelfde) c.WisAfgeleideCaches();
@@ -340,7 +343,7 @@ void MainWindowViewModel::LaadBuitenRingIn(const std::shared_ptr<ChartViewModel>
         d_.Logger->Fout(logTekst, fout);
     };
     const auto rondAf = [this, vm, na] {
-        d_.Navigatie->ZetTitel(vm->SchermTitel());
+        if (currentView() == vm.get()) d_.Navigatie->ZetTitel(vm->SchermTitel());
         setIsBusy(false);
         if (na) na();
     };

@@ -107,6 +107,12 @@ void MainWindowViewModel::OpenScherm(const SchermRij& rij, Bewijs kaart, std::fu
     if (!VoldoetAan(rij.Vereisten, kaart)) return;
     const std::optional<ChartStateCache::Slot> slot = rij.Bewaar;
     const vdv::SchermFabriek maak = rij.Maak;
+    // Opened while the window works (it may show another chart once done): the way back is
+    // the one of the moment the screen is left.
+    if (!terug && isBezig_)
+        terug = [this, levend] {
+            if (levend.lock()) TerugNaar(d_.Cache->ActieveKaart())();
+        };
     if (!terug) terug = TerugNaar(kaart);
     // A kept screen is in its slot before it is shown, also when the runner then discards it.
     const auto bewaar = [this, slot, levend](SchermGebouwd gebouwd) -> SchermGebouwd {
@@ -137,6 +143,7 @@ void MainWindowViewModel::OpenScherm(const SchermRij& rij, Bewijs kaart, std::fu
                  if (!levend.lock()) return;
                  ZetCurrentView(gebouwd.View);
                  d_.Navigatie->ZetTitel(gebouwd.Titel);
+                 if (isBezig_) geopendTijdensBezig_ = gebouwd.View.get();
              }),
              meld);
     } catch (...) {

@@ -27,6 +27,13 @@ void MainWindowViewModel::VoerSectieSchermUit(Bewijs bewijs, SchermFabriek fabri
             bewijs, std::move(terug),
             [this, bewijs, naTonen, einde](SchermMetTitel gebouwd) {
                 try {
+                    if (GeopendTijdensBezigGetoond()) {
+                        // The user went on to another screen meanwhile: that one stays.
+                        d_.Cache->LaatLos(gebouwd.View);
+                        DisposeScherm(gebouwd.View);
+                        einde(nullptr, false);
+                        return;
+                    }
                     if (!bewijs || !poort_->IsBewijsVerlopen(*bewijs)) {
                         ZetCurrentView(gebouwd.View);
                         d_.Navigatie->ZetTitel(gebouwd.Titel);

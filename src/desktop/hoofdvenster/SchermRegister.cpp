@@ -112,8 +112,9 @@ const SchermRij schermen[] = {
      V::Kaart | V::Posities | V::Huizen | V::GeenHarmonischeComposiet, "[AiDuiding]", &AiDuidingViewModel::Open},
     {&NotitiesViewModel::staticMetaObject, "toonNotitiesCommand", Opent::Sectie,
      V::NietBezig | V::Kaart | V::OpgeslagenKaart, "[Notities]", &NotitiesViewModel::Open},
-    // Needs no chart; Save and Cancel go back to the chart it was opened over.
-    {&SettingsViewModel::staticMetaObject, "openSettingsCommand", Opent::MetEen, V::NietBezig, "[Instellingen]",
+    // Needs no chart and opens also while the window works; Save and Cancel go back to the
+    // chart it was opened over.
+    {&SettingsViewModel::staticMetaObject, "openSettingsCommand", Opent::MetEen, V::Niets, "[Instellingen]",
      &SettingsViewModel::Open},
     // Worked from the natal chart behind the active one; kept, with the age and method the
     // user chose, for the chart's report.
@@ -194,8 +195,9 @@ const SchermRij schermen[] = {
     {&ArchetypenZielsevolutieViewModel::staticMetaObject, "toonArchetypenZielsevolutieCommand", Opent::Sectie,
      V::NietBezig | V::Kaart | V::Posities | V::Huizen | V::GeenHarmonischeComposiet, "[Archetypen]",
      &ArchetypenZielsevolutieViewModel::Open, nullptr, ChartStateCache::Slot::Archetypen},
-    {&KleurenAanpassenViewModel::staticMetaObject, "openKleurenAanpassenCommand", Opent::MetEen, V::NietBezig,
-     "[Kleuren]", &KleurenAanpassenViewModel::Open},
+    // Opens also while the window works, as the wheel's settings do.
+    {&KleurenAanpassenViewModel::staticMetaObject, "openKleurenAanpassenCommand", Opent::MetEen, V::Niets, "[Kleuren]",
+     &KleurenAanpassenViewModel::Open},
     {&AstrologischeBegrippenViewModel::staticMetaObject, "toonAstrologischeBegrippenCommand", Opent::MetEen,
      V::NietBezig, "[Begrippen]", &AstrologischeBegrippenViewModel::Open},
     {&GeschiedenisViewModel::staticMetaObject, "toonGeschiedenisCommand", Opent::MetEen, V::NietBezig, "[Geschiedenis]",

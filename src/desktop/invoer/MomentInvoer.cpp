@@ -3,8 +3,10 @@
 #include "core/base/Fouten.h"
 #include "core/format/Formatteer.h"
 #include "core/interfaces/NullSternwaldLogger.h"
+#include "core/kaarttijd/Stadstijd.h"
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/QtTekst.h"
+#include "desktop/kit/SchermFout.h"
 #include "desktop/scherm/InvoerHulp.h"
 
 #include <QRegularExpression>
@@ -18,6 +20,7 @@ MomentInvoer::MomentInvoer(Regels regels, QDate datum, QString tijd, QString tij
     if (!r_.Tijdzones) throw ArgumentNullFout("tijdzones");
     r_.Logger = NullSternwaldLogger::OfNull(std::move(r_.Logger));
     tijdGeldig_ = InvoerHulp::LeesTijd(tijd_).has_value();
+    gebruikLmt_ = new Command([this](const QVariant&) { setTijdBasis(TijdBasis::Lmt); }, this);
 }
 
 // ---- Date and time ----------------------------------------------------------------------
@@ -76,33 +79,67 @@ DateTime MomentInvoer::WandklokOfMiddernacht() const
     return DateTime(datum_.year(), datum_.month(), datum_.day()) + Tijd().value_or(TimeSpan::Zero());
 }
 
-// ---- Zone and offset --------------------------------------------------------------------
+// ---- Zone, basis and offset ----------------------------------------------------------
+
+namespace {
+
+// Whole minutes, cut toward zero, as the zone service keeps an offset with seconds.
+TimeSpan HeleMinuten(TimeSpan offset)
+{
+    return TimeSpan(offset.Ticks() / TimeSpan::TicksPerMinute * TimeSpan::TicksPerMinute);
+}
+
+} // namespace
+
+MomentInvoer::TijdBasis MomentInvoer::tijdBasis() const
+{
+    // A place without a zone leaves its longitude to read the time by.
+    if (basis_ == TijdBasis::Zone && !kanZone()) return TijdBasis::Lmt;
+    return basis_;
+}
+
+void MomentInvoer::setTijdBasis(TijdBasis basis)
+{
+    if (basis == basis_) return;
+    const TijdBasis was = tijdBasis();
+    basis_ = basis;
+    if (tijdBasis() == was) return;
+    emit tijdBasisChanged();
+    emit tijdzoneAfkortingChanged();
+    Herbereken();
+}
 
 KaartTijdzone MomentInvoer::Zone() const
 {
-    return KaartTijdzone::VoorZone(StdTekst(tijdzoneId_), r_.Tijdzones, r_.Lengtegraad ? r_.Lengtegraad() : 0.0);
+    const QString zone = tijdBasis() == TijdBasis::Lmt ? QString() : tijdzoneId_;
+    return KaartTijdzone::VoorZone(StdTekst(zone), r_.Tijdzones, Lengtegraad());
+}
+
+std::string MomentInvoer::OpgeslagenTijdzoneId() const
+{
+    return tijdBasis() == TijdBasis::Lmt ? std::string() : StdTekst(tijdzoneId_);
 }
 
 void MomentInvoer::ZetTijdzone(const QString& tijdzoneId)
 {
     if (tijdzoneId == tijdzoneId_) return;
+    const TijdBasis was = tijdBasis();
     tijdzoneId_ = tijdzoneId;
     emit tijdzoneIdChanged();
+    if (tijdBasis() != was) emit tijdBasisChanged();
     Herbereken();
 }
 
-void MomentInvoer::ZetVasteOffset(std::optional<TimeSpan> offset)
+void MomentInvoer::ZetOffset(TimeSpan offset)
 {
-    if (offset == vasteOffset_) return;
-    vasteOffset_ = offset;
-    emit tijdzoneAfkortingChanged();
-    Herbereken();
+    setTijdBasis(TijdBasis::Offset);
+    ZetOffsetTekst(FormatOffset(offset));
+    HerzieTijdMelding();
 }
 
 void MomentInvoer::setUtcOffsetTekst(const QString& t)
 {
-    // Read only while bewerkOffsetHandmatig is set; otherwise the zone's offset replaces it
-    // at the next change.
+    // Read only on the typed basis; otherwise the zone's offset replaces it at the next change.
     ZetOffsetTekst(t);
 }
 
@@ -113,30 +150,42 @@ void MomentInvoer::ZetOffsetTekst(const QString& t)
     emit utcOffsetTekstChanged();
 }
 
-void MomentInvoer::setBewerkOffsetHandmatig(bool b)
-{
-    if (!r_.OffsetBewerkbaar || b == offsetHandmatig_) return;
-    offsetHandmatig_ = b;
-    emit bewerkOffsetHandmatigChanged();
-    // Switched on, the abbreviation goes; switched off, the zone's offset comes back.
-    emit tijdzoneAfkortingChanged();
-    Herbereken();
-}
-
 std::optional<TimeSpan> MomentInvoer::GetypteOffset() const
 {
-    return offsetHandmatig_ ? ParseUtcOffset(utcOffsetTekst_) : std::nullopt;
+    return tijdBasis() == TijdBasis::Offset ? ParseUtcOffset(utcOffsetTekst_) : std::nullopt;
+}
+
+DateTimeOffset MomentInvoer::OpslagMoment(const std::optional<DateTimeOffset>& berekend) const
+{
+    const DateTime klok = WandklokOfMiddernacht();
+    if (tijdBasis() == TijdBasis::Offset) {
+        const auto offset = GetypteOffset();
+        if (!offset) throw ArgumentFout("De UTC-afwijking is niet te lezen.", "utcOffsetTekst");
+        // The typed offset may hold seconds, which a stored offset cannot: the instant takes
+        // them, the offset keeps its whole minutes.
+        const DateTimeOffset moment =
+            berekend ? *berekend
+                     : DateTimeOffset((klok - *offset).SpecifyKind(DateTimeKind::Unspecified), TimeSpan::Zero());
+        return moment.ToOffset(HeleMinuten(*offset));
+    }
+    const KaartTijdzone zone = Zone();
+    // Also for a computed moment: its instant is known, its offset in the zone is not.
+    if (zone.Modus() == KaartTijdzoneModus::Zone && !zone.ZoneIsBekend()) {
+        const std::string id = zone.ZoneId().value_or(std::string());
+        throw SchermFout(SchermFoutSoort::TijdzoneOnbekend, "Onbekende tijdzone '" + id + "'", {id});
+    }
+    return zone.NaarLokaleTijd(berekend ? *berekend : zone.NaarUtc(klok));
 }
 
 void MomentInvoer::Herbereken()
 {
-    if (vasteOffset_) {
-        ZetOffsetTekst(FormatOffset(*vasteOffset_));
-    } else if (!offsetHandmatig_ && !tijdzoneId_.isEmpty()) {
+    if (tijdBasis() != TijdBasis::Offset) {
         try {
-            // The zone's rule, which before the zone's first standard time is the place's own mean time.
+            // Through the chart zone, as the moment is saved: the zone's rule (before the zone's
+            // first standard time the place's own mean time), or the local mean time of the longitude.
             const KaartTijdzone zone = Zone();
-            ZetOffsetTekst(FormatOffset(zone.NaarKaartTijd(zone.NaarUtc(WandklokOfMiddernacht())).Offset));
+            const DateTime klok = WandklokOfMiddernacht();
+            ZetOffsetTekst(FormatOffset(zone.NaarKaartTijd(zone.NaarUtc(klok)).Offset));
         } catch (const std::exception& e) {
             r_.Logger->Waarschuwing("[Tijdzone] Herberekenen offset mislukt voor '" + StdTekst(tijdzoneId_) +
                                     "': " + e.what());
@@ -144,11 +193,19 @@ void MomentInvoer::Herbereken()
         emit tijdzoneAfkortingChanged();
     }
     HerzieTijdMelding();
+    HerzieStadstijd();
 }
 
 QString MomentInvoer::tijdzoneAfkorting() const
 {
-    if (offsetHandmatig_ || vasteOffset_ || tijdzoneId_.isEmpty()) return {};
+    switch (tijdBasis()) {
+    case TijdBasis::Offset:
+        return {};
+    case TijdBasis::Lmt:
+        return QStringLiteral("LMT");
+    case TijdBasis::Zone:
+        break;
+    }
     try {
         const ZonePeriode periode =
             r_.Tijdzones->GetPeriode(StdTekst(tijdzoneId_), Zone().NaarUtc(WandklokOfMiddernacht()));
@@ -169,12 +226,25 @@ void MomentInvoer::HerzieTijdMelding()
     // Only a typed wall time that the zone's rules read can fall in a gap or a fold.
     QString melding;
     const auto klok = Wandklok();
-    if (klok && !offsetHandmatig_ && !vasteOffset_ && (!r_.WandklokTelt || r_.WandklokTelt()))
-        melding = InvoerHulp::WandklokMelding(tijdzoneId_, r_.Lengtegraad ? r_.Lengtegraad() : 0.0, *klok, r_.Tijdzones,
-                                              LocalizedViewModel::Teksten());
+    if (klok && tijdBasis() == TijdBasis::Zone && (!r_.WandklokTelt || r_.WandklokTelt()))
+        melding =
+            InvoerHulp::WandklokMelding(tijdzoneId_, Lengtegraad(), *klok, r_.Tijdzones, LocalizedViewModel::Teksten());
     if (melding == tijdMelding_) return;
     tijdMelding_ = melding;
     emit tijdMeldingChanged();
+}
+
+void MomentInvoer::HerzieStadstijd()
+{
+    QString melding;
+    const auto klok = Wandklok();
+    if (klok && tijdBasis() == TijdBasis::Zone && (!r_.MeldtStadstijd || r_.MeldtStadstijd())) {
+        if (const auto s = Stadstijd::Vergelijk(Zone(), *klok))
+            melding = InvoerHulp::StadstijdMelding(*s, *klok, LocalizedViewModel::Teksten());
+    }
+    if (melding == stadstijdMelding_) return;
+    stadstijdMelding_ = melding;
+    emit stadstijdMeldingChanged();
 }
 
 QString MomentInvoer::FormatOffset(TimeSpan offset)

@@ -5,12 +5,12 @@
 #include "core/format/DatumOpmaak.h"
 #include "core/format/Formatteer.h"
 #include "core/interfaces/NullSternwaldLogger.h"
+#include "core/text/Unicode.h"
 #include "core/utilities/GetalInvoer.h"
 #include "core/utilities/GraadDelen.h"
 #include "core/utilities/GraadNotatie.h"
 #include "core/utilities/HoekWiskunde.h"
 #include "desktop/kit/QtTekst.h"
-#include "desktop/kit/SchermFout.h"
 #include "desktop/kit/WerkPool.h"
 #include "desktop/scherm/InvoerHulp.h"
 #include "desktop/weergave/MapSortering.h"
@@ -99,7 +99,7 @@ NieuweHoroscoopViewModel::NieuweHoroscoopViewModel(Diensten diensten, ChartType 
                                     .Geopend = [this](std::shared_ptr<PersoonMap> map) { HerbouwEnHerselecteer(map); },
                                     .Vastgesteld = [this] { FilterPersonen(); },
                                     .VraagGewijzigd = {}}),
-      laden_(uitvoerder_), geboortekaartLaden_(uitvoerder_), opslaan_(uitvoerder_)
+      laden_(uitvoerder_), geboortekaartLaden_(uitvoerder_), zoneZoeken_(uitvoerder_), opslaan_(uitvoerder_)
 {
     if (!d_.Pincode) throw ArgumentNullFout("pincode");
     if (!d_.Sessie) throw ArgumentNullFout("sessie");
@@ -114,11 +114,17 @@ NieuweHoroscoopViewModel::NieuweHoroscoopViewModel(Diensten diensten, ChartType 
     moment_ = new MomentInvoer(MomentInvoer::Regels{
                                    .Tijdzones = d_.Tijdzones,
                                    .Logger = d_.Logger,
-                                   .OffsetBewerkbaar = true,
                                    .KanTijdOnbekend = false,
                                    .ToonTijdzoneId = false,
                                    // Only a typed wall time is read by the zone, and only where the kind asks for one.
                                    .WandklokTelt = [this] { return !berekendMoment_ && isDatumInvoerNodig(); },
+                                   // A computed moment's instant stands whatever the basis, and
+                                   // without a place there is no mean time of its own.
+                                   .MeldtStadstijd =
+                                       [this] {
+                                           return !berekendMoment_ && isDatumInvoerNodig() &&
+                                                  ((plaats_ != nullptr && plaats_->gekozen()) || locatieHandmatig_);
+                                       },
                                    .Lengtegraad = [this] { return OpgeslagenLengtegraad(); },
                                },
                                Vandaag(), QStringLiteral("12:00"), QStringLiteral("Europe/Amsterdam"), this);
@@ -140,7 +146,7 @@ NieuweHoroscoopViewModel::NieuweHoroscoopViewModel(Diensten diensten, ChartType 
     connect(moment_, &MomentInvoer::utcOffsetTekstChanged, this, [this] {
         if (moment_->bewerkOffsetHandmatig()) ToonBerekendMoment();
     });
-    connect(moment_, &MomentInvoer::bewerkOffsetHandmatigChanged, this, [this] { ToonBerekendMoment(); });
+    connect(moment_, &MomentInvoer::tijdBasisChanged, this, [this] { ToonBerekendMoment(); });
     connect(plaats_, &PlaatsInvoer::gekozenChanged, this, [this] { OpPlaatsGekozen(); });
     opslaan_.ZetBezigGewijzigd([this](bool) {
         emit isBezigChanged();
@@ -356,7 +362,36 @@ void NieuweHoroscoopViewModel::KiesActieveKaart()
     if (p == personen_.end()) return; // in a locked folder, or no longer there
     KiesPersoon(*p);
     // The kinds that take the natal place take it from the natal chart they read.
-    if (isLocatieNodig() && !plaats_->Plaats() && !actief->Plaatsnaam.empty()) NeemGeboorteplaats(*actief);
+    if (isLocatieNodig() && !plaats_->Plaats() && !actief->Plaatsnaam.empty()) {
+        NeemGeboorteplaats(*actief);
+        // A chart kept in local mean time keeps no zone, but a return or a horary chart of
+        // today is read by the zone of its day: the place's zone comes from the places
+        // database, the nearest place to the chart's coordinates.
+        if (Trim(actief->TijdzoneId).empty()) ZoekZoneVanPlaats();
+    }
+}
+
+void NieuweHoroscoopViewModel::ZoekZoneVanPlaats()
+{
+    const GeoResultaat plaats = *plaats_->Plaats();
+    zoneZoeken_.Start<std::optional<GeoResultaat>>(
+        [geo = d_.Geo, plaats](std::stop_token ct) {
+            return geo->GetByCoordinates(plaats.Latitude, plaats.Longitude, ct);
+        },
+        [this, plaats](std::optional<GeoResultaat> gevonden) {
+            const auto& nu = plaats_->Plaats();
+            // Only while the place is still the chart's own, without a zone.
+            if (!gevonden || Trim(gevonden->TijdzoneId).empty() || !nu || !nu->TijdzoneId.empty() ||
+                nu->Latitude != plaats.Latitude || nu->Longitude != plaats.Longitude)
+                return;
+            GeoResultaat metZone = *nu;
+            metZone.TijdzoneId = gevonden->TijdzoneId;
+            KiesPlaats(metZone);
+        },
+        [this](std::exception_ptr fout) {
+            d_.Logger->Fout("[NieuweHoroscoop] Tijdzone van de plaats zoeken mislukt", fout);
+            ZetFoutTekst(FoutTekst::Van(fout, &IAppStrings::FoutBijLaden));
+        });
 }
 
 std::shared_ptr<Radix> NieuweHoroscoopViewModel::Geboortekaart() const
@@ -409,8 +444,8 @@ void NieuweHoroscoopViewModel::ToonBerekendMoment()
 {
     if (!berekendMoment_) return;
     DateTime klok;
-    if (const auto typed = moment_->GetypteOffset()) {
-        klok = (berekendMoment_->UtcDateTime() + *typed).SpecifyKind(DateTimeKind::Unspecified);
+    if (const auto getypt = moment_->GetypteOffset()) {
+        klok = (berekendMoment_->UtcDateTime() + *getypt).SpecifyKind(DateTimeKind::Unspecified);
     } else {
         klok = Zone().NaarKaartTijd(*berekendMoment_).Wandklok;
     }
@@ -461,8 +496,7 @@ void NieuweHoroscoopViewModel::setLongitudeTekst(const QString& t)
     if (t == longitudeTekst_) return;
     longitudeTekst_ = t;
     emit longitudeTekstChanged();
-    // A blank zone keeps local mean time at the longitude.
-    if (moment_->tijdzoneId().trimmed().isEmpty()) ToonBerekendMoment();
+    OpLengtegraadGewijzigd();
 }
 
 void NieuweHoroscoopViewModel::setBewerkLocatieHandmatig(bool b)
@@ -470,7 +504,15 @@ void NieuweHoroscoopViewModel::setBewerkLocatieHandmatig(bool b)
     if (b == locatieHandmatig_) return;
     locatieHandmatig_ = b;
     emit bewerkLocatieHandmatigChanged();
-    if (moment_->tijdzoneId().trimmed().isEmpty()) ToonBerekendMoment();
+    OpLengtegraadGewijzigd();
+}
+
+void NieuweHoroscoopViewModel::OpLengtegraadGewijzigd()
+{
+    // The place's own mean time moves with the longitude: the offset, the word on a city's
+    // mean time, and on local mean time the wall clock of a computed moment.
+    moment_->Herbereken();
+    if (moment_->tijdBasis() == MomentInvoer::TijdBasis::Lmt) ToonBerekendMoment();
 }
 
 // ---- Label and status ---------------------------------------------------------------------
@@ -554,27 +596,11 @@ void NieuweHoroscoopViewModel::Opslaan()
     const auto& plaats = plaats_->Plaats();
     std::shared_ptr<Radix> kaart;
     try {
-        DateTimeOffset moment;
-        if (moment_->bewerkOffsetHandmatig()) {
-            const auto offset = moment_->GetypteOffset();
-            if (!offset) {
-                ZetFoutTekst(&IAppStrings::FoutOngeldigeUtcAfwijking);
-                return;
-            }
-            moment =
-                berekendMoment_
-                    ? berekendMoment_->ToOffset(*offset)
-                    : DateTimeOffset(moment_->WandklokOfMiddernacht().SpecifyKind(DateTimeKind::Unspecified), *offset);
-        } else {
-            const auto zone = Zone();
-            // Also on a computed moment: its instant is known, its offset in the zone is not.
-            if (zone.Modus() == KaartTijdzoneModus::Zone && !zone.ZoneIsBekend()) {
-                const std::string id = zone.ZoneId().value_or(std::string());
-                throw SchermFout(SchermFoutSoort::TijdzoneOnbekend, "Onbekende tijdzone '" + id + "'", {id});
-            }
-            const DateTime klok = moment_->WandklokOfMiddernacht();
-            moment = berekendMoment_ ? zone.NaarLokaleTijd(*berekendMoment_) : zone.NaarLokaleTijd(zone.NaarUtc(klok));
+        if (moment_->bewerkOffsetHandmatig() && !moment_->GetypteOffset()) {
+            ZetFoutTekst(&IAppStrings::FoutOngeldigeUtcAfwijking);
+            return;
         }
+        const DateTimeOffset moment = moment_->OpslagMoment(berekendMoment_);
 
         double lat = plaats ? plaats->Latitude : 0.0;
         double lon = plaats ? plaats->Longitude : 0.0;
@@ -596,7 +622,7 @@ void NieuweHoroscoopViewModel::Opslaan()
         kaart->Label = StdTekst(labelTekst_);
         kaart->Type = Type();
         kaart->GeboorteTijdUtc = moment;
-        kaart->TijdzoneId = StdTekst(moment_->tijdzoneId());
+        kaart->TijdzoneId = moment_->OpgeslagenTijdzoneId();
         kaart->Latitude = lat;
         kaart->Longitude = lon;
         kaart->Plaatsnaam = plaats ? InvoerHulp::OpgeslagenPlaatsnaam(*plaats) : std::string();
@@ -652,6 +678,7 @@ void NieuweHoroscoopViewModel::Dispose(bool disposing)
         laden_.Annuleer();
         mapKeuze_.Annuleer();
         geboortekaartLaden_.Annuleer();
+        zoneZoeken_.Annuleer();
         soort_->Annuleer();
     }
     LocalizedViewModel::Dispose(disposing);

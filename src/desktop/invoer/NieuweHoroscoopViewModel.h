@@ -234,8 +234,10 @@ private:
     // The moment and the place follow each other.
     double OpgeslagenLengtegraad() const;
     void OpDatumOfTijdGewijzigd(bool datum);
+    void OpLengtegraadGewijzigd();
     void OpPlaatsGekozen();
     void KiesActieveKaart();
+    void ZoekZoneVanPlaats();
 
     void HerzieKanOpslaan();
     void Opslaan();
@@ -271,6 +273,7 @@ private:
     MapPincodeKeuze mapKeuze_;
     AchtergrondTaak laden_;
     AchtergrondTaak geboortekaartLaden_;
+    AchtergrondTaak zoneZoeken_;
     AchtergrondTaak opslaan_;
     MomentInvoer* moment_ = nullptr;
     PlaatsInvoer* plaats_ = nullptr;

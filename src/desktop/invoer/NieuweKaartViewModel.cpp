@@ -3,7 +3,6 @@
 #include "core/base/Fouten.h"
 #include "core/format/Formatteer.h"
 #include "core/interfaces/NullSternwaldLogger.h"
-#include "core/kaarttijd/KaartTijdzone.h"
 #include "core/models/entiteiten/Persoon.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/WerkPool.h"
@@ -74,21 +73,17 @@ NieuweKaartViewModel::NieuweKaartViewModel(Diensten diensten, QObject* ouder)
     if (!d_.Tijdzones) d_.Tijdzones = std::make_shared<TimezoneService>();
     d_.Logger = NullSternwaldLogger::OfNull(d_.Logger);
 
-    moment_ = new MomentInvoer(MomentInvoer::Regels{.Tijdzones = d_.Tijdzones,
-                                                    .Logger = d_.Logger,
-                                                    .OffsetBewerkbaar = false,
-                                                    .KanTijdOnbekend = true,
-                                                    .ToonTijdzoneId = true,
-                                                    .WandklokTelt = {},
-                                                    // Before a zone's first standard time the
-                                                    // birthplace's own mean time reads the clock.
-                                                    .Lengtegraad =
-                                                        [this] {
-                                                            if (plaats_ == nullptr || !plaats_->Plaats()) return 0.0;
-                                                            return plaats_->Plaats()->Longitude;
-                                                        }},
-                               d_.Vandaag ? d_.Vandaag() : QDate::currentDate(), QStringLiteral("12:00"),
-                               QStringLiteral("Europe/Amsterdam"), this);
+    moment_ = new MomentInvoer(
+        MomentInvoer::Regels{.Tijdzones = d_.Tijdzones,
+                             .Logger = d_.Logger,
+                             .KanTijdOnbekend = true,
+                             .ToonTijdzoneId = true,
+                             .WandklokTelt = {},
+                             // Without a place there is no mean time of its own.
+                             .MeldtStadstijd = [this] { return plaats_ != nullptr && plaats_->gekozen(); },
+                             .Lengtegraad = [this] { return GekozenLengtegraad(); }},
+        d_.Vandaag ? d_.Vandaag() : QDate::currentDate(), QStringLiteral("12:00"), QStringLiteral("Europe/Amsterdam"),
+        this);
     plaats_ = new PlaatsInvoer(PlaatsInvoer::Regels{
                                    .Geo = d_.Geo,
                                    .Logger = d_.Logger,
@@ -102,9 +97,9 @@ NieuweKaartViewModel::NieuweKaartViewModel(Diensten diensten, QObject* ouder)
     for (auto signaal : {&MomentInvoer::tijdGeldigChanged, &MomentInvoer::isTijdOnbekendChanged})
         connect(moment_, signaal, this, [this] { HerzieKanOpslaan(); });
     connect(plaats_, &PlaatsInvoer::gekozenChanged, this, [this] {
-        // The birth place brings the zone that reads the birth time.
+        // The birth place brings the zone that reads the birth time, and the longitude of
+        // its own mean time.
         if (const auto& p = plaats_->Plaats()) moment_->ZetTijdzone(QTekst(p->TijdzoneId));
-        // Another place in the same zone may keep another mean time.
         moment_->Herbereken();
         HerzieKanOpslaan();
     });
@@ -127,12 +122,20 @@ NieuweKaartViewModel::NieuweKaartViewModel(Diensten diensten, QObject* ouder)
     beginTijd_ = moment_->tijd();
 }
 
+double NieuweKaartViewModel::GekozenLengtegraad() const
+{
+    // The moment is made before the place field.
+    if (plaats_ == nullptr || !plaats_->Plaats()) return 0.0;
+    return plaats_->Plaats()->Longitude;
+}
+
 bool NieuweKaartViewModel::HeeftIngevoerdeGegevens() const
 {
     for (const QString* naam : {&voornaam_, &tussenvoegsels_, &achternaam_})
         if (!naam->trimmed().isEmpty()) return true;
     if (!plaats_->zoekterm().trimmed().isEmpty() || plaats_->gekozen()) return true;
-    return moment_->datum() != beginDatum_ || moment_->tijd() != beginTijd_ || moment_->isTijdOnbekend();
+    return moment_->datum() != beginDatum_ || moment_->tijd() != beginTijd_ || moment_->isTijdOnbekend() ||
+           moment_->tijdBasis() != MomentInvoer::TijdBasis::Zone;
 }
 
 NieuweKaartViewModel::~NieuweKaartViewModel() = default;
@@ -288,13 +291,14 @@ void NieuweKaartViewModel::SlaOp()
     ZetFoutmelding(std::nullopt);
     std::shared_ptr<Persoon> persoon;
     std::shared_ptr<Radix> kaart;
+    if (moment_->bewerkOffsetHandmatig() && !moment_->GetypteOffset()) {
+        ZetFoutmelding(FoutTekst(&IAppStrings::FoutOngeldigeUtcAfwijking));
+        return;
+    }
     try {
-        const auto klok = moment_->Wandklok();
-        if (!klok) throw ArgumentFout("De geboortetijd is geen tijd.", "geboorteTijd");
-        const QString tijdzoneId = moment_->tijdzoneId();
+        if (!moment_->Wandklok()) throw ArgumentFout("De geboortetijd is geen tijd.", "geboorteTijd");
+        const DateTimeOffset moment = moment_->OpslagMoment();
         const GeoResultaat& plaats = *plaats_->Plaats();
-        const auto zone = KaartTijdzone::VoorZone(StdTekst(tijdzoneId), d_.Tijdzones, plaats.Longitude);
-        const DateTimeOffset moment = zone.NaarUtc(*klok);
 
         persoon = std::make_shared<Persoon>();
         persoon->Voornaam = Bijgesneden(voornaam_);
@@ -308,7 +312,7 @@ void NieuweKaartViewModel::SlaOp()
         kaart->Label = std::string(Teksten().LabelRadix());
         kaart->Type = ChartType::Geboortekaart;
         kaart->GeboorteTijdUtc = moment;
-        kaart->TijdzoneId = StdTekst(tijdzoneId);
+        kaart->TijdzoneId = moment_->OpgeslagenTijdzoneId();
         kaart->Latitude = plaats.Latitude;
         kaart->Longitude = plaats.Longitude;
         kaart->Plaatsnaam = InvoerHulp::OpgeslagenPlaatsnaam(plaats);

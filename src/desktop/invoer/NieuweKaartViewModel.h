@@ -2,9 +2,10 @@
 
 // The new person screen: a person with the natal chart in one step. The name (first name,
 // optional prefixes, surname), the birth date and time or the mark that the time is not
-// known, the birth place found by the place search (it brings the zone), and the folder,
-// chosen from the existing ones or made here. A locked folder asks its PIN when chosen; a
-// folder below a locked one is not offered until that one is opened.
+// known (read on the zone's rule, the place's local mean time or a typed offset), the birth
+// place found by the place search (it brings the zone), and the folder, chosen from the
+// existing ones or made here. A locked folder asks its PIN when chosen; a folder below a
+// locked one is not offered until that one is opened.
 //
 // Saving stores the person and the chart in one transaction (a failure leaves neither) and
 // hands the chart to `opgeslagen`. A birth time that falls in a gap of the clocks (or on a
@@ -170,6 +171,7 @@ protected:
 private:
     using Mappen = std::vector<std::shared_ptr<PersoonMap>>;
 
+    double GekozenLengtegraad() const;
     void ToonMappen();
     void ZetMapStil(std::shared_ptr<PersoonMap> map);
     void MaakNieuweMap();

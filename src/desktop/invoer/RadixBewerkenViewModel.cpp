@@ -1,6 +1,8 @@
 #include "desktop/invoer/RadixBewerkenViewModel.h"
 
+#include "core/base/FoutBericht.h"
 #include "core/format/Formatteer.h"
+#include "core/interfaces/IPersonRepository.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/kaarttijd/KaartTijdzone.h"
 #include "desktop/kit/QtTekst.h"
@@ -32,8 +34,26 @@ void RadixBewerkenViewModel::Open(const SchermOpening& o, SchermGebouwd gebouwd,
     // The computed positions went with the old birth data: the chart is computed anew.
     d.Opgeslagen = [&venster](std::shared_ptr<Radix> kaart) { venster.ToonKaart(std::move(kaart)); };
     d.Annuleer = o.Terug;
-    auto vm = MaakScherm<RadixBewerkenViewModel>(o.Kaart, QString::fromStdString(o.Kaart->DragerNaam()), std::move(d));
-    gebouwd(SchermMetTitel{vm, vm->SchermTitel()});
+    const QString bekend = QString::fromStdString(o.Kaart->DragerNaam());
+    const std::shared_ptr<Radix> radix = o.Kaart->Kaart();
+    const auto personen = o.Diensten.GeefAlsEr<IPersonRepository>();
+    const auto bouw = [kaart = o.Kaart, d, gebouwd](QString naam) {
+        auto vm = MaakScherm<RadixBewerkenViewModel>(kaart, std::move(naam), d);
+        gebouwd(SchermMetTitel{vm, vm->SchermTitel()});
+    };
+    if (!radix || radix->PersoonId <= 0 || !personen) return bouw(bekend);
+    // The person as stored now: the proof holds the person as read when the chart was opened,
+    // before a rename in persons management.
+    o.Stappen.Voer<std::shared_ptr<Persoon>>(
+        [personen, id = radix->PersoonId](std::stop_token ct) { return personen->GetById(id, ct); },
+        [bouw, bekend](std::shared_ptr<Persoon> persoon) {
+            const std::string naam = persoon ? persoon->Naam() : std::string();
+            bouw(naam.empty() ? bekend : QTekst(naam));
+        },
+        [bouw, bekend, log = NullSternwaldLogger::OfNull(d.Logger)](std::exception_ptr fout) {
+            log->Waarschuwing("[RadixBewerken] Naam van de persoon lezen mislukt: " + FoutBericht(fout));
+            bouw(bekend);
+        });
 }
 
 RadixBewerkenViewModel::RadixBewerkenViewModel(std::shared_ptr<const VrijgegevenKaart> kaart, QString persoonNaam,
@@ -50,27 +70,26 @@ RadixBewerkenViewModel::RadixBewerkenViewModel(std::shared_ptr<const Vrijgegeven
     moment_ = new MomentInvoer(MomentInvoer::Regels{
                                    .Tijdzones = d_.Tijdzones,
                                    .Logger = d_.Logger,
-                                   .OffsetBewerkbaar = false,
                                    .KanTijdOnbekend = false,
                                    .ToonTijdzoneId = true,
                                    // A moment left as stored is kept exactly: nothing to name.
                                    .WandklokTelt = [this] { return !OnveranderdMoment(); },
-                                   // Before a zone's first standard time the place's own mean time reads the clock.
-                                   .Lengtegraad =
-                                       [this] {
-                                           if (plaats_ != nullptr && plaats_->Plaats())
-                                               return plaats_->Plaats()->Longitude;
-                                           return radix_ ? radix_->Longitude : 0.0;
-                                       },
+                                   // The stored moment was read from the wall time on the zone's rule too, so the
+                                   // word on a city's mean time holds for it as it stands.
+                                   .MeldtStadstijd = {},
+                                   .Lengtegraad = [this] { return GekozenLengtegraad(); },
                                },
                                geladenDatum_, geladenTijd_, geladenTijdzoneId_, this);
     MaakPlaatsInvoer();
-    HerzieVasteOffset();
+    if (geladenBasis_ == MomentInvoer::TijdBasis::Offset)
+        moment_->ZetOffset(geladenOffset_);
+    else
+        moment_->setTijdBasis(geladenBasis_);
 
     connect(moment_, &MomentInvoer::tijdGeldigChanged, this, [this] { HerzieKanOpslaan(); });
     connect(plaats_, &PlaatsInvoer::gekozenChanged, this, [this] {
         if (const auto& p = plaats_->Plaats()) moment_->ZetTijdzone(QTekst(p->TijdzoneId));
-        HerzieVasteOffset();
+        HerzieGeladenOffset();
         // Another place in the same zone may keep another mean time.
         moment_->Herbereken();
         HerzieKanOpslaan();
@@ -109,6 +128,20 @@ void RadixBewerkenViewModel::LeesGeladenMoment()
         }
     }
     geladenWasHandmatigOffset_ = BepaalOfHandmatigOffset(r, d_.Tijdzones);
+    geladenOffset_ = r.GeboorteTijdUtc.Offset();
+    geladenLengtegraad_ = r.Longitude;
+    // A chart without a zone keeps local mean time; one whose offset is not its zone's was
+    // entered with a typed offset.
+    if (r.TijdzoneId.find_first_not_of(" \t") == std::string::npos)
+        geladenBasis_ = MomentInvoer::TijdBasis::Lmt;
+    else if (geladenWasHandmatigOffset_)
+        geladenBasis_ = MomentInvoer::TijdBasis::Offset;
+}
+
+double RadixBewerkenViewModel::GekozenLengtegraad() const
+{
+    if (plaats_ != nullptr && plaats_->Plaats()) return plaats_->Plaats()->Longitude;
+    return radix_ ? radix_->Longitude : 0.0;
 }
 
 void RadixBewerkenViewModel::MaakPlaatsInvoer()
@@ -173,14 +206,34 @@ QString RadixBewerkenViewModel::SchermTitel() const
 
 bool RadixBewerkenViewModel::OnveranderdMoment() const
 {
-    return moment_->datum() == geladenDatum_ && moment_->tijd() == geladenTijd_ &&
-           moment_->tijdzoneId() == geladenTijdzoneId_;
+    if (moment_->datum() != geladenDatum_ || moment_->tijd() != geladenTijd_ ||
+        moment_->tijdzoneId() != geladenTijdzoneId_ || moment_->tijdBasis() != geladenBasis_)
+        return false;
+    switch (geladenBasis_) {
+    case MomentInvoer::TijdBasis::Offset:
+        return moment_->GetypteOffset() == geladenOffset_;
+    case MomentInvoer::TijdBasis::Lmt:
+        // Local mean time moves with the place: another longitude reads the clock anew.
+        return GekozenLengtegraad() == geladenLengtegraad_;
+    case MomentInvoer::TijdBasis::Zone:
+        break;
+    }
+    return true;
 }
 
-void RadixBewerkenViewModel::HerzieVasteOffset()
+void RadixBewerkenViewModel::HerzieGeladenOffset()
 {
-    const bool vast = radix_ && geladenWasHandmatigOffset_ && moment_->tijdzoneId() == geladenTijdzoneId_;
-    moment_->ZetVasteOffset(vast ? std::optional<TimeSpan>(radix_->GeboorteTijdUtc.Offset()) : std::nullopt);
+    // A typed offset belongs to the zone it was typed in: a place in another zone reads the
+    // time by its rule, and the stored zone again by the stored offset.
+    if (geladenBasis_ != MomentInvoer::TijdBasis::Offset) return;
+    const bool zelfdeZone = moment_->tijdzoneId() == geladenTijdzoneId_;
+    if (!zelfdeZone && moment_->GetypteOffset() == geladenOffset_) {
+        moment_->setTijdBasis(MomentInvoer::TijdBasis::Zone);
+        offsetDoorZoneWissel_ = true;
+    } else if (zelfdeZone && offsetDoorZoneWissel_ && moment_->tijdBasis() == MomentInvoer::TijdBasis::Zone) {
+        moment_->ZetOffset(geladenOffset_);
+        offsetDoorZoneWissel_ = false;
+    }
 }
 
 bool RadixBewerkenViewModel::kanOpslaan() const
@@ -197,22 +250,17 @@ void RadixBewerkenViewModel::Opslaan()
 {
     if (!kanOpslaan()) return;
     ZetFoutmelding(std::nullopt);
+    if (moment_->bewerkOffsetHandmatig() && !moment_->GetypteOffset()) {
+        ZetFoutmelding(FoutTekst(&IAppStrings::FoutOngeldigeUtcAfwijking));
+        return;
+    }
     auto kopie = std::make_shared<Radix>(*radix_);
     const GeoResultaat& plaats = *plaats_->Plaats();
-    const QString tijdzoneId = moment_->tijdzoneId();
     try {
-        DateTimeOffset moment = radix_->GeboorteTijdUtc;
-        if (!OnveranderdMoment()) {
-            const DateTime klok = *moment_->Wandklok();
-            if (const auto& vast = moment_->VasteOffset()) {
-                moment = DateTimeOffset(klok, *vast);
-            } else {
-                const auto zone = KaartTijdzone::VoorZone(StdTekst(tijdzoneId), d_.Tijdzones, plaats.Longitude);
-                moment = zone.NaarLokaleTijd(zone.NaarUtc(klok));
-            }
-        }
-        kopie->GeboorteTijdUtc = moment;
-        kopie->TijdzoneId = StdTekst(tijdzoneId);
+        const bool onveranderd = OnveranderdMoment();
+        kopie->GeboorteTijdUtc = onveranderd ? radix_->GeboorteTijdUtc : moment_->OpslagMoment();
+        // An unchanged moment keeps the zone as stored (a blank one too).
+        kopie->TijdzoneId = onveranderd ? radix_->TijdzoneId : moment_->OpgeslagenTijdzoneId();
         kopie->Latitude = plaats.Latitude;
         kopie->Longitude = plaats.Longitude;
         kopie->Plaatsnaam = InvoerHulp::OpgeslagenPlaatsnaam(plaats);

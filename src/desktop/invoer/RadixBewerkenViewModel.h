@@ -8,9 +8,10 @@
 // positions, cusps and angles are dropped (they belong to the old birth data), the copy is
 // stored, and only after the store succeeded does the shared chart take the new values,
 // so a failed save leaves both the database and every screen that holds the chart as they
-// were. A moment left unchanged is kept exactly; a hand-made offset survives a change of
-// date or time in the same zone; otherwise the wall time is read by the zone's rules, and
-// a time the clocks skipped or repeated is named in the moment's message. The place search runs
+// were. A moment left unchanged is kept exactly; the stored basis comes back (a chart without
+// a zone keeps local mean time, one whose offset is not its zone's the typed offset, which
+// survives a change of date or time in the same zone); otherwise the wall time is read on
+// the basis shown, and a time the clocks skipped or repeated is named in the moment's message. The place search runs
 // only from the search button or Enter. User-interface thread; the store on the worker pool.
 
 #include "composition/ServiceContainer.h"
@@ -112,8 +113,9 @@ private:
     // The place field, with the stored place chosen.
     void MaakPlaatsInvoer();
     bool OnveranderdMoment() const;
-    // The stored offset stands while the zone is the stored one and that offset was typed.
-    void HerzieVasteOffset();
+    double GekozenLengtegraad() const;
+    // The stored typed offset stands while the zone is the stored one.
+    void HerzieGeladenOffset();
     void HerzieKanOpslaan();
     void Opslaan();
 
@@ -132,6 +134,11 @@ private:
     QString geladenTijd_;
     QString geladenTijdzoneId_;
     bool geladenWasHandmatigOffset_ = false;
+    MomentInvoer::TijdBasis geladenBasis_ = MomentInvoer::TijdBasis::Zone;
+    TimeSpan geladenOffset_;
+    double geladenLengtegraad_ = 0.0;
+    // The stored typed offset gave way to another zone's rule (and comes back with the zone).
+    bool offsetDoorZoneWissel_ = false;
 
     Command* opslaan_c_;
     Command* terug_;

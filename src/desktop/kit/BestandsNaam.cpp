@@ -29,7 +29,7 @@ QString BestandsNaam::Veilig(const QString& tekst)
             blank = !uit.isEmpty();
             continue;
         }
-        if (QChar::category(c) == QChar::Other_Control || IsRichtingsteken(c)) continue;
+        if (IsStuurteken(c)) continue;
         if (blank) uit += QLatin1Char(' ');
         blank = false;
         if (IsVerboden(c))
@@ -40,6 +40,21 @@ QString BestandsNaam::Veilig(const QString& tekst)
     while (uit.startsWith(QLatin1Char('.'))) uit.remove(0, 1);
     while (uit.endsWith(QLatin1Char('.')) || uit.endsWith(QLatin1Char(' '))) uit.chop(1);
     return uit.trimmed();
+}
+
+bool BestandsNaam::IsStuurteken(char32_t c)
+{
+    return QChar::category(c) == QChar::Other_Control || IsRichtingsteken(c);
+}
+
+QString BestandsNaam::ZonderStuurtekens(const QString& tekst)
+{
+    QString uit;
+    uit.reserve(tekst.size());
+    for (const char32_t c : tekst.toUcs4()) {
+        if (!IsStuurteken(c)) uit += QString::fromUcs4(&c, 1);
+    }
+    return uit;
 }
 
 QString BestandsNaam::Kort(const QString& tekst, int bytes)

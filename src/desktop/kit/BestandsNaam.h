@@ -32,6 +32,12 @@ public:
     // systems forbid made "-", runs of blanks one blank, blanks and full stops trimmed.
     static QString Veilig(const QString& tekst);
 
+    // A control character (tab and line breaks too) or a mark that turns the direction of a
+    // text around: no file name holds one.
+    static bool IsStuurteken(char32_t c);
+    // The text without them, as a name the user typed or pasted is taken.
+    static QString ZonderStuurtekens(const QString& tekst);
+
     // The text cut at a whole character to at most `bytes` UTF-8 bytes.
     static QString Kort(const QString& tekst, int bytes);
 };

@@ -20,6 +20,7 @@
 #include "desktop/localization/WielOmgevingPerTaal.h"
 #include "desktop/localspace/LocalSpaceEducatieContent.h"
 #include "desktop/rapport/ExportBasisViewModel.h"
+#include "desktop/rapport/ExportFoutTekst.h"
 #include "desktop/rapport/ParvekPdfExportService.h"
 #include "desktop/rapport/PdfBestand.h"
 #include "desktop/scherm/PlaatsInvoer.h"
@@ -571,10 +572,10 @@ void LocalSpaceViewModel::Exporteer(Export soort, const QVariant& maatWaarde)
         const std::string regel =
             isPdf ? "[LocalSpace] Kompas PDF-export mislukt: " : "[LocalSpace] Kompas opslaan mislukt: ";
         zelf->stappen_.Voer(
-            [beeld, pad = *pad, isPdf](std::stop_token) {
+            [beeld, pad = *pad, isPdf, titel = StdTekst(zelf->naam_)](std::stop_token) {
                 const pdf::PdfBytes png = AlsBytes(NaarPng(beeld));
                 if (isPdf)
-                    ParvekPdfExportService::GenereerAfbeeldingPdf(pad, png);
+                    ParvekPdfExportService::GenereerAfbeeldingPdf(pad, png, titel);
                 else
                     PdfBestand::SchrijfAtomisch(std::filesystem::path(pad), png);
             },
@@ -595,7 +596,8 @@ void LocalSpaceViewModel::Exporteer(Export soort, const QVariant& maatWaarde)
                 if (!zelf) return;
                 zelf->ZetExporteren(false);
                 zelf->logger_->Fout(regel + ExportFoutSanering::SaneerExportFoutBericht(fout, pad), fout);
-                zelf->ZetFoutmelding(FoutTekst(&AppTekstLeden::LocalSpaceKompasExportMislukt));
+                // A file the system would not write is named with the system's reason.
+                zelf->ZetFoutmelding(ExportFoutTekst::Als(fout, &AppTekstLeden::LocalSpaceKompasExportMislukt));
             });
     });
 }

@@ -5,6 +5,7 @@
 #include "core/format/DatumOpmaak.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/kaarttijd/KaartTijdzone.h"
+#include "core/utilities/TekstOpmaak.h"
 #include "desktop/dialogen/BevestigDialogViewModel.h"
 #include "desktop/diensten/ClipboardHelper.h"
 #include "desktop/diensten/KaartTijdzoneBron.h"
@@ -20,6 +21,16 @@
 namespace vdv {
 
 namespace {
+
+// A title on one line without control and format characters, as the note's text shows none:
+// a line break or a tab pasted into it becomes a space.
+QString SchoneTitel(const QString& titel)
+{
+    QString regel = titel;
+    for (QChar& c : regel)
+        if (c == u'\n' || c == u'\r' || c == u'\t') c = u' ';
+    return QTekst(TekstOpmaak::VerwijderStuurtekens(StdTekst(regel)));
+}
 
 constexpr int UitgeklaptAantal = 5;
 
@@ -183,8 +194,13 @@ void NotitiesViewModel::SetEditorTekst(const QString& tekst)
 
 void NotitiesViewModel::SetEditorTitel(const QString& titel)
 {
-    if (titel == editorTitel_) return;
-    editorTitel_ = titel;
+    const QString schoon = SchoneTitel(titel);
+    if (schoon == editorTitel_) {
+        // A title typed or pasted with what it may not hold shows as it is kept.
+        if (schoon != titel) emit editorTitelChanged();
+        return;
+    }
+    editorTitel_ = schoon;
     emit editorTitelChanged();
 }
 
@@ -218,7 +234,7 @@ bool NotitiesViewModel::HeeftOnopgeslagenInvoer() const
     if (bewerkId_) {
         const auto* regel = ZoekRegel(*bewerkId_);
         if (regel == nullptr) return false;
-        return editorTekst_.trimmed() != regel->Markup() || editorTitel_.trimmed() != regel->Titel();
+        return editorTekst_.trimmed() != regel->Markup() || editorTitel_.trimmed() != SchoneTitel(regel->Titel());
     }
     return HeeftConceptDieVerlorenGaat(nullptr);
 }

@@ -92,7 +92,7 @@ BackupEnHerstelDialogViewModel::Diensten BackupEnHerstelDialogViewModel::Dienste
 
 BackupEnHerstelDialogViewModel::BackupEnHerstelDialogViewModel(Diensten diensten, QObject* ouder)
     : DialoogViewModel(VensterTitel(QTekst(T().BackupDialogTitel())), ouder), d_(std::move(diensten)),
-      stappen_(UitvoerderVan(d_)), backups_(new BackupLijst(this))
+      stappen_(UitvoerderVan(d_)), lijstTaak_(UitvoerderVan(d_)), backups_(new BackupLijst(this))
 {
     if (!d_.Backup) throw ArgumentNullFout("backup");
     if (!d_.Instellingen) throw ArgumentNullFout("instellingen");
@@ -201,7 +201,7 @@ void BackupEnHerstelDialogViewModel::setDagelijkseBackup(bool aan)
 void BackupEnHerstelDialogViewModel::Laad()
 {
     // An unreadable folder is not an empty one: the window says so.
-    backups_->Laad(stappen_, d_.Backup, [this](std::exception_ptr fout) {
+    backups_->Laad(lijstTaak_, d_.Backup, [this](std::exception_ptr fout) {
         d_.Logger->Waarschuwing("[Backup] Backuplijst laden mislukt: " + FoutBericht(fout));
         ZetFout(QTekst(T().BackupMeldingLijstLadenMislukt()));
     });
@@ -281,6 +281,8 @@ void BackupEnHerstelDialogViewModel::Opslaan()
                 return;
             }
             ZetStatus(QTekst(T().BackupMeldingInstellingenOpgeslagen()));
+            // The list is of the backup folder now stored, which may be another one.
+            Laad();
         },
         [this, klaar](std::exception_ptr fout) {
             klaar();
@@ -431,7 +433,8 @@ void BackupEnHerstelDialogViewModel::KiesHerstelBestand()
     // The open picker waits on the worker; the gate stays closed until the question.
     stappen_.Voer<std::optional<std::string>>(
         [platform = d_.Platform, titel = std::string(T().BackupHerstelBestandTitel())](std::stop_token) {
-            const std::optional<std::string> keuze = platform->PickFile(titel, {"db"});
+            // A backup may lie under another name (".sqlite", ".bak"): every file may be chosen.
+            const std::optional<std::string> keuze = platform->PickFile(titel, {"db", "*"});
             return keuze ? VolledigPad(*keuze) : std::nullopt;
         },
         [this](std::optional<std::string> pad) {

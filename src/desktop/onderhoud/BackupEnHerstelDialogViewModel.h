@@ -7,9 +7,9 @@
 // that names it, which tells the main window through herstelVoltooid.
 //
 // A location is stored only when a backup can be written there (else the error line says
-// why); a backup, an export and a location that fail name the folder or file and the
-// system's reason (no permission, a read-only disk, a full disk, a missing folder). A
-// backup or export that worked says where it was written.
+// why), and once it is the list shows the backups of that folder; a backup, an export and a location that fail name the
+// folder or file and the system's reason (no permission, a read-only disk, a full disk, a missing folder). A backup or
+// export that worked says where it was written.
 //
 // The dialog works on one database file, so its file operations run one at a time: while a
 // backup, an export (its file picker included), a check or a restore runs, every other one
@@ -26,6 +26,7 @@
 #include "desktop/dialogen/DialoogViewModel.h"
 #include "desktop/dialogen/IDialogHost.h"
 #include "desktop/kit/AchtergrondStappen.h"
+#include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/ITaakUitvoerder.h"
 #include "desktop/onderhoud/BackupLijst.h"
@@ -164,6 +165,8 @@ private:
 
     Diensten d_;
     AchtergrondStappen stappen_;
+    // The reads of the backup list, the newest winning.
+    AchtergrondTaak lijstTaak_;
     BackupLijst* backups_;
     Command* bladeren_;
     Command* opslaan_;

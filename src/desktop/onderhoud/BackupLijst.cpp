@@ -15,12 +15,12 @@ void BackupLijst::setGekozen(int index)
     emit gekozenChanged();
 }
 
-void BackupLijst::Laad(AchtergrondStappen& stappen, std::shared_ptr<IBackupService> backup,
+void BackupLijst::Laad(AchtergrondTaak& taak, std::shared_ptr<IBackupService> backup,
                        std::function<void(std::exception_ptr)> mislukt)
 {
-    stappen.Voer<std::vector<BackupBestand>>([backup](std::stop_token) { return backup->LijstBackups(); },
-                                             [this](std::vector<BackupBestand> lijst) { Vul(std::move(lijst)); },
-                                             std::move(mislukt));
+    taak.Start<std::vector<BackupBestand>>([backup](std::stop_token) { return backup->LijstBackups(); },
+                                           [this](std::vector<BackupBestand> lijst) { Vul(std::move(lijst)); },
+                                           std::move(mislukt));
 }
 
 void BackupLijst::Vul(std::vector<BackupBestand> backups)

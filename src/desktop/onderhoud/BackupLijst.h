@@ -7,7 +7,7 @@
 
 #include "core/interfaces/IBackupService.h"
 #include "core/settings/BackupBestand.h"
-#include "desktop/kit/AchtergrondStappen.h"
+#include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/WaardeLijst.h"
 
 #include <QObject>
@@ -35,9 +35,11 @@ public:
     void setGekozen(int index);
     bool heeftKeuze() const noexcept { return gekozen_ >= 0; }
 
-    // Reads the backup service's list on the worker through `stappen` and shows it;
-    // `mislukt` gets the failure of the listing, and the list stays as it was.
-    void Laad(AchtergrondStappen& stappen, std::shared_ptr<IBackupService> backup,
+    // Reads the backup service's list on the worker through `taak` and shows it; `mislukt`
+    // gets the failure of the listing, and the list stays as it was. A new load (after the
+    // backup folder changed) supersedes one still running: an older folder's list never
+    // comes in after a newer one's.
+    void Laad(AchtergrondTaak& taak, std::shared_ptr<IBackupService> backup,
               std::function<void(std::exception_ptr)> mislukt);
     // Once filled (an empty list then means that there are no backups).
     bool IsGeladen() const noexcept { return geladen_; }

@@ -3,6 +3,7 @@
 #include "core/base/FoutBericht.h"
 #include "core/base/Fouten.h"
 #include "core/interfaces/NullSternwaldLogger.h"
+#include "core/places/TelefoonLandnummers.h"
 #include "desktop/kit/FoutTekst.h"
 #include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/kit/QtTekst.h"
@@ -31,6 +32,24 @@ QString Cijfers(const QString& tekst, qsizetype hoogstens)
     return uit;
 }
 
+// "+31" for the user's country: the system's region when it names one the table of calling
+// codes holds, else the country of the interface language (English as written in Britain).
+QString LandcodeVoorbeeld(const QLocale& systeem)
+{
+    QString land;
+    if (systeem.territory() != QLocale::AnyTerritory) land = QLocale::territoryToCode(systeem.territory());
+    if (land.isEmpty() || !TelefoonLandnummers::Van(land.toStdString())) {
+        const std::string_view taal = LocalizedViewModel::Teksten().TaalCode();
+        land = taal == "nl"   ? QStringLiteral("NL")
+               : taal == "de" ? QStringLiteral("DE")
+               : taal == "fr" ? QStringLiteral("FR")
+                              : QStringLiteral("GB");
+    }
+    const auto nummer = TelefoonLandnummers::Van(land.toStdString());
+    return nummer ? QStringLiteral("+") + QString::fromLatin1(nummer->data(), static_cast<qsizetype>(nummer->size()))
+                  : QString();
+}
+
 } // namespace
 
 BedrijfsgegevensDialogViewModel::Diensten BedrijfsgegevensDialogViewModel::Diensten::Uit(const ServiceContainer& c,
@@ -51,6 +70,7 @@ BedrijfsgegevensDialogViewModel::BedrijfsgegevensDialogViewModel(Diensten dienst
     d_.Logger = NullSternwaldLogger::OfNull(d_.Logger);
     gegevens_ = d_.Instellingen->Huidig()->Bedrijfsgegevens.value_or(BedrijfsgegevensInstellingen{});
     puntGrootte_ = gegevens_.PuntGrootte;
+    landcodeVoorbeeld_ = LandcodeVoorbeeld(d_.Systeem);
     opslaan_ = new Command([this](const QVariant&) { Opslaan(); }, [this] { return !opslaanBezig_; }, this);
     annuleer_ = new Command([this](const QVariant&) { sluit(); }, this);
 }

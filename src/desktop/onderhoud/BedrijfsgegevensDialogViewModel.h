@@ -19,6 +19,7 @@
 #include "services/settings/AppSettingsService.h"
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
@@ -86,6 +87,9 @@ class BedrijfsgegevensDialogViewModel : public vdv::DialoogViewModel {
     Q_PROPERTY(int puntGrootteIndex READ puntGrootteIndex NOTIFY gegevensChanged)
     Q_PROPERTY(QString voorbeeldTekst READ voorbeeldTekst NOTIFY gegevensChanged)
     Q_PROPERTY(int maxLengte READ maxLengte CONSTANT)
+    // The country code shown in the empty box: the user's country's ("+32" in Belgium), from
+    // the system's region, else from the interface language ("+44" for English).
+    Q_PROPERTY(QString landcodeVoorbeeld READ landcodeVoorbeeld CONSTANT)
     Q_PROPERTY(bool opslaanBezig READ opslaanBezig NOTIFY opslaanBezigChanged)
     Q_PROPERTY(QString foutmelding READ foutmelding NOTIFY foutmeldingChanged)
     Q_PROPERTY(bool heeftFoutmelding READ heeftFoutmelding NOTIFY foutmeldingChanged)
@@ -97,6 +101,8 @@ public:
         std::shared_ptr<AppSettingsService> Instellingen;
         std::shared_ptr<ISternwaldLogger> Logger;
         ITaakUitvoerder* Uitvoerder = nullptr;
+        // The system's locale, whose region names the user's country.
+        QLocale Systeem = QLocale::system();
 
         static Diensten Uit(const ServiceContainer& c, ITaakUitvoerder& uitvoerder);
     };
@@ -139,6 +145,10 @@ public:
     static constexpr int maxLengte() noexcept
     {
         return 100;
+    }
+    QString landcodeVoorbeeld() const
+    {
+        return landcodeVoorbeeld_;
     }
     bool opslaanBezig() const noexcept
     {
@@ -184,6 +194,7 @@ private:
     BedrijfsgegevensInstellingen gegevens_;
     // The size as set, also beyond what is stored (a stored 13, or 30 from an older file).
     int puntGrootte_ = 10;
+    QString landcodeVoorbeeld_;
     bool opslaanBezig_ = false;
     QString fout_;
     Command* opslaan_;

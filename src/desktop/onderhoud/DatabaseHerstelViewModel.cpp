@@ -63,7 +63,8 @@ ITaakUitvoerder& UitvoerderVan(const DatabaseHerstelViewModel::Diensten& d)
 } // namespace
 
 DatabaseHerstelViewModel::DatabaseHerstelViewModel(Diensten diensten, QObject* ouder)
-    : LocalizedViewModel(ouder), d_(std::move(diensten)), stappen_(UitvoerderVan(d_)), backups_(new BackupLijst(this))
+    : LocalizedViewModel(ouder), d_(std::move(diensten)), stappen_(UitvoerderVan(d_)), lijstTaak_(UitvoerderVan(d_)),
+      backups_(new BackupLijst(this))
 {
     if (!d_.Backup) throw ArgumentNullFout("backup");
     d_.Logger = NullSternwaldLogger::OfNull(d_.Logger);
@@ -127,7 +128,7 @@ void DatabaseHerstelViewModel::OnLanguageChanged()
 void DatabaseHerstelViewModel::Laad()
 {
     // An unreadable folder is not an empty one: the window says so.
-    backups_->Laad(stappen_, d_.Backup, [this](std::exception_ptr fout) {
+    backups_->Laad(lijstTaak_, d_.Backup, [this](std::exception_ptr fout) {
         d_.Logger->Waarschuwing("[Herstel] Backuplijst laden mislukt: " + FoutBericht(fout));
         ZetStatus(QTekst(Teksten().BackupMeldingLijstLadenMislukt()));
     });
@@ -176,7 +177,8 @@ void DatabaseHerstelViewModel::KiesHerstelBestand()
     // Choosing the file is the decision, as choosing a row and Restore is.
     stappen_.Voer<std::optional<std::string>>(
         [platform = d_.Platform, titel = std::string(Teksten().BackupHerstelBestandTitel())](std::stop_token) {
-            return platform->PickFile(titel, {"db"});
+            // A backup may lie under another name (".sqlite", ".bak"): every file may be chosen.
+            return platform->PickFile(titel, {"db", "*"});
         },
         [this](std::optional<std::string> pad) {
             ZetBezig(false);

@@ -24,6 +24,7 @@
 #include "core/interfaces/ISternwaldLogger.h"
 #include "desktop/dialogen/IDialogHost.h"
 #include "desktop/kit/AchtergrondStappen.h"
+#include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/ITaakUitvoerder.h"
 #include "desktop/kit/LocalizedViewModel.h"
@@ -148,6 +149,8 @@ private:
 
     Diensten d_;
     AchtergrondStappen stappen_;
+    // The reads of the backup list, the newest winning.
+    AchtergrondTaak lijstTaak_;
     BackupLijst* backups_;
     Command* repareer_;
     Command* herstel_;

@@ -8,18 +8,18 @@
 
 namespace vdv {
 
-std::string ExportFoutTekst::Van(const std::exception_ptr& fout, const IAppStrings& t)
+std::string ExportFoutTekst::Van(const std::exception_ptr& fout, const IAppStrings& t, FoutTekst::Lid anders)
 {
     if (const auto w = OpslaanFoutTekst::Van(fout)) {
         return FormatteerTekst(t.PdfOpslaanMislukt(), std::filesystem::path(w->Pad).filename().string(),
                                OpslaanFoutTekst::Reden(w->SysteemCode, t));
     }
-    return std::string(t.PdfMakenMislukt());
+    return std::string((t.*anders)());
 }
 
-FoutTekst ExportFoutTekst::Als(const std::exception_ptr& fout)
+FoutTekst ExportFoutTekst::Als(const std::exception_ptr& fout, FoutTekst::Lid anders)
 {
-    return FoutTekst([fout](const IAppStrings& t) { return Van(fout, t); });
+    return FoutTekst([fout, anders](const IAppStrings& t) { return Van(fout, t, anders); });
 }
 
 std::string ExportFoutTekst::Opgeslagen(const std::string& pad, const OntbrekendeTekens* ontbrekend,

@@ -1,6 +1,7 @@
 // One picture on a portrait A4 page (595 x 842): centred, scaled down to fit within 28-point
 // margins (539 x 786) and never enlarged, one pixel being one point at scale 1.
 
+#include "core/utilities/TekstOpmaak.h"
 #include "desktop/rapport/ParvekPdfExportService.h"
 #include "desktop/rapport/PdfBestand.h"
 #include "pdf/canvas/PdfCanvas.h"
@@ -9,13 +10,16 @@
 #include "pdf/io/MemoryOutputStream.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vdv {
 
-pdf::PdfBytes ParvekPdfExportService::GenereerAfbeeldingBytes(pdf::PdfByteSpan png)
+pdf::PdfBytes ParvekPdfExportService::GenereerAfbeeldingBytes(pdf::PdfByteSpan png, const std::string& titel)
 {
     constexpr double breedte = 595, hoogte = 842, marge = 28;
     pdf::PdfDocument document;
+    if (std::string schoon = TekstOpmaak::SchoonRegel(titel, 80); !schoon.empty())
+        document.Info.Title = std::move(schoon);
     document.Info.Author = "Sternwald";
     document.Info.Producer = "Sternwald";
     const auto pagina = document.AddPage(pdf::PdfRectangle{0, 0, breedte, hoogte});
@@ -34,9 +38,10 @@ pdf::PdfBytes ParvekPdfExportService::GenereerAfbeeldingBytes(pdf::PdfByteSpan p
     return uit.TakeBytes();
 }
 
-void ParvekPdfExportService::GenereerAfbeeldingPdf(const std::string& pad, pdf::PdfByteSpan png)
+void ParvekPdfExportService::GenereerAfbeeldingPdf(const std::string& pad, pdf::PdfByteSpan png,
+                                                   const std::string& titel)
 {
-    const pdf::PdfBytes bytes = GenereerAfbeeldingBytes(png);
+    const pdf::PdfBytes bytes = GenereerAfbeeldingBytes(png, titel);
     PdfBestand::SchrijfAtomisch(std::filesystem::path(pad), bytes);
 }
 

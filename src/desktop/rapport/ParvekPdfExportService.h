@@ -192,10 +192,10 @@ public:
     static std::uint32_t GetDashboardTekstKleur(const ChartDisplaySettings* weergave);
 
     // One PNG picture on a portrait A4 page, centred within 28-point margins and scaled down
-    // to fit, never enlarged (one pixel is one point). A PNG that cannot be read fails with
-    // the image reader's error.
-    static pdf::PdfBytes GenereerAfbeeldingBytes(pdf::PdfByteSpan png);
-    static void GenereerAfbeeldingPdf(const std::string& pad, pdf::PdfByteSpan png);
+    // to fit, never enlarged (one pixel is one point), with `titel` (the person) as the
+    // document's title. A PNG that cannot be read fails with the image reader's error.
+    static pdf::PdfBytes GenereerAfbeeldingBytes(pdf::PdfByteSpan png, const std::string& titel = {});
+    static void GenereerAfbeeldingPdf(const std::string& pad, pdf::PdfByteSpan png, const std::string& titel = {});
 };
 
 } // namespace vdv

@@ -94,6 +94,24 @@ QString InvoerHulp::WandklokMelding(const QString& tijdzoneId, double lengtegraa
     }
 }
 
+QString InvoerHulp::StadstijdMelding(const Stadstijd& s, const DateTime& wandklok, const IAppStrings& teksten)
+{
+    const DateTime klok = wandklok.SpecifyKind(DateTimeKind::Unspecified);
+    // Universal time to the nearest second (a mean time has seconds, a longitude fractions of
+    // them), with the date where it is another day than the one typed (India's morning is the
+    // evening before in UT).
+    const auto ut = [&klok](const DateTime& utc) {
+        constexpr std::int64_t seconde = TimeSpan::TicksPerSecond;
+        const DateTime u = DateTime::FromTicks((utc.Ticks() + seconde / 2) / seconde * seconde);
+        const bool andereDag = u.Date() != klok.Date();
+        return FormatteerDatum(u, andereDag ? DatumOpmaak::VoluitPatroon(Cultuur::Huidig()) + " HH:mm:ss" : "HH:mm:ss");
+    };
+    return QTekst(FormatteerTekst(teksten.MeldingStadstijd(), s.ZoneId, s.Afkorting,
+                                  KaartTijdzone::OffsetTekst(s.ZoneOffset),
+                                  FormatteerDatum(klok, Klok(klok.Second() != 0)), ut(s.UtcVolgensZone),
+                                  KaartTijdzone::OffsetTekst(s.EigenOffset), ut(s.UtcVolgensEigen)));
+}
+
 std::unique_ptr<PlaatsZoeker> InvoerHulp::MaakPlaatsZoeker(std::shared_ptr<IGeoService> geo,
                                                            PlaatsSuggesties& suggesties, ITaakUitvoerder& uitvoerder,
                                                            PlaatsZoeker::StatusZetter status,

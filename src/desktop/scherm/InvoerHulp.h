@@ -1,13 +1,14 @@
 #pragma once
 
 // What the chart entry screens share: reading a typed time of day, the status line for a
-// wall time the clocks skipped or repeated, the place search, the texts of a chosen place,
-// the place name a chart stores, the folders offered, and the message of a failed save.
+// wall time the clocks skipped or repeated, the word on a city's mean time, the place search, the texts of a chosen
+// place, the place name a chart stores, the folders offered, and the message of a failed save.
 
 #include "core/interfaces/IBeveiligingSessie.h"
 #include "core/interfaces/IGeoService.h"
 #include "core/interfaces/ISternwaldLogger.h"
 #include "core/interfaces/ITimezoneService.h"
+#include "core/kaarttijd/Stadstijd.h"
 #include "core/kaarttijd/WandklokOplossing.h"
 #include "core/models/entiteiten/GeoResultaat.h"
 #include "core/models/entiteiten/PersoonMap.h"
@@ -42,6 +43,10 @@ struct InvoerHulp {
     // a zone of local mean time.
     static QString WandklokMelding(const QString& tijdzoneId, double lengtegraad, const DateTime& wandklok,
                                    std::shared_ptr<ITimezoneService> tijdzones, const IAppStrings& teksten);
+
+    // The zone's rule of a city's mean time beside the place's own mean time, each with the
+    // universal time it makes of `wandklok`: "… Europe/Prague gives PMT (UTC+00:57:44) …".
+    static QString StadstijdMelding(const Stadstijd& stadstijd, const DateTime& wandklok, const IAppStrings& teksten);
 
     // The place search of an entry screen, with the screens' texts for a failed search and
     // for a missing places database.

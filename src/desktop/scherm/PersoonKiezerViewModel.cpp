@@ -52,6 +52,9 @@ PersoonKiezerViewModel::VoorTweedeKaart(const SchermOpening& o, std::optional<Ch
     };
     d.DoelType = doel;
     d.AlleenGeboortekaarten = true;
+    // A chart is combined with another person's.
+    if (const auto actief = o.Kaart ? o.Kaart->Kaart() : nullptr; actief && actief->PersoonId > 0)
+        d.ZonderPersoonId = actief->PersoonId;
     d.LaadKaart = [&venster](int radixId, std::function<void(Bewijs)> klaar) {
         venster.VraagKaartToegangOpId(radixId, std::move(klaar));
     };
@@ -197,6 +200,7 @@ void PersoonKiezerViewModel::ToonPersonen()
     toegang_.Herbouw(alleMappen_);
     std::vector<std::shared_ptr<Persoon>> gekozen;
     for (const auto& p : allePersonen_) {
+        if (d_.ZonderPersoonId && p->Id == *d_.ZonderPersoonId) continue;
         if (mapId != GeenMap ? p->MapId.value_or(GeenMap) == mapId : toegang_.IsToegankelijk(p->MapId))
             gekozen.push_back(p);
     }
@@ -223,6 +227,7 @@ void PersoonKiezerViewModel::ZetPersoon(PersoonRij* rij)
     if (rij == geselecteerdePersoon_) return;
     geselecteerdePersoon_ = rij;
     emit geselecteerdePersoonChanged();
+    emit horoscoopPlaatshouderChanged();
     LaadHoroscopen();
     ok_->VerversKanUitvoeren();
 }
@@ -252,6 +257,12 @@ void PersoonKiezerViewModel::LaadHoroscopen()
             ZetHoroscoop(kaartRijen_.empty() ? nullptr : kaartRijen_.front());
         },
         [this](std::exception_ptr fout) { LogFout("[Personen] LaadHoroscopenAsync mislukt", fout); });
+}
+
+QString PersoonKiezerViewModel::horoscoopPlaatshouder() const
+{
+    const IAppStrings& t = Teksten();
+    return QTekst(geselecteerdePersoon_ ? t.PlaceholderKiesHoroscoop() : t.PlaceholderKiesPersoon());
 }
 
 void PersoonKiezerViewModel::setGeselecteerdeHoroscoop(QObject* rij)
@@ -292,6 +303,7 @@ void PersoonKiezerViewModel::OnLanguageChanged()
     if (!mapItems_.empty()) mapItems_.front()->ZetWeergavenaam(QTekst(Teksten().OptionAllePersonen()));
     for (auto* rij : kaartRijen_) rij->VerversTaal();
     emit schermTitelChanged();
+    emit horoscoopPlaatshouderChanged();
 }
 
 } // namespace vdv

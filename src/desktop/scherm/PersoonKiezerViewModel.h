@@ -69,6 +69,9 @@ class PersoonKiezerViewModel : public vdv::LocalizedViewModel, public IHeeftSche
     Q_PROPERTY(vdv::KaartRij* geselecteerdeHoroscoop READ geselecteerdeHoroscoop WRITE setGeselecteerdeHoroscoop NOTIFY
                    geselecteerdeHoroscoopChanged)
     Q_PROPERTY(int geselecteerdeHoroscoopIndex READ geselecteerdeHoroscoopIndex NOTIFY geselecteerdeHoroscoopChanged)
+    // What the chart box asks while it shows no chart: a person first, then one of the
+    // person's charts.
+    Q_PROPERTY(QString horoscoopPlaatshouder READ horoscoopPlaatshouder NOTIFY horoscoopPlaatshouderChanged)
     Q_PROPERTY(QString schermTitel READ SchermTitel NOTIFY schermTitelChanged)
     // Folders and persons are being read.
     Q_PROPERTY(bool isBezig READ isBezig NOTIFY isBezigChanged)
@@ -97,6 +100,8 @@ public:
         // The person chosen when the picker has loaded (with that person's charts listed),
         // where the list of all persons holds them; none: no one.
         std::optional<int> BeginPersoonId;
+        // A person no list offers: the one whose chart the chosen chart is combined with.
+        std::optional<int> ZonderPersoonId;
         // Null: the program's log.
         std::shared_ptr<ISternwaldLogger> Logger;
 
@@ -114,9 +119,10 @@ public:
     explicit PersoonKiezerViewModel(Diensten diensten, QObject* ouder = nullptr);
 
     // The picker of a second person's natal chart for the active chart (`doel` as in
-    // Diensten), loading: Ok releases the chosen chart through the window (asking its PINs)
-    // and hands it to `gekozen`. The screen shown when it opens is the way back: Cancel
-    // returns there (the opening's way when none is remembered).
+    // Diensten), loading: the active chart's own person is not offered; Ok releases the
+    // chosen chart through the window (asking its PINs) and hands it to `gekozen`. The
+    // screen shown when it opens is the way back: Cancel returns there (the opening's way
+    // when none is remembered).
     static std::shared_ptr<PersoonKiezerViewModel>
     VoorTweedeKaart(const SchermOpening& opening, std::optional<ChartType> doel,
                     std::function<void(std::shared_ptr<Persoon> persoon, Bewijs kaart)> gekozen);
@@ -134,6 +140,7 @@ public:
     KaartRij* geselecteerdeHoroscoop() const { return geselecteerdeHoroscoop_; }
     void setGeselecteerdeHoroscoop(QObject* rij);
     int geselecteerdeHoroscoopIndex() const { return horoscopenLijst_.indexOf(geselecteerdeHoroscoop_); }
+    QString horoscoopPlaatshouder() const;
     Command* okCommand() const { return ok_; }
     Command* annuleerCommand() const { return annuleer_; }
     QString SchermTitel() const override;
@@ -148,6 +155,7 @@ signals:
     void geselecteerdMapItemChanged();
     void geselecteerdePersoonChanged();
     void geselecteerdeHoroscoopChanged();
+    void horoscoopPlaatshouderChanged();
     void schermTitelChanged();
     void isBezigChanged();
 

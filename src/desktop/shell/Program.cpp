@@ -409,7 +409,7 @@ void Program::RegistreerSchermDiensten(ServiceContainer& d, std::shared_ptr<ISte
     d.RegistreerInstantie<IPrintDialoog>(std::move(afdrukken));
 }
 
-int Program::Main(int argc, char* argv[])
+int Program::Main(int argc, char* argv[], const DienstenAanpassing& aanpassing)
 {
     const auto procesStart = std::chrono::steady_clock::now();
     Geheugen::HoudGroteBlokkenApart();
@@ -477,6 +477,7 @@ int Program::Main(int argc, char* argv[])
     const auto accKeuze = PlatformServiceFabriek::AccKeuze();
     d.RegistreerInstantie(std::make_shared<StartOpties>(
         StartOpties{vlaggen.Slangendrager, vlaggen.Diagnose, accKeuze && accKeuze->WeigertHerstel()}));
+    if (aanpassing) aanpassing(d);
     SternwaldLog::Info("ServiceProvider gebouwd");
     Initialiseren(d, vlaggen.Diagnose);
     GeoServiceRegistratie::StartVoorladen(*d.Geef<IGeoService>(), SternwaldLog::Gedeeld());

@@ -14,6 +14,7 @@
 #include "core/interfaces/ISternwaldLogger.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,7 +36,12 @@ public:
         friend bool operator==(const Vlaggen&, const Vlaggen&) = default;
     };
 
-    static int Main(int argc, char* argv[]);
+    // What a program built around this entry (a test's driver) changes in the services: called
+    // once they are all registered, before the calculation services are first used
+    // (ServiceContainer::Omwikkel).
+    using DienstenAanpassing = std::function<void(ServiceContainer&)>;
+
+    static int Main(int argc, char* argv[], const DienstenAanpassing& aanpassing = {});
 
     // Both switches anywhere in the list, compared ignoring case.
     static Vlaggen LeesVlaggen(const std::vector<std::string>& argumenten);

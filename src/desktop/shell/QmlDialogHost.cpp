@@ -8,8 +8,11 @@
 
 #include <QGuiApplication>
 #include <QPointer>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace vdv {
 
@@ -32,8 +35,31 @@ QWindow* Eigenaar()
     return boven != nullptr && boven != hoofd && boven->isVisible() ? boven : hoofd;
 }
 
+// A dialog's layouts place their texts when they are polished, and its height follows from
+// them (a wrapping text is as tall as its lines at the width it is given): done here, before
+// the window shows, it maps at the size its content needs and centred at that size. Left to
+// the first frame, the window would grow after it mapped, and a window manager keeps a window
+// that asks to grow past the maximum it gave at first (a dialog of a fixed size gives its
+// height as maximum) at its first size, with its text running under its buttons.
+void LegUit(QQuickWindow& venster)
+{
+    std::vector<QQuickItem*> vakken;
+    const std::function<void(QQuickItem*)> verzamel = [&](QQuickItem* item) {
+        if (item->inherits("QQuickLayout") || item->inherits("QQuickBasePositioner")) vakken.push_back(item);
+        for (QQuickItem* kind : item->childItems()) verzamel(kind);
+    };
+    verzamel(venster.contentItem());
+    // A nested layout's new size reaches the one around it at the next round.
+    for (int ronde = 0; ronde < 4; ++ronde) {
+        const QSize was = venster.size();
+        for (QQuickItem* vak : vakken) vak->ensurePolished();
+        if (venster.size() == was && ronde > 0) break;
+    }
+}
+
 void ToonVenster(QQuickWindow& venster, QWindow& eigenaar)
 {
+    LegUit(venster);
     venster.setTransientParent(&eigenaar);
     // Over the start's splash, which is kept above other windows, a dialog is kept there too:
     // a window manager would otherwise leave the splash over it.

@@ -121,9 +121,9 @@ QStringList VoegLichtEnReceptiesToe(const UurhoekAnalyse& a, const IAppStrings& 
     }
     if (a.WederzijdseReceptie) {
         const auto& r = *a.WederzijdseReceptie;
-        const QString tekst = QTekst(t.UurhoekWederzijdseReceptie()) + QStringLiteral(" (") +
-                              UurhoekAnalyseViewModel::ReceptieTypeLabel(r.Type, t) + QStringLiteral("): ") +
-                              PuntNaamQ(r.PuntA) + QStringLiteral(" ↔ ") + PuntNaamQ(r.PuntB);
+        const QString tekst = QTekst(FormatteerTekst(t.UurhoekWederzijdseReceptieFormaat(),
+                                                     StdTekst(UurhoekAnalyseViewModel::ReceptieTypeLabel(r.Type, t)),
+                                                     StdTekst(PuntNaamQ(r.PuntA)), StdTekst(PuntNaamQ(r.PuntB))));
         perfectie.emplace_back(tekst, true);
         recepties << tekst;
     }

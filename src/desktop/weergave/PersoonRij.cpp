@@ -12,6 +12,16 @@ PersoonRij::PersoonRij(std::shared_ptr<vdv::Persoon> persoon, QString mapLabel, 
     naam_ = QTekst(persoon_->Naam());
 }
 
+QString PersoonRij::voornaam() const
+{
+    return QTekst(persoon_->Voornaam).trimmed();
+}
+
+QString PersoonRij::achternaamVoluit() const
+{
+    return QTekst(persoon_->AchternaamVoluit()).trimmed();
+}
+
 void PersoonRij::ZetMapLabel(QString label)
 {
     if (label == mapLabel_) return;

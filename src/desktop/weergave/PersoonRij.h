@@ -19,6 +19,10 @@ class PersoonRij : public QObject {
     QML_UNCREATABLE("Person rows are made by the list that shows them.")
     Q_PROPERTY(int persoonId READ persoonId CONSTANT)
     Q_PROPERTY(QString naam READ naam CONSTANT)
+    // The name in two parts, for a card that sets them on two lines: the first names, and
+    // the particles with the last name ("de Fermat").
+    Q_PROPERTY(QString voornaam READ voornaam CONSTANT)
+    Q_PROPERTY(QString achternaamVoluit READ achternaamVoluit CONSTANT)
     Q_PROPERTY(QString mapLabel READ mapLabel NOTIFY mapLabelChanged)
     Q_PROPERTY(bool isGeselecteerd READ isGeselecteerd NOTIFY isGeselecteerdChanged)
     Q_PROPERTY(bool inSubgroep READ inSubgroep NOTIFY inSubgroepChanged)
@@ -31,6 +35,8 @@ public:
 
     int persoonId() const { return persoon_->Id; }
     QString naam() const { return naam_; }
+    QString voornaam() const;
+    QString achternaamVoluit() const;
     QString mapLabel() const { return mapLabel_; }
     void ZetMapLabel(QString label);
     bool isGeselecteerd() const { return isGeselecteerd_; }

@@ -86,7 +86,8 @@ PuntSelectieCatalogus::Bouw(const IAppStrings& t, const std::set<AstroPoint>& ge
         auto groep = std::make_unique<PuntGroep>(QTekst(titel));
         for (const auto& [sleutelVanPunt, punt] : AllePunten()) {
             if (sleutelVanPunt != sleutel) continue;
-            auto* keuze = new PuntKeuze(punt, QTekst(AstroTeksten::PuntNaam(punt, t)));
+            // The true node apart from the mean one: "Noordknoop" and "Noordknoop (waar)".
+            auto* keuze = new PuntKeuze(punt, QTekst(AstroTeksten::PuntWeergaveNaam(punt, t)));
             keuze->SetGeselecteerd(gekozen.contains(punt));
             if (gewijzigd)
                 QObject::connect(keuze, &PuntKeuze::geselecteerdChanged, keuze, [gewijzigd] { gewijzigd(); });

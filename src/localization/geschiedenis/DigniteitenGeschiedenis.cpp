@@ -196,7 +196,7 @@ constexpr OnderbouwingTekst kOnderbouwingenFr[] = {
      "Tous les auteurs n'ajoutent pas ce bonus, et le maître de l'heure planétaire dépend du lever et du coucher du "
      "Soleil calculés. Avec le bonus, l'almuten peut passer à une planète qui a par ailleurs peu de dignité."},
     {"Almuten moderne à 7 points (expérimental)", "XXIe siècle", "Pratique traditionnelle moderne\u00A0; expérimental",
-     "Étend les cinq significateurs classiques (Ascendant, Soleil, Lune, part de Fortune et syzygie prénatale) à "
+     "Étend les cinq significateurs classiques (Ascendant, Soleil, Lune, Part de Fortune et syzygie prénatale) à "
      "d'autres points, dont le Milieu du Ciel, afin que l'axe social du thème compte aussi.",
      "Aucune source classique n'emploie ce jeu. Davantage de points rendent le résultat plus moyen et moins net\u00A0; "
      "le jeu sert de comparaison, non de remplacement."},

@@ -244,7 +244,7 @@ constexpr OnderbouwingTekst kOnderbouwingenFr[] = {
     {"Jeu de lots hellénistiques pour la ZR (pas encore disponible)",
      "IIe siècle (Valens)\u00A0; les lots d'Hermès chez Paulus Alexandrinus (IVe siècle)",
      "Valens, Paulus Alexandrinus\u00A0; Brennan (pratique moderne)",
-     "Outre la part de Fortune et la part d'Esprit, la libération peut partir d'autres lots, comme le lot d'Éros "
+     "Outre la Part de Fortune et la Part d'Esprit, la libération peut partir d'autres lots, comme le lot d'Éros "
      "pour l'amour et les relations. Un tel jeu donnerait à chaque domaine de la vie sa propre ligne du temps.",
      "Les sources donnent peu d'exemples développés avec d'autres lots, et les formules de certains lots varient selon "
      "les auteurs. C'est pourquoi le jeu n'est pas encore disponible et la libération ne part pour l'instant que de la "
@@ -325,7 +325,7 @@ const StromingsgeschiedenisTekst& Tijdsheren(std::size_t taal)
          "Les techniques des maîtres du temps viennent de l'astrologie hellénistique des Ier et IIe siècles. La "
          "profection annuelle, qui avance d'un signe à chaque année de vie, se trouve déjà chez Dorothée, qui "
          "répartissait aussi les maîtres des triplicités sur les trois parties de la vie. Dans ses Anthologies, Valens "
-         "décrivit la libération zodiacale à partir de la part de Fortune et de la part d'Esprit, avec le loosing "
+         "décrivit la libération zodiacale à partir de la Part de Fortune et de la Part d'Esprit, avec le loosing "
          "of the bond, ainsi que les décennies\u00A0; Ptolémée donna les sept âges de la vie que les planètes "
          "gouvernent tour à tour, de la Lune dans l'enfance à Saturne dans la vieillesse. Les astrologues persans y "
          "ajoutèrent les firdaria, qui entrèrent dans la tradition arabe et latine par Abu Ma'shar.",

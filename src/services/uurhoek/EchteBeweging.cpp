@@ -92,12 +92,15 @@ std::optional<EchteBeweging::Uitkomst> EchteBeweging::Beoordeel(const AspectVerl
         return u;
     }
     if (v.Dichtst) {
-        // The first station before the approach ends turned it; without one the two simply
-        // come no closer.
+        // The first station before the approach ends turned it. A station just after the
+        // closest approach did too: the approaching planet slowed into it, and the two drew
+        // apart while it was still closer to the aspect than at the chart's moment. Without
+        // either the two simply come no closer.
         std::optional<AspectVerloop::Statie> statie;
         std::optional<AstroPoint> punt;
         for (const auto& [s, p] : {std::pair(v.StatieA, v.PuntA), std::pair(v.StatieB, v.PuntB)}) {
-            if (!s || s->Moment > *v.Dichtst || (statie && statie->Moment <= s->Moment)) continue;
+            if (!s || (statie && statie->Moment <= s->Moment)) continue;
+            if (s->Moment > *v.Dichtst && s->Afwijking > v.AfwijkingBegin) continue;
             statie = s;
             punt = p;
         }

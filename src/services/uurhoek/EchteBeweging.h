@@ -9,12 +9,11 @@
 // back to exactness.
 //
 // An aspect perfects when it becomes exact before either planet leaves the sign it stands
-// in. It does not when one of them stations first and the approach ends short of exactness
-// (refranation), when one leaves its sign first (abscission), or when the two come no
-// closer than some distance and separate again with neither stationing first. An aspect
-// the ephemeris cannot tell (no ephemeris, no moment, a planet it cannot follow, an
-// approach still going on at the horizon of four years) is not known, and the finders
-// judge it on the present speeds.
+// in. It does not when one of them stations first and the approach ends short of exactness,
+// or the approach ends just before the approaching planet's station (refranation), when one leaves its sign first
+// (abscission), or when the two come no closer than some distance and separate again with neither stationing first. An
+// aspect the ephemeris cannot tell (no ephemeris, no moment, a planet it cannot follow, an approach still going on at
+// the horizon of four years) is not known, and the finders judge it on the present speeds.
 
 #include "core/enums/AspectType.h"
 #include "core/enums/AstroPoint.h"

@@ -65,7 +65,7 @@ std::string IUurhoekOordeelStrings::AfgeleidHuis(int vanafHuis, int relatiefHuis
 
 std::string IUurhoekOordeelStrings::MaanVorigAspectTekst(Tekst aspect, Tekst planeetNaam, bool wasPositief) const
 {
-    return Plak({"Moon just separated from ", Klein(aspect), " with ", planeetNaam,
+    return Plak({"Moon just separated from ", MetLidwoord(aspect), " with ", planeetNaam,
                  wasPositief ? " — favourable recent event" : " — unfavourable recent event"});
 }
 
@@ -74,7 +74,7 @@ std::string IUurhoekOordeelStrings::MalefiekAspect(Tekst malefiekNaam, Tekst asp
 {
     return FormatteerTekst(Cultuur::Invariant(), "{0} {1} {2} with {3} ({4:F1}°) — general malefic {5}", malefiekNaam,
                            isApplying ? "applying" : "separating", Klein(aspect), significatorNaam, orb,
-                           isApplying ? "blockage/delay" : "past blockage, easing");
+                           isApplying ? "blockage/delay" : "past harm, still felt");
 }
 
 std::string IUurhoekOordeelStrings::PartieleReceptieTekst(Tekst ontvangerNaam, Tekst ontvangenNaam,
@@ -82,8 +82,8 @@ std::string IUurhoekOordeelStrings::PartieleReceptieTekst(Tekst ontvangerNaam, T
 {
     const char* via = type == ReceptieType::Domicilie   ? "domicile"
                       : type == ReceptieType::Verhoging ? "exaltation"
-                                                        : "minor dignity";
-    return Plak({"Partial reception: ", ontvangerNaam, " receives ", ontvangenNaam, " via ", via});
+                                                        : "a minor dignity";
+    return Plak({"One-way reception: ", ontvangerNaam, " receives ", ontvangenNaam, " by ", via});
 }
 
 std::string IUurhoekOordeelStrings::Peregrien(Tekst naam) const

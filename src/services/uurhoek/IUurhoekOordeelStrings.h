@@ -45,6 +45,9 @@
 
 namespace vdv {
 
+// What a prohibiting planet is called in the judgement.
+enum class ProhibitorAard { Malefiek, Benefiek, Overig };
+
 class IUurhoekOordeelStrings {
 public:
     using Tekst = std::string_view;
@@ -64,6 +67,13 @@ public:
                                      std::optional<Tekst> moment) const = 0;
     virtual std::string DirectAntiscion(Tekst naamA, Tekst naamB, double orb) const = 0;
     virtual std::string Refranatie(Tekst naamA, Tekst naamB, double orb, std::optional<Tekst> moment) const = 0;
+    // Counted as refranation only because one of the two is retrograde (the strict reading);
+    // `zin` is StrikteRefranatieZin.
+    virtual std::string StrikteRefranatie(Tekst naamA, Tekst naamB, Tekst aspect, double orb,
+                                          std::optional<Tekst> zin) const = 0;
+    // "a retrograde planet: counted as refranation by the strict reading", with "; exact on …"
+    // when the real motion still brings the aspect to exactness on `datum`.
+    virtual std::string StrikteRefranatieZin(std::optional<Tekst> datum) const = 0;
     virtual std::string Abscissie(Tekst naamA, Tekst naamB, double orb, std::optional<Tekst> moment) const = 0;
     // Applying, but the two come no closer than `afstand` (on `datum`) and separate again.
     virtual std::string NaderingGestopt(Tekst naamA, Tekst naamB, Tekst aspect, double orb, double afstand,
@@ -79,7 +89,9 @@ public:
     virtual std::string ProhibitieMoment(Tekst datum, Tekst datumSignificatoren) const = 0;
     virtual std::string LichtTranslatie(Tekst tussenpersoonNaam) const = 0;
     virtual std::string LichtCollectie(Tekst tussenpersoonNaam) const = 0;
-    virtual std::string Prohibitie(Tekst blokkerendeNaam, Tekst aspect, Tekst geblokkeerdeNaam, bool isMalefiek,
+    // The prohibitor is named a malefic (Mars, Saturn) or a benefic (Venus, Jupiter); any other
+    // planet by its name alone.
+    virtual std::string Prohibitie(Tekst blokkerendeNaam, Tekst aspect, Tekst geblokkeerdeNaam, ProhibitorAard aard,
                                    double orbTotGeblokkeerde, double orbSignificatorenOnderling,
                                    std::optional<Tekst> moment) const = 0;
     virtual std::string Frustratie(Tekst frustrerenderNaam) const = 0;

@@ -45,10 +45,15 @@ inline std::string DatumVan(const DateTime& utc, const IUurhoekOordeelStrings& s
 }
 
 // The clause of a significator aspect's real moment: when it is exact, the station that
-// refranates it, the change of sign that cuts it off; none without a moment.
+// refranates it, the change of sign that cuts it off; none without a moment. A refranation by
+// the strict rule alone says so, with the moment the aspect is exact when the real motion
+// knows it.
 inline std::optional<std::string> MomentZin(const SignificatorAspect& x, const IUurhoekOordeelStrings& s,
                                             const KaartTijdzone* zone)
 {
+    if (x.IsStrikteRefranatie)
+        return s.StrikteRefranatieZin(x.Moment ? std::optional<std::string>(DatumVan(*x.Moment, s, zone))
+                                               : std::nullopt);
     if (!x.Moment) return std::nullopt;
     const std::string datum = DatumVan(*x.Moment, s, zone);
     if (x.HeeftPerfectie) return s.ExactOp(datum);
@@ -67,6 +72,15 @@ inline std::optional<std::string> MomentZin(const ProhibitieInfo& p, const IUurh
     const std::string datum = DatumVan(*p.Moment, s, zone);
     if (!p.MomentSignificatoren) return s.ExactOp(datum);
     return s.ProhibitieMoment(datum, DatumVan(*p.MomentSignificatoren, s, zone));
+}
+
+// A prohibitor is a malefic (Mars, Saturn), a benefic (Venus, Jupiter) or neither.
+inline ProhibitorAard ProhibitorAardVan(const ProhibitieInfo& p) noexcept
+{
+    if (p.IsMalefiek) return ProhibitorAard::Malefiek;
+    if (p.BlokkerendePunt == AstroPoint::Venus || p.BlokkerendePunt == AstroPoint::Jupiter)
+        return ProhibitorAard::Benefiek;
+    return ProhibitorAard::Overig;
 }
 
 // An optional text as the wording members take it.

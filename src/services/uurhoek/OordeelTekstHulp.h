@@ -95,6 +95,14 @@ inline std::string Plak(std::initializer_list<std::string_view> delen)
     return uit;
 }
 
+// An English aspect name in lower case with its indefinite article: "a square", "an opposition".
+inline std::string MetLidwoord(std::string_view aspect)
+{
+    const std::string naam = Klein(aspect);
+    const bool klinker = !naam.empty() && std::string_view("aeiou").find(naam.front()) != std::string_view::npos;
+    return Plak({klinker ? "an " : "a ", naam});
+}
+
 // `voor` and the clause when there is one, else nothing.
 inline std::string Zin(std::optional<std::string_view> zin, std::string_view voor = " — ")
 {

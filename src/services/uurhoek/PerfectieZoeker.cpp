@@ -101,7 +101,14 @@ PerfectieZoeker::SignificatorAspecten(const SignificatorInfo& a, const Significa
             if (!soepeleRefranatie && eenRetrograde) {
                 s.IsRefranatie = true;
                 s.HeeftPerfectie = false;
-                if (bekend && echt.Aard == EchteBeweging::Soort::Refranatie) neemMoment(echt);
+                if (bekend && echt.Aard == EchteBeweging::Soort::Refranatie) {
+                    neemMoment(echt);
+                } else {
+                    // Counted as refranation by the rule alone; the real motion may still
+                    // bring the aspect to exactness, and then says when.
+                    s.IsStrikteRefranatie = true;
+                    if (bekend && echt.Aard == EchteBeweging::Soort::Perfectie) neemMoment(echt);
+                }
             } else if (bekend) {
                 neemMoment(echt);
                 switch (echt.Aard) {

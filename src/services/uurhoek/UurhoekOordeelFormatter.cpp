@@ -70,7 +70,10 @@ void VerzamelTestimonies(const UurhoekAnalyse& a, const IUurhoekOordeelStrings& 
     for (const auto& x : a.Aspecten) {
         const bool topic = topicGewogen && gevraagde && (x.PuntA == gevraagde->Punt || x.PuntB == gevraagde->Punt);
         const std::optional<std::string> moment = MomentZin(x, s, zone);
-        if (x.IsRefranatie) {
+        if (x.IsStrikteRefranatie) {
+            t.Voeg(s.StrikteRefranatie(naam(x.PuntA), naam(x.PuntB), aspect(x.AspectType), x.Orb, Als(moment)),
+                   topic ? -5 : -4);
+        } else if (x.IsRefranatie) {
             t.Voeg(s.Refranatie(naam(x.PuntA), naam(x.PuntB), x.Orb, Als(moment)), topic ? -5 : -4);
         } else if (x.IsAbscisie) {
             t.Voeg(s.Abscissie(naam(x.PuntA), naam(x.PuntB), x.Orb, Als(moment)), topic ? -5 : -4);
@@ -104,8 +107,9 @@ void VerzamelTestimonies(const UurhoekAnalyse& a, const IUurhoekOordeelStrings& 
 
     // 3. and 4. Prohibition and frustration.
     if (const auto& p = a.Prohibitie)
-        t.Voeg(s.Prohibitie(naam(p->BlokkerendePunt), aspect(p->AspectType), naam(p->GeblokkeerdePunt), p->IsMalefiek,
-                            p->OrbTotGeblokkeerde, p->OrbSignificatorenOnderling, Als(MomentZin(*p, s, zone))),
+        t.Voeg(s.Prohibitie(naam(p->BlokkerendePunt), aspect(p->AspectType), naam(p->GeblokkeerdePunt),
+                            ProhibitorAardVan(*p), p->OrbTotGeblokkeerde, p->OrbSignificatorenOnderling,
+                            Als(MomentZin(*p, s, zone))),
                p->IsMalefiek ? -6 : -3);
     if (const auto& f = a.Frustratie) t.Voeg(s.Frustratie(naam(f->FrustrerenderPunt)), -3);
 

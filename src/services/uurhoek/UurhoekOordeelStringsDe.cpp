@@ -100,18 +100,48 @@ std::string_view ReceptieSoort(ReceptieType type, ReceptieVorm vorm)
     };
     switch (type) {
     case ReceptieType::Domicilie:
-        return kies("voll, durch Domizil", "voll, durch Domizil (am stärksten)", "Domizil");
+        return kies("durch Domizil", "durch Domizil", "durch Domizil");
     case ReceptieType::Verhoging:
-        return kies("durch Erhöhung", "durch Erhöhung (fast ebenso kraftvoll)", "Erhöhung");
+        return kies("durch Erhöhung", "durch Erhöhung", "durch Erhöhung");
     case ReceptieType::Gemengd:
-        return kies("gemischt (Domizil + Erhöhung)", "gemischt — Domizil + Erhöhung", "geringe Würde");
+        return kies("durch Domizil und Erhöhung", "durch Domizil und Erhöhung", "durch eine geringe Würde");
     case ReceptieType::Tripliciteit:
-        return kies("durch Triplizität", "durch Triplizität (schwächer)", "geringe Würde");
+        return kies("durch Triplizität", "durch Triplizität", "durch eine geringe Würde");
     case ReceptieType::Term:
-        return kies("durch Grenze", "durch Grenze (schwach)", "geringe Würde");
+        return kies("durch Term", "durch Term", "durch eine geringe Würde");
     default:
-        return kies("durch Gesicht", "durch Gesicht (am schwächsten)", "geringe Würde");
+        return kies("durch Gesicht", "durch Gesicht", "durch eine geringe Würde");
     }
+}
+
+// The indefinite article of an aspect's name: Konjunktion, Opposition and the two mirror
+// contacts are feminine, the others neuter.
+bool IsVrouwelijk(std::string_view aspect)
+{
+    return aspect.ends_with("ion") || aspect.ends_with("ie");
+}
+
+std::string EenDatief(std::string_view aspect)
+{
+    return Plak({IsVrouwelijk(aspect) ? "einer " : "einem ", aspect});
+}
+
+std::string EenAccusatief(std::string_view aspect)
+{
+    return Plak({IsVrouwelijk(aspect) ? "eine " : "ein ", aspect});
+}
+
+std::string_view ProhibitorWoord(ProhibitorAard aard)
+{
+    switch (aard) {
+    case ProhibitorAard::Malefiek:
+        return " durch ein Maleficum";
+    case ProhibitorAard::Benefiek:
+        return " durch ein Beneficum";
+    case ProhibitorAard::Overig:
+        break;
+    }
+    return "";
 }
 
 } // namespace
@@ -205,7 +235,20 @@ std::string UurhoekOordeelStringsDe::DirectAntiscion(Tekst naamA, Tekst naamB, d
 std::string UurhoekOordeelStringsDe::Refranatie(Tekst naamA, Tekst naamB, double orb, std::optional<Tekst> moment) const
 {
     return Plak(
-        {"Refranation: ", naamA, "–", naamB, " nähert sich, zieht sich aber zurück (", F1(orb), "°)", Zin(moment)});
+        {"Refrenation: ", naamA, "–", naamB, " nähert sich, zieht sich aber zurück (", F1(orb), "°)", Zin(moment)});
+}
+
+std::string UurhoekOordeelStringsDe::StrikteRefranatie(Tekst naamA, Tekst naamB, Tekst aspect, double orb,
+                                                       std::optional<Tekst> zin) const
+{
+    return Plak({"Refrenation: ", naamA, "–", naamB, ", ", aspect, " (", F1(orb), "°)", Zin(zin)});
+}
+
+std::string UurhoekOordeelStringsDe::StrikteRefranatieZin(std::optional<Tekst> datum) const
+{
+    std::string uit = "ein rückläufiger Planet: nach der strengen Lesart als Refrenation gezählt";
+    if (datum) uit += Plak({"; ", ExactOp(*datum)});
+    return uit;
 }
 
 std::string UurhoekOordeelStringsDe::Abscissie(Tekst naamA, Tekst naamB, double orb, std::optional<Tekst> moment) const
@@ -258,12 +301,12 @@ std::string UurhoekOordeelStringsDe::LichtCollectie(Tekst tussenpersoonNaam) con
 }
 
 std::string UurhoekOordeelStringsDe::Prohibitie(Tekst blokkerendeNaam, Tekst aspect, Tekst geblokkeerdeNaam,
-                                                bool isMalefiek, double orbTotGeblokkeerde,
+                                                ProhibitorAard aard, double orbTotGeblokkeerde,
                                                 double orbSignificatorenOnderling, std::optional<Tekst> moment) const
 {
-    return Plak({"Verhinderung (", isMalefiek ? "malefisch" : "benefisch", "): ", blokkerendeNaam, " erreicht ", aspect,
-                 " mit ", geblokkeerdeNaam, " früher ", "(", F1(orbTotGeblokkeerde), "° vs. ",
-                 F1(orbSignificatorenOnderling), "°)", Zin(moment)});
+    return Plak({"Verhinderung", ProhibitorWoord(aard), ": ", blokkerendeNaam, " vollendet früher ",
+                 EenAccusatief(aspect), " mit ", geblokkeerdeNaam, " (", F1(orbTotGeblokkeerde), "° gegenüber ",
+                 F1(orbSignificatorenOnderling), "° zwischen den Signifikatoren)", Zin(moment)});
 }
 
 std::string UurhoekOordeelStringsDe::Frustratie(Tekst frustrerenderNaam) const
@@ -273,7 +316,7 @@ std::string UurhoekOordeelStringsDe::Frustratie(Tekst frustrerenderNaam) const
 
 std::string UurhoekOordeelStringsDe::WederzijdseReceptieTekst(ReceptieType type, Tekst naamA, Tekst naamB) const
 {
-    return Plak({"Wechselseitige Rezeption (", ReceptieSoort(type, ReceptieVorm::Kort), "): ", naamA, " ↔ ", naamB});
+    return Plak({"Gegenseitige Rezeption ", ReceptieSoort(type, ReceptieVorm::Kort), ": ", naamA, " ↔ ", naamB});
 }
 
 std::string UurhoekOordeelStringsDe::Omsingeling(Tekst omschrijving, bool) const
@@ -355,12 +398,12 @@ std::string UurhoekOordeelStringsDe::MaanVolgendAspectTekst(Tekst aspect, Tekst 
 std::string UurhoekOordeelStringsDe::MaanFaseTekst(bool wassend) const
 {
     return wassend ? "Zunehmender Mond — wachsende Energie, günstig für Neuanfänge"
-                   : "Abnehmender Mond — abnehmende Energie, günstig für Abschlüsse oder Loslassen";
+                   : "Abnehmender Mond — abnehmende Energie, die Sache verliert an Schwung";
 }
 
 std::string UurhoekOordeelStringsDe::InSect(Tekst naam) const
 {
-    return Plak({naam, " in Sekte (Hayz) — gestärkt im Tag-/Nachthoroskop"});
+    return Plak({naam, " in der Sekte — gestärkt im Tag-/Nachthoroskop"});
 }
 
 std::string UurhoekOordeelStringsDe::BuitenSect(Tekst naam) const
@@ -390,7 +433,7 @@ std::string UurhoekOordeelStringsDe::NatuurlijkeSignificatorHuis(int huis, Tekst
 {
     return Plak({"Natürlicher Signifikator Haus ", Heel(huis), " (", Vertaal(ThemaVertalingen(), thema), "): ", naam,
                  " — wesenhaft ", TekenBehalveNul(score), " ",
-                 sterk ? "(starke Bestätigung)" : "(schwache Bestätigung)"});
+                 sterk ? "(starke Bestätigung)" : "(schwach: spricht dagegen)"});
 }
 
 std::string UurhoekOordeelStringsDe::OnderDeStralen(Tekst naam) const
@@ -460,7 +503,7 @@ std::string UurhoekOordeelStringsDe::AfgeleidHuis(int vanafHuis, int relatiefHui
 std::string UurhoekOordeelStringsDe::MaanVorigAspectTekst(Tekst aspect, Tekst planeetNaam, bool wasPositief) const
 {
     return Plak(
-        {"Mond hat sich gerade von ", aspect, " mit ", planeetNaam,
+        {"Mond hat sich gerade von ", EenDatief(aspect), " mit ", planeetNaam,
          wasPositief ? " getrennt — günstiges jüngeres Ereignis" : " getrennt — ungünstiges jüngeres Ereignis"});
 }
 
@@ -468,14 +511,14 @@ std::string UurhoekOordeelStringsDe::MalefiekAspect(Tekst malefiekNaam, Tekst as
                                                     bool isApplying, double orb) const
 {
     return FormatteerTekst(Cultuur::Huidig(), "{0} {1} {2} mit {3} ({4:F1}°) — allgemeines Maleficum {5}", malefiekNaam,
-                           isApplying ? "nähert sich" : "trennt sich von", aspect, significatorNaam, orb,
-                           isApplying ? "Blockade/Verzögerung" : "vergangene Blockade, nun nachlassend");
+                           isApplying ? "nähert sich" : "trennt sich von", EenDatief(aspect), significatorNaam, orb,
+                           isApplying ? "Blockade/Verzögerung" : "vergangener Schaden, noch spürbar");
 }
 
 std::string UurhoekOordeelStringsDe::PartieleReceptieTekst(Tekst ontvangerNaam, Tekst ontvangenNaam,
                                                            ReceptieType type) const
 {
-    return Plak({"Partielle Rezeption: ", ontvangerNaam, " empfängt ", ontvangenNaam, " via ",
+    return Plak({"Einseitige Rezeption: ", ontvangerNaam, " empfängt ", ontvangenNaam, " ",
                  ReceptieSoort(type, ReceptieVorm::Partieel)});
 }
 
@@ -661,7 +704,7 @@ std::string UurhoekOordeelStringsDe::PerfectieRegel(Tekst naamA, Tekst aspect, T
 
 std::string UurhoekOordeelStringsDe::RefranatieKop() const
 {
-    return "Refranation (Aspekt nähert sich, Planet wird retrograd vor Exaktheit):";
+    return "Refrenation (der Aspekt nähert sich, zählt aber nicht als Perfektion):";
 }
 
 std::string UurhoekOordeelStringsDe::RefranatieRegel(Tekst naamA, Tekst naamB, Tekst aspect, double orb,
@@ -713,8 +756,9 @@ std::string UurhoekOordeelStringsDe::ProhibitieRegel(Tekst blokkerendeNaam, Teks
                                                      double orbTotGeblokkeerde, double orbSignificatorenOnderling,
                                                      std::optional<Tekst> moment) const
 {
-    return Plak({"Verhinderung: ", blokkerendeNaam, " erreicht ", aspect, " mit ", geblokkeerdeNaam, " früher ", "(",
-                 F1(orbTotGeblokkeerde), "° vs. ", F1(orbSignificatorenOnderling), "° Sig-Sig)", Zin(moment), "."});
+    return Plak({"Verhinderung: ", blokkerendeNaam, " vollendet früher ", EenAccusatief(aspect), " mit ",
+                 geblokkeerdeNaam, " (", F1(orbTotGeblokkeerde), "° gegenüber ", F1(orbSignificatorenOnderling),
+                 "° zwischen den Signifikatoren)", Zin(moment), "."});
 }
 
 std::string UurhoekOordeelStringsDe::FrustratieRegel(Tekst frustrerenderNaam) const
@@ -725,8 +769,8 @@ std::string UurhoekOordeelStringsDe::FrustratieRegel(Tekst frustrerenderNaam) co
 
 std::string UurhoekOordeelStringsDe::WederzijdseReceptieRegel(ReceptieType type, Tekst naamA, Tekst naamB) const
 {
-    return Plak({"Wechselseitige Rezeption (", ReceptieSoort(type, ReceptieVorm::Lang), "): ", naamA, " ↔ ", naamB,
-                 " — Perfektionshinweis auch ohne direkten Aspekt."});
+    return Plak({"Gegenseitige Rezeption ", ReceptieSoort(type, ReceptieVorm::Lang), ": ", naamA, " ↔ ", naamB,
+                 " — ein Zeugnis der Perfektion auch ohne direkten Aspekt."});
 }
 
 std::string UurhoekOordeelStringsDe::TimingRegel(const TimingIndicatie& indicatie, double graden) const
@@ -836,12 +880,12 @@ std::string UurhoekOordeelStringsDe::GeenContextIndicatoren() const
 
 std::string UurhoekOordeelStringsDe::SectKop() const
 {
-    return "Hayz/Sekte:";
+    return "Sekte:";
 }
 
 std::string UurhoekOordeelStringsDe::SectRegel(Tekst naam, bool isInSect) const
 {
-    return Plak({"  • ", naam, " ist ", isInSect ? "in der Sekte (Hayz)" : "außerhalb der Sekte", "."});
+    return Plak({"  • ", naam, " ist ", isInSect ? "in der Sekte" : "außerhalb der Sekte", "."});
 }
 
 std::string UurhoekOordeelStringsDe::WeegingKop() const
@@ -913,7 +957,7 @@ std::string UurhoekOordeelStringsDe::ZwaarsteBelemmering(Tekst omschrijving, int
 std::string UurhoekOordeelStringsDe::DirectePerfectieConclusie(Tekst naamA, Tekst aspect, Tekst naamB, double orb,
                                                                std::optional<Tekst> moment) const
 {
-    return Plak({"Es gibt direkte Perfection: ", naamA, " nähert sich einem ", aspect, " mit ", naamB, " (Orb ",
+    return Plak({"Es gibt direkte Perfektion: ", naamA, " nähert sich ", EenDatief(aspect), " mit ", naamB, " (Orb ",
                  F1(orb), "°)", Zin(moment, ", "), ". ",
                  "Dies ist der stärkste Hinweis, dass die Angelegenheit zustande kommen wird."});
 }

@@ -88,24 +88,36 @@ const Vertalingen& AandachtspuntVertalingen()
 constexpr std::array<const char*, 12> TekenNamen{"Aries", "Taurus",  "Gemini",      "Cancer",    "Leo",      "Virgo",
                                                  "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
 
-// The kind of a mutual reception: the short form of the testimony, the long one of
-// the perfection route.
-std::string_view ReceptieSoort(ReceptieType type, bool lang)
+// The kind of a mutual reception, as the testimonies and the perfection route both name it.
+std::string_view ReceptieSoort(ReceptieType type)
 {
     switch (type) {
     case ReceptieType::Domicilie:
-        return lang ? "full, by domicile (strongest)" : "full, by domicile";
+        return "by domicile";
     case ReceptieType::Verhoging:
-        return lang ? "by exaltation (nearly as powerful)" : "by exaltation";
+        return "by exaltation";
     case ReceptieType::Gemengd:
-        return lang ? "mixed — domicile + exaltation" : "mixed (domicile + exaltation)";
+        return "by domicile and exaltation";
     case ReceptieType::Tripliciteit:
-        return lang ? "by triplicity (weaker)" : "by triplicity";
+        return "by triplicity";
     case ReceptieType::Term:
-        return lang ? "by term (weak)" : "by term";
+        return "by term";
     default:
-        return lang ? "by face (weakest)" : "by face";
+        return "by face";
     }
+}
+
+std::string_view ProhibitorWoord(ProhibitorAard aard)
+{
+    switch (aard) {
+    case ProhibitorAard::Malefiek:
+        return " by a malefic";
+    case ProhibitorAard::Benefiek:
+        return " by a benefic";
+    case ProhibitorAard::Overig:
+        break;
+    }
+    return "";
 }
 
 } // namespace
@@ -201,6 +213,19 @@ std::string UurhoekOordeelStringsEn::Refranatie(Tekst naamA, Tekst naamB, double
     return Plak({"Refranation: ", naamA, "–", naamB, " approaches but withdraws (", F1(orb), "°)", Zin(moment)});
 }
 
+std::string UurhoekOordeelStringsEn::StrikteRefranatie(Tekst naamA, Tekst naamB, Tekst aspect, double orb,
+                                                       std::optional<Tekst> zin) const
+{
+    return Plak({"Refranation: ", naamA, "–", naamB, ", ", Klein(aspect), " (", F1(orb), "°)", Zin(zin)});
+}
+
+std::string UurhoekOordeelStringsEn::StrikteRefranatieZin(std::optional<Tekst> datum) const
+{
+    std::string uit = "a retrograde planet: counted as refranation by the strict reading";
+    if (datum) uit += Plak({"; ", ExactOp(*datum)});
+    return uit;
+}
+
 std::string UurhoekOordeelStringsEn::Abscissie(Tekst naamA, Tekst naamB, double orb, std::optional<Tekst> moment) const
 {
     return Plak(
@@ -251,12 +276,12 @@ std::string UurhoekOordeelStringsEn::LichtCollectie(Tekst tussenpersoonNaam) con
 }
 
 std::string UurhoekOordeelStringsEn::Prohibitie(Tekst blokkerendeNaam, Tekst aspect, Tekst geblokkeerdeNaam,
-                                                bool isMalefiek, double orbTotGeblokkeerde,
+                                                ProhibitorAard aard, double orbTotGeblokkeerde,
                                                 double orbSignificatorenOnderling, std::optional<Tekst> moment) const
 {
-    return Plak({"Prohibition (", isMalefiek ? "malefic" : "benefic", "): ", blokkerendeNaam, " reaches ",
-                 Klein(aspect), " with ", geblokkeerdeNaam, " earlier ", "(", F1(orbTotGeblokkeerde), "° vs ",
-                 F1(orbSignificatorenOnderling), "°)", Zin(moment)});
+    return Plak({"Prohibition", ProhibitorWoord(aard), ": ", blokkerendeNaam, " perfects ", MetLidwoord(aspect),
+                 " with ", geblokkeerdeNaam, " first (", F1(orbTotGeblokkeerde), "° against ",
+                 F1(orbSignificatorenOnderling), "° between the significators)", Zin(moment)});
 }
 
 std::string UurhoekOordeelStringsEn::Frustratie(Tekst frustrerenderNaam) const
@@ -266,7 +291,7 @@ std::string UurhoekOordeelStringsEn::Frustratie(Tekst frustrerenderNaam) const
 
 std::string UurhoekOordeelStringsEn::WederzijdseReceptieTekst(ReceptieType type, Tekst naamA, Tekst naamB) const
 {
-    return Plak({"Mutual reception (", ReceptieSoort(type, false), "): ", naamA, " ↔ ", naamB});
+    return Plak({"Mutual reception ", ReceptieSoort(type), ": ", naamA, " ↔ ", naamB});
 }
 
 std::string UurhoekOordeelStringsEn::Omsingeling(Tekst omschrijving, bool) const
@@ -348,12 +373,12 @@ std::string UurhoekOordeelStringsEn::MaanVolgendAspectTekst(Tekst aspect, Tekst 
 std::string UurhoekOordeelStringsEn::MaanFaseTekst(bool wassend) const
 {
     return wassend ? "Waxing Moon — growing energy, favourable for new beginnings"
-                   : "Waning Moon — ebbing energy, favourable for completion or release";
+                   : "Waning Moon — ebbing energy, the matter loses momentum";
 }
 
 std::string UurhoekOordeelStringsEn::InSect(Tekst naam) const
 {
-    return Plak({naam, " in sect (hayz) — strengthened in the day/night chart"});
+    return Plak({naam, " in sect — strengthened in the day/night chart"});
 }
 
 std::string UurhoekOordeelStringsEn::BuitenSect(Tekst naam) const
@@ -383,7 +408,7 @@ std::string UurhoekOordeelStringsEn::NatuurlijkeSignificatorHuis(int huis, Tekst
 {
     return FormatteerTekst(
         Cultuur::Invariant(), "Natural significator house {0} ({1}): {2} — essential {3:+#;-#;0} ({4})", huis,
-        Vertaal(ThemaVertalingen(), thema), naam, score, sterk ? "strong confirmation" : "weak confirmation");
+        Vertaal(ThemaVertalingen(), thema), naam, score, sterk ? "strong confirmation" : "weak: counts against");
 }
 
 std::string UurhoekOordeelStringsEn::NatuurlijkeSignificatorTekst(Tekst thema, Tekst naam, Tekst teken,
@@ -535,7 +560,7 @@ std::string UurhoekOordeelStringsEn::PerfectieRegel(Tekst naamA, Tekst aspect, T
 
 std::string UurhoekOordeelStringsEn::RefranatieKop() const
 {
-    return "Refranation (aspect applies but planet retrogrades before exactness):";
+    return "Refranation (the aspect applies but is not counted as perfecting):";
 }
 
 std::string UurhoekOordeelStringsEn::RefranatieRegel(Tekst naamA, Tekst naamB, Tekst aspect, double orb,
@@ -586,8 +611,9 @@ std::string UurhoekOordeelStringsEn::ProhibitieRegel(Tekst blokkerendeNaam, Teks
                                                      double orbTotGeblokkeerde, double orbSignificatorenOnderling,
                                                      std::optional<Tekst> moment) const
 {
-    return Plak({"Prohibition: ", blokkerendeNaam, " reaches ", Klein(aspect), " with ", geblokkeerdeNaam, " earlier ",
-                 "(", F1(orbTotGeblokkeerde), "° vs ", F1(orbSignificatorenOnderling), "° sig-sig)", Zin(moment), "."});
+    return Plak({"Prohibition: ", blokkerendeNaam, " perfects ", MetLidwoord(aspect), " with ", geblokkeerdeNaam,
+                 " first (", F1(orbTotGeblokkeerde), "° against ", F1(orbSignificatorenOnderling),
+                 "° between the significators)", Zin(moment), "."});
 }
 
 std::string UurhoekOordeelStringsEn::FrustratieRegel(Tekst frustrerenderNaam) const
@@ -597,8 +623,8 @@ std::string UurhoekOordeelStringsEn::FrustratieRegel(Tekst frustrerenderNaam) co
 
 std::string UurhoekOordeelStringsEn::WederzijdseReceptieRegel(ReceptieType type, Tekst naamA, Tekst naamB) const
 {
-    return Plak({"Mutual reception (", ReceptieSoort(type, true), "): ", naamA, " ↔ ", naamB,
-                 " — perfection indicator even without a direct aspect."});
+    return Plak({"Mutual reception ", ReceptieSoort(type), ": ", naamA, " ↔ ", naamB,
+                 " — a testimony of perfection even without a direct aspect."});
 }
 
 std::string UurhoekOordeelStringsEn::TimingRegel(const TimingIndicatie& indicatie, double graden) const
@@ -709,12 +735,12 @@ std::string UurhoekOordeelStringsEn::GeenContextIndicatoren() const
 
 std::string UurhoekOordeelStringsEn::SectKop() const
 {
-    return "Hayz/sect:";
+    return "Sect:";
 }
 
 std::string UurhoekOordeelStringsEn::SectRegel(Tekst naam, bool isInSect) const
 {
-    return Plak({"  • ", naam, " is ", isInSect ? "in sect (hayz)" : "out of sect", "."});
+    return Plak({"  • ", naam, " is ", isInSect ? "in sect" : "out of sect", "."});
 }
 
 std::string UurhoekOordeelStringsEn::WeegingKop() const
@@ -787,7 +813,7 @@ std::string UurhoekOordeelStringsEn::ZwaarsteBelemmering(Tekst omschrijving, int
 std::string UurhoekOordeelStringsEn::DirectePerfectieConclusie(Tekst naamA, Tekst aspect, Tekst naamB, double orb,
                                                                std::optional<Tekst> moment) const
 {
-    return Plak({"There is direct perfection: ", naamA, " is applying to a ", aspect, " with ", naamB, " (orb ",
+    return Plak({"There is direct perfection: ", naamA, " applies to ", MetLidwoord(aspect), " with ", naamB, " (orb ",
                  F1(orb), "°)", Zin(moment, ", "), ". ",
                  "This is the strongest indication that the matter will come to pass."});
 }

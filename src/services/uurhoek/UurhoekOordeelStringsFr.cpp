@@ -134,18 +134,39 @@ std::string_view ReceptieSoort(ReceptieType type, ReceptieVorm vorm)
     };
     switch (type) {
     case ReceptieType::Domicilie:
-        return kies("pleine, par domicile", "pleine, par domicile (la plus forte)", "domicile");
+        return kies("par domicile", "par domicile", "par domicile");
     case ReceptieType::Verhoging:
-        return kies("par exaltation", "par exaltation (presque aussi puissante)", "exaltation");
+        return kies("par exaltation", "par exaltation", "par exaltation");
     case ReceptieType::Gemengd:
-        return kies("mixte (domicile + exaltation)", "mixte — domicile + exaltation", "dignité mineure");
+        return kies("par domicile et exaltation", "par domicile et exaltation", "par une dignité mineure");
     case ReceptieType::Tripliciteit:
-        return kies("par triplicité", "par triplicité (plus faible)", "dignité mineure");
+        return kies("par triplicité", "par triplicité", "par une dignité mineure");
     case ReceptieType::Term:
-        return kies("par terme", "par terme (faible)", "dignité mineure");
+        return kies("par terme", "par terme", "par une dignité mineure");
     default:
-        return kies("par face", "par face (la plus faible)", "dignité mineure");
+        return kies("par face", "par face", "par une dignité mineure");
     }
+}
+
+// An aspect's name in lower case with its indefinite article: the conjunction and the
+// opposition are feminine, the other aspects and the two mirror contacts masculine.
+std::string Un(std::string_view aspect)
+{
+    const std::string naam = Klein(aspect);
+    return Plak({naam == "conjonction" || naam == "opposition" ? "une " : "un ", naam});
+}
+
+std::string_view ProhibitorWoord(ProhibitorAard aard)
+{
+    switch (aard) {
+    case ProhibitorAard::Malefiek:
+        return " par un maléfique";
+    case ProhibitorAard::Benefiek:
+        return " par un bénéfique";
+    case ProhibitorAard::Overig:
+        break;
+    }
+    return "";
 }
 
 } // namespace
@@ -238,7 +259,20 @@ std::string UurhoekOordeelStringsFr::DirectAntiscion(Tekst naamA, Tekst naamB, d
 
 std::string UurhoekOordeelStringsFr::Refranatie(Tekst naamA, Tekst naamB, double orb, std::optional<Tekst> moment) const
 {
-    return Plak({"Refranation\u00A0: ", naamA, "–", naamB, " s'approche mais se retire (", F1(orb), "°)", Zin(moment)});
+    return Plak({"Réfrénation\u00A0: ", naamA, "–", naamB, " s'approche mais se retire (", F1(orb), "°)", Zin(moment)});
+}
+
+std::string UurhoekOordeelStringsFr::StrikteRefranatie(Tekst naamA, Tekst naamB, Tekst aspect, double orb,
+                                                       std::optional<Tekst> zin) const
+{
+    return Plak({"Réfrénation\u00A0: ", naamA, "–", naamB, ", ", Klein(aspect), " (", F1(orb), "°)", Zin(zin)});
+}
+
+std::string UurhoekOordeelStringsFr::StrikteRefranatieZin(std::optional<Tekst> datum) const
+{
+    std::string uit = "une planète rétrograde\u00A0: comptée comme réfrénation selon la lecture stricte";
+    if (datum) uit += Plak({"\u00A0; ", ExactOp(*datum)});
+    return uit;
 }
 
 std::string UurhoekOordeelStringsFr::Abscissie(Tekst naamA, Tekst naamB, double orb, std::optional<Tekst> moment) const
@@ -291,12 +325,12 @@ std::string UurhoekOordeelStringsFr::LichtCollectie(Tekst tussenpersoonNaam) con
 }
 
 std::string UurhoekOordeelStringsFr::Prohibitie(Tekst blokkerendeNaam, Tekst aspect, Tekst geblokkeerdeNaam,
-                                                bool isMalefiek, double orbTotGeblokkeerde,
+                                                ProhibitorAard aard, double orbTotGeblokkeerde,
                                                 double orbSignificatorenOnderling, std::optional<Tekst> moment) const
 {
-    return Plak({"Prohibition (", isMalefiek ? "maléfique" : "bénéfique", ")\u00A0: ", blokkerendeNaam, " atteint ",
-                 Klein(aspect), " avec ", geblokkeerdeNaam, " plus tôt ", "(", F1(orbTotGeblokkeerde), "° vs ",
-                 F1(orbSignificatorenOnderling), "°)", Zin(moment)});
+    return Plak({"Prohibition", ProhibitorWoord(aard), "\u00A0: ", blokkerendeNaam, " achève plus tôt ", Un(aspect),
+                 " avec ", geblokkeerdeNaam, " (", F1(orbTotGeblokkeerde), "° contre ", F1(orbSignificatorenOnderling),
+                 "° entre les significateurs)", Zin(moment)});
 }
 
 std::string UurhoekOordeelStringsFr::Frustratie(Tekst frustrerenderNaam) const
@@ -306,7 +340,7 @@ std::string UurhoekOordeelStringsFr::Frustratie(Tekst frustrerenderNaam) const
 
 std::string UurhoekOordeelStringsFr::WederzijdseReceptieTekst(ReceptieType type, Tekst naamA, Tekst naamB) const
 {
-    return Plak({"Réception mutuelle (", ReceptieSoort(type, ReceptieVorm::Kort), ")\u00A0: ", naamA, " ↔ ", naamB});
+    return Plak({"Réception mutuelle ", ReceptieSoort(type, ReceptieVorm::Kort), "\u00A0: ", naamA, " ↔ ", naamB});
 }
 
 std::string UurhoekOordeelStringsFr::Omsingeling(Tekst omschrijving, bool) const
@@ -388,12 +422,12 @@ std::string UurhoekOordeelStringsFr::MaanVolgendAspectTekst(Tekst aspect, Tekst 
 std::string UurhoekOordeelStringsFr::MaanFaseTekst(bool wassend) const
 {
     return wassend ? "Lune croissante — énergie croissante, favorable aux nouveaux départs"
-                   : "Lune décroissante — énergie décroissante, favorable à l'achèvement ou au lâcher-prise";
+                   : "Lune décroissante — énergie décroissante, l'affaire perd de son élan";
 }
 
 std::string UurhoekOordeelStringsFr::InSect(Tekst naam) const
 {
-    return Plak({naam, " dans la secte (hayz) — renforcé dans le thème diurne/nocturne"});
+    return Plak({naam, " dans la secte — renforcé dans le thème diurne/nocturne"});
 }
 
 std::string UurhoekOordeelStringsFr::BuitenSect(Tekst naam) const
@@ -423,7 +457,7 @@ std::string UurhoekOordeelStringsFr::NatuurlijkeSignificatorHuis(int huis, Tekst
 {
     return Plak({"Significateur naturel maison ", Heel(huis), " (", Vertaal(ThemaVertalingen(), thema),
                  ")\u00A0: ", naam, " — essentiel ", TekenBehalveNul(score), " ",
-                 sterk ? "(confirmation forte)" : "(confirmation faible)"});
+                 sterk ? "(confirmation forte)" : "(faible\u00A0: parle contre)"});
 }
 
 std::string UurhoekOordeelStringsFr::OnderDeStralen(Tekst naam) const
@@ -493,23 +527,22 @@ std::string UurhoekOordeelStringsFr::AfgeleidHuis(int vanafHuis, int relatiefHui
 
 std::string UurhoekOordeelStringsFr::MaanVorigAspectTekst(Tekst aspect, Tekst planeetNaam, bool wasPositief) const
 {
-    return Plak({"La Lune vient de se séparer d'un ", Klein(aspect), " avec ", planeetNaam,
+    return Plak({"La Lune vient de se séparer d'", Un(aspect), " avec ", planeetNaam,
                  wasPositief ? " — événement récent favorable" : " — événement récent défavorable"});
 }
 
 std::string UurhoekOordeelStringsFr::MalefiekAspect(Tekst malefiekNaam, Tekst aspect, Tekst significatorNaam,
                                                     bool isApplying, double orb) const
 {
-    // "se sépare d'un carré": the article is elided onto the verb, with no space between.
-    return FormatteerTekst(Cultuur::Huidig(), "{0} {1} {2} avec {3} ({4:F1}°) — maléfique général\u00A0: {5}",
-                           malefiekNaam, isApplying ? "s'applique à un" : "se sépare d'un", Klein(aspect),
-                           significatorNaam, orb, isApplying ? "blocage/retard" : "ancien blocage, maintenant allégé");
+    return FormatteerTekst(Cultuur::Huidig(), "{0} {1}{2} avec {3} ({4:F1}°) — maléfique général\u00A0: {5}",
+                           malefiekNaam, isApplying ? "s'applique à " : "se sépare d'", Un(aspect), significatorNaam,
+                           orb, isApplying ? "blocage/retard" : "tort passé, encore sensible");
 }
 
 std::string UurhoekOordeelStringsFr::PartieleReceptieTekst(Tekst ontvangerNaam, Tekst ontvangenNaam,
                                                            ReceptieType type) const
 {
-    return Plak({"Réception partielle\u00A0: ", ontvangerNaam, " reçoit ", ontvangenNaam, " via ",
+    return Plak({"Réception unilatérale\u00A0: ", ontvangerNaam, " reçoit ", ontvangenNaam, " ",
                  ReceptieSoort(type, ReceptieVorm::Partieel)});
 }
 
@@ -698,7 +731,7 @@ std::string UurhoekOordeelStringsFr::PerfectieRegel(Tekst naamA, Tekst aspect, T
 
 std::string UurhoekOordeelStringsFr::RefranatieKop() const
 {
-    return "Refranation (l'aspect s'approche mais la planète rétrograde avant l'exactitude)\u00A0:";
+    return "Réfrénation (l'aspect s'approche mais ne compte pas comme perfection)\u00A0:";
 }
 
 std::string UurhoekOordeelStringsFr::RefranatieRegel(Tekst naamA, Tekst naamB, Tekst aspect, double orb,
@@ -750,9 +783,9 @@ std::string UurhoekOordeelStringsFr::ProhibitieRegel(Tekst blokkerendeNaam, Teks
                                                      double orbTotGeblokkeerde, double orbSignificatorenOnderling,
                                                      std::optional<Tekst> moment) const
 {
-    return Plak({"Prohibition\u00A0: ", blokkerendeNaam, " atteint ", Klein(aspect), " avec ", geblokkeerdeNaam,
-                 " plus tôt ", "(", F1(orbTotGeblokkeerde), "° vs ", F1(orbSignificatorenOnderling), "° sig-sig)",
-                 Zin(moment), "."});
+    return Plak({"Prohibition\u00A0: ", blokkerendeNaam, " achève plus tôt ", Un(aspect), " avec ", geblokkeerdeNaam,
+                 " (", F1(orbTotGeblokkeerde), "° contre ", F1(orbSignificatorenOnderling),
+                 "° entre les significateurs)", Zin(moment), "."});
 }
 
 std::string UurhoekOordeelStringsFr::FrustratieRegel(Tekst frustrerenderNaam) const
@@ -763,8 +796,8 @@ std::string UurhoekOordeelStringsFr::FrustratieRegel(Tekst frustrerenderNaam) co
 
 std::string UurhoekOordeelStringsFr::WederzijdseReceptieRegel(ReceptieType type, Tekst naamA, Tekst naamB) const
 {
-    return Plak({"Réception mutuelle (", ReceptieSoort(type, ReceptieVorm::Lang), ")\u00A0: ", naamA, " ↔ ", naamB,
-                 " — indicateur de perfection même sans aspect direct."});
+    return Plak({"Réception mutuelle ", ReceptieSoort(type, ReceptieVorm::Lang), "\u00A0: ", naamA, " ↔ ", naamB,
+                 " — un témoignage de perfection même sans aspect direct."});
 }
 
 std::string UurhoekOordeelStringsFr::TimingRegel(const TimingIndicatie& indicatie, double graden) const
@@ -878,12 +911,12 @@ std::string UurhoekOordeelStringsFr::GeenContextIndicatoren() const
 
 std::string UurhoekOordeelStringsFr::SectKop() const
 {
-    return "Hayz/secte\u00A0:";
+    return "Secte\u00A0:";
 }
 
 std::string UurhoekOordeelStringsFr::SectRegel(Tekst naam, bool isInSect) const
 {
-    return Plak({"  • ", naam, " est ", isInSect ? "dans la secte (hayz)" : "hors secte", "."});
+    return Plak({"  • ", naam, " est ", isInSect ? "dans la secte" : "hors secte", "."});
 }
 
 std::string UurhoekOordeelStringsFr::WeegingKop() const
@@ -956,7 +989,7 @@ std::string UurhoekOordeelStringsFr::ZwaarsteBelemmering(Tekst omschrijving, int
 std::string UurhoekOordeelStringsFr::DirectePerfectieConclusie(Tekst naamA, Tekst aspect, Tekst naamB, double orb,
                                                                std::optional<Tekst> moment) const
 {
-    return Plak({"Il y a une perfection directe\u00A0: ", naamA, " s'applique à un ", aspect, " avec ", naamB,
+    return Plak({"Il y a une perfection directe\u00A0: ", naamA, " s'applique à ", Un(aspect), " avec ", naamB,
                  " (orbe ", F1(orb), "°)", Zin(moment, ", "), ". ",
                  "C'est l'indication la plus forte que l'affaire aboutira."});
 }

@@ -21,6 +21,9 @@ public:
                              std::optional<Tekst> moment) const override;
     std::string DirectAntiscion(Tekst naamA, Tekst naamB, double orb) const override;
     std::string Refranatie(Tekst naamA, Tekst naamB, double orb, std::optional<Tekst> moment) const override;
+    std::string StrikteRefranatie(Tekst naamA, Tekst naamB, Tekst aspect, double orb,
+                                  std::optional<Tekst> zin) const override;
+    std::string StrikteRefranatieZin(std::optional<Tekst> datum) const override;
     std::string Abscissie(Tekst naamA, Tekst naamB, double orb, std::optional<Tekst> moment) const override;
     std::string NaderingGestopt(Tekst naamA, Tekst naamB, Tekst aspect, double orb, double afstand,
                                 Tekst datum) const override;
@@ -31,7 +34,7 @@ public:
     std::string ProhibitieMoment(Tekst datum, Tekst datumSignificatoren) const override;
     std::string LichtTranslatie(Tekst tussenpersoonNaam) const override;
     std::string LichtCollectie(Tekst tussenpersoonNaam) const override;
-    std::string Prohibitie(Tekst blokkerendeNaam, Tekst aspect, Tekst geblokkeerdeNaam, bool isMalefiek,
+    std::string Prohibitie(Tekst blokkerendeNaam, Tekst aspect, Tekst geblokkeerdeNaam, ProhibitorAard aard,
                            double orbTotGeblokkeerde, double orbSignificatorenOnderling,
                            std::optional<Tekst> moment) const override;
     std::string Frustratie(Tekst frustrerenderNaam) const override;

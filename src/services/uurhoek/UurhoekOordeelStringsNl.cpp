@@ -16,22 +16,36 @@ constexpr std::array<const char*, 12> TekenNamen{"Ram",          "Stier",    "Tw
                                                  "Leeuw",        "Maagd",    "Weegschaal", "Schorpioen",
                                                  "Boogschutter", "Steenbok", "Waterman",   "Vissen"};
 
-std::string_view ReceptieSoort(ReceptieType type, bool lang)
+// The kind of a mutual reception, as the testimonies and the perfection route both name it.
+std::string_view ReceptieSoort(ReceptieType type)
 {
     switch (type) {
     case ReceptieType::Domicilie:
-        return lang ? "volledig via domicilie (sterkste)" : "volledig via domicilie";
+        return "door domicilie";
     case ReceptieType::Verhoging:
-        return lang ? "via verhoging (bijna even krachtig)" : "via verhoging";
+        return "door verhoging";
     case ReceptieType::Gemengd:
-        return lang ? "gemengd — domicilie + verhoging" : "gemengd (domicilie + verhoging)";
+        return "door domicilie en verhoging";
     case ReceptieType::Tripliciteit:
-        return lang ? "via tripliciteit (zwakker)" : "via tripliciteit";
+        return "door tripliciteit";
     case ReceptieType::Term:
-        return lang ? "via term (zwak)" : "via term";
+        return "door term";
     default:
-        return lang ? "via gezicht (zwakst)" : "via gezicht";
+        return "door gezicht";
     }
+}
+
+std::string_view ProhibitorWoord(ProhibitorAard aard)
+{
+    switch (aard) {
+    case ProhibitorAard::Malefiek:
+        return " door een malefiek";
+    case ProhibitorAard::Benefiek:
+        return " door een benefiek";
+    case ProhibitorAard::Overig:
+        break;
+    }
+    return "";
 }
 
 } // namespace
@@ -127,6 +141,19 @@ std::string UurhoekOordeelStringsNl::Refranatie(Tekst naamA, Tekst naamB, double
     return Plak({"Refranatie: ", naamA, "–", naamB, " nadert maar trekt terug (", F1(orb), "°)", Zin(moment)});
 }
 
+std::string UurhoekOordeelStringsNl::StrikteRefranatie(Tekst naamA, Tekst naamB, Tekst aspect, double orb,
+                                                       std::optional<Tekst> zin) const
+{
+    return Plak({"Refranatie: ", naamA, "–", naamB, ", ", Klein(aspect), " (", F1(orb), "°)", Zin(zin)});
+}
+
+std::string UurhoekOordeelStringsNl::StrikteRefranatieZin(std::optional<Tekst> datum) const
+{
+    std::string uit = "een retrograde planeet: volgens de strikte lezing als refranatie geteld";
+    if (datum) uit += Plak({"; ", ExactOp(*datum)});
+    return uit;
+}
+
 std::string UurhoekOordeelStringsNl::Abscissie(Tekst naamA, Tekst naamB, double orb, std::optional<Tekst> moment) const
 {
     return Plak({"Abscisie: ", naamA, " of ", naamB, " wisselt teken vóór perfectie (", F1(orb), "°)", Zin(moment)});
@@ -176,12 +203,12 @@ std::string UurhoekOordeelStringsNl::LichtCollectie(Tekst tussenpersoonNaam) con
 }
 
 std::string UurhoekOordeelStringsNl::Prohibitie(Tekst blokkerendeNaam, Tekst aspect, Tekst geblokkeerdeNaam,
-                                                bool isMalefiek, double orbTotGeblokkeerde,
+                                                ProhibitorAard aard, double orbTotGeblokkeerde,
                                                 double orbSignificatorenOnderling, std::optional<Tekst> moment) const
 {
-    return Plak({"Prohibitie (", isMalefiek ? "malefisch" : "benefisch", "): ", blokkerendeNaam, " bereikt eerder ",
-                 Klein(aspect), " met ", geblokkeerdeNaam, " (", F1(orbTotGeblokkeerde), "° vs ",
-                 F1(orbSignificatorenOnderling), "°)", Zin(moment)});
+    return Plak({"Prohibitie", ProhibitorWoord(aard), ": ", blokkerendeNaam, " maakt eerder een ", Klein(aspect),
+                 " met ", geblokkeerdeNaam, " exact (", F1(orbTotGeblokkeerde), "° tegen ",
+                 F1(orbSignificatorenOnderling), "° tussen de significatoren)", Zin(moment)});
 }
 
 std::string UurhoekOordeelStringsNl::Frustratie(Tekst frustrerenderNaam) const
@@ -191,7 +218,7 @@ std::string UurhoekOordeelStringsNl::Frustratie(Tekst frustrerenderNaam) const
 
 std::string UurhoekOordeelStringsNl::WederzijdseReceptieTekst(ReceptieType type, Tekst naamA, Tekst naamB) const
 {
-    return Plak({"Wederzijdse receptie (", ReceptieSoort(type, false), "): ", naamA, " ↔ ", naamB});
+    return Plak({"Wederzijdse receptie ", ReceptieSoort(type), ": ", naamA, " ↔ ", naamB});
 }
 
 std::string UurhoekOordeelStringsNl::Omsingeling(Tekst omschrijving, bool) const
@@ -273,17 +300,17 @@ std::string UurhoekOordeelStringsNl::MaanVolgendAspectTekst(Tekst aspect, Tekst 
 std::string UurhoekOordeelStringsNl::MaanFaseTekst(bool wassend) const
 {
     return wassend ? "Wassende Maan — energie neemt toe, gunstig voor nieuwe start"
-                   : "Afnemende Maan — energie neemt af, gunstig voor afronding of loslaten";
+                   : "Afnemende Maan — energie neemt af, de zaak verliest vaart";
 }
 
 std::string UurhoekOordeelStringsNl::InSect(Tekst naam) const
 {
-    return Plak({naam, " in sect (hayz) — versterkte positie in dag-/nachtkaart"});
+    return Plak({naam, " in sekte — versterkte positie in dag-/nachtkaart"});
 }
 
 std::string UurhoekOordeelStringsNl::BuitenSect(Tekst naam) const
 {
-    return Plak({naam, " uit sect — verzwakte positie in dag-/nachtkaart"});
+    return Plak({naam, " uit sekte — verzwakte positie in dag-/nachtkaart"});
 }
 
 std::string UurhoekOordeelStringsNl::CuspAspect(Tekst naam, Tekst aspect, int huis, double orb, bool harmonisch) const
@@ -307,7 +334,7 @@ std::string UurhoekOordeelStringsNl::NatuurlijkeSignificatorHuis(int huis, Tekst
                                                                  bool sterk) const
 {
     return Plak({"Natuurlijke significator huis ", Heel(huis), " (", thema, "): ", naam, " — essentieel ",
-                 TekenBehalveNul(score), " ", sterk ? "(sterke bevestiging)" : "(zwakke bevestiging)"});
+                 TekenBehalveNul(score), " ", sterk ? "(sterke bevestiging)" : "(zwak: telt tegen)"});
 }
 
 std::string UurhoekOordeelStringsNl::OnderDeStralen(Tekst naam) const
@@ -373,7 +400,7 @@ std::string UurhoekOordeelStringsNl::AfgeleidHuis(int vanafHuis, int relatiefHui
 
 std::string UurhoekOordeelStringsNl::MaanVorigAspectTekst(Tekst aspect, Tekst planeetNaam, bool wasPositief) const
 {
-    return Plak({"Maan net gescheiden van ", Klein(aspect), " met ", planeetNaam,
+    return Plak({"Maan net gescheiden van een ", Klein(aspect), " met ", planeetNaam,
                  wasPositief ? " — gunstige recente gebeurtenis" : " — ongunstige recente gebeurtenis"});
 }
 
@@ -382,7 +409,7 @@ std::string UurhoekOordeelStringsNl::MalefiekAspect(Tekst malefiekNaam, Tekst as
 {
     return Plak({malefiekNaam, " ", isApplying ? "naderend" : "scheidend", " ", Klein(aspect), " met ",
                  significatorNaam, " (", F1(orb), "°) — ",
-                 isApplying ? "blokkade/vertraging" : "verleden blokkade, nu versoepelend"});
+                 isApplying ? "blokkade/vertraging" : "voorbije schade, nog voelbaar"});
 }
 
 std::string UurhoekOordeelStringsNl::PartieleReceptieTekst(Tekst ontvangerNaam, Tekst ontvangenNaam,
@@ -390,8 +417,8 @@ std::string UurhoekOordeelStringsNl::PartieleReceptieTekst(Tekst ontvangerNaam, 
 {
     const char* via = type == ReceptieType::Domicilie   ? "domicilie"
                       : type == ReceptieType::Verhoging ? "verhoging"
-                                                        : "kleine waardigheid";
-    return Plak({"Partiële receptie: ", ontvangerNaam, " ontvangt ", ontvangenNaam, " via ", via});
+                                                        : "een kleine waardigheid";
+    return Plak({"Eenzijdige receptie: ", ontvangerNaam, " ontvangt ", ontvangenNaam, " door ", via});
 }
 
 std::string UurhoekOordeelStringsNl::Peregrien(Tekst naam) const
@@ -576,7 +603,7 @@ std::string UurhoekOordeelStringsNl::PerfectieRegel(Tekst naamA, Tekst aspect, T
 
 std::string UurhoekOordeelStringsNl::RefranatieKop() const
 {
-    return "Refranatie (aspect nadert maar planeet wordt retrograde vóór exactheid):";
+    return "Refranatie (het aspect nadert maar telt niet als perfectie):";
 }
 
 std::string UurhoekOordeelStringsNl::RefranatieRegel(Tekst naamA, Tekst naamB, Tekst aspect, double orb,
@@ -628,8 +655,9 @@ std::string UurhoekOordeelStringsNl::ProhibitieRegel(Tekst blokkerendeNaam, Teks
                                                      double orbTotGeblokkeerde, double orbSignificatorenOnderling,
                                                      std::optional<Tekst> moment) const
 {
-    return Plak({"Prohibitie: ", blokkerendeNaam, " bereikt ", Klein(aspect), " met ", geblokkeerdeNaam, " eerder ",
-                 "(", F1(orbTotGeblokkeerde), "° vs ", F1(orbSignificatorenOnderling), "° sig-sig)", Zin(moment), "."});
+    return Plak({"Prohibitie: ", blokkerendeNaam, " maakt eerder een ", Klein(aspect), " met ", geblokkeerdeNaam,
+                 " exact (", F1(orbTotGeblokkeerde), "° tegen ", F1(orbSignificatorenOnderling),
+                 "° tussen de significatoren)", Zin(moment), "."});
 }
 
 std::string UurhoekOordeelStringsNl::FrustratieRegel(Tekst frustrerenderNaam) const
@@ -639,8 +667,8 @@ std::string UurhoekOordeelStringsNl::FrustratieRegel(Tekst frustrerenderNaam) co
 
 std::string UurhoekOordeelStringsNl::WederzijdseReceptieRegel(ReceptieType type, Tekst naamA, Tekst naamB) const
 {
-    return Plak({"Wederzijdse receptie (", ReceptieSoort(type, true), "): ", naamA, " ↔ ", naamB,
-                 " — ook zonder direct aspect perfectie-aanwijzing."});
+    return Plak({"Wederzijdse receptie ", ReceptieSoort(type), ": ", naamA, " ↔ ", naamB,
+                 " — ook zonder direct aspect een getuigenis van perfectie."});
 }
 
 std::string UurhoekOordeelStringsNl::TimingRegel(const TimingIndicatie& indicatie, double graden) const
@@ -751,12 +779,12 @@ std::string UurhoekOordeelStringsNl::GeenContextIndicatoren() const
 
 std::string UurhoekOordeelStringsNl::SectKop() const
 {
-    return "Hayz/sect:";
+    return "Sekte:";
 }
 
 std::string UurhoekOordeelStringsNl::SectRegel(Tekst naam, bool isInSect) const
 {
-    return Plak({"  • ", naam, " is ", isInSect ? "in sect (hayz)" : "uit sect", "."});
+    return Plak({"  • ", naam, " is ", isInSect ? "in sekte" : "uit sekte", "."});
 }
 
 std::string UurhoekOordeelStringsNl::WeegingKop() const
@@ -828,8 +856,8 @@ std::string UurhoekOordeelStringsNl::ZwaarsteBelemmering(Tekst omschrijving, int
 std::string UurhoekOordeelStringsNl::DirectePerfectieConclusie(Tekst naamA, Tekst aspect, Tekst naamB, double orb,
                                                                std::optional<Tekst> moment) const
 {
-    return Plak({"Er is directe perfectie: ", naamA, " nadert een ", aspect, " met ", naamB, " (orb ", F1(orb), "°)",
-                 Zin(moment, ", "), ". ", "Dit is de sterkste aanwijzing dat de zaak tot stand zal komen."});
+    return Plak({"Er is directe perfectie: ", naamA, " nadert een ", Klein(aspect), " met ", naamB, " (orb ", F1(orb),
+                 "°)", Zin(moment, ", "), ". ", "Dit is de sterkste aanwijzing dat de zaak tot stand zal komen."});
 }
 
 std::string UurhoekOordeelStringsNl::GeenDirectePerfectieConclusie() const

@@ -11,6 +11,8 @@
 #include "services/ephemeris/DoorgeefEfemeride.h"
 #include "support/VastleggendeLogger.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <algorithm>
 #include <atomic>
 #include <functional>
@@ -242,6 +244,30 @@ TEST_F(AstrocartografieViewModelTest, CcgDatumSchuifEnAnimatie)
     EXPECT_EQ(vm->CcgDatum(), geboorte.AddYears(120));
     EXPECT_FALSE(vm->CcgSpeelt());
     EXPECT_EQ(vm->CcgSnelheidOpties().front(), QStringLiteral("0,5 d/s"));
+}
+
+// While the cyclocartography plays the map follows it: the computation a tick planned is not
+// put off by the next tick. Before, every tick (each 50 ms) began the wait of 250 ms anew, and
+// nothing was computed until the animation stopped. On the animation's own timers and the real
+// clock: the test waits for the computation to be handed to the pool.
+TEST_F(AstrocartografieViewModelTest, WhileTheCyclocartographyPlaysTheLinesFollowTheDate)
+{
+    auto vm = Maak();
+    vm->SetBronModus(AstrocartografieBronModus::Ccg);
+    vm->Herlaad();
+    pool_.VoerUitEnLever();
+    const LijnenPtr eerste = vm->CcgLijnen();
+    ASSERT_TRUE(eerste);
+    vm->SetCcgSnelheidIndex(3);
+    vm->StartCcg();
+    QElapsedTimer klok;
+    klok.start();
+    while (pool_.Wachtend() == 0 && klok.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_GT(pool_.Wachtend(), 0U);
+    EXPECT_TRUE(vm->CcgSpeelt());
+    pool_.VoerUitEnLever();
+    EXPECT_NE(vm->CcgLijnen(), eerste);
+    vm->StopCcg();
 }
 
 // A selected line stays selected through every new computation (another source, year or

@@ -120,5 +120,28 @@ TEST(ComposietTerugwegTest, ASourceChartAndBackReturnToTheSameCompositeScreen)
     EXPECT_EQ(z.O.Cache->ActieveRadix()->Id, z.Anna->Id) << "the chart it was shown for";
 }
 
+// An error of the source chart (its notes could not be read) is about that chart: back on the
+// composite screen of the other one the status line no longer says it.
+TEST(ComposietTerugwegTest, BackFromASourceChartLeavesItsErrorBehind)
+{
+    Opzet z;
+    auto* scherm = z.Composiet();
+    ASSERT_NE(scherm, nullptr);
+    scherm->openBronkaart2Command()->execute();
+    z.O.Draai();
+    ASSERT_EQ(z.O.ChartScherm()->Kaart()->Id, z.Bert->Id);
+    z.O.Notities->leesFaal = true;
+    z.O.Vm->Commando("toonNotitiesCommand")->execute();
+    z.O.Draai();
+    ASSERT_NE(z.O.ChartScherm(), nullptr) << "the notes did not open";
+    const QString fout = z.O.Vm->statusTekst();
+    ASSERT_NE(fout, QStringLiteral("Gereed"));
+
+    z.O.Vm->Commando("terugNaarVorigeViewCommand")->execute();
+    z.O.Draai();
+    EXPECT_EQ(z.O.Vm->currentView(), scherm);
+    EXPECT_EQ(z.O.Vm->statusTekst(), QStringLiteral("Gereed")) << "not: " << fout.toStdString();
+}
+
 } // namespace
 } // namespace vdv

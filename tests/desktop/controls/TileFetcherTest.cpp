@@ -1,10 +1,12 @@
 // The tile fetcher against a small HTTP server of the test's own on the loopback address
 // (never the internet): what is kept, what is refused, the two-download limit, the
 // time-out and a corrupt disk file; how much of an oversized or endless answer is read, the
-// time limit of a trickling one, the wait of a failed tile and its one log line; and which
-// tile server addresses are accepted, from the fetcher and from the settings.
+// time limit of a trickling one, the wait of a failed tile and its one log line, and the map
+// drawn again when a wait is over (on a clock and timers of the test's own); and which tile
+// server addresses are accepted, from the fetcher and from the settings.
 #include "desktop/controls/wereldkaart/TileFetcher.h"
 
+#include "rendering/wereldkaart/TegelLaag.h"
 #include "rendering/wereldkaart/TegelPng.h"
 #include "rendering/wereldkaart/TileCache.h"
 #include "services/settings/AppSettingsService.h"
@@ -15,6 +17,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPainter>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -201,7 +204,12 @@ protected:
     {
         schijf_ = std::make_shared<TileDiskCache>(map_.string());
         TileFetcher::Opties o{server_.Adres(), schijf_, timeoutMs};
-        o.Nu = [this] { return std::chrono::steady_clock::time_point(std::chrono::seconds(seconden_.load())); };
+        o.Nu = [this] { return Nu(); };
+        // The fetcher's wake-ups come when the test's clock passes them (WachtSeconden).
+        o.Wek = [this](std::chrono::steady_clock::time_point tot, std::function<void()> wek) {
+            std::lock_guard slot(slot_);
+            wekkers_.emplace_back(tot, std::move(wek));
+        };
         o.Waarschuw = [this](std::string_view bericht, std::source_location) {
             std::lock_guard slot(slot_);
             meldingen_.emplace_back(bericht);
@@ -226,7 +234,27 @@ protected:
         if (it == afloop_.end()) return std::nullopt;
         return it->second;
     }
-    void WachtSeconden(std::int64_t s) { seconden_ += s; }
+    std::chrono::steady_clock::time_point Nu() const
+    {
+        return std::chrono::steady_clock::time_point(std::chrono::seconds(seconden_.load()));
+    }
+    // The clock moves on; the wake-ups it passed go off, in their order.
+    void WachtSeconden(std::int64_t s)
+    {
+        seconden_ += s;
+        for (;;) {
+            std::function<void()> wek;
+            {
+                std::lock_guard slot(slot_);
+                const auto it = std::min_element(wekkers_.begin(), wekkers_.end(),
+                                                 [](const auto& a, const auto& b) { return a.first < b.first; });
+                if (it == wekkers_.end() || it->first > Nu()) return;
+                wek = std::move(it->second);
+                wekkers_.erase(it);
+            }
+            wek();
+        }
+    }
 
     TestServer server_;
     fs::path map_;
@@ -235,6 +263,7 @@ protected:
     std::mutex slot_;
     std::vector<std::string> meldingen_;
     std::map<std::tuple<int, int, int>, TileFetcher::Afloop> afloop_;
+    std::vector<std::pair<std::chrono::steady_clock::time_point, std::function<void()>>> wekkers_;
 };
 
 TEST_F(TileFetcherTest, EenPngWordtBewaardZolangDeServerToestaat)
@@ -593,6 +622,136 @@ TEST_F(TileFetcherTest, AServerThatAsksToWaitIsAskedNothingForAnyTileUntilItsTim
         std::lock_guard slot(slot_);
         meldingen_.clear();
     }
+}
+
+// A map at zoom 1 as the program draws it (TegelLaag, the tiles its view shows): a frame only
+// when the fetcher asks for one, never a pan.
+struct Kaart {
+    std::shared_ptr<TileCache> Cache = std::make_shared<TileCache>();
+    std::atomic<int> Gevraagd{0}; // redraws the fetcher asked for
+    int Getekend = 0;             // frames drawn for them
+
+    void Teken(TileFetcher& bron)
+    {
+        QImage beeld(512, 512, QImage::Format_RGB32);
+        QPainter p(&beeld);
+        TegelLaag::Teken(p, 1, 0, 0, 512, 512, Cache, &bron, [this] { ++Gevraagd; });
+    }
+    // The frames the fetcher asked for so far (the control's update()).
+    void TekenGevraagd(TileFetcher& bron)
+    {
+        while (Getekend < Gevraagd) {
+            ++Getekend;
+            Teken(bron);
+        }
+    }
+    int Tegels() const
+    {
+        int n = 0;
+        for (int x = 0; x < 2; ++x)
+            for (int y = 0; y < 2; ++y) n += Cache->Probeer(1, x, y) ? 1 : 0;
+        return n;
+    }
+};
+
+// When a wait is over the map is drawn again and asks for its tiles, without the user moving
+// it: after a server's wait (its Retry-After in seconds or as an HTTP date, for 429 and 503;
+// 30 s for a 429 without one) and after a tile's own back-off. Before, the tiles stayed away
+// until the map was panned or zoomed, and a Retry-After date counted as none.
+TEST_F(TileFetcherTest, WhenTheWaitIsOverTheMapAsksForItsTilesAgainWithoutBeingMoved)
+{
+    const QByteArray png = Png();
+    // Sun, 06 Nov 1994 08:49:37 GMT, and 90 s and 60 s after it (date -u -d @784111867).
+    const QByteArray datum = "Date: Sun, 06 Nov 1994 08:49:37 GMT\r\n";
+    const struct {
+        const char* naam;
+        int status;
+        QByteArray koppen;
+        int seconden;  // until the tiles are asked for again
+        int verzoeken; // asked before that: the two downloads at once, or every tile
+    } gevallen[] = {
+        {"429 with Retry-After in seconds", 429, "Retry-After: 120\r\n", 120, 2},
+        {"503 with Retry-After in seconds", 503, "Retry-After: 120\r\n", 120, 2},
+        {"429 without Retry-After", 429, "", 30, 2},
+        {"429 with a Retry-After date", 429, datum + "Retry-After: Sun, 06 Nov 1994 08:51:07 GMT\r\n", 90, 2},
+        {"503 with a Retry-After date", 503, datum + "Retry-After: Sun, 06 Nov 1994 08:51:07 GMT\r\n", 90, 2},
+        // Against the wall clock (08:49:37) where the server sends no Date.
+        {"429 with a Retry-After date and no Date", 429, "Retry-After: Sun, 06 Nov 1994 08:50:37 GMT\r\n", 60, 2},
+        // A date already past is no wait of the server's; the tiles wait their own 30 s.
+        {"503 with a Retry-After date already past", 503, datum + "Retry-After: Sun, 06 Nov 1994 08:00:00 GMT\r\n", 30,
+         4},
+        {"a tile that is not there (404)", 404, "", 30, 4},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        TestServer server;
+        std::atomic<bool> wacht{true};
+        server.Beantwoord = [&](const QByteArray&) {
+            if (wacht) return Antwoord{g.status, g.koppen, "wait"};
+            return Antwoord{200, "Content-Type: image/png\r\n", png};
+        };
+        auto opties = Opties();
+        opties.BasisAdres = server.Adres();
+        opties.Schijf = nullptr;
+        opties.WandNu = [] { return std::chrono::system_clock::time_point(std::chrono::seconds(784111777)); };
+        auto fetcher = TileFetcher::Maak(std::move(opties));
+        Kaart kaart;
+        kaart.Teken(*fetcher);
+        const auto tegelsWachten = [&] {
+            for (int x = 0; x < 2; ++x)
+                for (int y = 0; y < 2; ++y)
+                    if (kaart.Cache->IsAangevraagd(1, x, y)) return false;
+            return true;
+        };
+        ASSERT_TRUE(WachtOp(tegelsWachten));
+        EXPECT_EQ(server.Verzoeken, g.verzoeken);
+        EXPECT_EQ(kaart.Tegels(), 0);
+        wacht = false;
+
+        // Up to the last second of the wait nothing is asked; a frame drawn meanwhile (the
+        // window resized) asks nothing either.
+        WachtSeconden(g.seconden - 1);
+        kaart.TekenGevraagd(*fetcher);
+        kaart.Teken(*fetcher);
+        EXPECT_EQ(kaart.Gevraagd, 0);
+        EXPECT_EQ(server.Verzoeken, g.verzoeken);
+
+        WachtSeconden(1);
+        ASSERT_TRUE(WachtOp([&] {
+            kaart.TekenGevraagd(*fetcher);
+            return kaart.Tegels() == 4;
+        }));
+        EXPECT_EQ(server.Verzoeken, g.verzoeken + 4);
+        std::lock_guard slot(slot_);
+        meldingen_.clear();
+    }
+}
+
+// The program's own timer (no clock given): a second's Retry-After on the real clock. The two
+// tiles that got the 429 wait 30 s of their own; the other two, which waited for the server
+// only, come once the map was drawn again.
+TEST_F(TileFetcherTest, TheFetchersOwnTimerWakesTheMapWhenTheServersWaitIsOver)
+{
+    const QByteArray png = Png();
+    server_.Beantwoord = [&](const QByteArray&) {
+        if (server_.Verzoeken <= 2) return Antwoord{429, "Retry-After: 1\r\n", "wait"};
+        return Antwoord{200, "Content-Type: image/png\r\n", png};
+    };
+    auto opties = Opties();
+    opties.Nu = {};
+    opties.Wek = {};
+    opties.Schijf = nullptr;
+    auto fetcher = TileFetcher::Maak(std::move(opties));
+    Kaart kaart;
+    kaart.Teken(*fetcher);
+    ASSERT_TRUE(WachtOp(
+        [&] {
+            kaart.TekenGevraagd(*fetcher);
+            return kaart.Tegels() == 2;
+        },
+        30000));
+    EXPECT_GE(kaart.Getekend, 1);
+    EXPECT_EQ(server_.Verzoeken, 4);
 }
 
 // A PNG from the network that does not decode was never on disk: it is not kept, and the log

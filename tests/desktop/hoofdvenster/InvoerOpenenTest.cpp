@@ -1,6 +1,7 @@
 // The main window opens the entry screens: the new-chart command without a kind gives the
 // new person screen, with a kind the chart entry screen of that kind; a chart stored there
 // opens. The birth-data command edits the active chart, which is computed anew after a save.
+#include "core/models/entiteiten/Persoon.h"
 #include "desktop/dialogen/BevestigDialogViewModel.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/invoer/MomentInvoer.h"
@@ -114,6 +115,7 @@ TEST(InvoerOpenen, EditedBirthDataOpenTheChartAgain)
     o.Open(anna);
     ASSERT_TRUE(o.Vm->Commando("bewerktGeboortegegevensInChartCommand")->canExecute());
     o.Vm->Commando("bewerktGeboortegegevensInChartCommand")->execute();
+    o.Draai();
     auto* scherm = qobject_cast<RadixBewerkenViewModel*>(o.Vm->currentView());
     ASSERT_NE(scherm, nullptr);
     scherm->moment()->setTijd(QStringLiteral("07:45"));
@@ -122,6 +124,31 @@ TEST(InvoerOpenen, EditedBirthDataOpenTheChartAgain)
     ASSERT_NE(o.ChartScherm(), nullptr);
     EXPECT_EQ(o.Cache->ActieveKaart()->Kaart()->Id, anna->Id);
     EXPECT_EQ(scherm->moment()->tijd(), QStringLiteral("07:45"));
+}
+
+// A person renamed while the chart is open (in persons management, whose save stores the
+// person and the next read gives the new name) is named so in the birth data editor, from
+// the tool bar and the menu alike.
+TEST(InvoerOpenen, TheBirthDataEditorNamesThePersonAsStoredNow)
+{
+    for (const char* commando : {"bewerktGeboortegegevensInChartCommand", "radixBewerkenCommand"}) {
+        SCOPED_TRACE(commando);
+        HoofdvensterOmgeving o;
+        const auto anna = o.Kaarten.Kaart("Anna");
+        ASSERT_EQ(o.Open(anna), true);
+        // The database hands out a new object at every read: the open chart keeps the one it read.
+        auto hernoemd = std::make_shared<Persoon>(*o.Kaarten.Personen->GetById(anna->PersoonId));
+        hernoemd->Voornaam = "Anna Maria";
+        hernoemd->Tussenvoegsels = "van der";
+        hernoemd->Achternaam = "Berg";
+        o.Kaarten.Personen->Tabel.Voeg(hernoemd);
+
+        o.Vm->Commando(commando)->execute();
+        o.Draai();
+        auto* scherm = qobject_cast<RadixBewerkenViewModel*>(o.Vm->currentView());
+        ASSERT_NE(scherm, nullptr);
+        EXPECT_EQ(scherm->persoonNaam(), QStringLiteral("Anna Maria van der Berg"));
+    }
 }
 
 } // namespace

@@ -265,5 +265,35 @@ TEST(KaartPijplijnTest, AnUnknownBirthTimeIsMarkedOnTheChartScreen)
     EXPECT_FALSE(o.ChartScherm()->isTijdOnbekend());
 }
 
+// A stored composite or Davison chart (kept with the first person) is headed, titled and
+// named to the screens opened from it as its own label says, as the composite screen heads
+// it; a natal chart goes under its person's name.
+TEST(KaartPijplijnTest, ACombinedChartIsShownUnderItsOwnLabel)
+{
+    for (const ChartType type : {ChartType::Composiet, ChartType::Combine}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        HoofdvensterOmgeving o;
+        const auto anna = o.Kaarten.Kaart("Anna");
+        const auto bert = o.Kaarten.Kaart("Bert");
+        const auto c = o.Kaarten.Kaarten->Maak(anna->PersoonId, anna->Id, bert->Id);
+        c->Type = type;
+        c->Label = "Anna + Bert (Composiet)";
+        c->ComposietZodiacSysteem = ZodiacSystem::Tropisch;
+        c->ComposietAyanamsa = Ayanamsa::Lahiri;
+        c->ComposietZodiacOffset = 0.0;
+        c->ComposietHarmonischeFactor = 1;
+        c->ZetBerekening(Lijst<PuntPositie>{PuntPositie{AstroPoint::Zon, 40.0, 0, 1, 1}},
+                         Lijst<HuisCusp>(test::TwaalfCusps(15.0)), 15.0, 285.0);
+        ASSERT_EQ(o.Open(c), true);
+        ASSERT_NE(o.ChartScherm(), nullptr);
+        EXPECT_EQ(o.ChartScherm()->chartTitle(), QStringLiteral("Anna + Bert (Composiet)"));
+        EXPECT_EQ(o.Vm->titel(), QStringLiteral("Sternwald \u2014 Anna + Bert (Composiet)"));
+        EXPECT_EQ(o.Cache->ActievePersoonNaam(), "Anna + Bert (Composiet)");
+
+        ASSERT_EQ(o.Open(anna), true);
+        EXPECT_EQ(o.ChartScherm()->chartTitle(), QStringLiteral("Anna"));
+    }
+}
+
 } // namespace
 } // namespace vdv

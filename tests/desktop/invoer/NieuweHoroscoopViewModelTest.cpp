@@ -13,6 +13,7 @@
 #include "desktop/invoer/soorten/UurhoekSoort.h"
 #include "services/ephemeris/EphemerisService.h"
 #include "services/timezone/TimezoneService.h"
+#include "support/VastePlaatsen.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -47,6 +48,7 @@ struct Opzet : test::InvoerOpzet {
     std::shared_ptr<IEphemerisService> ephemeris;
     DateTimeOffset nu = DateTimeOffset(2026, 12, 27, 12, 0, 0, TimeSpan::Zero());
     std::shared_ptr<const Radix> actief; // the chart shown when the screen opens
+    std::shared_ptr<IGeoService> geo;    // null: no places database
     std::unique_ptr<NieuweHoroscoopViewModel> vm;
 
     std::shared_ptr<Persoon> Persoon_(const std::string& voornaam, const std::string& achternaam,
@@ -66,6 +68,7 @@ struct Opzet : test::InvoerOpzet {
         d.Kaarten = kaarten;
         if (metMappen) d.Mappen = mappen;
         d.Tijdzones = std::make_shared<TimezoneService>();
+        d.Geo = geo;
         d.Ephemeris = ephemeris;
         d.Pincode = pincodes;
         d.Sessie = sessie;
@@ -161,6 +164,35 @@ TEST(NieuweHoroscoopActief, EveryKindPreselectsTheActiveChartsPersonAndWhereItAs
             EXPECT_TRUE(vm.plaats()->gekozen());
         }
         EXPECT_TRUE(vm.opslaanCommand()->canExecute()) << "nothing left to choose";
+    }
+}
+
+// A chart kept in local mean time stores no zone. A horary chart or a return of today cast
+// from it reads its moment by the zone of its place, found as the nearest place of the places
+// database; a progression's moment near the birth keeps the chart's own local mean time.
+TEST(NieuweHoroscoopActief, AChartWithoutAZoneLendsItsPlaceTheZoneOfThePlacesDatabase)
+{
+    for (const ChartType type : {ChartType::Horary, ChartType::ZonneReturn}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Opzet o;
+        auto plaatsen = std::make_shared<test::VastePlaatsen>();
+        plaatsen->Dichtstbij = test::InvoerPlaats("Ulm", "DE", "Europe/Berlin", 48.39841, 9.99155);
+        o.geo = plaatsen;
+        const auto einstein = o.Persoon_("Albert", "Einstein");
+        auto natal = Geboorte(einstein->Id, DateTimeOffset(1879, 3, 14, 10, 50, 4, TimeSpan::Zero()));
+        natal->TijdzoneId = "";
+        natal->Latitude = 48.4;
+        natal->Longitude = 9.9833;
+        natal->Plaatsnaam = "Ulm";
+        o.kaarten->Tabel.Voeg(natal);
+        o.actief = natal;
+        auto& vm = o.Maak(type);
+        ASSERT_TRUE(vm.plaats()->Plaats());
+        EXPECT_EQ(vm.moment()->tijdBasis(), MomentInvoer::TijdBasis::Lmt) << "until the zone is found";
+        o.Klaar();
+        EXPECT_EQ(vm.moment()->tijdzoneId(), QStringLiteral("Europe/Berlin"));
+        EXPECT_EQ(vm.moment()->tijdBasis(), MomentInvoer::TijdBasis::Zone);
+        EXPECT_DOUBLE_EQ(vm.plaats()->Plaats()->Longitude, 9.9833) << "the chart's own coordinates stay";
     }
 }
 
@@ -528,10 +560,43 @@ TEST(NieuweHoroscoopInvoer, ABlankZoneIsLocalMeanTimeAtTheLongitude)
     vm.KiesPlaats(Plaats("", 15.0));
     vm.moment()->setDatum(QDate(2024, 5, 1));
     vm.moment()->setTijd(QStringLiteral("12:00"));
-    EXPECT_TRUE(vm.moment()->tijdzoneAfkorting().isEmpty());
+    EXPECT_EQ(vm.moment()->tijdzoneAfkorting(), QStringLiteral("LMT"));
+    EXPECT_EQ(vm.moment()->utcOffsetTekst(), QStringLiteral("+01:00"));
     const auto r = o.SlaOp();
     ASSERT_TRUE(r);
     EXPECT_EQ(r->GeboorteTijdUtc.UtcDateTime(), DateTime(2024, 5, 1, 11, 0, 0, DateTimeKind::Utc));
+    EXPECT_EQ(r->TijdzoneId, "");
+}
+
+// An offset with seconds, as the form fills it in for Prague Mean Time (zdump -v
+// Europe/Prague: +0:57:44 until October 1891), saves the instant to the second: 14 March 1880
+// 11:30 - 0:57:44 = 10:32:16 UT, kept with the offset in whole minutes as the zone's own path
+// keeps it. Typed by hand, the place's own mean time (16.6 E: +1:06:24) gives 10:23:36 UT.
+TEST(NieuweHoroscoopInvoer, ATypedOffsetWithSecondsSavesTheExactInstant)
+{
+    struct Geval {
+        const char* getypt; // none: as the form fills it in
+        DateTime ut;
+        TimeSpan offset;
+    };
+    for (const Geval& g :
+         {Geval{nullptr, DateTime(1880, 3, 14, 10, 32, 16, DateTimeKind::Utc), TimeSpan::FromMinutes(57)},
+          Geval{"+01:06:24", DateTime(1880, 3, 14, 10, 23, 36, DateTimeKind::Utc), TimeSpan::FromMinutes(66)}}) {
+        SCOPED_TRACE(g.getypt != nullptr ? g.getypt : "as filled in");
+        Opzet o;
+        auto& vm = o.MetAnna(ChartType::Horary);
+        vm.KiesPlaats(test::InvoerPlaats("Brno", "CZ", "Europe/Prague", 49.2, 16.6));
+        vm.moment()->setDatum(QDate(1880, 3, 14));
+        vm.moment()->setTijd(QStringLiteral("11:30"));
+        vm.moment()->setBewerkOffsetHandmatig(true);
+        EXPECT_EQ(vm.moment()->utcOffsetTekst(), QStringLiteral("+00:57:44"));
+        if (g.getypt != nullptr) vm.moment()->setUtcOffsetTekst(QString::fromLatin1(g.getypt));
+        const auto r = o.SlaOp();
+        ASSERT_TRUE(r) << vm.foutmelding().toStdString();
+        EXPECT_EQ(r->GeboorteTijdUtc.UtcDateTime(), g.ut);
+        EXPECT_EQ(r->GeboorteTijdUtc.Offset(), g.offset);
+        EXPECT_EQ(r->TijdzoneId, "Europe/Prague");
+    }
 }
 
 TEST(NieuweHoroscoopInvoer, ALabelTypedByTheUserStaysUntilItIsReset)

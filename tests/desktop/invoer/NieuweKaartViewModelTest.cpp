@@ -7,6 +7,7 @@
 #include "desktop/invoer/InvoerOpzet.h"
 #include "services/timezone/TimezoneService.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -147,8 +148,68 @@ TEST(NieuweKaartOpslaan, AnUnknownZoneFailsBeforeAnythingIsStored)
     vm.KiesPlaats(plaats);
     vm.opslaanCommand()->execute();
     EXPECT_EQ(o.pool.Wachtend(), 0u);
-    EXPECT_EQ(vm.foutmelding(), FoutTekst(&IAppStrings::FoutKaartOpslaan).Tekst());
+    // The zone is named, in the user's words.
+    EXPECT_EQ(vm.foutmelding().toStdString(),
+              "De horoscoop kon niet worden opgeslagen: de tijdzone “Europe/Atlantis” is onbekend.");
     EXPECT_TRUE(o.personen->GetAll().empty());
+}
+
+// The birth time of Brno (16.6 E) on 14 March 1880, 11:30, on each basis: zdump -v
+// Europe/Prague gives Prague Mean Time then, +0:57:44 (11:30 is 10:32:16 UT); the place's own
+// mean time is 16.6 x 240 s = +1:06:24 (10:23:36 UT). The word on the city's mean time stands
+// until the user takes the place's own; a chart of local mean time keeps no zone. Before a
+// place is chosen there is no mean time of its own to name (the form's zone, Amsterdam, then
+// kept AMT, +0:19:32).
+TEST(NieuweKaartTijd, TheBirthTimeIsReadOnTheBasisChosenAndNothingChangesUnlessChosen)
+{
+    {
+        Opzet o;
+        auto& vm = o.Maak();
+        vm.moment()->setDatum(QDate(1880, 3, 14));
+        EXPECT_EQ(vm.moment()->utcOffsetTekst(), QStringLiteral("+00:19:32"));
+        EXPECT_TRUE(vm.moment()->stadstijdMelding().isEmpty());
+        vm.KiesPlaats(test::InvoerPlaats("Brno", "CZ", "Europe/Prague", 49.2, 16.6));
+        EXPECT_FALSE(vm.moment()->stadstijdMelding().isEmpty());
+    }
+
+    using Basis = MomentInvoer::TijdBasis;
+    struct Geval {
+        const char* waarom;
+        std::function<void(MomentInvoer&)> kies;
+        DateTime ut;
+        TimeSpan offset;
+        const char* zone;
+    };
+    const std::vector<Geval> gevallen = {
+        {"left as it is", [](MomentInvoer&) {}, DateTime(1880, 3, 14, 10, 32, 16, DateTimeKind::Utc),
+         TimeSpan::FromMinutes(57), "Europe/Prague"},
+        {"the place's own mean time", [](MomentInvoer& m) { m.gebruikLmtCommand()->execute(); },
+         DateTime(1880, 3, 14, 10, 23, 36, DateTimeKind::Utc), TimeSpan::Zero(), ""},
+        // The offset the form fills in, with its seconds, typed as it stands.
+        {"the zone's offset typed",
+         [](MomentInvoer& m) {
+             m.setTijdBasis(Basis::Offset);
+             EXPECT_EQ(m.utcOffsetTekst(), QStringLiteral("+00:57:44"));
+         },
+         DateTime(1880, 3, 14, 10, 32, 16, DateTimeKind::Utc), TimeSpan::FromMinutes(57), "Europe/Prague"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.waarom);
+        Opzet o;
+        auto& vm = o.Ingevuld();
+        vm.KiesPlaats(test::InvoerPlaats("Brno", "CZ", "Europe/Prague", 49.2, 16.6));
+        vm.moment()->setDatum(QDate(1880, 3, 14));
+        vm.moment()->setTijd(QStringLiteral("11:30"));
+        EXPECT_FALSE(vm.moment()->stadstijdMelding().isEmpty());
+        g.kies(*vm.moment());
+        vm.opslaanCommand()->execute();
+        o.pool.VoerUitEnLever();
+        ASSERT_EQ(o.opgeslagen.size(), 1u) << vm.foutmelding().toStdString();
+        const Radix& r = *o.opgeslagen[0];
+        EXPECT_EQ(r.GeboorteTijdUtc.UtcDateTime(), g.ut);
+        EXPECT_EQ(r.GeboorteTijdUtc.Offset(), g.offset);
+        EXPECT_EQ(r.TijdzoneId, g.zone);
+    }
 }
 
 TEST(NieuweKaartOpslaan, SavingNeedsANameAFolderAPlaceAndATimeThatReads)

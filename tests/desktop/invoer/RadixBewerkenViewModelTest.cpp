@@ -161,8 +161,87 @@ TEST(RadixBewerken, AHandMadeOffsetSurvivesAChangeOfDate)
     EXPECT_EQ(vm.moment()->utcOffsetTekst(), QStringLiteral("+00:20"));
     EXPECT_TRUE(vm.moment()->tijdzoneAfkorting().isEmpty());
     vm.moment()->setDatum(QDate(1990, 6, 22));
+    // A place in another zone reads the time by that zone's rule; the stored zone brings
+    // the stored offset back.
+    vm.KiesPlaats(Plaats("New York", "", "America/New_York", 40.71, -74.01));
+    EXPECT_EQ(vm.moment()->tijdBasis(), MomentInvoer::TijdBasis::Zone);
+    EXPECT_EQ(vm.moment()->utcOffsetTekst(), QStringLiteral("-04:00"));
+    vm.KiesPlaats(Plaats("Utrecht", "NL", "Europe/Amsterdam", 52.09, 5.12));
+    EXPECT_EQ(vm.moment()->tijdBasis(), MomentInvoer::TijdBasis::Offset);
     o.SlaOp();
     EXPECT_EQ(o.kaart->GeboorteTijdUtc, DateTimeOffset(1990, 6, 22, 10, 0, 0, TimeSpan::FromMinutes(20)));
+}
+
+// Three charts of Brno (16.6 E) on 14 March 1880 at 11:30, stored as the entry forms store
+// them: on local mean time (16.6 x 240 s = +1:06:24, 10:23:36 UT, no zone), on the zone's rule
+// (zdump -v Europe/Prague: PMT +0:57:44, 10:32:16 UT, kept +00:57) and with the place's mean
+// time typed as an offset (10:23:36 UT, kept in whole minutes, +01:06). Each opens on its own
+// basis, an unchanged save keeps its instant, and a day later is the same instant a day on.
+TEST(RadixBewerken, EveryBasisComesBackAndAStoredInstantIsNeverMoved)
+{
+    using Basis = MomentInvoer::TijdBasis;
+    const DateTimeOffset lmt(1880, 3, 14, 10, 23, 36, TimeSpan::Zero());
+    struct Geval {
+        const char* waarom;
+        const char* zone;
+        DateTimeOffset bewaard;
+        Basis basis;
+        const char* tijd;
+        const char* offset;
+    };
+    const std::vector<Geval> gevallen = {
+        {"local mean time", "", lmt, Basis::Lmt, "11:30", "+01:06:24"},
+        {"the zone's rule", "Europe/Prague",
+         DateTimeOffset(1880, 3, 14, 10, 32, 16, TimeSpan::Zero()).ToOffset(TimeSpan::FromMinutes(57)), Basis::Zone,
+         "11:30", "+00:57:44"},
+        // The seconds of the typed offset live in the instant only: the form shows the clock
+        // of the offset kept, 10:23:36 + 1:06 = 11:29:36.
+        {"a typed offset with seconds", "Europe/Prague", lmt.ToOffset(TimeSpan::FromMinutes(66)), Basis::Offset,
+         "11:29:36", "+01:06"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.waarom);
+        for (const bool dagLater : {false, true}) {
+            Opzet o;
+            o.kaart->TijdzoneId = g.zone;
+            o.kaart->Latitude = 49.2;
+            o.kaart->Longitude = 16.6;
+            o.kaart->Plaatsnaam = "Brno";
+            o.kaart->GeboorteTijdUtc = g.bewaard;
+            auto& vm = o.Maak();
+            EXPECT_EQ(vm.moment()->tijdBasis(), g.basis);
+            EXPECT_EQ(vm.moment()->tijd(), QString::fromLatin1(g.tijd));
+            EXPECT_EQ(vm.moment()->utcOffsetTekst(), QString::fromLatin1(g.offset));
+            if (dagLater) vm.moment()->setDatum(QDate(1880, 3, 15));
+            o.SlaOp();
+            ASSERT_EQ(o.opgeslagen.size(), 1u);
+            EXPECT_EQ(o.kaart->GeboorteTijdUtc, g.bewaard + TimeSpan::FromDays(dagLater ? 1 : 0));
+            EXPECT_EQ(o.kaart->GeboorteTijdUtc.Offset(), g.bewaard.Offset());
+            EXPECT_EQ(o.kaart->TijdzoneId, g.zone);
+        }
+    }
+}
+
+// The chart on the zone's rule above: the form names Prague Mean Time beside Brno's own mean
+// time, and only the user's choice reads the wall time anew on the latter.
+TEST(RadixBewerken, ACitysMeanTimeIsNamedAndOnlyTheUsersChoiceTakesThePlacesOwn)
+{
+    for (const bool kiest : {false, true}) {
+        Opzet o;
+        o.kaart->TijdzoneId = "Europe/Prague";
+        o.kaart->Longitude = 16.6;
+        o.kaart->GeboorteTijdUtc =
+            DateTimeOffset(1880, 3, 14, 10, 32, 16, TimeSpan::Zero()).ToOffset(TimeSpan::FromMinutes(57));
+        auto& vm = o.Maak();
+        EXPECT_TRUE(vm.moment()->stadstijdMelding().contains(QStringLiteral("11:30 PMT is 10:32:16 UTC")))
+            << vm.moment()->stadstijdMelding().toStdString();
+        if (kiest) vm.moment()->gebruikLmtCommand()->execute();
+        o.SlaOp();
+        ASSERT_EQ(o.opgeslagen.size(), 1u);
+        EXPECT_EQ(o.kaart->GeboorteTijdUtc.UtcDateTime(), kiest ? DateTime(1880, 3, 14, 10, 23, 36, DateTimeKind::Utc)
+                                                                : DateTime(1880, 3, 14, 10, 32, 16, DateTimeKind::Utc));
+        EXPECT_EQ(o.kaart->TijdzoneId, kiest ? "" : "Europe/Prague");
+    }
 }
 
 TEST(RadixBewerken, AFailedStoreLeavesTheSharedChartAsItWas)

@@ -196,6 +196,24 @@ TEST(LevenslijnLabelTest, EachKindHasItsLabelInEveryLanguage)
     EXPECT_THROW(LevenslijnRij::TypeNaam(static_cast<T>(32), Teksten()), ArgumentBuitenBereikFout);
 }
 
+// The type column and the label column write an aspect of a slow planet to itself in the
+// same words: the label begins with the type's name ("Saturnus oppositie Saturnus" in both,
+// not "opposiet" in one of them).
+TEST(LevenslijnLabelTest, TheLabelWritesTheAspectAsTheTypeDoes)
+{
+    for (const char* taal : {"nl", "en", "de", "fr"}) {
+        test::Taal t(taal);
+        for (const T type : {T::SaturnKwadrant, T::SaturnOppositie, T::UranusKwadrant, T::UranusOppositie,
+                             T::NodalOppositie, T::PlutoKwadrant, T::PlutoDriehoek, T::NeptunusKwadrant}) {
+            for (const std::int32_t ordinaal : {1, 2}) {
+                const std::string naam = LevenslijnRij::TypeNaam(type, Teksten()).toStdString();
+                const std::string label = LevenslijnLabelContent::Voor(Mijlpaal(type, 30, ordinaal, 30), Teksten());
+                EXPECT_EQ(label.rfind(naam, 0), 0u) << taal << ": " << naam << " | " << label;
+            }
+        }
+    }
+}
+
 TEST(LevenslijnThemaTest, ThemesFollowTheOrdinalTheRulerAndTheExactLanguageCode)
 {
     EXPECT_EQ(LevenslijnThemaContent::Voor(T::JupiterReturn, 7, A::Jupiter, "en"), "Growth and new opportunities");

@@ -10,12 +10,15 @@
 #include "desktop/controls/KompasAchtergrond.h"
 #include "desktop/controls/LocalSpaceKompasControl.h"
 #include "desktop/dialogen/BestandKiesDialogViewModel.h"
+#include "desktop/diensten/DialogOwner.h"
 #include "desktop/kit/Command.h"
+#include "desktop/shell/QmlDialogHost.h"
 #include "desktop/support/GescripteDialogHost.h"
 #include "desktop/support/HandmatigeUitvoerder.h"
 #include "desktop/support/Kaart1990.h"
 #include "desktop/support/Taal.h"
 #include "localization/LocalizationService.h"
+#include "pdf/PdfTestSupport.h"
 #include "services/ephemeris/EphemerisService.h"
 #include "services/ephemeris/SwetestUitvoer.h"
 #include "services/localspace/LocalSpaceLijnBerekening.h"
@@ -24,13 +27,19 @@
 #include "support/VastleggendeLogger.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSizeF>
+#include <QTest>
 #include <QUrl>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <regex>
 
 namespace vdv {
 namespace {
@@ -68,14 +77,15 @@ protected:
     }
 
     std::unique_ptr<LocalSpaceViewModel> Maak(std::shared_ptr<ILocalSpaceLijnBerekening> lijnen = nullptr,
-                                              std::shared_ptr<IEphemerisService> ephemeris = nullptr)
+                                              std::shared_ptr<IEphemerisService> ephemeris = nullptr,
+                                              IDialogHost* dialogen = nullptr)
     {
         LocalSpaceViewModel::Argumenten a;
         a.Ephemeris = ephemeris ? std::move(ephemeris) : ephemeris_;
         a.LijnBerekening = lijnen ? std::move(lijnen) : std::make_shared<LocalSpaceLijnBerekening>();
         a.Kaart = kaart_;
         a.Posities = posities_;
-        a.Dialogen = &host_;
+        a.Dialogen = dialogen != nullptr ? dialogen : &host_;
         a.Logger = logger_;
         a.OpenBestand = [this](const std::string& pad) {
             geopend_.push_back(pad);
@@ -407,7 +417,8 @@ TEST_F(LocalSpaceScherm, MisluktExportLaatBestandStaanEnNoemtBestandsnaam)
     };
     vm->OpslaanKompasCommand()->execute(QSizeF(300, 300));
     pool_.VoerUitTotRust();
-    EXPECT_EQ(vm->foutmelding().toStdString(), "Exporting the compass failed.");
+    // Why, in the user's words: the file and the system's reason.
+    EXPECT_EQ(vm->foutmelding().toStdString(), "kompas.png could not be saved: the folder does not exist.");
     EXPECT_FALSE(vm->IsExporteren());
     const auto regels = logger_->Met("ERROR", "[LocalSpace] Kompas opslaan mislukt: ");
     ASSERT_EQ(regels.size(), 1U);
@@ -434,6 +445,48 @@ TEST_F(LocalSpaceScherm, PdfExportSchrijftEenPaginaEnOpentHem)
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
     EXPECT_EQ(geopend_, std::vector<std::string>{doel});
     EXPECT_FALSE(std::filesystem::exists(doel + ".tmp"));
+}
+
+// As the user saves it: PDF… opens the program's file dialog, a name typed into its field is
+// saved with the kind's extension in the folder on show, and the document's title (what a
+// reader's window shows) is the person, as poppler's pdfinfo reads it.
+TEST_F(LocalSpaceScherm, TheCompassPdfIsSavedUnderTheTypedNameWithThePersonAsItsTitle)
+{
+    test::Taal taal("en");
+    test::TijdelijkeMap map;
+    QQuickWindow hoofd;
+    hoofd.setGeometry(40, 30, 1200, 800);
+    hoofd.show();
+    DialogOwner::ZetHoofdvenster(&hoofd);
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QmlDialogHost echt(engine);
+    auto vm = Maak(nullptr, nullptr, &echt);
+    vm->Herbereken();
+    pool_.VoerUitTotRust();
+    vm->PdfKompasCommand()->execute(QSizeF(500, 400));
+    auto* kiezer = qobject_cast<QQuickWindow*>(QGuiApplication::modalWindow());
+    ASSERT_NE(kiezer, nullptr);
+    auto* naam = kiezer->findChild<QQuickItem*>(QStringLiteral("NaamVeld"));
+    ASSERT_NE(naam, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(kiezer));
+    kiezer->requestActivate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return naam->hasActiveFocus(); }));
+    QTest::keyClick(kiezer, Qt::Key_A, Qt::ControlModifier);
+    const std::filesystem::path praktijk = map.Pad() / "praktijk";
+    std::filesystem::create_directories(praktijk);
+    for (const char teken : praktijk.string() + "/kompas Anna") QTest::keyClick(kiezer, teken);
+    QTest::keyClick(kiezer, Qt::Key_Return);
+    pool_.VoerUitTotRust();
+    DialogOwner::ZetHoofdvenster(nullptr);
+    const std::string doel = (praktijk / "kompas Anna.pdf").string();
+    ASSERT_EQ(geopend_, std::vector<std::string>{doel}) << vm->foutmelding().toStdString();
+    EXPECT_EQ(vm->StatusTekst().toStdString(), "Compass saved: " + doel);
+    const auto info = pdf::test::Run("pdfinfo " + pdf::test::Quoted(doel));
+    ASSERT_EQ(info.ExitCode, 0) << info.Output;
+    std::smatch titel;
+    ASSERT_TRUE(std::regex_search(info.Output, titel, std::regex("Title: +([^\\n]*)"))) << info.Output;
+    EXPECT_EQ(titel[1].str(), "Anna/Piet\\Test") << info.Output;
 }
 
 TEST_F(LocalSpaceScherm, GeannuleerdeDialoogSchrijftNiets)

@@ -30,12 +30,17 @@ namespace fs = std::filesystem;
 
 constexpr int Wacht = 30000;
 
-// The open picker answers what the test says.
+// The open picker answers what the test says, and keeps the kinds of file it was asked for.
 class KiezendPlatform final : public DoorgeefPlatformService {
 public:
     using DoorgeefPlatformService::DoorgeefPlatformService;
     std::optional<std::string> Open;
-    std::optional<std::string> PickFile(std::string_view, const std::vector<std::string>&) override { return Open; }
+    std::vector<std::string> Extensies;
+    std::optional<std::string> PickFile(std::string_view, const std::vector<std::string>& extensies) override
+    {
+        Extensies = extensies;
+        return Open;
+    }
 };
 
 std::string Bytes(const std::string& pad)
@@ -124,6 +129,42 @@ TEST(HerstelUitBestandTest, AnExportedCopyElsewhereIsRestoredAndAHostileOneRefus
               "without its person, for example). Nothing was restored.");
     SqliteVerbindingsPool::Gedeeld().LeegAlles();
     EXPECT_TRUE(Bytes(live) == bytes) << "the live file changed";
+    EXPECT_EQ(Voornamen(*personen), std::vector<std::string>{"Anna"});
+}
+
+// A copy kept under a name of the user's own ("praktijk.sqlite") is offered by the picker,
+// which shows every file as well as the backups' kind, and restores like any other.
+TEST(HerstelUitBestandTest, ACopyUnderAnyNameIsOfferedAndRestored)
+{
+    test::Taal en("en");
+    test::TijdelijkeMap home;
+    auto opstart = testhulp::StartProgrammaDiensten(home.Pad());
+    auto personen = opstart.Diensten->Geef<IPersonRepository>();
+    auto anna = std::make_shared<Persoon>();
+    anna->Voornaam = "Anna";
+    personen->Add(anna);
+    const std::string kopie = (home.Pad() / "praktijk.sqlite").string();
+    opstart.Diensten->Geef<IBackupService>()->ExporteerNaar(kopie);
+    auto bert = std::make_shared<Persoon>();
+    bert->Voornaam = "Bert";
+    personen->Add(bert);
+
+    auto platform = std::make_shared<KiezendPlatform>(opstart.Platform);
+    platform->Open = kopie;
+    testhulp::GescripteDialogHost dialogen;
+    auto d = BackupEnHerstelDialogViewModel::Diensten::Uit(*opstart.Diensten, dialogen, WerkPool::Gedeeld(), false);
+    d.Platform = platform;
+    BackupEnHerstelDialogViewModel dialoog(std::move(d));
+    dialoog.herstelBestandCommand()->execute();
+    BevestigDialogViewModel* vraag = nullptr;
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return (vraag = dialogen.Laatste<BevestigDialogViewModel>()) != nullptr; }, Wacht));
+    EXPECT_EQ(platform->Extensies, (std::vector<std::string>{"db", "*"}));
+    vraag->ja();
+    BerichtDialogViewModel* melding = nullptr;
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return (melding = dialogen.Laatste<BerichtDialogViewModel>()) != nullptr; }, Wacht));
+    EXPECT_EQ(melding->bericht(), QStringLiteral("Database restored. Your data has been updated."));
     EXPECT_EQ(Voornamen(*personen), std::vector<std::string>{"Anna"});
 }
 

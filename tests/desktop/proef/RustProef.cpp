@@ -6,9 +6,12 @@
 // seconds after its window was exposed on (VDV_RUST_OPWARMEN, default 5), it reports the
 // processor time of all its threads per second of the clock, its frames per second, and the
 // processor time per thread (by name, digits dropped: the llvmpipe threads of the software
-// GL driver together), over `seconds`; then the medians and the program's ratio to the
-// window. Processor time is less swayed by a loaded machine than the time on the clock, but
-// not free of it: compare figures of one run.
+// GL driver together), over `seconds`, and the machine's load average when it ended; then the
+// medians and the program's ratio to the window, with the range of the rounds' own ratios, the
+// window's own processor time per second beside it and the load averages over the run.
+// Processor time is less swayed by a loaded machine than the time on the clock, but not free
+// of it: a load average well above zero, or a window that costs more than it does on a quiet
+// machine, says the ratio is that of a loaded run. Compare figures of one run.
 //
 //   vdv_rust_proef [rounds] [seconds] [WxH]
 //   (default 3 rounds of 60 seconds, the window at 1280x800; under Xvfb:
@@ -23,7 +26,9 @@
 
 #include <QtQml/QQmlExtensionPlugin>
 #include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <string>
 #include <sys/wait.h>
 #include <vector>
 
@@ -93,6 +98,16 @@ double Mediaan(std::vector<double> v)
     return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
+// The machine's load averages over 1, 5 and 15 minutes ("1.02 0.87 0.55"), or "?".
+std::string Belasting()
+{
+    double g[3];
+    if (::getloadavg(g, 3) != 3) return "?";
+    char tekst[64];
+    std::snprintf(tekst, sizeof tekst, "%.2f %.2f %.2f", g[0], g[1], g[2]);
+    return tekst;
+}
+
 void Toon(const char* naam, const Meting& m)
 {
     std::printf("%-10s %7.2f ms processor per second  %5.2f frames per second  threads:", naam, m.ms, m.frames);
@@ -126,6 +141,7 @@ int main(int argc, char** argv)
     const int seconden = argc > 2 ? std::max(1, std::atoi(argv[2])) : 60;
     ::setenv("VDV_LEEG_MAAT", argc > 3 ? argv[3] : "1280x800", 1);
 
+    const std::string belastingVooraf = Belasting();
     const char* soorten[2] = {"leegklok", "programma"};
     std::vector<double> ms[2], frames[2];
     std::map<std::string, std::vector<double>> draden[2];
@@ -136,6 +152,7 @@ int main(int argc, char** argv)
             const Meting m = Start((s == 0 ? leeg : exe).string(), soorten[s], sjabloon, seconden);
             fs::remove_all(sjabloon, ec);
             Toon(soorten[s], m);
+            std::printf("           load average %s\n", Belasting().c_str());
             if (m.ms < 0) return 1;
             ms[s].push_back(m.ms);
             frames[s].push_back(m.frames);
@@ -153,7 +170,14 @@ int main(int argc, char** argv)
         std::printf("  ");
         Toon(soorten[s], m);
     }
-    std::printf("program against leegklok: %.2f x the processor time per second, %.2f x the frames\n",
-                Mediaan(ms[1]) / Mediaan(ms[0]), Mediaan(frames[1]) / Mediaan(frames[0]));
+    // The ratio of each round (the program against the window that ran just before it).
+    std::vector<double> verhoudingen;
+    for (int r = 0; r < rondes; ++r) verhoudingen.push_back(ms[1][r] / ms[0][r]);
+    std::printf("program against leegklok: %.2f x [%.2f..%.2f] the processor time per second (leegklok itself %.2f ms "
+                "per second), %.2f x the frames\n",
+                Mediaan(ms[1]) / Mediaan(ms[0]), *std::min_element(verhoudingen.begin(), verhoudingen.end()),
+                *std::max_element(verhoudingen.begin(), verhoudingen.end()), Mediaan(ms[0]),
+                Mediaan(frames[1]) / Mediaan(frames[0]));
+    std::printf("load average (1, 5, 15 minutes): %s before, %s after\n", belastingVooraf.c_str(), Belasting().c_str());
     return 0;
 }

@@ -10,14 +10,22 @@
 //   VDV_NOTITIE    when set, the title of a note it first adds to that chart on its notes
 //                  screen (a change of the database, so the exit backup writes its copy)
 //
-// It writes on standard error "einde: zoekt" once the search has run for a while (and, for
-// venster and menu, ends the program right after), or "einde: mislukt: <why>" when it could
+// The search lasts until the program ends, however fast the machine: the program computes
+// through an ephemeris service of the hand's (VasthoudendeEfemeride) that, from the moment the
+// hand starts the search, holds every call that can be stopped until it is stopped, by the end
+// of the program or by a newer run of the same screen. A quit that does not stop the running
+// search therefore never ends the program.
+//
+// It writes on standard error "einde: zoekt" once the search has been held for a moment (and,
+// for venster and menu, ends the program right after), or "einde: mislukt: <why>" when it could
 // not get that far; the program then ends by itself. Its last line, "einde: weg", comes once
 // main has returned and every static the run made is gone, just before the process ends
 // (and before a leak sanitizer, when there is one, scans what is left).
+#include "composition/ServiceContainer.h"
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
 #include "desktop/kit/Command.h"
 #include "desktop/shell/Program.h"
+#include "support/OnderscheppendeEfemeride.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -26,11 +34,16 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <stop_token>
 #include <string>
 
 Q_IMPORT_QML_PLUGIN(VededuveziPlugin)
@@ -39,6 +52,36 @@ namespace vdv {
 namespace {
 
 using Klok = std::chrono::steady_clock;
+
+// Once told to hold, every call that can be stopped waits until it is stopped and then goes on
+// to the real service (which, stopped, ends it as it ends a stopped search).
+class VasthoudendeEfemeride final : public test::OnderscheppendeEfemeride {
+public:
+    using OnderscheppendeEfemeride::OnderscheppendeEfemeride;
+
+    void Houd() { houd_ = true; }
+    // The calls held at this moment.
+    int Vastgehouden() const { return vastgehouden_.load(); }
+
+protected:
+    void Voor(const char*, const std::stop_token& ct) override
+    {
+        if (!houd_ || !ct.stop_possible()) return;
+        ++vastgehouden_;
+        std::mutex slot;
+        std::unique_lock vast(slot);
+        std::condition_variable_any wacht;
+        wacht.wait(vast, ct, [] { return false; });
+        --vastgehouden_;
+    }
+
+private:
+    std::atomic<bool> houd_ = false;
+    std::atomic<int> vastgehouden_ = 0;
+};
+
+// The program's, once its services are registered (weak: the program's services go with it).
+std::weak_ptr<VasthoudendeEfemeride> efemeride;
 
 std::string Omgeving(const char* naam)
 {
@@ -152,8 +195,11 @@ private:
 
     void Stap()
     {
-        if (Klok::now() - begin_ > std::chrono::seconds(90))
-            return Mislukt("niet op tijd, in stap " + std::to_string(stap_));
+        if (Klok::now() - begin_ > std::chrono::seconds(90)) {
+            const auto vast = efemeride.lock();
+            return Mislukt("niet op tijd, in stap " + std::to_string(stap_) +
+                           " (vastgehouden: " + std::to_string(vast ? vast->Vastgehouden() : -1) + ")");
+        }
         if (zoektocht_.Commando == nullptr) return Mislukt("onbekende zoektocht");
         MainWindowViewModel* vm = Vm();
         if (vm == nullptr) return;
@@ -180,29 +226,36 @@ private:
             }
             return;
         case 3: {
-            // The screen, once it is there; the search started there unless it runs already.
+            // The screen, once it is there; from now on its searches are held, and the search is
+            // started there.
             QObject* scherm = vm->currentView();
             if (scherm != nullptr && !Is(scherm, "ChartViewModel")) scherm_ = scherm;
-            if (!bezig()) {
-                // A screen may start its work a moment after the change (300 ms): it is given
-                // a second and a half before the start is made again.
-                if (!scherm_ || vm->isBezig() || Klok::now() - gestart_ < std::chrono::milliseconds(1500)) return;
-                gestart_ = Klok::now();
-                zoektocht_.Start(scherm_);
-                if (!bezig()) return;
-            }
-            bezigSinds_ = Klok::now();
+            const auto vast = efemeride.lock();
+            if (!vast) return Mislukt("geen vasthoudende efemeride");
+            // A screen may start its work a moment after the change (300 ms): it is given a
+            // second and a half before the start is made again.
+            if (!scherm_ || vm->isBezig() || Klok::now() - gestart_ < std::chrono::milliseconds(1500)) return;
+            vast->Houd();
+            gestart_ = Klok::now();
+            zoektocht_.Start(scherm_);
             stap_ = 4;
             return;
         }
-        case 4:
-            if (!bezig()) {
-                // Done before its time came (a year of transits takes a moment): once more.
-                if (++pogingen_ == 20) return Mislukt("de zoektocht was steeds al klaar");
+        case 4: {
+            // Held: the search runs until the program ends it. A run the screen began before the
+            // hold (the life line computes as it opens) may still end by itself: then the start
+            // is made again.
+            const auto vast = efemeride.lock();
+            if (!vast) return Mislukt("geen vasthoudende efemeride");
+            if (!bezig() || vast->Vastgehouden() == 0) {
+                vastSinds_.reset();
+                if (bezig() || Klok::now() - gestart_ < std::chrono::milliseconds(1500)) return;
+                if (++pogingen_ == 20) return Mislukt("de zoektocht werd niet vastgehouden");
                 stap_ = 3;
                 return;
             }
-            if (Klok::now() - bezigSinds_ < std::chrono::milliseconds(60)) return;
+            if (!vastSinds_) vastSinds_ = Klok::now();
+            if (Klok::now() - *vastSinds_ < std::chrono::milliseconds(60)) return;
             klok_.stop();
             Meld("zoekt");
             if (afsluiten_ == "venster")
@@ -210,6 +263,7 @@ private:
             else if (afsluiten_ == "menu")
                 vm->Commando("exitCommand")->execute({});
             return;
+        }
         case 10:
             // The note first: its screen, opened from the chart as the menu does.
             if (Command* c = vm->Commando("toonNotitiesCommand"); c != nullptr && c->canExecute()) {
@@ -258,7 +312,7 @@ private:
     int stap_ = 0;
     int pogingen_ = 0;
     Klok::time_point begin_;
-    Klok::time_point bezigSinds_;
+    std::optional<Klok::time_point> vastSinds_;
     Klok::time_point gestart_;
 };
 
@@ -277,5 +331,11 @@ int main(int argc, char* argv[])
 {
     // Registered before anything the run makes: it runs after their destructors.
     std::atexit([] { vdv::Meld("weg"); });
-    return vdv::Program::Main(argc, argv);
+    return vdv::Program::Main(argc, argv, [](vdv::ServiceContainer& diensten) {
+        diensten.Omwikkel<vdv::IEphemerisService>([](std::shared_ptr<vdv::IEphemerisService> echt) {
+            auto vast = std::make_shared<vdv::VasthoudendeEfemeride>(std::move(echt));
+            vdv::efemeride = vast;
+            return vast;
+        });
+    });
 }

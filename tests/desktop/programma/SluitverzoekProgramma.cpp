@@ -14,6 +14,7 @@
 #include "desktop/dialogen/BestandKiesDialogViewModel.h"
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
 #include "desktop/kit/Command.h"
+#include "desktop/shell/Lekcontrole.h"
 #include "desktop/shell/Program.h"
 
 #include <QCoreApplication>
@@ -210,5 +211,6 @@ Q_COREAPP_STARTUP_FUNCTION(BijStart)
 
 int main(int argc, char* argv[])
 {
+    qAddPostRoutine(vdv::HoudStuurprogrammasGeladen);
     return vdv::Program::Main(argc, argv);
 }

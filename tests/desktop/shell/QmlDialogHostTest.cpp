@@ -6,6 +6,7 @@
 
 #include "desktop/dialogen/BerichtDialogViewModel.h"
 #include "desktop/dialogen/BestandKiesDialogViewModel.h"
+#include "desktop/dialogen/BevestigDialogViewModel.h"
 #include "desktop/diensten/DialogOwner.h"
 #include "desktop/shell/DesktopPlatformService.h"
 #include "desktop/support/Taal.h"
@@ -19,6 +20,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -118,6 +120,61 @@ TEST(QmlDialogHostTest, ADialogOverTheSplashIsKeptOnTopAsTheSplashIs)
         melding->ok();
         QCoreApplication::processEvents();
         DialogOwner::ZetHoofdvenster(nullptr);
+    }
+}
+
+// A dialog shows at the size its text needs, centred at that size: a window manager keeps a
+// window that grows after it mapped at the size it mapped with, its text under its buttons.
+// The texts are the restore's, naming a file deep in a folder tree: its failure and its question.
+TEST(QmlDialogHostTest, ADialogShowsAtTheSizeItsTextNeeds)
+{
+    test::Taal taal("fr");
+    const QString pad = QStringLiteral("/home/anne-marie/Documents/Praktijk Astrologie Amsterdam-Noord/Archief van "
+                                       "alle backups/2026/decembre/vededuvezi_20261231_195927_Dagelijks.db");
+    struct Geval {
+        std::shared_ptr<DialoogViewModel> dialoog;
+        const char* tekst;
+        const char* knop;
+    };
+    const Geval gevallen[] = {
+        {std::make_shared<BerichtDialogViewModel>(
+             QStringLiteral("La restauration a échoué\nLa sauvegarde ") + pad +
+             QStringLiteral(" ne peut pas être lue\u00a0: ce n'est pas une base de données de Sternwald. Rien n'a "
+                            "été restauré.")),
+         "BerichtText", "OkKnop"},
+        {std::make_shared<BevestigDialogViewModel>(
+             pad + QStringLiteral("\n\nVoulez-vous vraiment restaurer la base de données depuis ce fichier\u00a0? La "
+                                  "base de données actuelle est d'abord enregistrée comme sauvegarde.")),
+         "VraagText", "JaKnop"},
+    };
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(geval.tekst);
+        HoofdvensterVoorTest hoofd;
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QmlDialogHost host(engine);
+        host.Toon(geval.dialoog, {});
+        QQuickWindow* venster = OpenVenster();
+        ASSERT_NE(venster, nullptr);
+        const QRect getoond = venster->geometry();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(venster));
+        venster->grabWindow(); // its first frame, layouts polished
+        EXPECT_EQ(venster->geometry(), getoond);
+        EXPECT_LE((venster->frameGeometry().center() - hoofd.venster.frameGeometry().center()).manhattanLength(), 2);
+        auto* tekst = venster->findChild<QQuickItem*>(QString::fromLatin1(geval.tekst));
+        auto* knop = venster->findChild<QQuickItem*>(QString::fromLatin1(geval.knop));
+        ASSERT_NE(tekst, nullptr);
+        ASSERT_NE(knop, nullptr);
+        EXPECT_GE(tekst->property("lineCount").toInt(), 6);
+        // Where its lines stand in the window: whole, above the buttons.
+        const qreal hoogte = tekst->property("contentHeight").toReal();
+        const QRectF vak = tekst->mapRectToScene(QRectF(0, (tekst->height() - hoogte) / 2, tekst->width(), hoogte));
+        EXPECT_GE(vak.top(), 0);
+        EXPECT_LE(vak.bottom(), knop->mapToScene(QPointF(0, 0)).y());
+        if (auto* scroll = venster->findChild<QQuickItem*>(QStringLiteral("VraagScroll")))
+            EXPECT_GE(scroll->height(), hoogte) << "the question scrolls";
+        host.Sluit();
+        QCoreApplication::processEvents();
     }
 }
 

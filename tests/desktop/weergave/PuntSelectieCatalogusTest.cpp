@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace vdv {
@@ -66,6 +67,23 @@ TEST(PuntSelectieCatalogusTest, AnotherLanguageGivesTheSameChoiceWithItsNames)
     EXPECT_EQ(groepen[0]->Titel(), QStringLiteral("10 große Planeten"));
     EXPECT_EQ(groepen[0]->Punten()[1]->Label(), QStringLiteral("Mond"));
     EXPECT_TRUE(groepen[5]->Punten()[0]->Geselecteerd());
+}
+
+// Every point of the list has a name of its own in every language: the true North Node is
+// not a second "North Node" beside the mean one.
+TEST(PuntSelectieCatalogusTest, EveryPointIsNamedOnce)
+{
+    for (const char* taal : {"nl", "en", "de", "fr"}) {
+        test::Taal t{taal};
+        std::set<QString> namen;
+        for (const auto& groep : PuntSelectieCatalogus::Bouw(LocalizationService::Instance().Strings(), {}, {}))
+            for (const PuntKeuze* k : groep->Punten())
+                EXPECT_TRUE(namen.insert(k->Label()).second) << taal << ": " << k->Label().toStdString();
+    }
+    test::Taal en{"en"};
+    const auto groepen = PuntSelectieCatalogus::Bouw(LocalizationService::Instance().Strings(), {}, {});
+    EXPECT_EQ(groepen[1]->Punten()[0]->Label(), QStringLiteral("North Node"));
+    EXPECT_EQ(groepen[1]->Punten()[1]->Label(), QStringLiteral("North Node (true)"));
 }
 
 } // namespace

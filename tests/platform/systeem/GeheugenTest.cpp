@@ -1,7 +1,9 @@
 // Large blocks stay apart from the heap once the program has fixed the threshold: each is a
 // mapping of its own that goes back to the system as it is freed, also after a larger one was
 // freed before it (which makes the C library raise its threshold). Checked in a process of
-// its own, as the setting is the whole process's.
+// its own, as the setting is the whole process's. Under AddressSanitizer the sanitizer's own
+// allocator serves malloc and free: the C library's heap, its threshold and the mappings that
+// mallinfo2 counts are not in play there, so both tests say so and measure nothing.
 #include "platform/systeem/Geheugen.h"
 
 #include <cstdlib>
@@ -17,6 +19,16 @@ namespace vdv {
 namespace {
 
 #if defined(__GLIBC__)
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool OnderAddressSanitizer = true;
+#else
+constexpr bool OnderAddressSanitizer = false;
+#endif
+
+constexpr const char* NietDeHeapVanDeCBibliotheek =
+    "AddressSanitizer serves malloc from an allocator of its own: the C library's mapping threshold and the "
+    "mappings mallinfo2 counts, which this test measures, are not in play";
 
 // The bytes the C library holds in mappings of their own.
 std::size_t InMappingen()
@@ -64,6 +76,7 @@ int GroteBlokken(bool vastgezet, std::initializer_list<std::size_t> groottes)
 // again): a heap that earlier tests left with free room would serve the blocks from it.
 TEST(Geheugen, LargeBlocksGoBackAsTheyAreFreedAlsoAfterALargerOne)
 {
+    if (OnderAddressSanitizer) GTEST_SKIP() << NietDeHeapVanDeCBibliotheek;
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     // The picture of a wheel, a glyph cache's copy, a block just above the threshold.
     EXPECT_EXIT(std::_Exit(GroteBlokken(true, {1665204, 655360, Geheugen::GrootBlok + 4096})),
@@ -74,6 +87,7 @@ TEST(Geheugen, LargeBlocksGoBackAsTheyAreFreedAlsoAfterALargerOne)
 // was freed: what the setting mends, seen on this C library.
 TEST(Geheugen, WithoutItTheHeapHoldsThemAfterALargerOneWasFreed)
 {
+    if (OnderAddressSanitizer) GTEST_SKIP() << NietDeHeapVanDeCBibliotheek;
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(std::_Exit(GroteBlokken(false, {1665204})), ::testing::ExitedWithCode(1), "");
 }

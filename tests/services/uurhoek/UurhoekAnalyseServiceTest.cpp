@@ -311,7 +311,7 @@ TEST(UurhoekAnalyseService, EenProhibitieVerhindertDePerfectieDieZeVoorgaat)
         });
     };
     EXPECT_FALSE(bevat(o.VoorIndicatoren, "Direct aspect"));
-    ASSERT_TRUE(bevat(o.TegenIndicatoren, "Prohibition (malefic)"));
+    ASSERT_TRUE(bevat(o.TegenIndicatoren, "Prohibition by a malefic"));
     for (const auto& x : o.TegenIndicatoren) {
         if (x.Omschrijving.starts_with("Prohibition")) {
             EXPECT_EQ(x.Gewicht, -6);

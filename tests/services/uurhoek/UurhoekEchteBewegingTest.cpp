@@ -192,11 +192,11 @@ TEST(UurhoekEchteBeweging, HetOordeelNoemtHetEchteMoment)
          "augustus 2024, 2,8° te kort",
          "Direct aspect (oppositie): Mercurius ↔ Jupiter (4,9°) — exact op 4 december 2024"},
         {&de, "de-DE",
-         "Refranation: Merkur–Jupiter nähert sich, zieht sich aber zurück (3,5°) — Merkur wird am 28. "
+         "Refrenation: Merkur–Jupiter nähert sich, zieht sich aber zurück (3,5°) — Merkur wird am 28. "
          "August 2024 direktläufig, 2,8° vor dem exakten Aspekt",
          "Direkter Aspekt (Opposition): Merkur ↔ Jupiter (4,9°) — exakt am 4. Dezember 2024"},
         {&fr, "fr-FR",
-         "Refranation\u00A0: Mercure–Jupiter s'approche mais se retire (3,5°) — Mercure redevient direct "
+         "Réfrénation\u00A0: Mercure–Jupiter s'approche mais se retire (3,5°) — Mercure redevient direct "
          "le 28 août 2024, à 2,8° de l'exactitude",
          "Aspect direct (opposition)\u00A0: Mercure ↔ Jupiter (4,9°) — exact le 4 décembre 2024"},
     };
@@ -287,6 +287,71 @@ TEST(UurhoekEchteBeweging, WaarBeideMethodenOvereenkomen)
 }
 
 // How one aspect's course reads: what it turns into for the judgement.
+// The strict reading counts an applying aspect with a retrograde planet as refranation, also
+// where the real motion brings it to exactness; the judgement says so and gives that day.
+// London, 7 December 2024 14:00 UT: Ascendant 7°12' Taurus (Venus), 7th cusp 7°12' Scorpio
+// (Mars). Venus at 0°22' Aquarius applies to an opposition of Mars at 6°10' Leo, retrograde
+// since its station the day before (speed -0.008°/day); the opposition is exact on 12 December
+// 2024 at 10:46 UT (swetest -b12.12.2024 -ut10:00 -p34 -fTl -n13 -s0.00694444: Venus - Mars
+// passes 180° between 10:40 and 10:50).
+TEST(UurhoekEchteBeweging, DeStrengeLezingZegtWatZeTelt)
+{
+    const auto kaart = BerekenEchteKaart(DateTimeOffset(2024, 12, 7, 14, 0, 0, TimeSpan::Zero()), Breedte, Lengte);
+    const DateTime exact(2024, 12, 12, 10, 46, 0);
+
+    const UurhoekAnalyse soepel = Analyseer(kaart, 7, Opties(AspectOrbStrategie::Vast));
+    const SignificatorAspect* x = Zoek(soepel, P::Venus, P::Mars, A::Oppositie);
+    ASSERT_NE(x, nullptr);
+    EXPECT_TRUE(x->HeeftPerfectie);
+    EXPECT_FALSE(x->IsRefranatie || x->IsStrikteRefranatie);
+    ASSERT_TRUE(x->Moment);
+    EXPECT_LT(MinutenVerschil(*x->Moment, exact), 10.0);
+
+    const UurhoekAnalyse streng = Analyseer(kaart, 7, Opties(AspectOrbStrategie::Vast, false));
+    const SignificatorAspect* y = Zoek(streng, P::Venus, P::Mars, A::Oppositie);
+    ASSERT_NE(y, nullptr);
+    EXPECT_FALSE(y->HeeftPerfectie);
+    EXPECT_TRUE(y->IsRefranatie && y->IsStrikteRefranatie);
+    ASSERT_TRUE(y->Moment);
+    EXPECT_LT(MinutenVerschil(*y->Moment, exact), 10.0);
+
+    const UurhoekOordeelStringsNl nl;
+    const UurhoekOordeelStringsEn en;
+    const UurhoekOordeelStringsDe de;
+    const UurhoekOordeelStringsFr fr;
+    const struct {
+        const IUurhoekOordeelStrings* Strings;
+        const char* Cultuur;
+        const char* Getuigenis;
+        const char* Terugtrekken;
+    } talen[] = {
+        {&en, "en-GB",
+         "Refranation: Venus–Mars, opposition (5.8°) — a retrograde planet: counted as refranation by the strict "
+         "reading; exact on 12 December 2024",
+         "Venus–Mars approaches but withdraws"},
+        {&nl, "nl-NL",
+         "Refranatie: Venus–Mars, oppositie (5,8°) — een retrograde planeet: volgens de strikte lezing als "
+         "refranatie geteld; exact op 12 december 2024",
+         "Venus–Mars nadert maar trekt terug"},
+        {&de, "de-DE",
+         "Refrenation: Venus–Mars, Opposition (5,8°) — ein rückläufiger Planet: nach der strengen Lesart als "
+         "Refrenation gezählt; exakt am 12. Dezember 2024",
+         "Venus–Mars nähert sich, zieht sich aber zurück"},
+        {&fr, "fr-FR",
+         "Réfrénation\u00A0: Vénus–Mars, opposition (5,8°) — une planète rétrograde\u00A0: comptée comme "
+         "réfrénation selon la lecture stricte\u00A0; exact le 12 décembre 2024",
+         "Vénus–Mars s'approche mais se retire"},
+    };
+    for (const auto& taal : talen) {
+        SCOPED_TRACE(taal.Cultuur);
+        Cultuur::ZetHuidig(taal.Cultuur);
+        const UurhoekOordeel o = UurhoekOordeelFormatter::MaakOordeel(streng, *taal.Strings);
+        EXPECT_TRUE(Getuigt(o, taal.Getuigenis));
+        EXPECT_FALSE(Getuigt(o, taal.Terugtrekken));
+    }
+    Cultuur::ZetHuidig(Cultuur::Invariant());
+}
+
 TEST(UurhoekEchteBeweging, HetVerloopVanEenAspect)
 {
     const DateTimeOffset van(2024, 1, 1, 0, 0, 0, TimeSpan::Zero());
@@ -333,11 +398,26 @@ TEST(UurhoekEchteBeweging, HetVerloopVanEenAspect)
             {"first station before the closest approach", v, S::Refranatie, 6.0, P::Mercurius, 1.6, 0.0});
     }
     {
+        // Mercury slows into its station: the two draw apart from day 7, Mercury turns on day 9
+        // while still closer than the 3° at the start.
         auto v = verloop(true);
         v.Dichtst = dag(7.0);
         v.Afwijking = 1.5;
-        v.StatieA = statie(9.0, StatieType::DirectStation, 2.0); // after it: no cause
+        v.StatieA = statie(9.0, StatieType::DirectStation, 2.0);
+        gevallen.push_back({"station just after the closest approach", v, S::Refranatie, 9.0, P::Mercurius, 2.0, 0.0});
+    }
+    {
+        auto v = verloop(true);
+        v.Dichtst = dag(7.0);
+        v.Afwijking = 1.5;
+        v.StatieA = statie(15.0, StatieType::DirectStation, 3.5); // once they are apart again: no cause
         gevallen.push_back({"comes no closer", v, S::NaderingGestopt, 7.0, std::nullopt, 1.5, 0.0});
+    }
+    {
+        auto v = verloop(true);
+        v.Dichtst = dag(7.0);
+        v.Afwijking = 1.5;
+        gevallen.push_back({"comes no closer, no station", v, S::NaderingGestopt, 7.0, std::nullopt, 1.5, 0.0});
     }
     {
         auto v = verloop(true);

@@ -259,7 +259,7 @@ TEST(UurhoekOordeelFormatter, GelijkeGewichtenInVolgordeVanVerzamelen)
     EXPECT_EQ(o.VoorIndicatoren[1].Omschrijving, "Venus conjunct North Node ☊ (1.0°) — expansion, amplification");
     ASSERT_EQ(o.TegenIndicatoren.size(), 2u);
     EXPECT_EQ(o.TegenIndicatoren[0].Omschrijving,
-              "Moon just separated from square with Saturn — unfavourable recent event");
+              "Moon just separated from a square with Saturn — unfavourable recent event");
     EXPECT_EQ(o.TegenIndicatoren[1].Omschrijving, "Mars out of sect — weakened in the day/night chart");
     EXPECT_EQ(o.TotaalGewicht, 2);
 }
@@ -343,18 +343,18 @@ TEST(UurhoekOordeelFormatter, DePerfectieroute)
     EXPECT_EQ(Sectie(o, OordeelSectieSoort::Perfectieroute),
               "Direct perfection found:\n"
               "  • Mars antiscion Venus: orb 0,5°, applying.\n"
-              "Refranation (aspect applies but planet retrogrades before exactness):\n"
+              "Refranation (the aspect applies but is not counted as perfecting):\n"
               "  • Moon–Venus: square (3,0°).\n"
               "Abscission (sign change before perfection):\n"
               "  • Mars–Venus (1,5°): one planet changes sign first.\n"
               "Translation of light via Moon: intermediary carries the light across.\n"
-              "Prohibition: Saturn reaches square with Venus earlier (1,0° vs 2,0° sig-sig).\n"
+              "Prohibition: Saturn perfects a square with Venus first (1,0° against 2,0° between the significators).\n"
               "Timing: 0,5° to perfection — ~0,4 days.\n"
               "Besiegement (obsessio):\n"
               "  • Venus enclosed between Mars (2,0°) and Saturn (3,5°). Powerful negative indicator.");
     // The summary names the contra-antiscion by its own name.
     EXPECT_TRUE(Bevat(Sectie(o, OordeelSectieSoort::Samenvatting),
-                      "There is direct perfection: Mars is applying to a Contra-antiscion with Venus (orb 0,5°)."));
+                      "There is direct perfection: Mars applies to a contra-antiscion with Venus (orb 0,5°)."));
     Cultuur::ZetHuidig(Cultuur::Invariant());
 }
 
@@ -454,13 +454,13 @@ TEST(UurhoekOordeelFormatter, DeSamenvatting)
               "  + [+2] Venus conjunct North Node ☊ (1,0°) — expansion, amplification\n"
               "Strongest indicators against:\n"
               "  − [-4] Saturn applying square with Venus (3.0°) — general malefic blockage/delay\n"
-              "  − [-1] Waning Moon — ebbing energy, favourable for completion or release\n"
+              "  − [-1] Waning Moon — ebbing energy, the matter loses momentum\n"
               "\n"
               "The testimonies unanimously point to a positive outcome.\n"
               "The strongest indicator in favour is: Direct aspect (trine): Mars ↔ Venus (2,0°) (weight +6).\n"
               "The heaviest impediment is: Saturn applying square with Venus (3.0°) — general malefic blockage/delay "
               "(weight -4).\n"
-              "There is direct perfection: Mars is applying to a Trine with Venus (orb 2,0°). This is the strongest "
+              "There is direct perfection: Mars applies to a trine with Venus (orb 2,0°). This is the strongest "
               "indication that the matter will come to pass.\n"
               "\n"
               "Judgement: Yes — strong indications.\n"
@@ -567,7 +567,8 @@ TEST(UurhoekOordeelFormatter, NamenInDeTaalVanDeFormulering)
     a.PlaneetuurBevestigt = true;
     const auto o = UurhoekOordeelFormatter::MaakOordeel(a, En);
     EXPECT_EQ(o.TegenIndicatoren[0].Omschrijving,
-              "Prohibition (malefic): Saturn reaches square with Venus earlier (1.0° vs 2.0°)");
+              "Prohibition by a malefic: Saturn perfects a square with Venus first (1.0° against 2.0° between the "
+              "significators)");
     EXPECT_EQ(o.TegenIndicatoren[0].Gewicht, -6);
     EXPECT_EQ(o.VoorIndicatoren[0].Omschrijving, "Planetary hour (Mercury) confirms radicality");
     const UurhoekOordeelStringsNl nl;

@@ -53,6 +53,8 @@ std::map<std::string, std::string> AlleLeden(const IUurhoekOordeelStrings& s)
     LID(DirectAspect, asp, a, b, 1.25, moment);
     LID(DirectAntiscion, a, b, 1.25);
     LID(Refranatie, a, b, 1.25, moment);
+    LID(StrikteRefranatie, a, b, asp, 1.25, s.StrikteRefranatieZin(datum));
+    LID(StrikteRefranatieZin, datum);
     LID(Abscissie, a, b, 1.25, moment);
     LID(NaderingGestopt, a, b, asp, 1.25, 0.75, datum);
     LID(Datum, DateTime(2024, 8, 28, 21, 0, 0));
@@ -62,7 +64,7 @@ std::map<std::string, std::string> AlleLeden(const IUurhoekOordeelStrings& s)
     LID(ProhibitieMoment, datum, datum);
     LID(LichtTranslatie, a);
     LID(LichtCollectie, a);
-    LID(Prohibitie, a, asp, b, true, 1.25, 2.5, moment);
+    LID(Prohibitie, a, asp, b, ProhibitorAard::Malefiek, 1.25, 2.5, moment);
     LID(Frustratie, a);
     LID(WederzijdseReceptieTekst, ReceptieType::Gemengd, a, b);
     LID(Omsingeling, "x", true);
@@ -209,7 +211,7 @@ TEST(UurhoekOordeelStrings, ElkLidInElkeTaalGeeftTekstZonderPlaatshouders)
     const MetCultuur nl("nl-NL");
     for (const auto* s : Talen) {
         const auto leden = AlleLeden(*s);
-        EXPECT_EQ(leden.size(), 151u);
+        EXPECT_EQ(leden.size(), 153u);
         for (const auto& [naam, tekst] : leden) {
             SCOPED_TRACE(naam);
             EXPECT_FALSE(tekst.empty());
@@ -293,10 +295,10 @@ TEST(UurhoekOordeelStrings, EngelseReferentieteksten)
         {[&] { return En.DispositorKetenTekst("Mars", keten, false, false); },
          "Dispositor chain Mars: Mars in Libra → Venus → Venus in Taurus (own sign)."},
         {[] { return En.DirectePerfectieConclusie("Mars", "Square", "Venus", 2.0, std::nullopt); },
-         "There is direct perfection: Mars is applying to a Square with Venus (orb 2.0°). This is the strongest "
+         "There is direct perfection: Mars applies to a square with Venus (orb 2.0°). This is the strongest "
          "indication that the matter will come to pass."},
-        {[] { return En.DirectePerfectieConclusie("Mars", "Square", "Venus", 2.0, "exact on 4 December 2024"); },
-         "There is direct perfection: Mars is applying to a Square with Venus (orb 2.0°), exact on 4 December 2024. "
+        {[] { return En.DirectePerfectieConclusie("Venus", "Opposition", "Mars", 2.0, "exact on 4 December 2024"); },
+         "There is direct perfection: Venus applies to an opposition with Mars (orb 2.0°), exact on 4 December 2024. "
          "This is the strongest indication that the matter will come to pass."},
         {[] { return En.PerfectieRegel("Mars", "Square", "Venus", 2.0, std::nullopt); },
          "  • Mars square Venus: orb 2.0°, applying."},
@@ -318,23 +320,42 @@ TEST(UurhoekOordeelStrings, EngelseReferentieteksten)
         {[] {
              return En.ProhibitieRegel("Mercury", "Trine", "Mars", 6.25, 5.8, En.ProhibitieMoment("1 May", "2 May"));
          },
-         "Prohibition: Mercury reaches trine with Mars earlier (6.2° vs 5.8° sig-sig) — exact on 1 May, before the "
-         "significators' own on 2 May."},
+         "Prohibition: Mercury perfects a trine with Mars first (6.2° against 5.8° between the significators) — exact "
+         "on 1 May, before the significators' own on 2 May."},
         {[] { return En.Datum(DateTime(2024, 12, 3, 23, 59, 0)); }, "3 December 2024"},
         {[] { return En.PartieleReceptieTekst("Mars", "Venus", ReceptieType::Gemengd); },
-         "Partial reception: Mars receives Venus via minor dignity"},
+         "One-way reception: Mars receives Venus by a minor dignity"},
         {[] { return En.PartieleReceptieTekst("Mars", "Venus", ReceptieType::Verhoging); },
-         "Partial reception: Mars receives Venus via exaltation"},
+         "One-way reception: Mars receives Venus by exaltation"},
         {[] { return En.WederzijdseReceptieRegel(ReceptieType::Gezicht, "Mars", "Venus"); },
-         "Mutual reception (by face (weakest)): Mars ↔ Venus — perfection indicator even without a direct aspect."},
-        {[] { return En.Prohibitie("Saturn", "Square", "Venus", false, 1.0, 2.5, std::nullopt); },
-         "Prohibition (benefic): Saturn reaches square with Venus earlier (1.0° vs 2.5°)"},
+         "Mutual reception by face: Mars ↔ Venus — a testimony of perfection even without a direct aspect."},
+        {[] { return En.WederzijdseReceptieTekst(ReceptieType::Gemengd, "Mars", "Saturn"); },
+         "Mutual reception by domicile and exaltation: Mars ↔ Saturn"},
+        {[] { return En.Prohibitie("Saturn", "Square", "Venus", ProhibitorAard::Malefiek, 1.0, 2.5, std::nullopt); },
+         "Prohibition by a malefic: Saturn perfects a square with Venus first (1.0° against 2.5° between the "
+         "significators)"},
+        {[] {
+             return En.Prohibitie("Jupiter", "Opposition", "Venus", ProhibitorAard::Benefiek, 1.0, 2.5, std::nullopt);
+         },
+         "Prohibition by a benefic: Jupiter perfects an opposition with Venus first (1.0° against 2.5° between the "
+         "significators)"},
+        {[] { return En.Prohibitie("Mercury", "Trine", "Venus", ProhibitorAard::Overig, 1.0, 2.5, std::nullopt); },
+         "Prohibition: Mercury perfects a trine with Venus first (1.0° against 2.5° between the significators)"},
+        {[] {
+             return En.StrikteRefranatie("Venus", "Mars", "Opposition", 5.8,
+                                         En.StrikteRefranatieZin("12 December 2024"));
+         },
+         "Refranation: Venus–Mars, opposition (5.8°) — a retrograde planet: counted as refranation by the strict "
+         "reading; exact on 12 December 2024"},
+        {[] { return En.StrikteRefranatieZin(std::nullopt); },
+         "a retrograde planet: counted as refranation by the strict reading"},
+        {[] { return En.MaanFaseTekst(false); }, "Waning Moon — ebbing energy, the matter loses momentum"},
         {[] { return En.NatuurlijkeSignificatorTekst("welvaart/uitbreiding", "Jupiter", "Pisces", "Domicile", 5); },
          "Natural significator (prosperity/expansion): Jupiter in Pisces — Domicile (+5)."},
         {[] { return En.NatuurlijkeSignificatorHuis(2, "Jupiter", "Welvaart/uitbreiding", 0, false); },
-         "Natural significator house 2 (Welvaart/uitbreiding): Jupiter — essential 0 (weak confirmation)"},
+         "Natural significator house 2 (Welvaart/uitbreiding): Jupiter — essential 0 (weak: counts against)"},
         {[] { return En.MalefiekAspect("Saturn", "Square", "Venus", false, 3.25); },
-         "Saturn separating square with Venus (3.2°) — general malefic past blockage, easing"},
+         "Saturn separating square with Venus (3.2°) — general malefic past harm, still felt"},
         {[] { return En.Aandachtspunt("Let op Maan-snelheid en -fase"); }, "Note Moon speed and phase"},
         {[] { return En.Aandachtspunt("Volgend aspect van de Maan voor het tempo"); }, "Moon's next aspect for timing"},
         {[] { return En.Aandachtspunt("iets anders"); }, "iets anders"},
@@ -367,13 +388,13 @@ TEST(UurhoekOordeelStrings, GetallenInDeHuidigeCultuurBehalveDeVasteFormaten)
     EXPECT_EQ(En.DeclinatieParallelTekst("Mars", "Venus", 0.45), "Declination parallel (hidden conjunction): Mars ↔ "
                                                                  "Venus (0.45°)");
     EXPECT_EQ(En.NatuurlijkeSignificatorHuis(7, "Venus", "x", -3, false),
-              "Natural significator house 7 (x): Venus — essential -3 (weak confirmation)");
+              "Natural significator house 7 (x): Venus — essential -3 (weak: counts against)");
     // Dutch writes every number in the culture.
     EXPECT_EQ(Nl.DeclinatieParallelTekst("Mars", "Venus", 0.45),
               "Declinatie-parallel (verborgen conjunctie): Mars ↔ Venus (0,45°)");
     EXPECT_EQ(Nl.ContraParallel("Mars", "Venus", 0.45), "Contra-parallel (verborgen oppositie): Mars ↔ Venus (0,45°)");
     EXPECT_EQ(Nl.MalefiekAspect("Saturnus", "Vierkant", "Venus", false, 3.25),
-              "Saturnus scheidend vierkant met Venus (3,2°) — verleden blokkade, nu versoepelend");
+              "Saturnus scheidend vierkant met Venus (3,2°) — voorbije schade, nog voelbaar");
     EXPECT_EQ(Nl.NatuurlijkeSignificatorTekst("dood/einde", "Saturnus", "Steenbok", "Domicilie", 5),
               "Natuurlijke significator (dood/einde): Saturnus in Steenbok — Domicilie (+5).");
     Cultuur::ZetHuidig("fr-FR");
@@ -386,7 +407,7 @@ TEST(UurhoekOordeelStrings, GetallenInDeHuidigeCultuurBehalveDeVasteFormaten)
     EXPECT_EQ(De.DeclinatieParallelTekst("Mars", "Venus", 0.45),
               "Deklinationsparallele (verborgene Konjunktion): Mars ↔ Venus (0,45°)");
     EXPECT_EQ(De.MalefiekAspect("Saturn", "Quadrat", "Venus", true, 3.25),
-              "Saturn nähert sich Quadrat mit Venus (3,2°) — allgemeines Maleficum Blockade/Verzögerung");
+              "Saturn nähert sich einem Quadrat mit Venus (3,2°) — allgemeines Maleficum Blockade/Verzögerung");
 }
 
 TEST(UurhoekOordeelStrings, DuitseTeksten)
@@ -400,13 +421,13 @@ TEST(UurhoekOordeelStrings, DuitseTeksten)
     EXPECT_EQ(De.StatieVoorExact("Merkur", true, "28. August 2024", 2.76),
               "Merkur wird am 28. August 2024 direktläufig, 2,8° vor dem exakten Aspekt");
     EXPECT_EQ(De.DirectePerfectieConclusie("Mars", De.AspectNaam(A::Kwadrant), "Saturn", 2.5, std::nullopt),
-              "Es gibt direkte Perfection: Mars nähert sich einem Quadrat mit Saturn (Orb 2,5°). Dies ist der stärkste "
+              "Es gibt direkte Perfektion: Mars nähert sich einem Quadrat mit Saturn (Orb 2,5°). Dies ist der stärkste "
               "Hinweis, dass die Angelegenheit zustande kommen wird.");
     EXPECT_EQ(De.MaanSnel(13.25), "Mond bewegt sich schnell (13,25°/Tag) — schnelles Ergebnis erwartet");
     EXPECT_EQ(De.NatuurlijkeSignificatorHuis(7, "Venus", "partner/huwelijk", 5, true),
               "Natürlicher Signifikator Haus 7 (Partner/Ehe): Venus — wesenhaft +5 (starke Bestätigung)");
     EXPECT_EQ(De.NatuurlijkeSignificatorHuis(7, "Venus", "onbekend", 0, false),
-              "Natürlicher Signifikator Haus 7 (onbekend): Venus — wesenhaft 0 (schwache Bestätigung)");
+              "Natürlicher Signifikator Haus 7 (onbekend): Venus — wesenhaft 0 (schwach: spricht dagegen)");
     EXPECT_EQ(De.GevraagdeHuisRegel(7, std::nullopt), "Befragtes Haus: 7.");
     EXPECT_EQ(De.GevraagdeHuisRegel(7, "Waage"), "Befragtes Haus: 7 — steht im Zeichen Waage.");
     EXPECT_EQ(De.TotaalGewicht(0), "  Gesamtgewicht: +0");
@@ -425,9 +446,9 @@ TEST(UurhoekOordeelStrings, DuitseTeksten)
     for (const auto type :
          {ReceptieType::Gemengd, ReceptieType::Tripliciteit, ReceptieType::Term, ReceptieType::Gezicht})
         EXPECT_EQ(De.PartieleReceptieTekst("Mars", "Venus", type),
-                  "Partielle Rezeption: Mars empfängt Venus via geringe Würde");
+                  "Einseitige Rezeption: Mars empfängt Venus durch eine geringe Würde");
     EXPECT_EQ(De.MaanVorigAspectTekst("Trigon", "Venus", true),
-              "Mond hat sich gerade von Trigon mit Venus getrennt — günstiges jüngeres Ereignis");
+              "Mond hat sich gerade von einem Trigon mit Venus getrennt — günstiges jüngeres Ereignis");
     EXPECT_EQ(De.TimingRegel(TimingIndicatie{2.1, TimingEenheid::Dagen}, 3.0),
               "Zeitbestimmung: 3,0° bis zur Perfektion — ~2,1 Tage.");
 }
@@ -447,14 +468,16 @@ TEST(UurhoekOordeelStrings, FranseTeksten)
     EXPECT_EQ(Fr.RadicaliteitMelding(RadicaliteitCheckSoort::AscHeerserVerbrand, "Mercure", 0.0),
               "Le maître de l'Ascendant, Mercure, est combuste\u00A0: le consultant se sent dépassé");
     EXPECT_EQ(Fr.MalefiekAspect("Saturne", "Carré", "Vénus", false, 3.0),
-              "Saturne se sépare d'un carré avec Vénus (3,0°) — maléfique général\u00A0: ancien blocage, maintenant "
-              "allégé");
+              "Saturne se sépare d'un carré avec Vénus (3,0°) — maléfique général\u00A0: tort passé, encore sensible");
+    EXPECT_EQ(Fr.MalefiekAspect("Mars", "Opposition", "Vénus", true, 3.0),
+              "Mars s'applique à une opposition avec Vénus (3,0°) — maléfique général\u00A0: blocage/retard");
     EXPECT_EQ(Fr.TimingRegel(TimingIndicatie{2.1, TimingEenheid::Weken}, 3.0),
               "Datation\u00A0: 3,0° jusqu'à la perfection — ~2,1\u00A0semaines.");
     EXPECT_EQ(Fr.StatieVoorExact("Mercure", true, Fr.Datum(DateTime(2024, 8, 28, 21, 0, 0)), 2.76),
               "Mercure redevient direct le 28 août 2024, à 2,8° de l'exactitude");
     EXPECT_EQ(Fr.ProhibitieRegel("Mercure", "Trigone", "Mars", 6.25, 5.8, std::nullopt),
-              "Prohibition\u00A0: Mercure atteint trigone avec Mars plus tôt (6,2° vs 5,8° sig-sig).");
+              "Prohibition\u00A0: Mercure achève plus tôt un trigone avec Mars (6,2° contre 5,8° entre les "
+              "significateurs).");
 }
 
 // In French every ":", ";" and "?" has a no-break space before it, never a plain one.

@@ -7,17 +7,31 @@
 
 namespace vdv {
 
+namespace {
+
+// `deel` after `naam` with one space between them; an empty or blank part is left out.
+void VoegToe(std::string& naam, const std::string& deel)
+{
+    if (Trim(deel).empty()) return;
+    if (!naam.empty()) naam += ' ';
+    naam += deel;
+}
+
+} // namespace
+
 std::string Persoon::Naam() const
 {
     std::string naam;
-    const auto voegToe = [&naam](const std::string& deel) {
-        if (Trim(deel).empty()) return;
-        if (!naam.empty()) naam += ' ';
-        naam += deel;
-    };
-    voegToe(Voornaam);
-    if (Tussenvoegsels.has_value()) voegToe(*Tussenvoegsels);
-    voegToe(Achternaam);
+    VoegToe(naam, Voornaam);
+    VoegToe(naam, AchternaamVoluit());
+    return naam;
+}
+
+std::string Persoon::AchternaamVoluit() const
+{
+    std::string naam;
+    if (Tussenvoegsels.has_value()) VoegToe(naam, *Tussenvoegsels);
+    VoegToe(naam, Achternaam);
     return naam;
 }
 

@@ -28,6 +28,8 @@ public:
     // First name, particles and last name joined by single spaces, leaving out every
     // part that is empty or only white space. The parts themselves are not trimmed.
     std::string Naam() const;
+    // The particles and the last name as Naam() joins them: "de Fermat", "van Gogh".
+    std::string AchternaamVoluit() const;
 
     // The charts in the order in which they were added.
     const std::vector<std::shared_ptr<Radix>>& Horoscopen() const noexcept { return horoscopen_; }

@@ -13,7 +13,8 @@ namespace vdv {
 // that ends where the first of the two leaves the sign it stands in at `van` (or at the
 // search's horizon): the first moment in the window at which the aspect is exact, or else
 // the first closest approach short of exactness (where the two move at the same speed),
-// and each body's first station between `van` and that moment. Deviations are the
+// and each body's first station between `van` and that moment (after a closest approach, up
+// to 30 days past it within the window). Deviations are the
 // distance from the exact angle in degrees, from the library's positions.
 struct AspectVerloop {
     struct Statie {

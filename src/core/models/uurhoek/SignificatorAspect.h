@@ -21,7 +21,8 @@ struct SignificatorAspect {
     double Orb = 0.0;
     bool IsApplicerand = false;
     bool HeeftPerfectie = false;
-    // Only under the strict rule: applying between a direct and a retrograde planet.
+    // Applying, but not perfecting because a planet stations first, or under the strict rule
+    // because one of the two is retrograde.
     bool IsRefranatie = false;
     // Applying, but one planet leaves its sign before the aspect is exact.
     bool IsAbscisie = false;
@@ -45,6 +46,10 @@ struct SignificatorAspect {
     // The arc the separation covers to the perfection: the orb of an applying aspect, out and
     // back for a return.
     std::optional<double> BoogTotPerfectie;
+    // A refranation only by the strict rule (one of the two retrograde) while the real motion,
+    // when known, shows no station before exactness: Moment is then the exact moment when the
+    // aspect does become exact.
+    bool IsStrikteRefranatie = false;
 
     // HeeftPerfectie as the flags define it: applying with neither refranation nor
     // abscission, or a return perfection.
@@ -56,7 +61,7 @@ struct SignificatorAspect {
 
     VDV_RECORD(SignificatorAspect, PuntA, NaamA, PuntB, NaamB, AspectType, Orb, IsApplicerand, HeeftPerfectie,
                IsRefranatie, IsAbscisie, IsReturnPerfectie, IsGeprohibeerd, Moment, MomentPunt, AfstandOpMoment,
-               WordtDirect, IsNaderingGestopt, BoogTotPerfectie)
+               WordtDirect, IsNaderingGestopt, BoogTotPerfectie, IsStrikteRefranatie)
 };
 
 } // namespace vdv

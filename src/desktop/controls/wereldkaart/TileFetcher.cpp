@@ -1,5 +1,7 @@
 #include "desktop/controls/wereldkaart/TileFetcher.h"
 
+#include "core/time/DateTime.h"
+#include "core/wereldkaart/TegelCacheHeaders.h"
 #include "platform/log/SternwaldLog.h"
 #include "rendering/wereldkaart/TegelPng.h"
 #include "rendering/wereldkaart/TileCache.h"
@@ -13,7 +15,9 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <limits>
 #include <span>
+#include <vector>
 
 namespace vdv {
 
@@ -42,13 +46,11 @@ std::string Duur(int ms)
 
 const std::string TeGroot = "het antwoord is groter dan " + std::to_string(TegelPng::MaxBytes) + " bytes";
 
-// The seconds of a Retry-After header (its date form is not used).
-std::chrono::seconds NaRetryAfter(const QByteArray& waarde)
+std::optional<std::int64_t> HttpDatum(const QByteArray& waarde)
 {
-    bool ok = false;
-    const qint64 s = waarde.trimmed().toLongLong(&ok);
-    return ok && s > 0 ? std::chrono::seconds{std::min<qint64>(s, TileFetcher::LangsteWachttijd.count())}
-                       : std::chrono::seconds{0};
+    const QByteArray tekst = waarde.trimmed();
+    return TegelCacheHeaders::LeesHttpDatum(
+        std::string_view(tekst.constData(), static_cast<std::size_t>(tekst.size())));
 }
 
 } // namespace
@@ -199,11 +201,106 @@ std::optional<std::string> TileFetcher::Adres(int z, int x, int y) const
     return *basis + std::to_string(z) + "/" + std::to_string(x) + "/" + std::to_string(y) + ".png";
 }
 
-bool TileFetcher::MagVragen(int z, int x, int y)
+bool TileFetcher::MagVragen(int z, int x, int y, const std::shared_ptr<TileCache>& cache,
+                            const std::function<void()>& herteken)
 {
-    std::lock_guard slot(wachtSlot_);
-    const auto it = wachten_.find({z, x, y});
-    return it == wachten_.end() || Nu() >= it->second.Tot;
+    std::optional<std::chrono::steady_clock::time_point> wekker;
+    {
+        std::lock_guard slot(wachtSlot_);
+        const auto it = wachten_.find({z, x, y});
+        if (it == wachten_.end() || Nu() >= it->second.Tot) return true;
+        wekker = WekOp(cache, herteken, it->second.Tot);
+    }
+    if (wekker) ZetWekker(*wekker);
+    return false;
+}
+
+std::optional<std::chrono::steady_clock::time_point> TileFetcher::WekOp(const std::shared_ptr<TileCache>& cache,
+                                                                        const std::function<void()>& herteken,
+                                                                        std::chrono::steady_clock::time_point tot)
+{
+    const auto [it, nieuw] = wekken_.try_emplace(cache, Wekken{herteken, tot});
+    if (!nieuw && tot < it->second.Tot) it->second = Wekken{herteken, tot};
+    const auto moment = it->second.Tot;
+    // A wake-up that comes sooner wakes this map too, or finds its moment still to come and
+    // sets the next one.
+    if (!wekkers_.empty() && *wekkers_.begin() <= moment) return std::nullopt;
+    wekkers_.insert(moment);
+    return moment;
+}
+
+void TileFetcher::ZetWekker(std::chrono::steady_clock::time_point tot)
+{
+    if (opties_.Wek) {
+        std::weak_ptr<TileFetcher> zwak = weak_from_this();
+        opties_.Wek(tot, [zwak, tot] {
+            if (const auto ik = zwak.lock()) ik->Gewekt(tot);
+        });
+        return;
+    }
+    // A timer of the network thread, which stops before the fetcher goes.
+    MaakNetwerk();
+    const auto over = std::chrono::ceil<std::chrono::milliseconds>(std::max(tot - Nu(), decltype(tot - Nu()){}));
+    const int ms = static_cast<int>(std::min<std::int64_t>(over.count(), std::numeric_limits<int>::max()));
+    QMetaObject::invokeMethod(context_, [this, ms, tot] {
+        QTimer::singleShot(ms, Qt::PreciseTimer, context_, [this, tot] { Gewekt(tot); });
+    });
+}
+
+void TileFetcher::Gewekt(std::chrono::steady_clock::time_point gezet)
+{
+    std::vector<std::function<void()>> hertekenen;
+    std::optional<std::chrono::steady_clock::time_point> volgende;
+    {
+        std::lock_guard slot(wachtSlot_);
+        if (const auto it = wekkers_.find(gezet); it != wekkers_.end()) wekkers_.erase(it);
+        const auto nu = Nu();
+        std::optional<std::chrono::steady_clock::time_point> vroegste;
+        for (auto it = wekken_.begin(); it != wekken_.end();) {
+            const auto cache = it->first.lock();
+            if (!cache || cache->IsDisposed()) {
+                it = wekken_.erase(it);
+            } else if (it->second.Tot <= nu) {
+                hertekenen.push_back(std::move(it->second.Herteken));
+                it = wekken_.erase(it);
+            } else {
+                vroegste = vroegste ? std::min(*vroegste, it->second.Tot) : it->second.Tot;
+                ++it;
+            }
+        }
+        if (vroegste && (wekkers_.empty() || *wekkers_.begin() > *vroegste)) {
+            wekkers_.insert(*vroegste);
+            volgende = vroegste;
+        }
+    }
+    if (volgende) ZetWekker(*volgende);
+    // Each map asks again for the tiles it shows; those still waiting set its next wake-up.
+    for (const auto& herteken : hertekenen)
+        if (herteken) herteken();
+}
+
+std::chrono::seconds TileFetcher::RetryAfter(const QByteArray& waarde, const QByteArray& datum) const
+{
+    const QByteArray tekst = waarde.trimmed();
+    if (tekst.isEmpty()) return std::chrono::seconds{0};
+    bool getal = false;
+    qint64 s = tekst.toLongLong(&getal);
+    if (!getal) {
+        // An HTTP date: against the server's own clock (its Date header) where it gave it,
+        // so that a clock of ours that runs ahead or behind does not shorten or lengthen it.
+        const auto tot = HttpDatum(tekst);
+        if (!tot) return std::chrono::seconds{0};
+        std::optional<std::int64_t> vanaf = HttpDatum(datum);
+        if (!vanaf) {
+            const auto wand = opties_.WandNu ? opties_.WandNu() : std::chrono::system_clock::now();
+            vanaf = DateTime::UnixEpochTicks +
+                    std::chrono::duration_cast<std::chrono::seconds>(wand.time_since_epoch()).count() *
+                        TegelCacheHeaders::TicksPerSeconde;
+        }
+        const std::int64_t ticks = *tot - *vanaf;
+        s = ticks <= 0 ? 0 : (ticks + TegelCacheHeaders::TicksPerSeconde - 1) / TegelCacheHeaders::TicksPerSeconde;
+    }
+    return s > 0 ? std::chrono::seconds{std::min<qint64>(s, LangsteWachttijd.count())} : std::chrono::seconds{0};
 }
 
 TileFetcher::Wachten& TileFetcher::WachtVan(int z, int x, int y, std::chrono::steady_clock::time_point nu)
@@ -220,6 +317,7 @@ void TileFetcher::Mislukt(const Verzoek& verzoek, const std::string& soort, cons
                           std::chrono::seconds minimaal, std::source_location waar)
 {
     bool melden = false;
+    std::optional<std::chrono::steady_clock::time_point> wekker;
     {
         std::lock_guard slot(wachtSlot_);
         const auto nu = Nu();
@@ -230,7 +328,9 @@ void TileFetcher::Mislukt(const Verzoek& verzoek, const std::string& soort, cons
         wacht = std::clamp(std::max(wacht, minimaal), EersteWachttijd, LangsteWachttijd);
         w.Tot = nu + wacht;
         melden = !regel.empty() && gemeld_.insert(soort).second;
+        wekker = WekOp(verzoek.Cache, verzoek.Herteken, w.Tot);
     }
+    if (wekker) ZetWekker(*wekker);
     // Only now may a frame see the tile as not requested: it finds it waiting.
     verzoek.Cache->VerwijderMarkering(verzoek.Z, verzoek.X, verzoek.Y);
     if (melden) Waarschuw(regel, waar);
@@ -245,11 +345,14 @@ std::optional<std::chrono::steady_clock::time_point> TileFetcher::ServerWacht() 
 
 void TileFetcher::WachtOpServer(const Verzoek& verzoek, std::chrono::steady_clock::time_point tot)
 {
+    std::optional<std::chrono::steady_clock::time_point> wekker;
     {
         std::lock_guard slot(wachtSlot_);
         Wachten& w = WachtVan(verzoek.Z, verzoek.X, verzoek.Y, Nu());
         w.Tot = std::max(w.Tot, tot);
+        wekker = WekOp(verzoek.Cache, verzoek.Herteken, w.Tot);
     }
+    if (wekker) ZetWekker(*wekker);
     verzoek.Cache->VerwijderMarkering(verzoek.Z, verzoek.X, verzoek.Y);
 }
 
@@ -279,7 +382,7 @@ void TileFetcher::HaalOp(int z, int x, int y, const std::shared_ptr<TileCache>& 
 {
     if (!cache) return;
     // A tile that failed a moment ago: this frame draws the outline beneath it.
-    if (!MagVragen(z, x, y)) return;
+    if (!MagVragen(z, x, y, cache, herteken)) return;
     cache->Markeer(z, x, y);
     Verzoek verzoek{z, x, y, cache, std::move(herteken)};
     std::weak_ptr<TileFetcher> zwak = weak_from_this();
@@ -414,7 +517,7 @@ void TileFetcher::Klaar(QNetworkReply* antwoord, Download& download)
         if (status != 0 && (status < 200 || status > 299)) {
             const std::string reden =
                 antwoord->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString();
-            const auto retryAfter = NaRetryAfter(antwoord->rawHeader("Retry-After"));
+            const auto retryAfter = RetryAfter(antwoord->rawHeader("Retry-After"), antwoord->rawHeader("Date"));
             if (status == 429 || (status == 503 && retryAfter.count() > 0))
                 ServerVraagtTeWachten(status, retryAfter.count() > 0 ? retryAfter : EersteWachttijd);
             Mislukt(verzoek, "http:" + std::to_string(status),

@@ -19,9 +19,14 @@
 // until a tile arrives again.
 //
 // A server that asks to wait (429 Too Many Requests, or 503 with a Retry-After) is asked
-// nothing at all until that time has passed (its Retry-After, at most LangsteWachttijd; a 429
-// without one waits EersteWachttijd): every tile that is not on disk then waits with it, without
-// a request, while the tiles on disk still come. A download already on its way runs to its end.
+// nothing at all until that time has passed (its Retry-After in seconds or as an HTTP date,
+// at most LangsteWachttijd; a 429 without one waits EersteWachttijd): every tile that is not
+// on disk then waits with it, without a request, while the tiles on disk still come. A
+// download already on its way runs to its end.
+//
+// When a wait is over the maps whose tiles waited are drawn again (their redraw callback), so
+// that the tiles they still show are asked for without the user moving the map: one wake-up
+// per map at the end of the earliest wait of a tile it asked for, on the fetcher's clock.
 //
 // The base address must be https; plain http is accepted for a loopback host only
 // (tests). It follows the setting TegelServerAdres when the fetcher follows the settings
@@ -68,6 +73,10 @@ public:
     static constexpr std::chrono::seconds LangsteWachttijd{30 * 60};
 
     using Klok = std::function<std::chrono::steady_clock::time_point()>;
+    using Wandklok = std::function<std::chrono::system_clock::time_point()>;
+    // Calls `wek` once the clock (Opties::Nu) has reached `tot`, on any thread; it may call it
+    // earlier (the fetcher then asks again for what is left).
+    using Wekker = std::function<void(std::chrono::steady_clock::time_point tot, std::function<void()> wek)>;
     using Waarschuwing = std::function<void(std::string_view bericht, std::source_location waar)>;
 
     // How one download ended, for whoever watches (tests).
@@ -83,6 +92,8 @@ public:
         std::shared_ptr<TileDiskCache> Schijf;
         int TimeoutMs = 8000;                          // the whole request, from sending it to the last byte
         Klok Nu;                                       // the back-off's clock (steady_clock when not given)
+        Wandklok WandNu;                               // for a Retry-After date without a Date header (system_clock)
+        Wekker Wek;                                    // a timer of the network thread when not given
         Waarschuwing Waarschuw;                        // SternwaldLog::Warn when not given
         std::function<void(const Afloop&)> NaDownload; // on the network thread
     };
@@ -122,12 +133,31 @@ private:
         int Mislukt = 0;
         std::chrono::steady_clock::time_point Tot;
     };
+    // A map to draw again once the earliest wait of a tile it asked for is over.
+    struct Wekken {
+        std::function<void()> Herteken;
+        std::chrono::steady_clock::time_point Tot;
+    };
+    using Kaarten = std::map<std::weak_ptr<TileCache>, Wekken, std::owner_less<>>;
 
     explicit TileFetcher(Opties opties);
     std::chrono::steady_clock::time_point Nu() const;
     void Waarschuw(const std::string& bericht, std::source_location waar = std::source_location::current()) const;
     void PasInstellingToe(const std::optional<std::string>& waarde);
-    bool MagVragen(int z, int x, int y);
+    // False while the tile waits; the map is then woken when the wait is over.
+    bool MagVragen(int z, int x, int y, const std::shared_ptr<TileCache>& cache, const std::function<void()>& herteken);
+    // Under wachtSlot_: the map `cache` is drawn again at `tot` (or earlier, for another
+    // tile); the moment for which a wake-up must be set, when none that comes sooner is set.
+    std::optional<std::chrono::steady_clock::time_point> WekOp(const std::shared_ptr<TileCache>& cache,
+                                                               const std::function<void()>& herteken,
+                                                               std::chrono::steady_clock::time_point tot);
+    // Sets a wake-up (outside wachtSlot_).
+    void ZetWekker(std::chrono::steady_clock::time_point tot);
+    // A wake-up came: the maps whose moment has come are drawn again.
+    void Gewekt(std::chrono::steady_clock::time_point gezet);
+    // The seconds a Retry-After asks for (a number, or an HTTP date against the answer's Date
+    // header, else the wall clock); 0 when it asks for none or cannot be read.
+    std::chrono::seconds RetryAfter(const QByteArray& waarde, const QByteArray& datum) const;
     // The moment up to which the server asked to be left alone; none when it did not.
     std::optional<std::chrono::steady_clock::time_point> ServerWacht() const;
     // A tile not on disk while the server waits: its marker goes and it waits as long,
@@ -160,9 +190,11 @@ private:
     std::int64_t abonnement_ = 0;
 
     mutable std::mutex wachtSlot_;
-    std::map<Sleutel, Wachten> wachten_;                     // guarded by wachtSlot_
-    std::chrono::steady_clock::time_point serverWachtTot_{}; // guarded by wachtSlot_
-    std::set<std::string> gemeld_;                           // the kinds of failure logged since the last tile
+    std::map<Sleutel, Wachten> wachten_;                           // guarded by wachtSlot_
+    std::chrono::steady_clock::time_point serverWachtTot_{};       // guarded by wachtSlot_
+    std::set<std::string> gemeld_;                                 // the kinds of failure logged since the last tile
+    Kaarten wekken_;                                               // guarded by wachtSlot_
+    std::multiset<std::chrono::steady_clock::time_point> wekkers_; // the wake-ups set; guarded by wachtSlot_
 
     QThread thread_;
     std::once_flag netwerkEenmaal_;

@@ -18,6 +18,8 @@ namespace vdv {
 namespace {
 
 constexpr double SecondenPerDag = 86400.0;
+// How far past a closest approach a station is still looked for.
+constexpr double StatieNaDichtstDagen = 30.0;
 // Any minimum of the deviation is a candidate: the test's orb never rules one out.
 constexpr double ElkeAfwijking = 1e9;
 
@@ -341,8 +343,12 @@ AspectVerloop Volger::Beantwoord(const AspectVerloopVraag& v)
     }
     if (mislukt_ || !std::isfinite(uit.Afwijking)) return uit;
 
+    // A closest approach may end because one of the two slows into its station: the stations
+    // are then looked for a while beyond it, within the window.
+    const DateTimeOffset statieTot =
+        uit.Dichtst ? std::min(uit.Einde, *uit.Dichtst + TimeSpan::FromDays(StatieNaDichtstDagen)) : moment;
     const auto statie = [&](AstroPoint p, Lichaam& l) -> std::optional<AspectVerloop::Statie> {
-        const auto s = Statie(p, l, moment);
+        const auto s = Statie(p, l, statieTot);
         if (!s) return std::nullopt;
         return AspectVerloop::Statie{s->first, s->second, ExacteAfwijking(paar, s->first)};
     };

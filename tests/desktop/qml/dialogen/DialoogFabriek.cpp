@@ -10,15 +10,21 @@
 #include "desktop/qml/TestFabriek.h"
 #include "platform/linux/LinuxPlatformService.h"
 
+#include <QClipboard>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStringList>
 #include <QTemporaryDir>
+// The layout tests run under Qt Quick Test's QGuiApplication. With the widgets module known,
+// QTest's mouse helpers take the application for a QApplication (qApp), a cast to a type it
+// does not have: they are used here as a program without widgets uses them.
+#undef QT_WIDGETS_LIB
 #include <QTest>
 #include <cstdint>
 #include <optional>
@@ -123,6 +129,15 @@ public:
         return k != nullptr && k->Resultaat() ? QString::fromStdString(*k->Resultaat()) : QStringLiteral("<geen>");
     }
     Q_INVOKABLE QObject* proefMap() const { return new ProefMap; }
+    // Each character of `tekst` typed into `item`'s window as a key that gives it (Qt Quick
+    // Test's keys give Latin-1 characters only).
+    Q_INVOKABLE void typ(QQuickItem* item, const QString& tekst) const
+    {
+        if (item == nullptr || item->window() == nullptr) return;
+        for (const QChar c : tekst) QTest::sendKeyEvent(QTest::Click, item->window(), Qt::Key_unknown, QString(c), {});
+    }
+    // What the clipboard holds for the next paste.
+    Q_INVOKABLE void zetKlembord(const QString& tekst) const { QGuiApplication::clipboard()->setText(tekst); }
     // A click on the middle of `item` as the window system delivers a user's: through its input
     // queue, where a modal window blocks the windows beneath it (Qt Quick Test's own clicks are
     // handed to the window directly).

@@ -141,6 +141,15 @@ TestCase {
               melding: "Deze naam is te lang voor het bestandssysteem. Kies een kortere naam." },
             { tag: "no such file to open", soort: BestandKiesDialogViewModel.Openen, getypt: "weg.pdf",
               melding: "Het bestand “weg.pdf” bestaat niet." },
+            // A name ending in "/" is a folder, never a file of that name.
+            { tag: "missing folder typed as one", soort: BestandKiesDialogViewModel.Opslaan, getypt: "nieuw/",
+              melding: "De map “%1/home/Documenten/nieuw” bestaat niet." },
+            { tag: "missing folder typed as one, nested", soort: BestandKiesDialogViewModel.Opslaan,
+              getypt: "sub/nieuw/", melding: "De map “%1/home/Documenten/sub/nieuw” bestaat niet." },
+            { tag: "missing folder typed as one, opening", soort: BestandKiesDialogViewModel.Openen,
+              getypt: "nieuw/", melding: "De map “%1/home/Documenten/nieuw” bestaat niet." },
+            { tag: "a file typed as a folder", soort: BestandKiesDialogViewModel.Opslaan,
+              getypt: "bestaand.pdf/", melding: "De map “%1/home/Documenten/bestaand.pdf” bestaat niet." },
         ]
     }
     function test_whatCannotBeTakenIsSaid(data) {
@@ -152,6 +161,114 @@ TestCase {
         compare(deel(w, "FoutText").text, data.melding.replace("%1", map.pad))
         verify(deel(w, "FoutText").visible)
         compare(deel(w, "NaamVeld").text, data.getypt)
+    }
+
+    // The folder field takes a missing folder typed with its "/" no more than the name field.
+    function test_aMissingFolderTypedIntoTheFolderFieldIsRefused() {
+        const vm = vmVoor(BestandKiesDialogViewModel.Opslaan, "Anna - Horoscoop.pdf")
+        const w = toon(vm)
+        const mapVeld = deel(w, "MapVeld")
+        mouseClick(mapVeld)
+        mapVeld.selectAll()
+        keyClick(Qt.Key_Delete)
+        typ(docs() + "/nieuw/")
+        keyClick(Qt.Key_Return)
+        compare(deel(w, "FoutText").text, "De map “" + docs() + "/nieuw” bestaat niet.")
+        compare(gesloten.count, 0)
+        // An existing one, typed with its "/", is entered.
+        mapVeld.selectAll()
+        keyClick(Qt.Key_Delete)
+        typ(docs() + "/sub/")
+        keyClick(Qt.Key_Return)
+        tryCompare(mapVeld, "text", docs() + "/sub")
+        compare(deel(w, "NaamVeld").text, "Anna - Horoscoop.pdf")
+    }
+
+    // Control characters and the marks that turn a text's direction around never reach a file
+    // name, however they come into the field: pasted with a copied line, or typed.
+    function test_controlCharactersInATypedOrPastedNameAreLeftOut_data() {
+        return [
+            { tag: "a pasted line with its line break", plak: "Anna de Vries\n", verwacht: "Anna de Vries" },
+            { tag: "a tab and a bell pasted", plak: "Anna\tde\u0007 Vries", verwacht: "Annade Vries" },
+            { tag: "a right-to-left override pasted", plak: "kaart\u202Efdp.exe", verwacht: "kaartfdp.exe" },
+            { tag: "a right-to-left mark typed", typ: "Anna\u200F Bert", verwacht: "Anna Bert" },
+        ]
+    }
+    function test_controlCharactersInATypedOrPastedNameAreLeftOut(data) {
+        const vm = vmVoor(BestandKiesDialogViewModel.Opslaan, "")
+        const w = toon(vm)
+        const naam = deel(w, "NaamVeld")
+        mouseClick(naam)
+        if (data.plak !== undefined) {
+            DialoogFabriek.zetKlembord(data.plak)
+            keyClick(Qt.Key_V, Qt.ControlModifier)
+        } else {
+            DialoogFabriek.typ(naam, data.typ)
+        }
+        compare(naam.text, data.verwacht)
+        compare(naam.cursorPosition, data.verwacht.length)
+        keyClick(Qt.Key_Return)
+        compare(DialoogFabriek.kiezerResultaat(vm), docs() + "/" + data.verwacht + ".pdf")
+    }
+
+    // The dialog opens with the stem of the suggestion selected: a whole name typed over it
+    // ("Bert.pdf") stands for the suggestion's extension rather than being followed by it.
+    function test_aFullNameTypedOverTheSelectedStemDoesNotDoubleTheExtension_data() {
+        return [
+            { tag: "its own extension", extensies: ["pdf"], getypt: "Bert.pdf", veld: "Bert.pdf" },
+            { tag: "in capitals", extensies: ["pdf"], getypt: "Bert.PDF", veld: "Bert.PDF" },
+            { tag: "the other kind of the dialog", extensies: ["png", "jpg"], getypt: "Bert.jpg", veld: "Bert.jpg" },
+            { tag: "a stem alone", extensies: ["pdf"], getypt: "Bert", veld: "Bert.pdf" },
+            { tag: "a stem with a full stop", extensies: ["pdf"], getypt: "J. de Vries", veld: "J. de Vries.pdf" },
+            { tag: "another extension", extensies: ["pdf"], getypt: "Bert.v2", veld: "Bert.v2.pdf" },
+        ]
+    }
+    function test_aFullNameTypedOverTheSelectedStemDoesNotDoubleTheExtension(data) {
+        const vm = vmVoor(BestandKiesDialogViewModel.Opslaan, "Anna - Horoscoop." + data.extensies[0],
+                          "Opslaan", data.extensies)
+        const w = toon(vm)
+        const naam = deel(w, "NaamVeld")
+        verify(naam.activeFocus)
+        compare(naam.selectedText, "Anna - Horoscoop")
+        typ(data.getypt)
+        compare(naam.text, data.veld)
+        keyClick(Qt.Key_Return)
+        compare(DialoogFabriek.kiezerResultaat(vm), docs() + "/" + data.veld)
+    }
+
+    // A name in a right-to-left script stands at the start of the name column, as every other
+    // name does, not at its far end by the size column.
+    function test_aRightToLeftNameStandsAtTheColumnsStart_data() {
+        return [
+            { tag: "Hebrew", naam: "\u05D0\u05B8\u05E0\u05B8\u05D4 \u05DB\u05D4\u05DF.pdf" },
+            { tag: "Arabic", naam: "\u0622\u0645\u0646\u0629 \u0627\u0644\u0639\u0644\u064A.pdf" },
+            { tag: "Latin", naam: "Anna.pdf" },
+        ]
+    }
+    function test_aRightToLeftNameStandsAtTheColumnsStart(data) {
+        map.bestand("home/Documenten/" + data.naam, 10)
+        const w = toon(vmVoor(BestandKiesDialogViewModel.Openen, ""))
+        const n = findChild(rij(w, data.naam), "NaamText")
+        compare(n.effectiveHorizontalAlignment, Text.AlignLeft)
+        verify(n.contentWidth < n.width / 2, "a short name: " + n.contentWidth + " of " + n.width)
+    }
+
+    // A picker given "*" (the restore's) offers every file after its own kind.
+    function test_aPickerForAnyFileOffersAllFiles() {
+        const vm = vmVoor(BestandKiesDialogViewModel.Openen, "", "Herstellen uit een bestand", ["db", "*"])
+        const w = toon(vm)
+        const filter = deel(w, "FilterKeuze")
+        verify(filter.visible)
+        compare(filter.model, ["DB (*.db)", "Alle bestanden (*)"])
+        compare(filter.currentText, "DB (*.db)")
+        compare(findChild(deel(w, "BestandLijst"), "Rij_notitie.txt"), null, "the backups' kind first")
+        mouseClick(filter)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Return)
+        compare(filter.currentText, "Alle bestanden (*)")
+        mouseDoubleClickSequence(rij(w, "notitie.txt"))
+        compare(gesloten.count, 1)
+        compare(DialoogFabriek.kiezerResultaat(vm), docs() + "/notitie.txt")
     }
 
     function test_theNameStaysWhenTheFolderChangesAndNoFileIsSelected() {
@@ -231,6 +348,25 @@ TestCase {
         bevestig()
         tryCompare(vraag, "opened", true)
         mouseClick(findChild(vraag.contentItem, "JaKnop"))
+        compare(gesloten.count, 1)
+        compare(DialoogFabriek.kiezerResultaat(vm), docs() + "/bestaand.pdf")
+    }
+
+    // The question shows which button has the focus from the start; the arrows move it, and
+    // Enter answers what it shows.
+    function test_theReplaceQuestionShowsItsFocusAndEnterAnswersIt() {
+        const vm = vmVoor(BestandKiesDialogViewModel.Opslaan, "bestaand.pdf")
+        const w = toon(vm)
+        const vraag = deel(w, "VervangVraag")
+        mouseClick(deel(w, "KiesKnop"))
+        tryCompare(vraag, "opened", true)
+        const nee = findChild(vraag.contentItem, "NeeKnop"), ja = findChild(vraag.contentItem, "JaKnop")
+        verify(nee.activeFocus)
+        verify(findChild(nee, "FocusRand") !== null && findChild(nee, "FocusRand").visible, "on No")
+        keyClick(Qt.Key_Left)
+        verify(ja.activeFocus)
+        verify(findChild(ja, "FocusRand") !== null && findChild(ja, "FocusRand").visible, "on Yes")
+        keyClick(Qt.Key_Return)
         compare(gesloten.count, 1)
         compare(DialoogFabriek.kiezerResultaat(vm), docs() + "/bestaand.pdf")
     }

@@ -8,6 +8,9 @@
 #include "desktop/support/KaartOmgeving.h"
 #include "support/GeheugenNotities.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QStringList>
 #include <deque>
 #include <memory>
 #include <string>
@@ -40,6 +43,19 @@ public:
         a.Repo = o.Notities;
         return new NotitiesViewModel(a, NotitiesViewModel::LeesNotities(*o.Notities, kaart->Id), uitvoerder_,
                                      o.Dialogen);
+    }
+    // The titles of the notes the screen made last has stored, newest id last.
+    Q_INVOKABLE QStringList opgeslagenTitels() const
+    {
+        QStringList titels;
+        for (const auto& [id, n] : omgevingen_.back()->Notities->rijen) titels.append(QString::fromStdString(n->Titel));
+        return titels;
+    }
+    // Puts `tekst` on the clipboard, as another program's copy does; whether it holds it now.
+    Q_INVOKABLE bool zetKlembord(const QString& tekst) const
+    {
+        QGuiApplication::clipboard()->setText(tekst);
+        return QGuiApplication::clipboard()->text() == tekst;
     }
     // The writes of the screen made last fail ("schijf vol") or work again.
     Q_INVOKABLE void schrijvenFaalt(bool faalt) { omgevingen_.back()->Notities->faal = faalt; }

@@ -120,4 +120,24 @@ SchermTest {
         verify(!melding.visible, "the next write clears it")
         tryCompare(deel(view, "notitieLijst"), "count", 1)
     }
+
+    // Control and format characters pasted into the title (a right-to-left override, a
+    // zero-width space, a bell, a tab, as text copied elsewhere may hold them) stay out of it, as
+    // they stay out of the note's text: the field shows and the note keeps the title without
+    // them, a tab as a space.
+    function test_theTitleDropsControlCharactersAsTheTextDoes() {
+        const view = scherm(0)
+        const titel = deel(view, "titelVeld")
+        mouseClick(titel)
+        keyClick(Qt.Key_M)
+        verify(NotitiesFabriek.zetKlembord("aan\u202E\u200Bfase\u0007\tvol"), "the clipboard holds the text")
+        keySequence(StandardKey.Paste)
+        compare(titel.text, "maanfase vol")
+        compare(view.vm.editorTitel, "maanfase vol")
+        mouseClick(deel(view, "ComposerEditor"))
+        keyClick(Qt.Key_A)
+        mouseClick(deel(view, "opslaanKnop"))
+        werk()
+        compare(NotitiesFabriek.opgeslagenTitels(), ["maanfase vol"])
+    }
 }

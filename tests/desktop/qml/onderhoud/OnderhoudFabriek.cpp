@@ -2,6 +2,7 @@
 // and the backup and company details dialogs over a backup service of the test's own and
 // settings in a temporary folder, with the shared pool of the layout tests; and the question
 // about the charts computed with a zone city's mean time.
+#include "composition/SqliteDatabaseBestanden.h"
 #include "core/base/BestandOpslaanFout.h"
 #include "core/interfaces/DatabaseToestand.h"
 #include "desktop/dialogen/BevestigDialogViewModel.h"
@@ -13,9 +14,11 @@
 #include "desktop/qml/TestFabriek.h"
 #include "desktop/support/GescripteDialogHost.h"
 #include "desktop/support/NepBackupService.h"
+#include "services/backup/BackupService.h"
 #include "support/TestPlatform.h"
 #include "support/TijdelijkeMap.h"
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -30,20 +33,34 @@ public:
     // The backup dialog with `aantal` backups listed once its work has run.
     Q_INVOKABLE QObject* backupDialoog(int aantal)
     {
+        Vers();
         VulBackups(aantal);
-        BackupEnHerstelDialogViewModel::Diensten d;
-        d.Backup = backup_;
-        d.Instellingen = instellingen_;
-        d.Platform = platform_;
-        d.Dialogen = &host_;
-        d.Uitvoerder = &gedeeld_.Uitvoerder();
-        auto* vm = new BackupEnHerstelDialogViewModel(std::move(d));
-        vm->Laad();
-        return vm;
+        return BackupDialoogOver(backup_);
     }
+    // The backup dialog over the program's backup service on the test's folders, listing the
+    // folder the stored settings name: one backup in the default folder, two in
+    // `andereBackupMap`.
+    Q_INVOKABLE QObject* backupDialoogOpSchijf()
+    {
+        namespace fs = std::filesystem;
+        Vers();
+        const auto leg = [](const fs::path& pad, std::size_t bytes) { std::ofstream(pad) << std::string(bytes, 'x'); };
+        leg(fs::path(platform_->GetBackupsPath()) / "vededuvezi_20250301_081500_Handmatig.db", 10);
+        const fs::path elders = map_->Pad() / "stick" / "backups";
+        fs::create_directories(elders);
+        leg(elders / "vededuvezi_20250310_090000_Dagelijks.db", 20);
+        leg(elders / "vededuvezi_20250311_090000_BijAfsluiten.db", 30);
+        return BackupDialoogOver(std::make_shared<BackupService>(
+            platform_, instellingen_, [] { return DateTime::UtcNow(); }, std::make_shared<SqliteDatabaseBestanden>()));
+    }
+    Q_INVOKABLE QString andereBackupMap() const
+    {
+        return QString::fromStdString((map_->Pad() / "stick" / "backups").string());
+    }
+
     // The company details dialog on settings of its own, without details yet; with `faalt`
-    // every save fails.
-    Q_INVOKABLE QObject* bedrijfsgegevens(bool faalt)
+    // every save fails. The system's locale is `systeem` ("C": one without a region).
+    Q_INVOKABLE QObject* bedrijfsgegevens(bool faalt, const QString& systeem = QStringLiteral("C"))
     {
         map_ = std::make_unique<test::TijdelijkeMap>();
         platform_ = std::make_shared<test::TestPlatform>(map_->Pad());
@@ -52,7 +69,7 @@ public:
             faalt ? AppSettingsService::VoorSchrijfHaakType(
                         [](const AppSettings&, std::stop_token) { throw std::runtime_error("schijf vol"); })
                   : AppSettingsService::VoorSchrijfHaakType());
-        return new BedrijfsgegevensDialogViewModel({instellingen_, nullptr, &gedeeld_.Uitvoerder()});
+        return new BedrijfsgegevensDialogViewModel({instellingen_, nullptr, &gedeeld_.Uitvoerder(), QLocale(systeem)});
     }
     Q_INVOKABLE bool isGesloten(QObject* vm) const
     {
@@ -151,6 +168,26 @@ public:
     }
 
 private:
+    // The backup dialog over `backup` and the test's settings and folders, its list being read.
+    QObject* BackupDialoogOver(std::shared_ptr<IBackupService> backup)
+    {
+        BackupEnHerstelDialogViewModel::Diensten d;
+        d.Backup = std::move(backup);
+        d.Instellingen = instellingen_;
+        d.Platform = platform_;
+        d.Dialogen = &host_;
+        d.Uitvoerder = &gedeeld_.Uitvoerder();
+        auto* vm = new BackupEnHerstelDialogViewModel(std::move(d));
+        vm->Laad();
+        return vm;
+    }
+    // Folders and settings of the dialog's own: nothing stored by an earlier dialog.
+    void Vers()
+    {
+        map_ = std::make_unique<test::TijdelijkeMap>();
+        platform_ = std::make_shared<test::TestPlatform>(map_->Pad());
+        instellingen_ = std::make_shared<AppSettingsService>(platform_);
+    }
     void VulBackups(int aantal)
     {
         backup_ = std::make_shared<testhulp::NepBackupService>();

@@ -14,9 +14,9 @@ TestCase {
     function init() { TestFabriek.zetTaal("nl") }
     function cleanup() { TestFabriek.zetTaal("nl") }
 
-    function venster(aantal) {
-        const w = createTemporaryObject(dialoog, null, { vm: OnderhoudFabriek.backupDialoog(aantal), visible: true,
-                                                     height: 900 })
+    function venster(aantal) { return vensterVoor(OnderhoudFabriek.backupDialoog(aantal)) }
+    function vensterVoor(vm) {
+        const w = createTemporaryObject(dialoog, null, { vm: vm, visible: true, height: 900 })
         TestFabriek.voerWerkUit()
         // The layout places the rows that came in when it draws next.
         waitForRendering(w.contentItem)
@@ -92,6 +92,25 @@ TestCase {
         verify(deel(w, "foutmelding").visible)
         verify(!deel(w, "statusTekst").visible)
         compare(OnderhoudFabriek.opgeslagenLocatie(), "")
+    }
+
+    // Once a new location is saved, the list is of the backups there, newest first.
+    function test_afterANewLocationIsSavedTheListShowsThatFoldersBackups() {
+        const w = vensterVoor(OnderhoudFabriek.backupDialoogOpSchijf())
+        const lijst = deel(w, "backupLijst")
+        tryCompare(lijst, "count", 1)
+        compare(findChild(findChild(lijst, "backup_0"), "grootte").text, "10 B")
+        typ(deel(w, "locatie"), OnderhoudFabriek.andereBackupMap())
+        mouseClick(deel(w, "opslaanKnop"))
+        TestFabriek.voerWerkUit()
+        compare(deel(w, "statusTekst").text, "Instellingen opgeslagen")
+        compare(OnderhoudFabriek.opgeslagenLocatie(), OnderhoudFabriek.andereBackupMap())
+        // The list of the folder now stored is read after the save.
+        TestFabriek.voerWerkUit()
+        tryCompare(lijst, "count", 2)
+        waitForRendering(w.contentItem)
+        compare(findChild(findChild(lijst, "backup_0"), "grootte").text, "30 B")
+        compare(findChild(findChild(lijst, "backup_1"), "grootte").text, "20 B")
     }
 
     // A backup that fails names the folder and the system's reason; one that is made says where.

@@ -50,6 +50,32 @@ TestCase {
         }
     }
 
+    // The empty country code box suggests the code of the user's country: the region of the
+    // system's locale, else the country of the interface language. The codes are those of
+    // ITU-T E.164 (Belgium 32, Austria 43, the United States 1, France 33, Germany 49, the
+    // United Kingdom 44, the Netherlands 31).
+    function test_theCountryCodeBoxSuggestsTheUsersCountry_data() {
+        return [
+            { tag: "nl_BE, French interface", systeem: "nl_BE", taal: "fr", code: "+32" },
+            { tag: "de_AT, English interface", systeem: "de_AT", taal: "en", code: "+43" },
+            { tag: "en_US, Dutch interface", systeem: "en_US", taal: "nl", code: "+1" },
+            { tag: "no region, French", systeem: "C", taal: "fr", code: "+33" },
+            { tag: "no region, German", systeem: "C", taal: "de", code: "+49" },
+            { tag: "no region, English", systeem: "C", taal: "en", code: "+44" },
+            { tag: "no region, Dutch", systeem: "C", taal: "nl", code: "+31" },
+        ]
+    }
+    function test_theCountryCodeBoxSuggestsTheUsersCountry(d) {
+        TestFabriek.zetTaal(d.taal)
+        const w = createTemporaryObject(dialoog, null,
+                                        { vm: OnderhoudFabriek.bedrijfsgegevens(false, d.systeem), visible: true })
+        const veld = deel(w, "landcode")
+        compare(veld.text, "")
+        compare(veld.placeholderText, d.code)
+        typ(veld, "49")
+        compare(veld.text, "+49", "what is typed stays the user's")
+    }
+
     function test_thePreviewFollowsTheTyping() {
         const w = venster(false)
         compare(deel(w, "voorbeeld").text, "\u2014")

@@ -11,11 +11,42 @@
 #include "support/GeheugenRepositories.h"
 #include "support/GescriptePincodes.h"
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace vdv {
+
+// The scripted PIN dialogs, where Set PIN is answered with a PIN twice: the folder gets a
+// hash and is locked in the session, as the real dialog service leaves it.
+class InstellendePincodes final : public IPincodeDialogService {
+public:
+    InstellendePincodes(std::shared_ptr<test::GeheugenMappen> mappen, std::shared_ptr<IBeveiligingSessie> sessie)
+        : mappen_(std::move(mappen)), sessie_(sessie), vragen_(std::move(sessie))
+    {
+    }
+    std::optional<std::string> VraagNieuwePincode(int id, std::stop_token ct) override
+    {
+        return vragen_.VraagNieuwePincode(id, ct);
+    }
+    bool VerifieerPincode(PersoonMap& map, std::stop_token ct) override { return vragen_.VerifieerPincode(map, ct); }
+    bool BevestigMetPincode(PersoonMap& map, std::stop_token ct) override
+    {
+        return vragen_.BevestigMetPincode(map, ct);
+    }
+    bool StelPincodeIn(int mapId, std::stop_token) override
+    {
+        mappen_->Tabel.WerkBij(mapId, [](PersoonMap& m) { m.PincodeHash = "hash"; });
+        sessie_->Vergrendel(mapId);
+        return true;
+    }
+
+private:
+    std::shared_ptr<test::GeheugenMappen> mappen_;
+    std::shared_ptr<IBeveiligingSessie> sessie_;
+    test::GescriptePincodes vragen_;
+};
 
 class PersonenFabriek : public QObject {
     Q_OBJECT
@@ -45,9 +76,10 @@ public:
     // Persons management over folders Familie (Johanna Visser with a natal chart and a solar
     // return, Piet de Boer) with the subfolder Neven (Karel Anker), Kliënten (PIN, locked)
     // and a person outside every folder.
-    Q_INVOKABLE QObject* personenBeheer()
+    Q_INVOKABLE QObject* personenBeheer(bool pincodeInstelbaar = false)
     {
         Opslag o;
+        o.PincodeInstelbaar = pincodeInstelbaar;
         const auto zijbalk = VulZijbalk(o, "hash");
         o.Kaarten->Maak(zijbalk.Johanna->Id)->Label = "Johanna Visser";
         auto solaar = o.Kaarten->Maak(zijbalk.Johanna->Id);
@@ -86,6 +118,32 @@ public:
         vm->Laad();
         return vm;
     }
+    // The person picker over persons without a folder, each with a natal chart: names with
+    // particles and hyphens (Pierre de Fermat, Jean-Baptiste Poquelin-Molière, Anne-Louise
+    // Germaine de Staël-Holstein), Zeno with a first name only, and `extra` more, Persoon 01 and
+    // on, so that the cards fill more than the list shows.
+    Q_INVOKABLE QObject* persoonKiezerMetNamen(int extra)
+    {
+        Opslag o;
+        const auto persoon = [&](const char* voor, std::optional<std::string> tussen, const char* achter) {
+            auto p = o.Personen->Maak(voor);
+            p->Tussenvoegsels = std::move(tussen);
+            p->Achternaam = achter;
+            o.Kaarten->Maak(p->Id)->Label = p->Naam();
+        };
+        persoon("Pierre", "de", "Fermat");
+        persoon("Jean-Baptiste", std::nullopt, "Poquelin-Molière");
+        persoon("Anne-Louise Germaine", "de", "Staël-Holstein");
+        persoon("Zeno", std::nullopt, "");
+        for (int i = 1; i <= extra; ++i) {
+            char nummer[12];
+            std::snprintf(nummer, sizeof nummer, "%02d", i);
+            persoon("Persoon", std::nullopt, nummer);
+        }
+        auto* vm = new PersoonKiezerViewModel(o.Diensten<PersoonKiezerViewModel::Diensten>(uitvoerder_));
+        vm->Laad();
+        return vm;
+    }
     // The id of the chart the picker made last handed over with Ok (0: none yet).
     Q_INVOKABLE int gekozen() const { return gekozen_; }
     // How often a chart was handed over.
@@ -106,6 +164,8 @@ private:
         std::shared_ptr<test::GeheugenPersonen> Personen = std::make_shared<test::GeheugenPersonen>();
         std::shared_ptr<test::GeheugenKaarten> Kaarten = std::make_shared<test::GeheugenKaarten>();
         std::shared_ptr<BeveiligingSessie> Sessie = std::make_shared<BeveiligingSessie>();
+        // Set PIN stores a PIN (InstellendePincodes); otherwise the dialog is cancelled.
+        bool PincodeInstelbaar = false;
 
         template <class D> D Diensten(ITaakUitvoerder& uitvoerder) const
         {
@@ -113,7 +173,10 @@ private:
             d.Personen = Personen;
             d.Kaarten = Kaarten;
             d.Mappen = Mappen;
-            d.PincodeDialogs = std::make_shared<test::GescriptePincodes>(Sessie);
+            if (PincodeInstelbaar)
+                d.PincodeDialogs = std::make_shared<InstellendePincodes>(Mappen, Sessie);
+            else
+                d.PincodeDialogs = std::make_shared<test::GescriptePincodes>(Sessie);
             d.Sessie = Sessie;
             d.Uitvoerder = &uitvoerder;
             return d;

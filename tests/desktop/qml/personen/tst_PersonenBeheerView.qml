@@ -19,8 +19,10 @@ TestCase {
         }
     }
 
-    function toon() {
-        const vm = PersonenFabriek.personenBeheer()
+    function cleanup() { TestFabriek.zetTaal("nl") }
+
+    function toon(pincodeInstelbaar) {
+        const vm = PersonenFabriek.personenBeheer(pincodeInstelbaar || false)
         werk()
         const w = createTemporaryObject(venster, null, { vm: vm, visible: true })
         w.requestActivate()
@@ -36,17 +38,28 @@ TestCase {
 
     function deel(w, naam) { return findChild(w.contentItem, naam) }
 
-    // Shown on screen: the item and every item above it visible.
+    // Shown on screen: the item and every item above it visible and not transparent (a part
+    // that keeps its place while hidden is transparent and out of reach).
     function zichtbaar(w, naam) {
         const item = deel(w, naam)
         verify(item, naam)
-        return item.visible
+        for (let i = item; i !== null && i !== w.contentItem; i = i.parent)
+            if (!i.visible || i.opacity === 0) return false
+        if (!item.enabled && item.opacity === 0) return false
+        return true
+    }
+    // Where an item stands in the window.
+    function plek(w, naam) {
+        const item = deel(w, naam)
+        return item.mapToItem(w.contentItem, 0, 0)
     }
 
     function klik(w, naam) {
         // A list lays out its rows at the next frame.
         tryVerify(() => deel(w, naam) !== null, 2000, naam)
         const item = deel(w, naam)
+        // Where the layout has put it by now.
+        waitForRendering(w.contentItem)
         mouseClick(item)
         werk()
     }
@@ -191,5 +204,37 @@ TestCase {
         klik(w, "HoroscoopJaVerwijderen")
         tryVerify(() => w.vm.horoscopenPaneel.horoscopenVanPersoon.count === 1)
         verify(!zichtbaar(w, "HoroscoopActies"))
+    }
+
+    // Choosing a person or setting a folder's PIN moves nothing under the pointer: the
+    // person list keeps its height (its rows stay under the pointer that chose one), and "Set
+    // PIN" keeps its place, where in French its row used to wrap once "Remove PIN" showed and
+    // lift it, leaving "Remove PIN" under the pointer. Hidden, the actions are out of reach.
+    function test_nothingMovesUnderThePointerWhenAPersonIsChosenOrAPinIsSet() {
+        TestFabriek.zetTaal("fr")
+        const w = toon(true)
+        const lijst = deel(w, "PersonenLijst")
+        const hoogte = lijst.height
+        const knop = deel(w, "PersoonVerwijderen")
+        verify(!knop.enabled, "a hidden delete button cannot be pressed")
+        verify(!zichtbaar(w, "PersoonActies"))
+        klik(w, "persoon_1")
+        verify(zichtbaar(w, "PersoonActies"))
+        verify(knop.enabled)
+        waitForRendering(w.contentItem) // laid out anew
+        compare(lijst.height, hoogte, "the person list keeps its height")
+
+        const instellen = deel(w, "PincodeInstellen")
+        const voor = plek(w, "PincodeInstellen")
+        verify(!zichtbaar(w, "PincodeVerwijderen"))
+        verify(!deel(w, "PincodeVerwijderen").enabled)
+        mouseClick(instellen)
+        werk()
+        tryVerify(() => zichtbaar(w, "PincodeVerwijderen"), 2000, "the folder has its PIN")
+        verify(zichtbaar(w, "PincodeSlot"))
+        waitForRendering(w.contentItem) // laid out anew
+        const na = plek(w, "PincodeInstellen")
+        compare(na.x, voor.x)
+        compare(na.y, voor.y, "Set PIN stays under the pointer")
     }
 }

@@ -17,7 +17,7 @@ SchermTest {
 
     // The work area is wider and taller than the picker: the picker keeps its own width of
     // at most 500 and at least 300, its own height, and stands in the middle; its person
-    // cards are 96 wide, side by side.
+    // cards stand side by side.
     function test_thePickerKeepsItsOwnSizeInTheMiddleOfTheWorkArea_data() {
         return [
             { tag: "1100 x 760", breedte: 1100, hoogte: 760, verwacht: 500 },
@@ -41,17 +41,17 @@ SchermTest {
         const kaarten = deel(w, "PersonenKaarten")
         tryVerify(() => kaarten.count === 2)
         const eerste = kaarten.itemAtIndex(0), tweede = kaarten.itemAtIndex(1)
-        compare(eerste.width, 96)
+        verify(eerste.width >= 126, "room for a name: " + eerste.width)
         compare(tweede.y, eerste.y, "side by side")
-        verify(tweede.x > eerste.x + 96)
+        verify(tweede.x >= eerste.x + eerste.width)
     }
 
     function test_okNeedsAPersonAndAChartAndHelpNeverReacts() {
         const w = toon()
         const ok = deel(w, "Ok")
         const keuze = deel(w, "HoroscoopKeuze")
-        // The chart box under "Kaart" asks for a chart, not for a person.
-        compare(keuze.displayText, "Kies een kaart…")
+        // With no person chosen the chart box asks for a person first.
+        compare(keuze.displayText, "Kies een persoon...")
         verify(!ok.enabled)
         verify(!deel(w, "Help").enabled)
         // The greyed Help says why it is off.
@@ -72,8 +72,120 @@ SchermTest {
         compare(keuze.displayText, "Johanna Visser")
         verify(ok.enabled)
         w.vm.geselecteerdMapItem = w.vm.mapItems.at(0)
+        compare(keuze.displayText, "Kies een persoon...")
+        verify(!ok.enabled)
+        // A person without a natal chart: the box asks for a chart, and Ok stays off.
+        tryVerify(() => findChild(w, "persoon_2") !== null)
+        mouseClick(deel(w, "persoon_2"))
+        werk()
         compare(keuze.displayText, "Kies een kaart…")
         verify(!ok.enabled)
+    }
+
+    // The box's text in the four languages, with no person chosen.
+    function test_theChartBoxAsksForAPersonInEveryLanguage_data() {
+        return [
+            { tag: "nl", taal: "nl", tekst: "Kies een persoon..." },
+            { tag: "en", taal: "en", tekst: "Choose a person..." },
+            { tag: "de", taal: "de", tekst: "Person wählen..." },
+            { tag: "fr", taal: "fr", tekst: "Choisir une personne..." },
+        ]
+    }
+    function test_theChartBoxAsksForAPersonInEveryLanguage(d) {
+        const w = toon()
+        TestFabriek.zetTaal(d.taal)
+        compare(deel(w, "HoroscoopKeuze").displayText, d.tekst)
+        TestFabriek.zetTaal("nl")
+    }
+
+    // A usual name fits its card: the first names on one line, the particles with the last
+    // name on the next, neither cut nor wrapped, at the picker's widest and its narrowest.
+    function test_aUsualNameFitsItsCard_data() {
+        return [
+            { tag: "widest", breedte: 670, namen: [["Pierre", "de Fermat"], ["Jean-Baptiste", "Poquelin-Molière"],
+                                                   ["Anne-Louise Germaine", "de Staël-Holstein"]] },
+            { tag: "narrowest", breedte: 324, namen: [["Pierre", "de Fermat"], ["Jean-Baptiste", "Poquelin-Molière"]] },
+        ]
+    }
+    function test_aUsualNameFitsItsCard(d) {
+        const w = open(PersonenFabriek.persoonKiezerMetNamen(0), d.breedte, 500)
+        werk()
+        const kaarten = deel(w, "PersonenKaarten")
+        tryVerify(() => kaarten.count === 4)
+        // The cards are laid out at the next frame.
+        tryVerify(() => kaarten.itemAtIndex(3) !== null)
+        function kaartVan(voornaam) {
+            for (let i = 0; i < kaarten.count; ++i) {
+                const k = kaarten.itemAtIndex(i)
+                if (k && findChild(k, "voornaam").text === voornaam) return k
+            }
+            return null
+        }
+        for (const [voornaam, achternaam] of d.namen) {
+            const kaart = kaartVan(voornaam)
+            verify(kaart !== null, voornaam)
+            for (const [naam, tekst] of [["voornaam", voornaam], ["achternaam", achternaam]]) {
+                const regel = findChild(kaart, naam)
+                compare(regel.text, tekst)
+                verify(regel.visible, tekst)
+                verify(!regel.truncated, tekst + " is cut")
+                compare(regel.lineCount, 1, tekst)
+                verify(regel.implicitWidth <= regel.width, tekst + ": " + regel.implicitWidth + " in " + regel.width)
+                const boven = regel.mapToItem(kaart, 0, 0).y
+                verify(boven >= 0 && boven + regel.height <= kaart.height, tekst + " stands inside its card")
+            }
+        }
+        // A first name alone takes one line.
+        const zeno = kaartVan("Zeno")
+        verify(zeno !== null)
+        verify(!findChild(zeno, "achternaam").visible)
+    }
+
+    // The arrows choose the card beside, above or below the chosen one, as a click does: the
+    // chosen card is marked and kept in view, and Enter then confirms it.
+    function test_theArrowsChooseTheCardBesideAndKeepItInView() {
+        const w = open(PersonenFabriek.persoonKiezerMetNamen(30), 670, 500)
+        werk()
+        const kaarten = deel(w, "PersonenKaarten")
+        tryVerify(() => kaarten.count === 34)
+        tryVerify(() => kaarten.itemAtIndex(0) !== null)
+        const kolommen = Math.floor(kaarten.width / kaarten.cellWidth)
+        verify(kolommen >= 3, "columns " + kolommen)
+        verify(kaarten.contentHeight > kaarten.height, "more cards than the list shows")
+        // From the folder box the keyboard goes on to the cards.
+        deel(w, "MapKeuze").forceActiveFocus()
+        keyClick(Qt.Key_Tab)
+        verify(kaarten.activeFocus)
+        compare(w.vm.geselecteerdePersoon, null)
+
+        function gekozen() { return w.vm.geselecteerdePersoonIndex }
+        function inBeeld() {
+            const kaart = kaarten.itemAtIndex(gekozen())
+            verify(kaart !== null, "the chosen card is made")
+            verify(kaart.highlighted, "the chosen card is marked")
+            return kaart.y >= kaarten.contentY - 0.5 && kaart.y + kaart.height <= kaarten.contentY + kaarten.height + 0.5
+        }
+        keyClick(Qt.Key_Right)
+        compare(gekozen(), 0, "the first card")
+        keyClick(Qt.Key_Right)
+        compare(gekozen(), 1)
+        keyClick(Qt.Key_Down)
+        compare(gekozen(), 1 + kolommen)
+        keyClick(Qt.Key_Left)
+        compare(gekozen(), kolommen)
+        keyClick(Qt.Key_Up)
+        compare(gekozen(), 0)
+        keyClick(Qt.Key_Up)
+        compare(gekozen(), 0, "nothing above the first row")
+        verify(inBeeld())
+        // Down to the last row, beyond what the list showed: the card stays in view.
+        for (let i = 0; i < 20; ++i)
+            keyClick(Qt.Key_Down)
+        verify(gekozen() >= 34 - kolommen, "the last row: " + gekozen())
+        tryVerify(inBeeld, 2000, "the chosen card is in view")
+        werk()
+        compare(w.vm.horoscopenVanPersoon.count, 1, "its charts are listed")
+        verify(deel(w, "Ok").enabled)
     }
 
     // The title says what the chart is chosen for; Enter is Ok once a chart is chosen, from
