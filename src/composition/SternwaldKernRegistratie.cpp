@@ -10,6 +10,7 @@
 #include "infrastructure/repositories/NotitieRepository.h"
 #include "infrastructure/repositories/PersonRepository.h"
 #include "infrastructure/repositories/RadixRepository.h"
+#include "infrastructure/repositories/StadsLmtKaarten.h"
 #include "services/aspects/AspectEngine.h"
 #include "services/backup/BackupService.h"
 #include "services/beveiliging/BeveiligingSessie.h"
@@ -68,6 +69,10 @@ ServiceContainer& SternwaldKernRegistratie::AddSternwaldKern(ServiceContainer& d
     d.Registreer<IBeveiligingRepository>([](ServiceContainer& c) {
         return std::make_shared<BeveiligingRepository>(c.Geef<IDbConnectionFactory>(),
                                                        c.Geef<IDatabaseWijzigingTracker>());
+    });
+    d.Registreer<StadsLmtKaarten>([](ServiceContainer& c) {
+        return std::make_shared<StadsLmtKaarten>(c.Geef<IDbConnectionFactory>(), c.Geef<ITimezoneService>(),
+                                                 c.Geef<IDatabaseWijzigingTracker>(), c.Geef<ISternwaldLogger>());
     });
     d.Registreer<AppSettingsService>([](ServiceContainer& c) {
         return std::make_shared<AppSettingsService>(c.Geef<IPlatformService>(), c.Geef<ISternwaldLogger>());

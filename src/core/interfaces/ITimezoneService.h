@@ -5,10 +5,12 @@
 // for "ianaZoneId"; for an unknown id the message is "Onbekende tijdzone: '<id>'".
 // Offsets are whole seconds (old local-mean-time periods keep their seconds).
 
+#include "core/interfaces/ZonePeriode.h"
 #include "core/time/DateTime.h"
 #include "core/time/DateTimeOffset.h"
 #include "core/time/TimeSpan.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -42,6 +44,16 @@ public:
 
     // The abbreviation of the zone period in force at the instant (CET, CEST, LMT).
     virtual std::string GetZoneAfkortingVoorMoment(std::string_view ianaZoneId, const DateTimeOffset& moment) = 0;
+
+    // The zone's period in force at the instant of `moment`: what GetOffset and
+    // GetZoneAfkortingVoorMoment give, from one look-up, and whether it is the zone's first
+    // period, the database's local mean time.
+    virtual ZonePeriode GetPeriode(std::string_view ianaZoneId, const DateTimeOffset& moment) = 0;
+
+    // The instant (universal time) at which the zone's first period ends when that period is
+    // the database's local mean time; none for a zone that begins otherwise (a fixed offset,
+    // "UTC"). The same at every call.
+    virtual std::optional<DateTime> GetLmtEinde(std::string_view ianaZoneId) = 0;
 
     // True when the extended zone database file was loaded instead of the built-in one.
     virtual bool GebruiktUitgebreideTzdb() = 0;

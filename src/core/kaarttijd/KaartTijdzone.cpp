@@ -98,29 +98,41 @@ KaartTijdzone KaartTijdzone::VoorInstellingen(const AppSettings& instellingen,
     return VoorZone(instellingen.StandaardTijdzoneId.value_or(""), std::move(service), instellingen.StandaardLongitude);
 }
 
+bool KaartTijdzone::LmtRegelOp(const DateTime& utc) const
+{
+    return service_->GetPeriode(*zoneId_, DateTimeOffset(utc, TimeSpan::Zero())).IsLmtRegel;
+}
+
+bool KaartTijdzone::InLmtRegel(const DateTimeOffset& moment) const
+{
+    if (modus_ != KaartTijdzoneModus::Zone) return false;
+    return MetTerugval([&] { return LmtRegelOp(moment.UtcDateTime()); }, [] { return false; });
+}
+
+KaartTijd KaartTijdzone::LmtKaartTijd(const DateTimeOffset& moment) const
+{
+    const TimeSpan offset = LmtOffset(longitude_);
+    return KaartTijd{
+        .Wandklok = Onbepaald(moment.UtcDateTime() + offset), .Offset = offset, .Afkorting = "LMT", .AlleenUtc = false};
+}
+
+KaartTijd KaartTijdzone::ZoneKaartTijd(const DateTimeOffset& moment, ZonePeriode periode) const
+{
+    if (periode.IsLmtRegel) return LmtKaartTijd(moment);
+    return KaartTijd{.Wandklok = Onbepaald(moment.UtcDateTime() + periode.Offset),
+                     .Offset = periode.Offset,
+                     .Afkorting = std::move(periode.Afkorting),
+                     .AlleenUtc = false};
+}
+
 KaartTijd KaartTijdzone::NaarKaartTijd(const DateTimeOffset& moment) const
 {
     switch (modus_) {
     case KaartTijdzoneModus::Zone:
-        return MetTerugval(
-            [&] {
-                const TimeSpan offset = service_->GetOffset(*zoneId_, moment);
-                return KaartTijd{.Wandklok = Onbepaald(moment.UtcDateTime() + offset),
-                                 .Offset = offset,
-                                 .Afkorting = service_->GetZoneAfkortingVoorMoment(*zoneId_, moment),
-                                 .AlleenUtc = false};
-            },
-            [&] { return UtcKaartTijd(moment); });
+        return MetTerugval([&] { return ZoneKaartTijd(moment, service_->GetPeriode(*zoneId_, moment)); },
+                           [&] { return UtcKaartTijd(moment); });
     case KaartTijdzoneModus::Lmt:
-        return MetTerugval(
-            [&] {
-                const TimeSpan offset = LmtOffset(longitude_);
-                return KaartTijd{.Wandklok = Onbepaald(moment.UtcDateTime() + offset),
-                                 .Offset = offset,
-                                 .Afkorting = "LMT",
-                                 .AlleenUtc = false};
-            },
-            [&] { return UtcKaartTijd(moment); });
+        return MetTerugval([&] { return LmtKaartTijd(moment); }, [&] { return UtcKaartTijd(moment); });
     default:
         return UtcKaartTijd(moment);
     }
@@ -130,12 +142,33 @@ DateTimeOffset KaartTijdzone::NaarUtc(const DateTime& wandklok) const
 {
     const DateTime klok = Onbepaald(wandklok);
     switch (modus_) {
-    case KaartTijdzoneModus::Zone:
+    case KaartTijdzoneModus::Zone: {
         // The service resolves gaps and folds and keeps the instant exact, also under an
         // offset with seconds (its DateTimeOffset only shows the offset cut to minutes).
         // Its clock reading is therefore neither the wall clock asked for (a gap moves
-        // it) nor the wall clock minus the full offset, so nothing is corrected here.
-        return service_->ToUtc(klok, *zoneId_);
+        // it) nor the wall clock minus the full offset, so nothing is corrected there.
+        const std::optional<DateTime> einde = service_->GetLmtEinde(*zoneId_);
+        // Offsets stay far below a day: a day after the period's end nothing reads it.
+        if (!einde || klok - *einde >= TimeSpan::FromDays(1)) return service_->ToUtc(klok, *zoneId_);
+        // Before the zone's first standard time the clock kept the mean time of this
+        // longitude. Where that and the next period both read the wall time, the earlier
+        // instant is taken, as for any repeated time.
+        const TimeSpan eigen = LmtOffset(longitude_);
+        const DateTime eigenUtc = klok - eigen;
+        if (eigenUtc < *einde) return DateTimeOffset(eigenUtc, TimeSpan::Zero()).ToOffset(HeleMinuten(eigen));
+        const auto inZone = [&](const DateTime& utc) {
+            return service_->ToLocal(DateTimeOffset(utc, TimeSpan::Zero()), *zoneId_);
+        };
+        // Where the clocks went forward from this mean time, the wall time was skipped: it
+        // moves on by the length of the gap.
+        const DateTime daarnaUtc = klok - service_->GetOffset(*zoneId_, DateTimeOffset(*einde, TimeSpan::Zero()));
+        if (daarnaUtc < *einde) return inZone(eigenUtc);
+        // The zone's rule may have read it in the zone city's mean time; the period after it
+        // reads it here.
+        const DateTimeOffset regel = service_->ToUtc(klok, *zoneId_);
+        if (regel.UtcDateTime() < *einde) return inZone(daarnaUtc);
+        return regel;
+    }
     case KaartTijdzoneModus::Lmt:
         return DateTimeOffset(klok - LmtOffset(longitude_), TimeSpan::Zero());
     default:
@@ -146,8 +179,12 @@ DateTimeOffset KaartTijdzone::NaarUtc(const DateTime& wandklok) const
 DateTimeOffset KaartTijdzone::NaarLokaleTijd(const DateTimeOffset& moment) const
 {
     if (modus_ != KaartTijdzoneModus::Zone) return moment.ToOffset(TimeSpan::Zero());
-    return MetTerugval([&] { return service_->ToLocal(moment, *zoneId_); },
-                       [&] { return moment.ToOffset(TimeSpan::Zero()); });
+    return MetTerugval(
+        [&] {
+            const ZonePeriode periode = service_->GetPeriode(*zoneId_, moment);
+            return moment.ToOffset(HeleMinuten(periode.IsLmtRegel ? LmtOffset(longitude_) : periode.Offset));
+        },
+        [&] { return moment.ToOffset(TimeSpan::Zero()); });
 }
 
 DateTimeOffset KaartTijdzone::VerschuifNaarLokaleDatum(const DateTime& datum, const DateTimeOffset& moment) const
@@ -207,17 +244,74 @@ std::string KaartTijdzone::ZoneTekstVoorAfkortingen(const std::vector<std::strin
     return tekst + ")";
 }
 
+KaartTijdzone::RadixLezing KaartTijdzone::LeesRadix(const Radix& radix, std::shared_ptr<ITimezoneService> service)
+{
+    if (IsSamengesteld(radix.Type)) return {KaartTijdBasis::Utc, std::nullopt};
+    if (IsLeegOfWit(radix.TijdzoneId)) return {KaartTijdBasis::Lmt, std::nullopt};
+    if (!service) throw ArgumentNullFout("service");
+    const DateTimeOffset& moment = radix.GeboorteTijdUtc;
+    const TimeSpan opgeslagen = moment.Offset();
+    return MetTerugval(
+        [&]() -> RadixLezing {
+            ZonePeriode periode = service->GetPeriode(radix.TijdzoneId, moment);
+            if (!periode.IsLmtRegel) {
+                const bool zelfde = HeleMinuten(periode.Offset) == opgeslagen;
+                return {zelfde ? KaartTijdBasis::Zone : KaartTijdBasis::VasteOffset, std::move(periode)};
+            }
+            // Which clock reading is the one typed: a clock time is typed in whole minutes, or
+            // else in whole seconds; a reading with a fraction of a second was not typed.
+            const auto rang = [&](TimeSpan offset) {
+                const std::int64_t klok = moment.UtcTicks() + offset.Ticks();
+                if (klok % TimeSpan::TicksPerMinute == 0) return 2;
+                return klok % TimeSpan::TicksPerSecond == 0 ? 1 : 0;
+            };
+            const TimeSpan eigen = LmtOffset(radix.Longitude);
+            const TimeSpan stad = periode.Offset;
+            KaartTijdBasis basis = KaartTijdBasis::VasteOffset;
+            int beste = -1;
+            if (HeleMinuten(eigen) == opgeslagen) {
+                basis = KaartTijdBasis::Zone;
+                beste = rang(eigen);
+            }
+            if (HeleMinuten(stad) == opgeslagen && rang(stad) > beste) {
+                basis = KaartTijdBasis::StadsLmt;
+                beste = rang(stad);
+            }
+            // An offset typed in whole minutes (the entry forms took no seconds) keeps the
+            // clock time that was typed on the stored moment itself.
+            if (rang(opgeslagen) > beste) basis = KaartTijdBasis::VasteOffset;
+            return {basis, std::move(periode)};
+        },
+        [] {
+            return RadixLezing{KaartTijdBasis::VasteOffset, std::nullopt};
+        });
+}
+
+KaartTijdBasis KaartTijdzone::BasisVanRadix(const Radix& radix, std::shared_ptr<ITimezoneService> service)
+{
+    return LeesRadix(radix, std::move(service)).Basis;
+}
+
 KaartTijd KaartTijdzone::KaartTijdVanRadix(const Radix& radix, std::shared_ptr<ITimezoneService> service)
 {
     const DateTimeOffset& moment = radix.GeboorteTijdUtc;
-    if (IsSamengesteld(radix.Type)) return AlleenUtc(std::move(service)).NaarKaartTijd(moment);
-    if (IsLeegOfWit(radix.TijdzoneId))
+    RadixLezing lezing = LeesRadix(radix, service);
+    switch (lezing.Basis) {
+    case KaartTijdBasis::Utc:
+        return UtcKaartTijd(moment);
+    case KaartTijdBasis::Lmt:
         return VoorZone(radix.TijdzoneId, std::move(service), radix.Longitude).NaarKaartTijd(moment);
-    if (!service) throw ArgumentNullFout("service");
-    const bool zelfdeOffset = MetTerugval(
-        [&] { return service->ToLocal(moment, radix.TijdzoneId).Offset() == moment.Offset(); }, [] { return false; });
-    if (!zelfdeOffset) return KaartTijdMetVasteOffset(moment);
-    return VoorZone(radix.TijdzoneId, std::move(service), radix.Longitude).NaarKaartTijd(moment);
+    case KaartTijdBasis::Zone: {
+        const auto zone = VoorZone(radix.TijdzoneId, std::move(service), radix.Longitude);
+        return MetTerugval([&] { return zone.ZoneKaartTijd(moment, std::move(*lezing.Periode)); },
+                           [&] { return UtcKaartTijd(moment); });
+    }
+    case KaartTijdBasis::StadsLmt:
+        return KaartTijdMetOffset(moment, lezing.Periode->Offset);
+    case KaartTijdBasis::VasteOffset:
+        break;
+    }
+    return KaartTijdMetVasteOffset(moment);
 }
 
 KaartTijd KaartTijdzone::UtcKaartTijd(const DateTimeOffset& moment)
@@ -228,9 +322,14 @@ KaartTijd KaartTijdzone::UtcKaartTijd(const DateTimeOffset& moment)
 
 KaartTijd KaartTijdzone::KaartTijdMetVasteOffset(const DateTimeOffset& moment)
 {
-    return KaartTijd{.Wandklok = moment.KlokTijd(),
-                     .Offset = moment.Offset(),
-                     .Afkorting = OffsetTekst(moment.Offset()),
+    return KaartTijdMetOffset(moment, moment.Offset());
+}
+
+KaartTijd KaartTijdzone::KaartTijdMetOffset(const DateTimeOffset& moment, TimeSpan offset)
+{
+    return KaartTijd{.Wandklok = Onbepaald(moment.UtcDateTime() + offset),
+                     .Offset = offset,
+                     .Afkorting = OffsetTekst(offset),
                      .AlleenUtc = false};
 }
 
@@ -253,6 +352,12 @@ double KaartTijdzone::NormaliseerLengtegraad(double longitude) noexcept
     if (r > 180.0) r -= 360.0;
     if (r < -180.0) r += 360.0;
     return r;
+}
+
+TimeSpan KaartTijdzone::HeleMinuten(TimeSpan offset) noexcept
+{
+    // Integer division truncates toward zero, west and east alike.
+    return TimeSpan(offset.Ticks() / TimeSpan::TicksPerMinute * TimeSpan::TicksPerMinute);
 }
 
 TimeSpan KaartTijdzone::LmtOffset(double longitude)

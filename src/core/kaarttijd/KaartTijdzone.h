@@ -6,6 +6,12 @@
 // ITimezoneService), local mean time from the longitude (4 minutes of time per degree, east
 // ahead of universal time), and universal time only.
 //
+// A named zone's first period, the database's "LMT", is the mean time of the zone's own city
+// (Berlin's for the whole of Europe/Berlin); the database holds it for that city alone. Before
+// a place kept standard time its clocks kept its own mean time, so while that period is in
+// force a named zone reads the mean time of the chart's own longitude, in both directions,
+// abbreviated "LMT". From the zone's first standard time on its rules hold as they are.
+//
 // Showing a time never fails: when the zone cannot be resolved the display falls back to
 // universal time, marked "UTC". Converting a typed wall-clock time to universal time
 // (NaarUtc) does fail instead, so an entry screen never stores a chart hours off.
@@ -13,6 +19,7 @@
 #include "core/format/Cultuur.h"
 #include "core/interfaces/ITimezoneService.h"
 #include "core/kaarttijd/KaartTijd.h"
+#include "core/kaarttijd/KaartTijdBasis.h"
 #include "core/kaarttijd/KaartTijdzoneModus.h"
 #include "core/time/DateTime.h"
 #include "core/time/DateTimeOffset.h"
@@ -46,6 +53,11 @@ public:
     const std::optional<std::string>& ZoneId() const noexcept { return zoneId_; }
     double Longitude() const noexcept { return longitude_; }
 
+    // Mode Zone: whether the zone's period in force at the moment is its first one, the
+    // database's local mean time, so that the moment reads in the mean time of this
+    // longitude. False in the other modes and for a zone that cannot be resolved.
+    bool InLmtRegel(const DateTimeOffset& moment) const;
+
     // The moment as this zone shows it; the universal-time form when the zone cannot be
     // resolved (unknown id, date arithmetic out of range, a longitude that is not a number).
     KaartTijd NaarKaartTijd(const DateTimeOffset& moment) const;
@@ -57,7 +69,8 @@ public:
     // wall clock as universal time.
     DateTimeOffset NaarUtc(const DateTime& wandklok) const;
 
-    // The same instant with the zone's offset (mode Zone), or with offset zero; offset zero
+    // The same instant with the zone's offset cut toward zero to whole minutes (mode Zone; in
+    // the zone's LMT period the mean time of the longitude), or with offset zero; offset zero
     // too when the zone cannot be resolved.
     DateTimeOffset NaarLokaleTijd(const DateTimeOffset& moment) const;
 
@@ -79,11 +92,24 @@ public:
     // The abbreviations at the moments, each once, in order of first appearance.
     std::vector<std::string> AfkortingenVoorMomenten(const std::vector<DateTimeOffset>& momenten) const;
 
-    // The time of a stored chart's birth moment. When the zone database now gives another
-    // offset than the one stored with the chart, the stored offset wins.
+    // What a stored chart's moment was computed with. In the zone's LMT period a stored offset
+    // that is the zone city's mean time cut to minutes reads StadsLmt, one that is the mean
+    // time of the chart's longitude reads Zone, any other VasteOffset. Where more than one
+    // offset fits, the one whose clock reading is the likeliest typed one wins: on a whole
+    // minute before on a whole second before neither, the longitude's mean time before the
+    // city's on a par. So a typed "+00:53" in Berlin's zone (the stored moment itself on the
+    // whole minute typed) reads VasteOffset, not the city's +00:53:28.
+    static KaartTijdBasis BasisVanRadix(const Radix& radix, std::shared_ptr<ITimezoneService> service);
+
+    // The time of a stored chart's birth moment, read with what it was computed with
+    // (BasisVanRadix): the zone's rule; the zone city's mean time, shown as the clock time
+    // that was typed with that offset beside it ("UTC+00:53:28"); or, when the zone database
+    // now gives another offset than the one stored with the chart, the stored offset.
     static KaartTijd KaartTijdVanRadix(const Radix& radix, std::shared_ptr<ITimezoneService> service);
     static KaartTijd UtcKaartTijd(const DateTimeOffset& moment);
     static KaartTijd KaartTijdMetVasteOffset(const DateTimeOffset& moment);
+    // The moment on a clock `offset` ahead of universal time, named by that offset.
+    static KaartTijd KaartTijdMetOffset(const DateTimeOffset& moment, TimeSpan offset);
 
     // "UTC" for zero, else "UTC+01:00", "UTC-03:30" (seconds are not shown).
     static std::string OffsetTekst(TimeSpan offset);
@@ -91,6 +117,8 @@ public:
     static double NormaliseerLengtegraad(double longitude) noexcept;
     // 240 seconds of time per degree, truncated to whole ticks. ArgumentFout for NaN.
     static TimeSpan LmtOffset(double longitude);
+    // An offset cut toward zero to whole minutes, as a DateTimeOffset holds it.
+    static TimeSpan HeleMinuten(TimeSpan offset) noexcept;
 
     // Wall clock formatted, `scheiding`, abbreviation. A null culture is the invariant one.
     static std::string FormatteerLokaal(const KaartTijd& tijd, std::string_view formaat, const Cultuur* cultuur,
@@ -114,6 +142,20 @@ public:
 private:
     KaartTijdzone(KaartTijdzoneModus modus, std::optional<std::string> zoneId,
                   std::shared_ptr<ITimezoneService> service, double longitude);
+
+    // Mode Zone: whether the zone's LMT period holds at the universal time; fails as the
+    // service does for an unknown zone.
+    bool LmtRegelOp(const DateTime& utc) const;
+    // The moment in the mean time of the longitude, "LMT".
+    KaartTijd LmtKaartTijd(const DateTimeOffset& moment) const;
+    // Mode Zone: the moment as the period in force at it reads it.
+    KaartTijd ZoneKaartTijd(const DateTimeOffset& moment, ZonePeriode periode) const;
+
+    struct RadixLezing {
+        KaartTijdBasis Basis;
+        std::optional<ZonePeriode> Periode; // the zone's period at the moment, where it was read
+    };
+    static RadixLezing LeesRadix(const Radix& radix, std::shared_ptr<ITimezoneService> service);
 
     KaartTijdzoneModus modus_;
     std::optional<std::string> zoneId_;

@@ -109,6 +109,10 @@ public:
     // tile server.
     std::optional<std::string> TegelServerAdres;
     bool TonenInTekeningGemigreerd = false;
+    // The user was asked, once, whether the charts that earlier builds computed with a zone
+    // city's mean time before the zone's first standard time are computed again with their
+    // birthplace's own mean time (or there were none).
+    bool StadsLmtGevraagd = false;
 
     // The settings of a first start and the fallback when the file cannot be read: the
     // constructor's defaults with TonenInTekeningGemigreerd true. A new record per call.
@@ -210,6 +214,7 @@ public:
         VDV_JSON_VELD(KleurenSchemas);
         VDV_JSON_VELD(ActiefSchemaNaam);
         VDV_JSON_VELD(TonenInTekeningGemigreerd);
+        VDV_JSON_VELD(StadsLmtGevraagd);
     }
 
 private:

@@ -181,8 +181,8 @@ void MomentInvoer::Herbereken()
 {
     if (tijdBasis() != TijdBasis::Offset) {
         try {
-            // Through the chart zone, as the moment is saved: the zone's rule, or the local
-            // mean time of the longitude.
+            // Through the chart zone, as the moment is saved: the zone's rule (before the zone's
+            // first standard time the place's own mean time), or the local mean time of the longitude.
             const KaartTijdzone zone = Zone();
             const DateTime klok = WandklokOfMiddernacht();
             ZetOffsetTekst(FormatOffset(zone.NaarKaartTijd(zone.NaarUtc(klok)).Offset));
@@ -207,9 +207,11 @@ QString MomentInvoer::tijdzoneAfkorting() const
         break;
     }
     try {
-        const auto [afkorting, zomertijd] = r_.Tijdzones->GetZoneNaam(StdTekst(tijdzoneId_), WandklokOfMiddernacht());
+        const ZonePeriode periode =
+            r_.Tijdzones->GetPeriode(StdTekst(tijdzoneId_), Zone().NaarUtc(WandklokOfMiddernacht()));
+        const std::string& afkorting = periode.Afkorting;
         if (afkorting.empty() || afkorting.front() == '+' || afkorting.front() == '-') return {};
-        if (zomertijd)
+        if (periode.IsZomertijd)
             return QTekst(afkorting + " (" + std::string(LocalizedViewModel::Teksten().LabelZomertijd()) + ")");
         return QTekst(afkorting);
     } catch (const std::exception& e) {

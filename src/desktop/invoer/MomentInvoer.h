@@ -59,8 +59,9 @@ class MomentInvoer : public QObject {
     // "CET", "CEST (Zomertijd)", "LMT" on local mean time; empty while the offset is typed and
     // for a zone whose abbreviation is a bare offset.
     Q_PROPERTY(QString tijdzoneAfkorting READ tijdzoneAfkorting NOTIFY tijdzoneAfkortingChanged)
-    // "+01:00" (with seconds where it has them): the zone's offset at the wall time, the local
-    // mean time's, or the typed one.
+    // "+01:00" (with seconds where it has them): the zone's offset at the wall time (in the
+    // zone's first period, its city's mean time, the place's own mean time), the local mean
+    // time's, or the typed one.
     Q_PROPERTY(QString utcOffsetTekst READ utcOffsetTekst WRITE setUtcOffsetTekst NOTIFY utcOffsetTekstChanged)
     // The typed offset is the basis (tijdBasis Offset).
     Q_PROPERTY(
@@ -89,7 +90,8 @@ public:
         // longitude, nor for a moment the screen computed, whose instant no basis changes;
         // absent: always.
         std::function<bool()> MeldtStadstijd;
-        // The longitude of the place, for its local mean time; absent: 0.
+        // The longitude of the place, for its local mean time, which also reads a named zone
+        // before its first standard time; absent: 0.
         std::function<double()> Lengtegraad;
     };
 

@@ -90,6 +90,7 @@ RadixBewerkenViewModel::RadixBewerkenViewModel(std::shared_ptr<const Vrijgegeven
     connect(plaats_, &PlaatsInvoer::gekozenChanged, this, [this] {
         if (const auto& p = plaats_->Plaats()) moment_->ZetTijdzone(QTekst(p->TijdzoneId));
         HerzieGeladenOffset();
+        // Another place in the same zone may keep another mean time.
         moment_->Herbereken();
         HerzieKanOpslaan();
     });
@@ -126,7 +127,7 @@ void RadixBewerkenViewModel::LeesGeladenMoment()
             ZetFoutmelding(FoutTekst(&IAppStrings::MeldingTijdzoneOnbekend));
         }
     }
-    geladenWasHandmatigOffset_ = BepaalOfHandmatigOffset(r, *d_.Tijdzones);
+    geladenWasHandmatigOffset_ = BepaalOfHandmatigOffset(r, d_.Tijdzones);
     geladenOffset_ = r.GeboorteTijdUtc.Offset();
     geladenLengtegraad_ = r.Longitude;
     // A chart without a zone keeps local mean time; one whose offset is not its zone's was
@@ -180,13 +181,23 @@ void RadixBewerkenViewModel::MaakPlaatsInvoer()
 
 RadixBewerkenViewModel::~RadixBewerkenViewModel() = default;
 
-bool RadixBewerkenViewModel::BepaalOfHandmatigOffset(const Radix& radix, ITimezoneService& tz)
+bool RadixBewerkenViewModel::BepaalOfHandmatigOffset(const Radix& radix, std::shared_ptr<ITimezoneService> tz)
 {
     if (radix.TijdzoneId.empty()) return false;
-    try {
-        return tz.ToLocal(radix.GeboorteTijdUtc, radix.TijdzoneId).Offset() != radix.GeboorteTijdUtc.Offset();
-    } catch (const std::exception&) {
+    switch (KaartTijdzone::BasisVanRadix(radix, tz)) {
+    case KaartTijdBasis::VasteOffset:
         return true;
+    case KaartTijdBasis::Utc:
+        // A chart of universal time only keeps the offset it was stored with when it is not its zone's.
+        try {
+            return tz->ToLocal(radix.GeboorteTijdUtc, radix.TijdzoneId).Offset() != radix.GeboorteTijdUtc.Offset();
+        } catch (const std::exception&) {
+            return true;
+        }
+    default:
+        // The zone's rule, also as it read before the birthplace's own mean time took the
+        // place of the zone city's: a changed time is read by the rule as it reads now.
+        return false;
     }
 }
 

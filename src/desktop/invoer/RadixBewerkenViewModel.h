@@ -80,9 +80,10 @@ public:
                            QObject* ouder = nullptr);
     ~RadixBewerkenViewModel() override;
 
-    // True when the stored moment carries another offset than its zone gives at that moment
-    // (it was entered by hand), or when the zone cannot be resolved.
-    static bool BepaalOfHandmatigOffset(const Radix& radix, ITimezoneService& tz);
+    // True when the stored moment carries another offset than its zone's rule gives at that
+    // moment (it was entered by hand), or when the zone cannot be resolved. The zone city's mean
+    // time that earlier builds gave a zone's first period is the rule's, not the user's.
+    static bool BepaalOfHandmatigOffset(const Radix& radix, std::shared_ptr<ITimezoneService> tz);
 
     QString SchermTitel() const override;
     QString schermTitel() const { return SchermTitel(); }

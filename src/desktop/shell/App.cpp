@@ -11,6 +11,7 @@
 #include "desktop/kit/WerkPool.h"
 #include "desktop/onderhoud/DatabaseHerstelViewModel.h"
 #include "desktop/onderhoud/MisluktAutomatischeBackupMelding.h"
+#include "desktop/onderhoud/StadsLmtVraag.h"
 #include "desktop/shell/AccStart.h"
 #include "desktop/shell/QmlDialogHost.h"
 #include "desktop/shell/SplashWindow.h"
@@ -295,11 +296,13 @@ void App::VoerSplashGatesUit(QPointer<QWindow> splash)
 {
     try {
         SchijfStap([this, splash] {
-            try {
-                HoofdvensterStap(splash);
-            } catch (...) {
-                SplashMislukt(std::current_exception());
-            }
+            StadsLmtStap([this, splash] {
+                try {
+                    HoofdvensterStap(splash);
+                } catch (...) {
+                    SplashMislukt(std::current_exception());
+                }
+            });
         });
     } catch (...) {
         SplashMislukt(std::current_exception());
@@ -344,6 +347,26 @@ void App::SchijfStap(std::function<void()> verder)
                 },
                 Qt::QueuedConnection);
         });
+    });
+}
+
+void App::StadsLmtStap(std::function<void()> verder)
+{
+    if (!diensten_.MaakStadsLmtVraag) return verder();
+    try {
+        stadsLmt_ = diensten_.MaakStadsLmtVraag(*dialogHost_);
+    } catch (...) {
+        SternwaldLog::Error("[Tijdzone] Vraag over de middelbare tijd van de geboorteplaats niet gesteld",
+                            std::current_exception());
+        return verder();
+    }
+    // The question is the user's time, the search and the backup before it are once only.
+    const auto begin = Klok::now();
+    stadsLmt_->Start([this, begin, verder = std::move(verder)] {
+        gebruikersWacht_ += Klok::now() - begin;
+        // Gone once its last handler has returned.
+        QTimer::singleShot(0, this, [this] { stadsLmt_.reset(); });
+        verder();
     });
 }
 

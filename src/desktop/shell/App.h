@@ -46,6 +46,7 @@ namespace vdv {
 
 class MainWindowViewModel;
 class DatabaseHerstelViewModel;
+class StadsLmtVraag;
 class BerichtDialogViewModel;
 
 class App : public QObject {
@@ -64,6 +65,9 @@ public:
         std::function<void()> HerinitialiseerDatabase;
         // The acceptance build's choice; none in every other build.
         std::optional<AccDatabaseUitkomst> AccKeuze;
+        // The question about the charts earlier builds computed with a zone city's mean time,
+        // asked over the splash before the main window is built; none: not asked.
+        std::function<std::unique_ptr<StadsLmtVraag>(IDialogHost&)> MaakStadsLmtVraag;
     };
 
     struct Opties {
@@ -138,6 +142,7 @@ private:
     QWindow* ToonSplash(std::unique_ptr<QWindow> splash);
     void VoerSplashGatesUit(QPointer<QWindow> splash);
     void SchijfStap(std::function<void()> verder);
+    void StadsLmtStap(std::function<void()> verder);
     void HoofdvensterStap(QPointer<QWindow> splash);
     // The message of an automatic backup of an earlier run that failed, over the new window.
     void ToonMisluktAutomatischeBackup();
@@ -155,6 +160,7 @@ private:
     // The view models before the windows: a window goes first, while its view model lives.
     std::unique_ptr<MainWindowViewModel> hoofdvensterVm_;
     std::unique_ptr<DatabaseHerstelViewModel> herstelVm_;
+    std::unique_ptr<StadsLmtVraag> stadsLmt_;
     std::shared_ptr<BerichtDialogViewModel> meldingVm_;
     QPointer<QWindow> hoofdvenster_;
     std::unique_ptr<QQuickWindow> melding_;

@@ -19,6 +19,7 @@
 #include "desktop/kit/WerkPool.h"
 #include "desktop/localization/WielOmgevingPerTaal.h"
 #include "desktop/onderhoud/DatabaseHerstelViewModel.h"
+#include "desktop/onderhoud/StadsLmtVraag.h"
 #include "desktop/shell/AccStart.h"
 #include "desktop/shell/ActivatieKanaal.h"
 #include "desktop/shell/AfsluitSignalen.h"
@@ -523,6 +524,9 @@ int Program::Main(int argc, char* argv[], const DienstenAanpassing& aanpassing)
             if (auto c = zwak.lock()) DatabaseOpstart::Initialiseer(*c);
         };
         diensten.AccKeuze = PlatformServiceFabriek::AccKeuze();
+        diensten.MaakStadsLmtVraag = [container = opstart.Diensten](IDialogHost& host) {
+            return std::make_unique<StadsLmtVraag>(StadsLmtVraag::Diensten::Uit(*container), host, WerkPool::Gedeeld());
+        };
         App::Opties opties;
         opties.ProcesStart = procesStart;
         App app(engine, std::move(diensten), std::move(opties));

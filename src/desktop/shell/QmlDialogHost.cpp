@@ -61,6 +61,9 @@ void ToonVenster(QQuickWindow& venster, QWindow& eigenaar)
 {
     LegUit(venster);
     venster.setTransientParent(&eigenaar);
+    // Over the start's splash, which is kept above other windows, a dialog is kept there too:
+    // a window manager would otherwise leave the splash over it.
+    if (eigenaar.flags().testFlag(Qt::WindowStaysOnTopHint)) venster.setFlag(Qt::WindowStaysOnTopHint);
     venster.setModality(Qt::ApplicationModal);
     const QRect kader = eigenaar.frameGeometry();
     venster.setPosition(kader.center() - QPoint(venster.width() / 2, venster.height() / 2));

@@ -114,6 +114,9 @@ class TimezoneService::Zone {
 public:
     virtual ~Zone() = default;
     virtual Periode OpMoment(std::int64_t seconden) const = 0;
+    // The end (seconds since the epoch) of the first period when it is the database's local
+    // mean time; none otherwise.
+    virtual std::optional<std::int64_t> LmtEinde() const = 0;
 };
 
 namespace {
@@ -122,6 +125,7 @@ class VasteZone final : public TimezoneService::Zone {
 public:
     VasteZone(std::int32_t offset, std::string naam) : offset_(offset), naam_(std::move(naam)) {}
     Periode OpMoment(std::int64_t) const override { return Periode{INT64_MIN, INT64_MAX, offset_, false, naam_}; }
+    std::optional<std::int64_t> LmtEinde() const override { return std::nullopt; }
 
 private:
     std::int32_t offset_;
@@ -133,6 +137,9 @@ public:
     DatabaseZone(const date::time_zone* zone, std::optional<PosixTzRegel> staart)
         : zone_(zone), staart_(std::move(staart))
     {
+        // The period in force at the first representable date is the zone's first line.
+        const Periode eerste = OpMoment(NaarEpochSeconden(0));
+        if (eerste.Afkorting == "LMT") lmtEinde_ = eerste.Einde;
     }
 
     Periode OpMoment(std::int64_t seconden) const override
@@ -150,9 +157,12 @@ public:
                        info.save != std::chrono::minutes{0}, info.abbrev};
     }
 
+    std::optional<std::int64_t> LmtEinde() const override { return lmtEinde_; }
+
 private:
     const date::time_zone* zone_;
     std::optional<PosixTzRegel> staart_;
+    std::optional<std::int64_t> lmtEinde_;
 };
 
 struct Oplossing {
@@ -297,6 +307,28 @@ DateTimeOffset TimezoneService::ToLocal(const DateTimeOffset& utcMoment, std::st
     const auto zone = ZoekZone(ianaZoneId);
     const Periode p = zone->OpMoment(NaarEpochSeconden(utcMoment.UtcTicks()));
     return MetHeleMinuten(utcMoment.UtcTicks(), p.OffsetSeconden);
+}
+
+ZonePeriode TimezoneService::GetPeriode(std::string_view ianaZoneId, const DateTimeOffset& moment)
+{
+    const auto zone = ZoekZone(ianaZoneId);
+    const std::int64_t seconden = NaarEpochSeconden(moment.UtcTicks());
+    Periode p = zone->OpMoment(seconden);
+    const auto einde = zone->LmtEinde();
+    return ZonePeriode{.Offset = AlsTijdsduur(p.OffsetSeconden),
+                       .Afkorting = std::move(p.Afkorting),
+                       .IsZomertijd = p.IsZomertijd,
+                       .IsLmtRegel = einde && seconden < *einde};
+}
+
+std::optional<DateTime> TimezoneService::GetLmtEinde(std::string_view ianaZoneId)
+{
+    const auto einde = ZoekZone(ianaZoneId)->LmtEinde();
+    if (!einde) return std::nullopt;
+    // A first period that never ends (no zone has one) holds for every date there is.
+    constexpr std::int64_t laatste = (DateTime::MaxTicks - DateTime::UnixEpochTicks) / TicksPerSeconde;
+    return DateTime::FromTicks(
+        *einde > laatste ? DateTime::MaxTicks : DateTime::UnixEpochTicks + *einde * TicksPerSeconde, DateTimeKind::Utc);
 }
 
 std::vector<std::string> TimezoneService::GetAvailableZones()

@@ -52,6 +52,9 @@ public:
     std::pair<std::string, bool> GetZoneNaam(std::string_view ianaZoneId, const DateTime& localDateTime) override;
     TimeSpan GetOffsetVoorLokaalMoment(std::string_view ianaZoneId, const DateTime& localDateTime) override;
     std::string GetZoneAfkortingVoorMoment(std::string_view ianaZoneId, const DateTimeOffset& moment) override;
+    ZonePeriode GetPeriode(std::string_view ianaZoneId, const DateTimeOffset& moment) override;
+    // Found once, when the zone is first looked up.
+    std::optional<DateTime> GetLmtEinde(std::string_view ianaZoneId) override;
     bool GebruiktUitgebreideTzdb() override { return gebruiktUitgebreideTzdb_; }
 
     // The name under which the log lines mention the built-in database, with its version.

@@ -137,20 +137,66 @@ TEST(KaartTijdzone, NamedZoneWithDaylightSaving)
                     .EqualsExact(DateTimeOffset(DateTime(2024, 7, 1, 12, 0), TimeSpan::FromHours(2))));
 }
 
-TEST(KaartTijdzone, ZoneOffsetWithSecondsKeepsTheExactInstant)
+// Test/Oudstad keeps its city's mean time, +00:19:32, until 1920-01-01 00:00 UTC and CET (+01:00)
+// after it. In that first period a chart reads the mean time of its own longitude.
+struct OudstadGeval {
+    double Lengtegraad;
+    DateTime Wandklok; // typed
+    DateTime Ut;       // by hand: the wall clock minus 240 s per degree, or minus 1 h in CET
+    DateTime Getoond;  // the wall clock that instant reads
+    const char* Afkorting;
+    TimeSpan OpgeslagenOffset; // the offset the instant is stored with: whole minutes toward zero
+    const char* Waarom;
+};
+
+TEST(KaartTijdzone, TheZonesMeanTimePeriodReadsTheLongitudesOwnMeanTime)
 {
-    const auto z = Z::VoorZone("Test/Oudstad", Service(), 5.0);
-    const auto t = z.NaarKaartTijd(Utc(1900, 6, 1, 11, 40, 28));
-    EXPECT_EQ(t.Offset, Hms(0, 19, 32));
-    EXPECT_EQ(t.Wandklok, DateTime(1900, 6, 1, 12, 0));
-    EXPECT_EQ(t.Afkorting, "LMT");
-    // The service's DateTimeOffset can only carry +00:19; the instant is still 12:00 - 00:19:32.
-    const auto r = z.NaarUtc(DateTime(1900, 6, 1, 12, 0));
-    EXPECT_EQ(r.UtcDateTime(), DateTime(1900, 6, 1, 11, 40, 28));
-    EXPECT_EQ(r.Offset(), TimeSpan::FromMinutes(19));
-    // After the change to whole hours nothing needs correcting.
-    const auto na = z.NaarUtc(DateTime(1950, 6, 1, 12, 0));
-    EXPECT_TRUE(na.EqualsExact(DateTimeOffset(DateTime(1950, 6, 1, 12, 0), TimeSpan::FromHours(1))));
+    const OudstadGeval gevallen[] = {
+        // 5.0 x 240 s = 1200 s = 00:20:00.
+        {5.0, DateTime(1900, 6, 1, 12, 0), DateTime(1900, 6, 1, 11, 40), DateTime(1900, 6, 1, 12, 0), "LMT",
+         TimeSpan::FromMinutes(20), "east of the zone's city"},
+        // 2.5 x 240 s = 600 s = 00:10:00.
+        {2.5, DateTime(1900, 6, 1, 12, 0), DateTime(1900, 6, 1, 11, 50), DateTime(1900, 6, 1, 12, 0), "LMT",
+         TimeSpan::FromMinutes(10), "west of the zone's city"},
+        // -3.28125 x 240 s = -787.5 s = -00:13:07.5; whole minutes toward zero: -00:13.
+        {-3.28125, DateTime(1900, 6, 1, 12, 0), DateTime(1900, 6, 1, 12, 13, 7, 500), DateTime(1900, 6, 1, 12, 0),
+         "LMT", -TimeSpan::FromMinutes(13), "west of Greenwich"},
+        {2.5, DateTime(1920, 1, 1, 0, 5), DateTime(1919, 12, 31, 23, 55), DateTime(1920, 1, 1, 0, 5), "LMT",
+         TimeSpan::FromMinutes(10), "five minutes before the period ends"},
+        // From 00:10 (00:00 UT) the clocks went forward to 01:00 CET: 00:10 to 00:59 do not
+        // exist and move on by the 50 minutes of the gap (00:30 - 00:10 = 00:20 UT).
+        {2.5, DateTime(1920, 1, 1, 0, 10), DateTime(1920, 1, 1, 0, 0), DateTime(1920, 1, 1, 1, 0), "CET",
+         TimeSpan::FromHours(1), "first skipped minute"},
+        {2.5, DateTime(1920, 1, 1, 0, 30), DateTime(1920, 1, 1, 0, 20), DateTime(1920, 1, 1, 1, 20), "CET",
+         TimeSpan::FromHours(1), "in the gap, past the city's mean time"},
+        {2.5, DateTime(1920, 1, 1, 1, 0), DateTime(1920, 1, 1, 0, 0), DateTime(1920, 1, 1, 1, 0), "CET",
+         TimeSpan::FromHours(1), "first minute of CET"},
+        // 20 x 240 s = 01:20:00, more than CET: 01:00 to 01:19 occur twice, in mean time first.
+        {20.0, DateTime(1920, 1, 1, 1, 10), DateTime(1919, 12, 31, 23, 50), DateTime(1920, 1, 1, 1, 10), "LMT",
+         TimeSpan::FromMinutes(80), "repeated: the earlier instant"},
+        {20.0, DateTime(1920, 1, 1, 1, 25), DateTime(1920, 1, 1, 0, 25), DateTime(1920, 1, 1, 1, 25), "CET",
+         TimeSpan::FromHours(1), "after the repeated stretch"},
+        {5.0, DateTime(1950, 6, 1, 12, 0), DateTime(1950, 6, 1, 11, 0), DateTime(1950, 6, 1, 12, 0), "CET",
+         TimeSpan::FromHours(1), "after the first standard time"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(std::to_string(g.Lengtegraad) + " " + g.Wandklok.ToString() + ": " + g.Waarom);
+        const auto z = Z::VoorZone("Test/Oudstad", Service(), g.Lengtegraad);
+        const auto utc = z.NaarUtc(g.Wandklok);
+        EXPECT_EQ(utc.UtcDateTime(), g.Ut);
+        EXPECT_EQ(utc.Offset(), g.OpgeslagenOffset);
+        const auto t = z.NaarKaartTijd(utc);
+        EXPECT_EQ(t.Wandklok, g.Getoond);
+        EXPECT_EQ(t.Afkorting, g.Afkorting);
+        EXPECT_EQ(t.Utc(), g.Ut);
+        EXPECT_EQ(z.InLmtRegel(utc), std::string(g.Afkorting) == "LMT");
+        EXPECT_TRUE(z.NaarLokaleTijd(utc).EqualsExact(utc));
+        EXPECT_EQ(z.WandklokVanUtc(g.Ut), g.Getoond);
+    }
+    // Only a named zone has such a period.
+    EXPECT_FALSE(Z::VoorZone("", Service(), 5.0).InLmtRegel(Utc(1900, 6, 1, 12, 0)));
+    EXPECT_FALSE(Z::VoorZone("Test/Amsterdam", Service(), 5.0).InLmtRegel(Utc(1900, 6, 1, 12, 0)));
+    EXPECT_FALSE(Z::VoorZone("Mars/Olympus", Service(), 5.0).InLmtRegel(Utc(1900, 6, 1, 12, 0)));
 }
 
 TEST(KaartTijdzone, UnknownZoneFallsBackForDisplayButFailsForEntry)
@@ -271,6 +317,66 @@ TEST(KaartTijdzone, StoredChartTime)
         EXPECT_TRUE(t.AlleenUtc);
         EXPECT_EQ(t.Wandklok, DateTime(2024, 7, 1, 10, 0));
         EXPECT_EQ(Z::FormatteerLokaal(t, "HH:mm", nullptr, " "), "10:00 UTC");
+    }
+}
+
+// A stored chart in Test/Oudstad's mean-time period (+00:19:32 until 1920), typed at 12:00 on
+// 1 June 1900: what its stored moment was computed with, and how it reads.
+struct OpgeslagenGeval {
+    double Lengtegraad;
+    DateTime Ut;
+    TimeSpan Offset; // stored, whole minutes
+    KaartTijdBasis Basis;
+    DateTime Getoond;
+    const char* Afkorting;
+    const char* Waarom;
+};
+
+TEST(KaartTijdzone, StoredChartsInTheZonesMeanTimePeriod)
+{
+    const OpgeslagenGeval gevallen[] = {
+        // 5.0 x 240 s = 00:20:00: 11:40 UT, stored +00:20.
+        {5.0, DateTime(1900, 6, 1, 11, 40), TimeSpan::FromMinutes(20), KaartTijdBasis::Zone,
+         DateTime(1900, 6, 1, 12, 0), "LMT", "the longitude's own mean time"},
+        // The city's mean time, 12:00 - 00:19:32 = 11:40:28 UT, stored +00:19: the clock time
+        // that was typed, with the offset it was computed with.
+        {5.0, DateTime(1900, 6, 1, 11, 40, 28), TimeSpan::FromMinutes(19), KaartTijdBasis::StadsLmt,
+         DateTime(1900, 6, 1, 12, 0), "UTC+00:19:32", "the zone city's mean time"},
+        {5.0, DateTime(1900, 6, 1, 11, 30), TimeSpan::FromMinutes(30), KaartTijdBasis::VasteOffset,
+         DateTime(1900, 6, 1, 12, 0), "UTC+00:30", "a typed offset"},
+        // "+00:19" typed where the form offered +00:19:32: 12:00 - 00:19 = 11:41 UT. The city's
+        // mean time would read 12:00:32, the stored moment itself reads the 12:00 typed.
+        {5.0, DateTime(1900, 6, 1, 11, 41), TimeSpan::FromMinutes(19), KaartTijdBasis::VasteOffset,
+         DateTime(1900, 6, 1, 12, 0), "UTC+00:19", "a typed offset of the city's minute"},
+        // 4.890625 x 240 s = 1173.75 s = 00:19:33.75: the same whole minute as the city's.
+        // Typed in the city's mean time the clock falls on a whole second with +00:19:32 and
+        // not with the longitude's; typed in the longitude's, the other way round.
+        {4.890625, DateTime(1900, 6, 1, 11, 40, 28), TimeSpan::FromMinutes(19), KaartTijdBasis::StadsLmt,
+         DateTime(1900, 6, 1, 12, 0), "UTC+00:19:32", "the same minute, typed in the city's mean time"},
+        {4.890625, DateTime(1900, 6, 1, 11, 40, 26, 250), TimeSpan::FromMinutes(19), KaartTijdBasis::Zone,
+         DateTime(1900, 6, 1, 12, 0), "LMT", "the same minute, typed in its own mean time"},
+        // Typed "+00:19" there: 11:41 UT reads 12:00:32 in the city's mean time and 12:00:33.75 in
+        // the longitude's.
+        {4.890625, DateTime(1900, 6, 1, 11, 41), TimeSpan::FromMinutes(19), KaartTijdBasis::VasteOffset,
+         DateTime(1900, 6, 1, 12, 0), "UTC+00:19", "the same minute, a typed offset"},
+        // After 1920 the zone's offset, or the stored one where it differs.
+        {5.0, DateTime(1950, 6, 1, 11, 0), TimeSpan::FromHours(1), KaartTijdBasis::Zone, DateTime(1950, 6, 1, 12, 0),
+         "CET", "after the first standard time"},
+        {5.0, DateTime(1950, 6, 1, 10, 0), TimeSpan::FromHours(2), KaartTijdBasis::VasteOffset,
+         DateTime(1950, 6, 1, 12, 0), "UTC+02:00", "a typed offset after it"},
+    };
+    auto service = Service();
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.Waarom);
+        Radix radix;
+        radix.TijdzoneId = "Test/Oudstad";
+        radix.Longitude = g.Lengtegraad;
+        radix.GeboorteTijdUtc = DateTimeOffset(g.Ut, TimeSpan::Zero()).ToOffset(g.Offset);
+        EXPECT_EQ(Z::BasisVanRadix(radix, service), g.Basis);
+        const auto t = Z::KaartTijdVanRadix(radix, service);
+        EXPECT_EQ(t.Wandklok, g.Getoond);
+        EXPECT_EQ(t.Afkorting, g.Afkorting);
+        EXPECT_EQ(t.Utc(), g.Ut);
     }
 }
 

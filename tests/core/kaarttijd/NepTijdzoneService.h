@@ -7,6 +7,7 @@
 #include "core/base/Fouten.h"
 #include "core/interfaces/ITimezoneService.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,23 @@ public:
     {
         Controleer(ianaZoneId);
         return PeriodeOp(ianaZoneId, moment.UtcDateTime()).Afkorting;
+    }
+
+    ZonePeriode GetPeriode(std::string_view ianaZoneId, const DateTimeOffset& moment) override
+    {
+        const auto p = PeriodeOp(ianaZoneId, moment.UtcDateTime());
+        const auto einde = GetLmtEinde(ianaZoneId);
+        return ZonePeriode{.Offset = p.Offset,
+                           .Afkorting = p.Afkorting,
+                           .IsZomertijd = p.Afkorting == "CEST",
+                           .IsLmtRegel = einde && moment.UtcDateTime() < *einde};
+    }
+
+    std::optional<DateTime> GetLmtEinde(std::string_view ianaZoneId) override
+    {
+        Controleer(ianaZoneId);
+        if (ianaZoneId == "Test/Oudstad") return DateTime(1920, 1, 1, 0, 0, 0, DateTimeKind::Utc);
+        return std::nullopt;
     }
 
     bool GebruiktUitgebreideTzdb() override { return false; }

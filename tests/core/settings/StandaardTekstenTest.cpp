@@ -392,7 +392,8 @@ TEST(StandaardTeksten, SettingsRoot)
         R"(,"uurhoekLoten":{"gelukspunt":"Vazud","kinderen":"ArabischLatijns","huwelijk":"ArabischLatijns",)"
         R"("reis":"ArabischLatijns","vrienden":"ArabischLatijns","vijanden":"ArabischLatijns"},)"
         R"("toegankelijkheid":{"kleurenblindModus":"Geen","hoogContrast":false},"wielWeergave":)" +
-        WielWeergave() + R"(,"toonUtcTijd":false,"kleurenSchemas":[],"tonenInTekeningGemigreerd":false})";
+        WielWeergave() +
+        R"(,"toonUtcTijd":false,"kleurenSchemas":[],"tonenInTekeningGemigreerd":false,"stadsLmtGevraagd":false})";
     EXPECT_EQ(zonderTransits, verwacht);
     EXPECT_EQ(tekst.find('\n'), std::string::npos);
 }

@@ -97,6 +97,32 @@ TEST(QmlDialogHostTest, ADialogAskedFromADialogOpensOverItCentredOnIt)
     QCoreApplication::processEvents();
 }
 
+// A dialog of the start (the question over the splash) is kept above other windows as the
+// splash is, or a window manager leaves the splash over it; over the main window it is not.
+TEST(QmlDialogHostTest, ADialogOverTheSplashIsKeptOnTopAsTheSplashIs)
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QmlDialogHost host(engine);
+    for (const bool bovenaan : {true, false}) {
+        SCOPED_TRACE(bovenaan ? "splash" : "main window");
+        QQuickWindow eigenaar;
+        eigenaar.setFlags(bovenaan ? Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                                   : Qt::Window);
+        eigenaar.setGeometry(40, 30, 800, 600);
+        eigenaar.show();
+        DialogOwner::ZetHoofdvenster(&eigenaar);
+        auto melding = std::make_shared<BerichtDialogViewModel>(QStringLiteral("vraag"));
+        host.Toon(melding, {});
+        QQuickWindow* venster = OpenVenster();
+        ASSERT_NE(venster, nullptr);
+        EXPECT_EQ(venster->flags().testFlag(Qt::WindowStaysOnTopHint), bovenaan);
+        melding->ok();
+        QCoreApplication::processEvents();
+        DialogOwner::ZetHoofdvenster(nullptr);
+    }
+}
+
 // A dialog shows at the size its text needs, centred at that size: a window manager keeps a
 // window that grows after it mapped at the size it mapped with, its text under its buttons.
 // The texts are the restore's, naming a file deep in a folder tree: its failure and its question.

@@ -97,6 +97,10 @@ TEST(Stadstijd, StandardTimeTheZonesOwnCityAndOtherModesSayNothing)
         {"the zone's own city", "Europe/Amsterdam", 4.9, DateTime(1876, 8, 7, 13, 0)},
         // Prague, 14.42 E: +0:57:40.8, three seconds from PMT.
         {"Prague itself", "Europe/Prague", 14.42, DateTime(1880, 3, 14, 11, 30)},
+        // zdump: Berlin's first period, LMT +0:53:28, until April 1893. Ulm, 9.99155 E, is
+        // +0:39:58 by its own mean time, 13.5 minutes from Berlin's; that first period is read
+        // as the birthplace's own mean time, so there is no city's clock to name.
+        {"a zone's first period, Ulm 1879", "Europe/Berlin", 9.99155, DateTime(1879, 3, 14, 11, 30)},
     };
     auto tz = std::make_shared<TimezoneService>();
     for (const auto& g : gevallen) {

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -121,6 +122,47 @@ TEST(TimezoneService, ChartTimesOfMeanTimeKeepTheirExactInstant)
     EXPECT_EQ(t.Wandklok, DateTime(1930, 1, 15, 12, 0));
     EXPECT_EQ(t.Offset, Sec(19 * 60 + 32));
     EXPECT_EQ(t.Afkorting, "AMT");
+}
+
+// zdump -v -c 1800,1920 of each zone: the first line and where it ends.
+TEST(TimezoneService, PeriodsKnowWhereTheZonesFirstMeanTimeEnds)
+{
+    struct Geval {
+        const char* Zone;
+        DateTimeOffset Moment;
+        int GmtOff;
+        const char* Afkorting;
+        bool IsLmtRegel;
+        std::optional<DateTime> LmtEinde;
+    };
+    const DateTime berlijn(1893, 3, 31, 23, 6, 32, DateTimeKind::Utc);
+    // Fri Mar 31 23:06:31 1893 UT = 23:59:59 LMT gmtoff=3208; 23:06:32 UT = Sat Apr 1 00:06:32 CET.
+    const Geval gevallen[] = {
+        {"Europe/Berlin", Utc(1879, 3, 14, 10, 50, 4), 3208, "LMT", true, berlijn},
+        {"Europe/Berlin", Utc(1893, 3, 31, 23, 6, 31), 3208, "LMT", true, berlijn},
+        {"Europe/Berlin", Utc(1893, 3, 31, 23, 6, 32), 3600, "CET", false, berlijn},
+        {"Europe/Berlin", Utc(1980, 7, 1, 12, 0), 7200, "CEST", false, berlijn},
+        // Wed Dec 31 23:40:28 1834 UT = Thu Jan 1 00:00:00 1835 AMT: Amsterdam Mean Time is its
+        // second line, the city's mean time kept for the country.
+        {"Europe/Amsterdam", Utc(1930, 1, 15, 12, 0), 1172, "AMT", false,
+         DateTime(1834, 12, 31, 23, 40, 28, DateTimeKind::Utc)},
+        // Lagos returned to its mean time from 1908 to 1913: not its first line.
+        {"Africa/Lagos", Utc(1910, 1, 1, 12, 0), 815, "LMT", false,
+         DateTime(1905, 6, 30, 23, 46, 25, DateTimeKind::Utc)},
+        {"UTC", Utc(1850, 1, 1, 12, 0), 0, "UTC", false, std::nullopt},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.Zone) + " " + g.Moment.ToString());
+        const ZonePeriode p = Service().GetPeriode(g.Zone, g.Moment);
+        EXPECT_EQ(p.Offset, Sec(g.GmtOff));
+        EXPECT_EQ(p.Afkorting, g.Afkorting);
+        EXPECT_EQ(p.IsLmtRegel, g.IsLmtRegel);
+        EXPECT_EQ(Service().GetLmtEinde(g.Zone), g.LmtEinde);
+        EXPECT_EQ(p.Offset, Service().GetOffset(g.Zone, g.Moment));
+        EXPECT_EQ(p.Afkorting, Service().GetZoneAfkortingVoorMoment(g.Zone, g.Moment));
+    }
+    EXPECT_THROW(Service().GetPeriode("Mars/Olympus", Utc(1900, 1, 1, 0, 0)), ArgumentFout);
+    EXPECT_THROW(Service().GetLmtEinde("Mars/Olympus"), ArgumentFout);
 }
 
 // ---- Lenient mapping -----------------------------------------------------------------

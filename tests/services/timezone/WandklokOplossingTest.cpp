@@ -23,6 +23,7 @@ struct Geval {
     std::optional<DateTime> Later; // a fold: the later instant
     bool DagOvergeslagen;
     const char* Waarom;
+    double Lengtegraad = 0.0;
 };
 
 TEST(WandklokOplossing, GapsFoldsAndSkippedDaysAgainstZdump)
@@ -59,11 +60,19 @@ TEST(WandklokOplossing, GapsFoldsAndSkippedDaysAgainstZdump)
         {"Pacific/Apia", DateTime(2011, 12, 29, 23, 59, 59), WandklokSoort::Eenduidig,
          DateTime(2011, 12, 30, 9, 59, 59), DateTime(2011, 12, 29, 23, 59, 59), std::nullopt, false,
          "last second before the skipped day"},
+        // zdump -v -c 1893,1894 Europe/Berlin: LMT until Fri Mar 31 23:06:32 1893 UT, then CET. Ulm
+        // (9°59'E) kept +00:39:56: 23:46:28 to 00:06:31 were skipped; 23:50 - 00:39:56 = 23:10:04 UT.
+        {"Europe/Berlin", DateTime(1893, 3, 31, 23, 50), WandklokSoort::Overgeslagen, DateTime(1893, 3, 31, 23, 10, 4),
+         DateTime(1893, 4, 1, 0, 10, 4), std::nullopt, false, "Ulm's own mean time to CET", 9.0 + 59.0 / 60.0},
+        // Europe/Vienna: LMT until Fri Mar 31 22:54:39 1893 UT. At 17°E (+01:08:00) 00:01 is read
+        // twice: 22:53 UT in mean time, then 23:01 UT in CET.
+        {"Europe/Vienna", DateTime(1893, 4, 1, 0, 1), WandklokSoort::Dubbel, DateTime(1893, 3, 31, 22, 53),
+         DateTime(1893, 4, 1, 0, 1), DateTime(1893, 3, 31, 23, 1), false, "17°E's own mean time to CET", 17.0},
     };
     const auto service = std::make_shared<TimezoneService>();
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(std::string(g.Zone) + " " + g.Klok.ToString() + ": " + g.Waarom);
-        const auto o = WandklokOplossing::Bepaal(KaartTijdzone::VoorZone(g.Zone, service, 0.0), g.Klok);
+        const auto o = WandklokOplossing::Bepaal(KaartTijdzone::VoorZone(g.Zone, service, g.Lengtegraad), g.Klok);
         EXPECT_EQ(o.Soort, g.Soort);
         EXPECT_EQ(o.Moment.UtcDateTime(), g.Ut);
         EXPECT_EQ(o.Genomen.Wandklok, g.Getoond);

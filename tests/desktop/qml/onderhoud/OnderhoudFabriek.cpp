@@ -1,13 +1,16 @@
 // The maintenance windows for their layout tests, as `OnderhoudFabriek`: the repair window
 // and the backup and company details dialogs over a backup service of the test's own and
-// settings in a temporary folder, with the shared pool of the layout tests.
+// settings in a temporary folder, with the shared pool of the layout tests; and the question
+// about the charts computed with a zone city's mean time.
 #include "composition/SqliteDatabaseBestanden.h"
 #include "core/base/BestandOpslaanFout.h"
 #include "core/interfaces/DatabaseToestand.h"
 #include "desktop/dialogen/BevestigDialogViewModel.h"
+#include "desktop/kit/LocalizedViewModel.h"
 #include "desktop/onderhoud/BackupEnHerstelDialogViewModel.h"
 #include "desktop/onderhoud/BedrijfsgegevensDialogViewModel.h"
 #include "desktop/onderhoud/DatabaseHerstelViewModel.h"
+#include "desktop/onderhoud/StadsLmtDialogViewModel.h"
 #include "desktop/qml/TestFabriek.h"
 #include "desktop/support/GescripteDialogHost.h"
 #include "desktop/support/NepBackupService.h"
@@ -134,6 +137,34 @@ public:
     {
         const auto b = instellingen_->Opgeslagen()->Backup;
         return b && b->AangepasteLocatie ? QString::fromStdString(*b->AangepasteLocatie) : QString();
+    }
+
+    // The question with `aantal` charts (Einstein's, again and again, the later ones with a
+    // longer name) and `verborgen` more in locked folders, in the current language.
+    Q_INVOKABLE QObject* stadsLmtDialoog(int aantal, int verborgen)
+    {
+        std::vector<StadsLmtRij> rijen;
+        for (int i = 0; i < aantal; ++i) {
+            StadsLmtKaart k;
+            k.PersoonNaam =
+                i == 0 ? "Albert Einstein" : "Maria Anna Theresia von Hohenzollern-Sigmaringen " + std::to_string(i);
+            k.Label = "Radix";
+            k.Plaatsnaam = "Ulm, Germany";
+            k.Latitude = 48.39841;
+            k.Longitude = 9.99155;
+            k.Wandklok = DateTime(1879, 3, 14, 11, 30);
+            k.OudMoment = DateTimeOffset(DateTime(1879, 3, 14, 10, 36, 32), TimeSpan::Zero());
+            k.NieuwMoment = DateTimeOffset(DateTime(1879, 3, 14, 10, 50, 2), TimeSpan::Zero());
+            rijen.emplace_back(k, 98.8249317, 101.6449925, LocalizedViewModel::Teksten());
+        }
+        return new StadsLmtDialogViewModel(std::move(rijen), verborgen);
+    }
+    // "ja", "nee", or "geen" when it closed without an answer (or is still open).
+    Q_INVOKABLE QString stadsLmtAntwoord(QObject* vm) const
+    {
+        const auto* d = qobject_cast<StadsLmtDialogViewModel*>(vm);
+        if (d == nullptr || !d->Antwoord()) return QStringLiteral("geen");
+        return *d->Antwoord() ? QStringLiteral("ja") : QStringLiteral("nee");
     }
 
 private:
