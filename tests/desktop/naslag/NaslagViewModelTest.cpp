@@ -320,12 +320,10 @@ TEST(GeschiedenisContentTest, EveryLanguageHasTheSameSectionsAndTheErasAreFoundB
         for (const char* taal : {"en", "de", "fr"}) {
             const auto andere = niveau(taal);
             ASSERT_EQ(andere.size(), nl.size()) << taal;
-            // The beginner's section on the names of the weekdays ends, outside Dutch, with its
-            // sources: a heading and a paragraph more.
             for (std::size_t i = 0; i < nl.size(); ++i)
                 EXPECT_EQ(EducatieRij::ParseAlineas(andere[i].Tekst).size(),
-                          EducatieRij::ParseAlineas(nl[i].Tekst).size() + (beginner && i == 8 ? 2 : 0))
-                    << taal << " " << i;
+                          EducatieRij::ParseAlineas(nl[i].Tekst).size())
+                    << taal << " " << (beginner ? "beginner " : "") << i;
         }
         for (const char* anders : {"EN", "es", ""}) EXPECT_EQ(niveau(anders).front().Titel, nl.front().Titel);
     }
