@@ -287,6 +287,50 @@ TEST(UurhoekEchteBeweging, WaarBeideMethodenOvereenkomen)
 }
 
 // How one aspect's course reads: what it turns into for the judgement.
+// The ephemeris files end on 31 December 5399 at 13:33:09 UT (swetest, bisected: the last
+// moment at which the Sun, the Moon and the planets up to Pluto all come from the files), and
+// the look-ahead of four years stops there. Before, it asked for moments past the files, and
+// from 25 December 5399 on every horary judgement failed.
+//
+// 31 December 5399 10:00 UT, house 9: the Moon at 271.5282° (13.11° a day) applies to a
+// conjunction of Mars at 274.4473° (0.67° a day), both in Capricorn, 2.92° apart; at 13:33 UT
+// the Moon stands at 273.4646°, Mars at 274.5469°, still 1.08° apart and closing
+// (swetest -b31.12.5399 -ut10:00 and -ut13:33 -p14 -fPls): the conjunction would be exact
+// some two hours after the files end. The judgement says so, in each language.
+TEST(UurhoekEchteBeweging, EenAspectDatPasNaDeEfemerideExactWordtHeetZo)
+{
+    EXPECT_NO_THROW(
+        Analyseer(BerekenEchteKaart(DateTimeOffset(5399, 12, 25, 12, 0, 0, TimeSpan::Zero()), Breedte, Lengte), 7));
+    const auto a =
+        Analyseer(BerekenEchteKaart(DateTimeOffset(5399, 12, 31, 10, 0, 0, TimeSpan::Zero()), Breedte, Lengte), 9);
+    const SignificatorAspect* s = Zoek(a, P::Maan, P::Mars, A::Conjunctie);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->IsApplicerand);
+    EXPECT_NEAR(s->Orb, 2.92, 0.01);
+    EXPECT_TRUE(s->IsVoorbijEfemeride);
+    EXPECT_FALSE(s->IsRefranatie || s->IsAbscisie || s->IsNaderingGestopt);
+    ASSERT_TRUE(s->Moment);
+    EXPECT_LT(MinutenVerschil(*s->Moment, DateTime(5399, 12, 31, 13, 33, 9)), 1.0) << *s->Moment;
+
+    const UurhoekOordeelStringsNl nl;
+    const UurhoekOordeelStringsEn en;
+    const UurhoekOordeelStringsDe de;
+    const UurhoekOordeelStringsFr fr;
+    const struct {
+        const IUurhoekOordeelStrings* Strings;
+        const char* Zin;
+    } talen[] = {
+        {&nl, "niet binnen de efemeride, die eindigt op 31 december 5399, voordat het aspect exact is"},
+        {&en, "not within the ephemeris, which ends on 31 December 5399, before the aspect is exact"},
+        {&de, "nicht innerhalb der Ephemeride, die am 31. Dezember 5399 endet, bevor der Aspekt exakt ist"},
+        {&fr, "hors de l'éphéméride, qui s'arrête le 31 décembre 5399, avant que l'aspect ne soit exact"},
+    };
+    for (const auto& taal : talen) {
+        const auto o = UurhoekOordeelFormatter::MaakOordeel(a, *taal.Strings);
+        EXPECT_TRUE(Getuigt(o, taal.Zin)) << taal.Zin;
+    }
+}
+
 TEST(UurhoekEchteBeweging, HetVerloopVanEenAspect)
 {
     const DateTimeOffset van(2024, 1, 1, 0, 0, 0, TimeSpan::Zero());

@@ -45,6 +45,10 @@ struct SignificatorAspect {
     // The arc the separation covers to the perfection: the orb of an applying aspect, out and
     // back for a return.
     std::optional<double> BoogTotPerfectie;
+    // Applying, and still closing in where the ephemeris files end (Moment, the files' last
+    // moment) with neither planet stationing or leaving its sign before: it would perfect,
+    // if at all, past what can be computed. The other flags are those of the present speeds.
+    bool IsVoorbijEfemeride = false;
 
     // HeeftPerfectie as the flags define it: applying with neither refranation nor
     // abscission, or a return perfection.
@@ -56,7 +60,7 @@ struct SignificatorAspect {
 
     VDV_RECORD(SignificatorAspect, PuntA, NaamA, PuntB, NaamB, AspectType, Orb, IsApplicerand, HeeftPerfectie,
                IsRefranatie, IsAbscisie, IsReturnPerfectie, IsGeprohibeerd, Moment, MomentPunt, AfstandOpMoment,
-               WordtDirect, IsNaderingGestopt, BoogTotPerfectie)
+               WordtDirect, IsNaderingGestopt, BoogTotPerfectie, IsVoorbijEfemeride)
 };
 
 } // namespace vdv
