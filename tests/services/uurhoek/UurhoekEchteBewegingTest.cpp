@@ -53,6 +53,12 @@ bool Getuigt(const UurhoekOordeel& o, std::string_view deel)
            std::any_of(o.TegenIndicatoren.begin(), o.TegenIndicatoren.end(), past);
 }
 
+// The judgement's wording in each language.
+const UurhoekOordeelStringsNl Nl;
+const UurhoekOordeelStringsEn En;
+const UurhoekOordeelStringsDe De;
+const UurhoekOordeelStringsFr Fr;
+
 enum class Uitkomst { Perfectie, Refranatie, Abscisie, NaderingGestopt };
 
 struct Geval {
@@ -173,29 +179,25 @@ TEST(UurhoekEchteBeweging, HetOordeelNoemtHetEchteMoment)
     const auto november = BerekenEchteKaart(DateTimeOffset(2024, 11, 27, 0, 0, 0, TimeSpan::Zero()), Breedte, Lengte);
     const UurhoekAnalyse perfectie = Analyseer(november, 7, Opties(AspectOrbStrategie::Vast));
 
-    const UurhoekOordeelStringsNl nl;
-    const UurhoekOordeelStringsEn en;
-    const UurhoekOordeelStringsDe de;
-    const UurhoekOordeelStringsFr fr;
     const struct {
         const IUurhoekOordeelStrings* Strings;
         const char* Cultuur;
         const char* Station;
         const char* Exact;
     } talen[] = {
-        {&en, "en-GB",
+        {&En, "en-GB",
          "Refranation: Mercury–Jupiter approaches but withdraws (3.5°) — Mercury turns direct on 28 "
          "August 2024, 2.8° short",
          "Direct aspect (opposition): Mercury ↔ Jupiter (4.9°) — exact on 4 December 2024"},
-        {&nl, "nl-NL",
+        {&Nl, "nl-NL",
          "Refranatie: Mercurius–Jupiter nadert maar trekt terug (3,5°) — Mercurius wordt direct op 28 "
          "augustus 2024, 2,8° te kort",
          "Direct aspect (oppositie): Mercurius ↔ Jupiter (4,9°) — exact op 4 december 2024"},
-        {&de, "de-DE",
+        {&De, "de-DE",
          "Refranation: Merkur–Jupiter nähert sich, zieht sich aber zurück (3,5°) — Merkur wird am 28. "
          "August 2024 direktläufig, 2,8° vor dem exakten Aspekt",
          "Direkter Aspekt (Opposition): Merkur ↔ Jupiter (4,9°) — exakt am 4. Dezember 2024"},
-        {&fr, "fr-FR",
+        {&Fr, "fr-FR",
          "Refranation\u00A0: Mercure–Jupiter s'approche mais se retire (3,5°) — Mercure redevient direct "
          "le 28 août 2024, à 2,8° de l'exactitude",
          "Aspect direct (opposition)\u00A0: Mercure ↔ Jupiter (4,9°) — exact le 4 décembre 2024"},
@@ -211,7 +213,7 @@ TEST(UurhoekEchteBeweging, HetOordeelNoemtHetEchteMoment)
     // Dated on the chart zone's wall clock: ten hours ahead (local mean time at 150° east) the
     // station of 21:07 universal time falls on the morning of the 29th.
     const auto oost = KaartTijdzone::VoorZone("", nullptr, 150.0);
-    EXPECT_TRUE(Getuigt(UurhoekOordeelFormatter::MaakOordeel(refranatie, en, std::nullopt, &oost),
+    EXPECT_TRUE(Getuigt(UurhoekOordeelFormatter::MaakOordeel(refranatie, En, std::nullopt, &oost),
                         "Mercury turns direct on 29 August 2024"));
 }
 
@@ -254,7 +256,6 @@ TEST(UurhoekEchteBeweging, WaarBeideMethodenOvereenkomen)
         {"Londen", DateTimeOffset(2024, 4, 1, 21, 0, 0, TimeSpan::Zero()), Breedte, Lengte, 4, P::Mars, P::Saturnus,
          A::Conjunctie, Uitkomst::Perfectie, DateTime(2024, 4, 10, 20, 36, 0), 10.0, std::nullopt, 0.0},
     };
-    const UurhoekOordeelStringsEn en;
     for (const Kaart& k : kaarten) {
         SCOPED_TRACE(k.Naam);
         const auto kaart = BerekenEchteKaart(k.Utc, k.Breedte, k.Lengte, AspectOrbStrategie::MoietyVazud);
@@ -279,8 +280,8 @@ TEST(UurhoekEchteBeweging, WaarBeideMethodenOvereenkomen)
         EXPECT_EQ(echt.Prohibitie.has_value(), snelheden.Prohibitie.has_value());
         EXPECT_EQ(echt.GradenTotPerfectie, snelheden.GradenTotPerfectie);
         EXPECT_EQ(echt.TimingIndicatie, snelheden.TimingIndicatie);
-        const auto o1 = UurhoekOordeelFormatter::MaakOordeel(echt, en, opties);
-        const auto o2 = UurhoekOordeelFormatter::MaakOordeel(snelheden, en, opties);
+        const auto o1 = UurhoekOordeelFormatter::MaakOordeel(echt, En, opties);
+        const auto o2 = UurhoekOordeelFormatter::MaakOordeel(snelheden, En, opties);
         EXPECT_EQ(o1.VerdictSoort, o2.VerdictSoort);
         EXPECT_EQ(o1.TotaalGewicht, o2.TotaalGewicht);
     }
@@ -312,18 +313,14 @@ TEST(UurhoekEchteBeweging, EenAspectDatPasNaDeEfemerideExactWordtHeetZo)
     ASSERT_TRUE(s->Moment);
     EXPECT_LT(MinutenVerschil(*s->Moment, DateTime(5399, 12, 31, 13, 33, 9)), 1.0) << *s->Moment;
 
-    const UurhoekOordeelStringsNl nl;
-    const UurhoekOordeelStringsEn en;
-    const UurhoekOordeelStringsDe de;
-    const UurhoekOordeelStringsFr fr;
     const struct {
         const IUurhoekOordeelStrings* Strings;
         const char* Zin;
     } talen[] = {
-        {&nl, "niet binnen de efemeride, die eindigt op 31 december 5399, voordat het aspect exact is"},
-        {&en, "not within the ephemeris, which ends on 31 December 5399, before the aspect is exact"},
-        {&de, "nicht innerhalb der Ephemeride, die am 31. Dezember 5399 endet, bevor der Aspekt exakt ist"},
-        {&fr, "hors de l'éphéméride, qui s'arrête le 31 décembre 5399, avant que l'aspect ne soit exact"},
+        {&Nl, "niet binnen de efemeride, die eindigt op 31 december 5399, voordat het aspect exact is"},
+        {&En, "not within the ephemeris, which ends on 31 December 5399, before the aspect is exact"},
+        {&De, "nicht innerhalb der Ephemeride, die am 31. Dezember 5399 endet, bevor der Aspekt exakt ist"},
+        {&Fr, "hors de l'éphéméride, qui s'arrête le 31 décembre 5399, avant que l'aspect ne soit exact"},
     };
     for (const auto& taal : talen) {
         const auto o = UurhoekOordeelFormatter::MaakOordeel(a, *taal.Strings);
