@@ -6,7 +6,8 @@ import Vededuvezi
 // The moment of an entry screen, bound to its MomentInvoer `moment`: the date, the time (or
 // the mark that it is not known, where the screen allows it), the zone's id where the
 // screen shows it, the zone's abbreviation and the offset from universal time (typed by
-// hand where the screen allows it), and the message for a skipped or repeated wall time.
+// hand where the screen allows it), the message for a skipped or repeated wall time, and the
+// one for a moment past the ephemeris files.
 //
 //   MomentGroep { objectName: "datumGroep"; moment: root.vm.moment }
 GroupBox {
@@ -43,6 +44,16 @@ GroupBox {
             enabled: !groep.moment.isTijdOnbekend
             onBewerkt: (t) => groep.moment.tijd = t
             onGeldigChanged: groep.moment.tijdGeldig = geldig
+        }
+        // A moment past the ephemeris files: no chart of it can be computed, so none is saved.
+        Label {
+            objectName: "bereikMelding"
+            Layout.fillWidth: true
+            visible: text.length > 0
+            text: groep.moment.bereikMelding
+            color: Stijl.foutTekst
+            font.pixelSize: Stijl.tekstGrootte
+            wrapMode: Text.Wrap
         }
         CheckBox {
             objectName: "tijdOnbekend"

@@ -21,6 +21,7 @@
 #include "core/interfaces/ITimezoneService.h"
 #include "core/kaarttijd/KaartTijdzone.h"
 #include "core/time/DateTime.h"
+#include "core/time/DateTimeOffset.h"
 #include "core/time/TimeSpan.h"
 
 #include <QDate>
@@ -57,6 +58,9 @@ class MomentInvoer : public QObject {
                    bewerkOffsetHandmatigChanged)
     // The instant a skipped or repeated wall time becomes; empty for an ordinary time.
     Q_PROPERTY(QString tijdMelding READ tijdMelding NOTIFY tijdMeldingChanged)
+    // That the moment lies past the ephemeris files' last moment, which it names: no chart
+    // of it can be computed. Empty for a moment within them, and while that end is unknown.
+    Q_PROPERTY(QString bereikMelding READ bereikMelding NOTIFY bereikMeldingChanged)
 
 public:
     struct Regels {
@@ -92,6 +96,13 @@ public:
     bool bewerkOffsetHandmatig() const { return offsetHandmatig_; }
     void setBewerkOffsetHandmatig(bool b);
     QString tijdMelding() const { return tijdMelding_; }
+    QString bereikMelding() const { return bereikMelding_; }
+
+    // The ephemeris files' last moment (universal time); none: no end is checked.
+    void ZetLaatsteMoment(std::optional<DateTimeOffset> laatste);
+    // The moment in universal time, read by the zone, the typed or the kept offset; none
+    // while the time does not read or the zone cannot read it.
+    std::optional<DateTimeOffset> Utc() const;
 
     // The zone the chosen place brings.
     void ZetTijdzone(const QString& tijdzoneId);
@@ -116,6 +127,7 @@ public:
     // decides them changed outside the moment, the language among them).
     void Herbereken();
     void HerzieTijdMelding();
+    void HerzieBereikMelding();
 
     // "+01:00", "-03:30"; "+01:19:32" for an offset with seconds.
     static QString FormatOffset(TimeSpan offset);
@@ -132,6 +144,7 @@ signals:
     void utcOffsetTekstChanged();
     void bewerkOffsetHandmatigChanged();
     void tijdMeldingChanged();
+    void bereikMeldingChanged();
 
 private:
     void ZetOffsetTekst(const QString& t);
@@ -146,6 +159,8 @@ private:
     bool offsetHandmatig_ = false;
     std::optional<TimeSpan> vasteOffset_;
     QString tijdMelding_;
+    std::optional<DateTimeOffset> laatsteMoment_;
+    QString bereikMelding_;
 };
 
 } // namespace vdv

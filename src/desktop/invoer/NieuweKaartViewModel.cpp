@@ -35,6 +35,7 @@ NieuweKaartViewModel::Diensten NieuweKaartViewModel::Diensten::Uit(const Service
     d.Pincode = beveiliging.Pincode;
     d.Sessie = beveiliging.Sessie;
     d.Logger = diensten.GeefAlsEr<ISternwaldLogger>();
+    d.Efemeride = diensten.GeefAlsEr<IEphemerisService>();
     d.Uitvoerder = &uitvoerder;
     return d;
 }
@@ -92,7 +93,8 @@ NieuweKaartViewModel::NieuweKaartViewModel(Diensten diensten, QObject* ouder)
                                    .Detail = [](const GeoResultaat& p) { return InvoerHulp::PlaatsDetail(p); },
                                },
                                uitvoerder_, this);
-    for (auto signaal : {&MomentInvoer::tijdGeldigChanged, &MomentInvoer::isTijdOnbekendChanged})
+    for (auto signaal :
+         {&MomentInvoer::tijdGeldigChanged, &MomentInvoer::isTijdOnbekendChanged, &MomentInvoer::bereikMeldingChanged})
         connect(moment_, signaal, this, [this] { HerzieKanOpslaan(); });
     connect(plaats_, &PlaatsInvoer::gekozenChanged, this, [this] {
         // The birth place brings the zone that reads the birth time.
@@ -135,24 +137,38 @@ QString NieuweKaartViewModel::SchermTitel() const
 
 void NieuweKaartViewModel::Laad(std::function<void(std::exception_ptr)> klaar)
 {
-    laden_.Start<Mappen>([mappen = d_.Mappen](std::stop_token ct) { return mappen->GetAll(ct); },
-                         [this, klaar](Mappen alle) {
-                             alleMappen_ = std::move(alle);
-                             ToonMappen();
-                             std::shared_ptr<PersoonMap> standaard;
-                             for (const auto& m : getoondeMappen_) {
-                                 if (!InvoerHulp::IsVergrendeld(m, d_.Sessie)) {
-                                     standaard = m;
-                                     break;
-                                 }
-                             }
-                             ZetMapStil(standaard);
-                             mapKeuze_.ZetVorige(standaard);
-                             if (klaar) klaar(nullptr);
-                         },
-                         [klaar](std::exception_ptr fout) {
-                             if (klaar) klaar(fout);
-                         });
+    struct Geladen {
+        Mappen Alle;
+        std::optional<DateTimeOffset> Einde;
+    };
+    laden_.Start<Geladen>(
+        [mappen = d_.Mappen, efemeride = d_.Efemeride](std::stop_token ct) {
+            Geladen g{mappen->GetAll(ct), std::nullopt};
+            try {
+                if (efemeride) g.Einde = efemeride->LaatsteBestandsmoment();
+            } catch (...) {
+                // Without a known end the form saves as before; the chart says what it cannot compute.
+            }
+            return g;
+        },
+        [this, klaar](Geladen geladen) {
+            moment_->ZetLaatsteMoment(geladen.Einde);
+            alleMappen_ = std::move(geladen.Alle);
+            ToonMappen();
+            std::shared_ptr<PersoonMap> standaard;
+            for (const auto& m : getoondeMappen_) {
+                if (!InvoerHulp::IsVergrendeld(m, d_.Sessie)) {
+                    standaard = m;
+                    break;
+                }
+            }
+            ZetMapStil(standaard);
+            mapKeuze_.ZetVorige(standaard);
+            if (klaar) klaar(nullptr);
+        },
+        [klaar](std::exception_ptr fout) {
+            if (klaar) klaar(fout);
+        });
 }
 
 // ---- Name, date and time ----------------------------------------------------------------
@@ -265,7 +281,10 @@ bool NieuweKaartViewModel::kanOpslaan() const
 {
     const bool naam = !voornaam_.trimmed().isEmpty() || !achternaam_.trimmed().isEmpty();
     const bool tijd = moment_->isTijdOnbekend() || moment_->tijdGeldig();
-    return naam && tijd && geselecteerdeMap_ && !mapKeuze_.IsBezig() && plaats_->gekozen() && !opslaan_.IsBezig();
+    // A birth past the ephemeris files would be a chart that never opens.
+    const bool binnenEfemeride = moment_->bereikMelding().isEmpty();
+    return naam && tijd && binnenEfemeride && geselecteerdeMap_ && !mapKeuze_.IsBezig() && plaats_->gekozen() &&
+           !opslaan_.IsBezig();
 }
 
 void NieuweKaartViewModel::HerzieKanOpslaan()

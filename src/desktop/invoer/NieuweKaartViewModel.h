@@ -16,6 +16,7 @@
 
 #include "composition/ServiceContainer.h"
 #include "core/interfaces/IBeveiligingSessie.h"
+#include "core/interfaces/IEphemerisService.h"
 #include "core/interfaces/IGeoService.h"
 #include "core/interfaces/IMapRepository.h"
 #include "core/interfaces/IPersonRepository.h"
@@ -87,7 +88,9 @@ public:
         std::shared_ptr<IPincodeDialogService> Pincode; // required
         std::shared_ptr<IBeveiligingSessie> Sessie;     // required
         std::shared_ptr<ISternwaldLogger> Logger;       // null: the null logger
-        ITaakUitvoerder* Uitvoerder = nullptr;          // null: the program's pool
+        // Where the ephemeris files end: a birth past it is not saved. Null: no end checked.
+        std::shared_ptr<IEphemerisService> Efemeride;
+        ITaakUitvoerder* Uitvoerder = nullptr; // null: the program's pool
         // The new natal chart after it was stored.
         std::function<void(std::shared_ptr<Radix>)> Opgeslagen;
         // Leaves the screen; may be absent.

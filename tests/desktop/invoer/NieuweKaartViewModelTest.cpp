@@ -5,6 +5,7 @@
 
 #include "core/models/entiteiten/Persoon.h"
 #include "desktop/invoer/InvoerOpzet.h"
+#include "services/chart/NepEfemeride.h"
 #include "services/timezone/TimezoneService.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +20,19 @@ GeoResultaat Utrecht()
     return test::InvoerPlaats("Utrecht", "NL", "Europe/Amsterdam", 52.09083, 5.12222);
 }
 
+// The ephemeris files' last moment: 31 December 5399 13:33:09 UT (swetest, bisected on
+// -bj<jd> -ut -p0123456789: JD 3693369.064688 is the last moment all of them answer).
+class EfemerideMetEinde final : public test::NepEfemeride {
+public:
+    std::optional<DateTimeOffset> LaatsteBestandsmoment() override
+    {
+        return DateTimeOffset(5399, 12, 31, 13, 33, 9, TimeSpan::Zero());
+    }
+};
+
 struct Opzet : test::InvoerOpzet {
     std::unique_ptr<NieuweKaartViewModel> vm;
+    std::shared_ptr<IEphemerisService> efemeride;
 
     Opzet() { personen->Kaarten = kaarten.get(); }
 
@@ -35,6 +47,7 @@ struct Opzet : test::InvoerOpzet {
         d.Uitvoerder = &pool;
         d.Opgeslagen = [this](std::shared_ptr<Radix> r) { opgeslagen.push_back(std::move(r)); };
         d.Vandaag = [] { return QDate(2026, 12, 27); };
+        d.Efemeride = efemeride;
         vm = std::make_unique<NieuweKaartViewModel>(std::move(d));
         vm->Laad();
         pool.VoerUitEnLever();
@@ -182,6 +195,45 @@ TEST(NieuweKaartOpslaan, SavingNeedsANameAFolderAPlaceAndATimeThatReads)
         EXPECT_EQ(vm.kanOpslaan(), g.verwacht);
         EXPECT_EQ(vm.opslaanCommand()->canExecute(), g.verwacht);
     }
+}
+
+// A birth past the ephemeris files is a chart that would never open: the form says so under
+// the time, with the files' last moment, and does not save it. Utrecht's zone is CET (UTC+1)
+// in winter, in 5399 as now: 14:33 is 13:33 UT, within the files, 14:34 past them.
+TEST(NieuweKaartOpslaan, ABirthPastTheEphemerisFilesIsRefusedUnderTheTime)
+{
+    const QString melding = QStringLiteral("Dit moment valt na het einde van de efemeridebestanden (31-12-5399 13:33 "
+                                           "UT): deze horoscoop kan niet berekend worden.");
+    const struct {
+        const char* Wat;
+        QDate Datum;
+        const char* Tijd;
+        bool Voorbij;
+    } gevallen[] = {
+        {"the files' last minute", QDate(5399, 12, 31), "14:33", false},
+        {"a minute later", QDate(5399, 12, 31), "14:34", true},
+        {"the next year", QDate(5400, 1, 1), "10:00", true},
+        {"today", QDate(2026, 12, 27), "10:00", false},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.Wat);
+        Opzet o;
+        o.efemeride = std::make_shared<EfemerideMetEinde>();
+        auto& vm = o.Ingevuld();
+        vm.moment()->setDatum(g.Datum);
+        vm.moment()->setTijd(QString::fromLatin1(g.Tijd));
+        EXPECT_EQ(vm.moment()->bereikMelding(), g.Voorbij ? melding : QString());
+        EXPECT_EQ(vm.opslaanCommand()->canExecute(), !g.Voorbij);
+        vm.opslaanCommand()->execute();
+        o.pool.VoerUitEnLever();
+        EXPECT_EQ(o.opgeslagen.size(), g.Voorbij ? 0u : 1u);
+    }
+    // Without an ephemeris that knows its end, nothing is refused.
+    Opzet o;
+    auto& vm = o.Ingevuld();
+    vm.moment()->setDatum(QDate(5400, 1, 1));
+    EXPECT_TRUE(vm.moment()->bereikMelding().isEmpty());
+    EXPECT_TRUE(vm.opslaanCommand()->canExecute());
 }
 
 TEST(NieuweKaartMappen, LockedFoldersAreNotPreselectedAndHideWhatLiesBelowThem)
