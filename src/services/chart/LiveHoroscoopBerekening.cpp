@@ -112,9 +112,20 @@ PuntenEnHuizen Posities(IEphemerisService& ephemeris, const AppSettings& s, cons
         if (!Afgeleid(p)) lichamen.push_back(p);
     }
     StopBijAnnulering(ct);
+    // The points the settings use tell where they came from (a missing file of a point no
+    // setting uses troubles nobody, as on the chart screen); the others are only asked.
+    std::vector<AstroPoint> gebruikt;
+    std::vector<AstroPoint> overig;
+    for (AstroPoint p : lichamen) (s.BerekentPunt(p) ? gebruikt : overig).push_back(p);
     PositieBerekeningResultaat uitEfemeride =
-        ephemeris.BerekenPositiesMetHerkomst(moment, lichamen, s.ZodiacSysteem, s.Ayanamsa, s.ZodiacOffset, ct);
-    const std::vector<PuntPositie> berekend = uitEfemeride.Posities.Vector();
+        ephemeris.BerekenPositiesMetHerkomst(moment, gebruikt, s.ZodiacSysteem, s.Ayanamsa, s.ZodiacOffset, ct);
+    std::vector<PuntPositie> berekend = uitEfemeride.Posities.Vector();
+    if (!overig.empty()) {
+        for (PuntPositie& p :
+             ephemeris.CalculatePositions(moment, overig, s.ZodiacSysteem, s.Ayanamsa, s.ZodiacOffset, ct)) {
+            if (std::find(overig.begin(), overig.end(), p.Punt) != overig.end()) berekend.push_back(std::move(p));
+        }
+    }
     HuizenResultaat h =
         ephemeris.CalculateHouses(moment, plaats, s.HuisSysteem, s.ZodiacSysteem, s.Ayanamsa, s.ZodiacOffset, ct);
     StopBijAnnulering(ct);

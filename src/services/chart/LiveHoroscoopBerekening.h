@@ -63,7 +63,7 @@ public:
         // The declination of each position, in their order, from its tropical longitude and
         // its latitude with the true obliquity.
         std::vector<double> Declinaties;
-        // Where the bodies came from: the points left out and the files looked for.
+        // Where the bodies the settings use came from: those left out and the files looked for.
         PositieHerkomst Herkomst;
     };
 

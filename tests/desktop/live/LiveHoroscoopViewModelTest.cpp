@@ -312,7 +312,8 @@ TEST_F(LiveHoroscoopViewModelTest, AFailureIsASentenceInTheLanguageAndTheLastCha
 
 // Without the asteroid file of the century (seas_18.se1: Chiron and the four main asteroids
 // from 1800 to 2400) the chart of the moment leaves those points out and says so over the
-// chart, with the file, in the language of the moment; the log is not the only place.
+// chart, with the file, in the language of the moment; the log is not the only place. A
+// point the settings do not use is no part of the warning.
 TEST_F(LiveHoroscoopViewModelTest, PointsWithoutAFileAreNamedOverTheChart)
 {
     const std::filesystem::path ephe = map_.Pad() / "ephe";
@@ -330,6 +331,9 @@ TEST_F(LiveHoroscoopViewModelTest, PointsWithoutAFileAreNamedOverTheChart)
     for (const char* naam : {"Chiron", "Ceres", "Pallas", "Juno", "Vesta"})
         EXPECT_TRUE(nl.contains(QLatin1String(naam))) << naam << ": " << nl.toStdString();
     EXPECT_TRUE(nl.contains(QStringLiteral("Zonder positie: "))) << nl.toStdString();
+    // Nessus, Eros and Lilith have no file here either, but the settings do not use them.
+    for (const char* naam : {"Nessus", "Eros", "Lilith"})
+        EXPECT_FALSE(nl.contains(QLatin1String(naam))) << naam << ": " << nl.toStdString();
     EXPECT_TRUE(nl.contains(QStringLiteral("niet gevonden: seas_18.se1"))) << nl.toStdString();
 
     QSignalSpy gewijzigd(vm.get(), &LiveHoroscoopViewModel::rekenwijzeWaarschuwingChanged);
