@@ -465,7 +465,7 @@ void App::ToonOnschrijfbaarLogboek()
             dialogHost_->Toon(std::make_shared<BerichtDialogViewModel>(QString::fromStdString(tekst)), {});
         } catch (...) {
             // The log is what is missing: stderr is the one place left to say it.
-            std::fprintf(stderr, "Sternwald: logbestand niet schrijfbaar, melding niet getoond\n");
+            std::fprintf(stderr, "Het logbestand is niet schrijfbaar; de melding daarover kon niet worden getoond.\n");
         }
     });
 }
