@@ -338,19 +338,22 @@ Item {
                             anchors.fill: parent
                             currentIndex: tabs.currentIndex
 
-                            // 0: the drawing, the source tables on either side where they
-                            // leave the wheel its legible size; else the wheel alone (the
-                            // source positions stand in the positions tab too).
-                            RowLayout {
+                            // 0: the drawing: the source tables, where the house systems of the
+                            // source charts are chosen, on either side of the wheel where they
+                            // leave it its legible size; else both beside it, one over the other.
+                            GridLayout {
                                 id: tekeningTab
                                 objectName: "tekeningTab"
-                                readonly property bool bronnenNaastWiel: width - 2 * 235 >= Stijl.wielLeesbaar
-                                spacing: 0
+                                readonly property int bronBreedte: 235
+                                readonly property bool bronnenNaastWiel: width - 2 * bronBreedte >= Stijl.wielLeesbaar
+                                rowSpacing: 0
+                                columnSpacing: 0
                                 BronPaneel {
                                     objectName: "bron1"
-                                    visible: tekeningTab.bronnenNaastWiel
+                                    Layout.row: 0
+                                    Layout.column: tekeningTab.bronnenNaastWiel ? 0 : 1
                                     Layout.fillWidth: false
-                                    Layout.preferredWidth: 235
+                                    Layout.preferredWidth: tekeningTab.bronBreedte
                                     Layout.fillHeight: true
                                     naam: scherm.vm.label1
                                     posities: scherm.vm.posities1
@@ -358,16 +361,20 @@ Item {
                                     onHuisSysteemGekozen: (index) => scherm.vm.huisSysteemKaart1 = index
                                 }
                                 WielCel {
+                                    Layout.row: 0
+                                    Layout.column: tekeningTab.bronnenNaastWiel ? 1 : 0
+                                    Layout.rowSpan: tekeningTab.bronnenNaastWiel ? 1 : 2
                                     Layout.fillWidth: true
                                     Layout.fillHeight: true
                                 }
                                 BronPaneel {
                                     objectName: "bron2"
-                                    visible: tekeningTab.bronnenNaastWiel
+                                    Layout.row: tekeningTab.bronnenNaastWiel ? 0 : 1
+                                    Layout.column: tekeningTab.bronnenNaastWiel ? 2 : 1
                                     Layout.fillWidth: false
-                                    Layout.preferredWidth: 235
+                                    Layout.preferredWidth: tekeningTab.bronBreedte
                                     Layout.fillHeight: true
-                                    rechts: true
+                                    rechts: tekeningTab.bronnenNaastWiel
                                     naam: scherm.vm.label2
                                     posities: scherm.vm.posities2
                                     huisSysteem: scherm.vm.huisSysteemKaart2
@@ -691,7 +698,9 @@ Item {
                 text: scherm.vm.statusTekst
                 font.pixelSize: Stijl.kleinGrootte
                 opacity: 0.6
-                elide: Text.ElideRight
+                // A saved file's path in full; its lines are taken from the tabs above, so
+                // the bars under it do not move.
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             }
 
             // The options bar.
@@ -826,10 +835,13 @@ Item {
                 }
             }
 
-            // The action bar: the chart buttons on the left, the export, save and close buttons on the
-            // right; where both do not fit on one line (beside the side bar at the smallest window in
-            // French) the right-hand group takes a second line.
-            GridLayout {
+            // The action bar: to either source chart, copy and print on the left; export, the
+            // saves under either person and close docked on the right, close outermost. Where
+            // both do not fit on one line (beside the side bar at the smallest window in French)
+            // the right-hand group takes a second line, still docked on the right.
+            // Placed by hand: a layout of the two groups would shrink to the wider group on two
+            // lines, so that the right-hand group no longer reached the bar's right edge.
+            Item {
                 id: actieBalk
                 objectName: "actieBalk"
                 Layout.fillWidth: true
@@ -837,13 +849,16 @@ Item {
                 Layout.rightMargin: 8
                 Layout.topMargin: 4
                 Layout.bottomMargin: 5
-                readonly property bool opEenRegel: width >= actiesLinks.implicitWidth + actiesRechts.implicitWidth
-                                                   + 2 * columnSpacing
-                columns: opEenRegel ? 3 : 1
-                columnSpacing: 4
-                rowSpacing: 4
+                readonly property real afstand: 4
+                readonly property bool opEenRegel: width >= actiesLinks.implicitWidth + actiesRechts.implicitWidth + 2 * afstand
+                implicitHeight: opEenRegel ? Math.max(actiesLinks.implicitHeight, actiesRechts.implicitHeight)
+                                           : actiesLinks.implicitHeight + afstand + actiesRechts.implicitHeight
                 RowLayout {
                     id: actiesLinks
+                    x: 0
+                    y: actieBalk.opEenRegel ? (actieBalk.height - height) / 2 : 0
+                    width: implicitWidth
+                    height: implicitHeight
                     spacing: 4
                     Button {
                         objectName: "naarKaart1"
@@ -867,27 +882,29 @@ Item {
                         onClicked: scherm.vm.kopieerCommand.execute()
                         Accessible.name: text
                     }
-                }
-                Item { visible: actieBalk.opEenRegel; Layout.fillWidth: true }
-                RowLayout {
-                    id: actiesRechts
-                    objectName: "actiesRechts"
-                    Layout.alignment: Qt.AlignRight
-                    spacing: 4
-                    Button {
-                        objectName: "exporteerCsv"
-                        visible: scherm.vm.kanExporteren
-                        text: scherm.s.LabelExporteerCsv
-                        enabled: scherm.vm.exporteerCsvCommand.canExecute
-                        onClicked: scherm.vm.exporteerCsvCommand.execute()
-                        Accessible.name: text
-                    }
                     Button {
                         objectName: "afdrukken"
                         visible: scherm.vm.kanAfdrukken
                         text: scherm.s.Afdrukken
                         enabled: scherm.vm.afdrukkenCommand.canExecute
                         onClicked: scherm.vm.afdrukkenCommand.execute()
+                        Accessible.name: text
+                    }
+                }
+                RowLayout {
+                    id: actiesRechts
+                    objectName: "actiesRechts"
+                    x: actieBalk.width - width
+                    y: actieBalk.opEenRegel ? (actieBalk.height - height) / 2 : actiesLinks.height + actieBalk.afstand
+                    width: implicitWidth
+                    height: implicitHeight
+                    spacing: 6
+                    Button {
+                        objectName: "exporteerCsv"
+                        visible: scherm.vm.kanExporteren
+                        text: scherm.s.LabelExporteerCsv
+                        enabled: scherm.vm.exporteerCsvCommand.canExecute
+                        onClicked: scherm.vm.exporteerCsvCommand.execute()
                         Accessible.name: text
                     }
                     ColumnLayout {

@@ -81,7 +81,9 @@ Item {
                 }
 
                 // Status and export: the status line over the buttons, so a saved file's path
-                // reads whole beside two buttons too.
+                // reads whole beside two buttons too. The line keeps its room while it is empty:
+                // the buttons stay on the right and where they were clicked when it fills (a
+                // block without it would shrink to the buttons and put them on the left).
                 ColumnLayout {
                     Layout.fillWidth: true
                     Layout.topMargin: 16
@@ -100,7 +102,6 @@ Item {
                         Label {
                             objectName: "statusTekst"
                             text: kader.vm.statusTekst
-                            visible: text.length > 0
                             font.pixelSize: Stijl.kleinGrootte
                             opacity: 0.65
                             wrapMode: Text.WrapAtWordBoundaryOrAnywhere

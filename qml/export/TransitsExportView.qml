@@ -8,7 +8,7 @@ import Vededuvezi
 // lists and their order (each row ticked, with ↑ and ↓), the wheel's colour scheme, the house
 // system (while house ingresses are ticked), the period with its custom dates, the wheel,
 // symbol and sign sizes, the options, the birth data lines and the celestial bodies, and under
-// them the progress, the status line and the export button; on the right one page of the
+// them the progress and the status line over the export button; on the right one page of the
 // document, fitted or zoomed, with its zoom bar and the page navigation. Everything it shows
 // and does is the view model's.
 Item {
@@ -355,13 +355,15 @@ Item {
                     }
                 }
 
-                // Progress, status and export.
-                RowLayout {
+                // Progress, status and export: the lines over the button, as the chart export
+                // has them, so a saved file's path reads whole and the button stays where it was
+                // clicked when a line appears (what the lines need is taken from the options).
+                ColumnLayout {
                     Layout.fillWidth: true
                     Layout.topMargin: 16
+                    spacing: 8
                     ColumnLayout {
                         Layout.fillWidth: true
-                        Layout.alignment: Qt.AlignVCenter
                         spacing: 2
                         ProgressBar {
                             objectName: "berekeningBezig"
@@ -377,19 +379,19 @@ Item {
                             font.pixelSize: Stijl.tabelGrootte
                             opacity: 0.55
                         }
+                        // Laid out while empty too: the button keeps its place on the right.
                         Label {
                             objectName: "statusTekst"
                             text: scherm.vm.statusTekst
-                            visible: text.length > 0
                             font.pixelSize: Stijl.kleinGrootte
                             opacity: 0.65
-                            wrapMode: Text.Wrap
+                            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                             Layout.fillWidth: true
-                            Layout.maximumWidth: 220
                         }
                     }
                     Button {
                         objectName: "exporteerPdf"
+                        Layout.alignment: Qt.AlignRight
                         text: scherm.s.TitelExporteerPdf
                         font.weight: Font.DemiBold
                         enabled: scherm.vm.exporteerPdfCommand.canExecute

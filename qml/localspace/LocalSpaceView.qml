@@ -236,8 +236,10 @@ Item {
 
                         // ---- Compass ----
                         // In a low window the page scrolls, so the compass keeps its size and
-                        // every button stays reachable. The page takes the height the tab gives
-                        // it; the page's own height does not feed back into the tab's (a loop).
+                        // every button and the outcome line under them stay reachable: the page
+                        // is never lower than the compass's least height and the whole tool bar.
+                        // The page takes the height the tab gives it; the page's own height does
+                        // not feed back into the tab's (a loop).
                         ScrollView {
                             id: kompasScroll
                             objectName: "kompasScroll"
@@ -252,7 +254,8 @@ Item {
                             id: kompasPagina
                             objectName: "kompasPagina"
                             width: kompasScroll.availableWidth
-                            height: Math.max(kompasScroll.height, 460)
+                            height: Math.max(kompasScroll.height, 460,
+                                             kompasDoel.Layout.minimumHeight + kompasWerkbalk.implicitHeight)
                             spacing: 0
 
                             Rectangle {
@@ -285,6 +288,7 @@ Item {
                             }
 
                             Rectangle {
+                                id: kompasWerkbalk
                                 objectName: "kompasWerkbalk"
                                 U.Universal.theme: U.Universal.Dark
                                 Layout.fillWidth: true
@@ -407,14 +411,21 @@ Item {
                                             Accessible.name: scherm.s.LocalSpaceAchtergrondTransparantie
                                         }
                                     }
+                                    // The outcome of a copy or an export (where the file went, or
+                                    // why it did not). Its line keeps its room while it is empty,
+                                    // so the buttons do not move when it fills; a path too long
+                                    // for it loses its middle, and the whole is in its tip.
                                     Label {
                                         objectName: "statusTekst"
                                         Layout.fillWidth: true
-                                        visible: text.length > 0
                                         text: scherm.vm.statusTekst
                                         font.pixelSize: Stijl.kleinGrootte
                                         color: "#FFC8C8D8"
                                         elide: Text.ElideMiddle
+                                        Accessible.name: text
+                                        ToolTip.visible: truncated && statusTip.hovered
+                                        ToolTip.text: text
+                                        HoverHandler { id: statusTip }
                                     }
                                 }
                             }

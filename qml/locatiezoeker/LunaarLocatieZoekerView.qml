@@ -46,6 +46,17 @@ Item {
             commando: scherm.vm.terugCommand
             regelAfstand: 8
 
+            // The birth time is not known: the returns are cast for the 12:00 the chart assumes.
+            Label {
+                objectName: "tijdAangenomen"
+                Layout.fillWidth: true
+                visible: scherm.vm.isTijdOnbekend
+                text: scherm.s.KaartTijdAangenomen
+                font.pixelSize: Stijl.kleinGrootte
+                color: Stijl.waarschuwingTekst
+                wrapMode: Text.Wrap
+            }
+
             Flow {
                 objectName: "invoer"
                 Layout.fillWidth: true

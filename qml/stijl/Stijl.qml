@@ -28,6 +28,10 @@ QtObject {
     // The narrowest chart wheel whose glyphs stay apart at their size: a wheel column
     // left less gives way to the tables beside it (KolomDefinitie.leesbaar).
     readonly property int wielLeesbaar: 220
+    // The same for a wheel with a ring of other positions around it (the transits over the
+    // natal chart): it draws its chart in 0.78 of its radius rather than 0.96, and the ring's
+    // caption takes a line over it, so it is legible where that chart and the line are.
+    readonly property int wielMetRingLeesbaar: Math.ceil(wielLeesbaar * 0.96 / 0.78) + 16
 
     // The state colours: an error line; the frame of a field that does not read; a warning
     // before a step that removes something, and a value outside its bounds; a notice that

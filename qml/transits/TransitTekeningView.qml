@@ -7,8 +7,8 @@ import QtQuick.Controls.Universal as U
 // The transit drawing: back button and title band, the time band (step back, date, time,
 // step forward, now; play backwards and forwards with the speed; the busy bar and the chart
 // line), then the natal wheel with the transit ring on the left and three tabs of tables in a
-// column of 300 on the right (natal positions, transit positions, transit aspects), and the
-// status line. Everything it shows and does is the view model's.
+// column of at least 300 on the right (natal positions, transit positions, transit aspects),
+// and the status line. Everything it shows and does is the view model's.
 Item {
     id: scherm
     objectName: "transitTekeningView"
@@ -257,15 +257,20 @@ Item {
             }
         }
 
-        // The wheel takes what the column of tables leaves, 8 pixels from it; where that is
-        // less than its legible width, the wheel gives way and the tables keep their 300.
+        // The wheel takes what the column of tables leaves (300), 8 pixels from it, and, being
+        // round, no more than the height it has; the tables take the rest. Where that is less
+        // than the legible width of a wheel with the transit ring, the wheel gives way and the
+        // tables take the whole width, rather than the wheel piling its glyphs.
         KolomRaster {
+            id: splitGebied
             objectName: "splitGebied"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            kolommen: [ KolomDefinitie { minimum: 0; leesbaar: Stijl.wielLeesbaar },
+            readonly property real wielBreedte: Math.max(0, Math.min(width - 8 - 300, height))
+            kolommen: [ KolomDefinitie { breedte: splitGebied.wielBreedte; eenheid: KolomDefinitie.Pixels;
+                                         leesbaar: Stijl.wielMetRingLeesbaar },
                         KolomDefinitie { breedte: 8; eenheid: KolomDefinitie.Pixels; hoortBij: 0 },
-                        KolomDefinitie { breedte: 300; eenheid: KolomDefinitie.Pixels } ]
+                        KolomDefinitie { minimum: 300 } ]
 
             Item {
                 KolomRaster.kolom: 0

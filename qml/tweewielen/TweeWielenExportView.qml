@@ -5,7 +5,7 @@ import Vededuvezi
 
 // The two-wheel export: back button and title band; on the left a column of 280 with the
 // colour scheme, the wheel, symbol and sign sizes (label and value, slider, − and +), the
-// options and the birth data lines, and under them the status line and the export button;
+// options and the birth data lines, and under them the status line over the export button;
 // on the right the preview of the page (PdfVoorvertoning: fitted or zoomed, with its zoom
 // bar). Everything it shows and does is the view model's.
 Item {
@@ -179,13 +179,15 @@ Item {
                     }
                 }
 
-                // Status and export.
-                RowLayout {
+                // Status and export: the status line over the button, as the chart export has
+                // it, so a saved file's path reads whole and the button stays where it was
+                // clicked when the line appears (what the line needs is taken from the options).
+                ColumnLayout {
                     Layout.fillWidth: true
                     Layout.topMargin: 16
+                    spacing: 8
                     ColumnLayout {
                         Layout.fillWidth: true
-                        Layout.alignment: Qt.AlignVCenter
                         spacing: 4
                         ProgressBar {
                             objectName: "exportBezig"
@@ -194,18 +196,19 @@ Item {
                             Layout.preferredWidth: 140
                             Layout.preferredHeight: 3
                         }
+                        // Laid out while empty too: the button keeps its place on the right.
                         Label {
                             objectName: "statusTekst"
                             text: scherm.vm.statusTekst
-                            visible: text.length > 0
                             font.pixelSize: Stijl.kleinGrootte
                             opacity: 0.65
-                            wrapMode: Text.Wrap
-                            Layout.maximumWidth: 200
+                            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                            Layout.fillWidth: true
                         }
                     }
                     Button {
                         objectName: "exporteerPdf"
+                        Layout.alignment: Qt.AlignRight
                         text: scherm.s.TitelExporteerPdf
                         font.weight: Font.DemiBold
                         enabled: scherm.vm.exporteerPdfCommand.canExecute

@@ -6,35 +6,34 @@ import Vededuvezi
 import QtQuick.Controls.Universal as U
 
 // Two chart wheels side by side: back button and title band with the print button; per
-// side the person, the chart's label, "Other chart…" and the house system over its wheel;
-// under the wheels the points that change house (one chart in two house systems) or the
-// synastry aspects (two charts). While the person picker is open it lies over the whole
-// screen on a dim layer that catches the pointer. Everything it shows and does is the view
-// model's.
+// side the person, the chart's label (and, for a birth time not known, that 12:00 is
+// assumed), "Other chart…" and the house system over its wheel; under the wheels the points
+// that change house (one chart in two house systems) or the synastry aspects (two charts).
+// Where the window leaves the wheels less than their legible size they give way to those.
+// While the person picker is open it lies over the whole screen on a dim layer that catches
+// the pointer. Everything it shows and does is the view model's.
 Item {
     id: scherm
     objectName: "tweeWielenView"
     required property TweeWielenViewModel vm
     readonly property var s: vm.Strings
 
-    // One side: its chart line, its house system, its wheel.
-    component Zijde: ColumnLayout {
+    // One side's head: its chart line and its house system.
+    component ZijdeKop: ColumnLayout {
         id: zijde
         required property string kant
         required property string naam
         required property string label
+        required property bool tijdOnbekend
         required property Command kiesCommand
         required property int huisSysteem
-        required property var renderData
-        required property var displaySettings
         signal huisSysteemGekozen(int index)
-        // The height of what stands over the wheel.
-        readonly property real kopHoogte: regel.implicitHeight + 4 + keuze.implicitHeight + 4
         spacing: 0
 
-        // The name and the chart's label in full: each wraps where the half is too narrow.
+        // The name and the chart's label in full: each wraps where the half is too narrow;
+        // under them, when the person's birth time is not known, that the chart stands on
+        // 12:00 assumed, as the chart screen's header says.
         RowLayout {
-            id: regel
             Layout.fillWidth: true
             Layout.leftMargin: 4
             Layout.rightMargin: 4
@@ -60,6 +59,15 @@ Item {
                     opacity: 0.7
                     wrapMode: Text.Wrap
                 }
+                Label {
+                    objectName: "tijdAangenomen" + zijde.kant
+                    Layout.fillWidth: true
+                    visible: zijde.tijdOnbekend
+                    text: scherm.s.KaartTijdAangenomen
+                    font.pixelSize: Stijl.kleinGrootte
+                    color: Stijl.waarschuwingTekst
+                    wrapMode: Text.Wrap
+                }
             }
             Button {
                 objectName: "andereRadix" + zijde.kant
@@ -75,7 +83,6 @@ Item {
             }
         }
         KeuzeLijst {
-            id: keuze
             objectName: "huisSysteem" + zijde.kant
             Layout.fillWidth: true
             Layout.leftMargin: 4
@@ -87,27 +94,17 @@ Item {
             onActivated: index => zijde.huisSysteemGekozen(index)
             Accessible.name: scherm.s.LabelHuissysteem
         }
-        Horoscoopwiel {
-            objectName: "wiel" + zijde.kant
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.leftMargin: 4
-            Layout.rightMargin: 4
-            chartData: zijde.renderData
-            settings: zijde.displaySettings
-            omgeving: scherm.vm.wielOmgeving
-        }
     }
 
-    // Lower than the wheels need to stay legible (with the band under them), the screen
-    // scrolls as a page.
     SchermScroll {
         anchors.fill: parent
         visible: scherm.vm.exportScherm === null
-        minimumHoogte: kop.implicitHeight + Math.max(zijdeLinks.kopHoogte, zijdeRechts.kopHoogte) + Stijl.wielLeesbaar + 8
+        // Lower than the heads and the bands, the screen scrolls as a page.
+        minimumHoogte: kop.implicitHeight + koppen.implicitHeight + 8
                        + (huisVerschillenBand.visible ? huisVerschillenBand.implicitHeight + 4 : 0)
                        + (synastrieBand.visible ? synastrieBand.implicitHeight + 4 : 0)
         ColumnLayout {
+            id: kolom
             anchors.fill: parent
             spacing: 0
 
@@ -148,49 +145,85 @@ Item {
                 }
             }
 
-            // The two sides, in two equal columns.
+            // The two sides' heads, in two equal columns.
             KolomRaster {
-                objectName: "wielen"
+                id: koppen
+                objectName: "zijdeKoppen"
                 Layout.fillWidth: true
-                Layout.fillHeight: true
+                implicitHeight: Math.max(zijdeLinks.implicitHeight, zijdeRechts.implicitHeight)
                 kolommen: [ KolomDefinitie {}, KolomDefinitie {} ]
                 Item {
                     KolomRaster.kolom: 0
-                    Zijde {
+                    ZijdeKop {
                         id: zijdeLinks
                         objectName: "zijdeLinks"
-                        anchors.fill: parent
+                        anchors.left: parent.left
+                        anchors.right: parent.right
                         anchors.leftMargin: 4
                         anchors.rightMargin: 2
-                        anchors.bottomMargin: 4
                         kant: "Links"
                         naam: scherm.vm.naamLinks
                         label: scherm.vm.labelLinks
+                        tijdOnbekend: scherm.vm.tijdOnbekendLinks
                         kiesCommand: scherm.vm.kiesAndereRadixLinksCommand
                         huisSysteem: scherm.vm.huisSysteemLinks
-                        renderData: scherm.vm.renderDataLinks
-                        displaySettings: scherm.vm.displaySettingsLinks
                         onHuisSysteemGekozen: index => scherm.vm.huisSysteemLinks = index
                     }
                 }
                 Item {
                     KolomRaster.kolom: 1
-                    Zijde {
+                    ZijdeKop {
                         id: zijdeRechts
                         objectName: "zijdeRechts"
-                        anchors.fill: parent
+                        anchors.left: parent.left
+                        anchors.right: parent.right
                         anchors.leftMargin: 2
                         anchors.rightMargin: 4
-                        anchors.bottomMargin: 4
                         kant: "Rechts"
                         naam: scherm.vm.naamRechts
                         label: scherm.vm.labelRechts
+                        tijdOnbekend: scherm.vm.tijdOnbekendRechts
                         kiesCommand: scherm.vm.kiesAndereRadixRechtsCommand
                         huisSysteem: scherm.vm.huisSysteemRechts
-                        renderData: scherm.vm.renderDataRechts
-                        displaySettings: scherm.vm.displaySettingsRechts
                         onHuisSysteemGekozen: index => scherm.vm.huisSysteemRechts = index
                     }
+                }
+            }
+
+            // The wheels, each in the middle of its half, as large as the half and the height
+            // the heads and the bands leave allow; where that is less than a wheel's legible
+            // width, both give way (as a wheel beside tables does) and the bands take the room.
+            KolomRaster {
+                id: wielen
+                objectName: "wielen"
+                readonly property real ruimte: kolom.height - kop.height - koppen.height - 4
+                                               - (huisVerschillenBand.visible ? huisVerschillenBand.implicitHeight + 4 : 0)
+                                               - (synastrieBand.visible ? synastrieBand.implicitHeight + 4 : 0)
+                readonly property real zijde: Math.max(0, Math.min((width - 16) / 2, ruimte))
+                readonly property bool geweken: links.geweken
+                Layout.fillWidth: true
+                Layout.fillHeight: !geweken
+                Layout.preferredHeight: geweken ? 0 : ruimte
+                Layout.bottomMargin: geweken ? 0 : 4
+                kolommen: [ KolomDefinitie {},
+                            KolomDefinitie { id: links; breedte: wielen.zijde; eenheid: KolomDefinitie.Pixels;
+                                             leesbaar: Stijl.wielLeesbaar },
+                            KolomDefinitie { breedte: 2 },
+                            KolomDefinitie { breedte: wielen.zijde; eenheid: KolomDefinitie.Pixels; hoortBij: 1 },
+                            KolomDefinitie {} ]
+                Horoscoopwiel {
+                    objectName: "wielLinks"
+                    KolomRaster.kolom: 1
+                    chartData: scherm.vm.renderDataLinks
+                    settings: scherm.vm.displaySettingsLinks
+                    omgeving: scherm.vm.wielOmgeving
+                }
+                Horoscoopwiel {
+                    objectName: "wielRechts"
+                    KolomRaster.kolom: 3
+                    chartData: scherm.vm.renderDataRechts
+                    settings: scherm.vm.displaySettingsRechts
+                    omgeving: scherm.vm.wielOmgeving
                 }
             }
 
@@ -259,11 +292,15 @@ Item {
                 }
             }
 
-            // The synastry aspects of two charts: left point, aspect, right point, orb.
+            // The synastry aspects of two charts: left point, aspect, right point, orb. Where
+            // the wheels gave way the band takes their room.
             Rectangle {
                 id: synastrieBand
                 objectName: "synastrieBand"
                 Layout.fillWidth: true
+                Layout.fillHeight: wielen.geweken
+                // No taller than all its aspects.
+                Layout.maximumHeight: synastrieKop.implicitHeight + 4 + synastrieFlow.implicitHeight + 6
                 Layout.leftMargin: 8
                 Layout.rightMargin: 8
                 Layout.bottomMargin: 4
@@ -275,8 +312,10 @@ Item {
                     id: synastrie
                     y: 6
                     width: parent.width
+                    height: parent.height - 6
                     spacing: 0
                     Label {
+                        id: synastrieKop
                         objectName: "synastrieKop"
                         Layout.leftMargin: 4
                         Layout.bottomMargin: 4
@@ -284,10 +323,11 @@ Item {
                         font.pixelSize: Stijl.tekstGrootte
                         font.weight: Font.Medium
                     }
-                    // Four lines of aspects at most; the rest scrolls.
+                    // Four lines of aspects at most beside the wheels; the rest scrolls.
                     ScrollView {
                         objectName: "synastrieRol"
                         Layout.fillWidth: true
+                        Layout.fillHeight: wielen.geweken
                         Layout.preferredHeight: Math.min(synastrieFlow.implicitHeight, 4 * 29)
                         contentWidth: availableWidth
                         clip: true
@@ -330,6 +370,12 @@ Item {
                     }
                     }
                 }
+            }
+
+            // Where the wheels gave way, what the bands do not take stays empty under them.
+            Item {
+                Layout.fillHeight: true
+                visible: wielen.geweken
             }
         }
     }

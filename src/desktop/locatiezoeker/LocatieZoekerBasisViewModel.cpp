@@ -3,7 +3,10 @@
 #include "core/base/IsGeannuleerd.h"
 #include "core/calculation/LocatieZoekerNietBeschikbaarException.h"
 #include "core/format/Formatteer.h"
+#include "core/interfaces/IPersonRepository.h"
 #include "core/interfaces/NullSternwaldLogger.h"
+#include "core/models/entiteiten/Persoon.h"
+#include "core/models/entiteiten/Radix.h"
 #include "core/time/DateTimeOffset.h"
 #include "desktop/kit/Command.h"
 #include "desktop/kit/ITaakUitvoerder.h"
@@ -21,9 +24,10 @@
 namespace vdv {
 
 LocatieZoekerBasisViewModel::LocatieZoekerBasisViewModel(Opties o, ITaakUitvoerder& uitvoerder, QObject* ouder)
-    : LocalizedViewModel(ouder), naam_(std::move(o.Naam)), maximumTop_(std::max(1, o.MaximumTop)),
-      sluiten_(std::move(o.Sluiten)), logger_(NullSternwaldLogger::OfNull(std::move(o.Logger))),
-      logTag_(std::move(o.LogTag)), klok_(std::move(o.Klok)), taak_(uitvoerder),
+    : LocalizedViewModel(ouder), naam_(std::move(o.Naam)), tijdOnbekend_(o.TijdOnbekend),
+      maximumTop_(std::max(1, o.MaximumTop)), sluiten_(std::move(o.Sluiten)),
+      logger_(NullSternwaldLogger::OfNull(std::move(o.Logger))), logTag_(std::move(o.LogTag)), klok_(std::move(o.Klok)),
+      taak_(uitvoerder),
       jaar_(std::clamp(o.Jaar != 0 ? o.Jaar : DateTimeOffset::Now().Year(), MinimumJaar, MaximumJaar)),
       top_(std::clamp(o.StandaardTop, 1, maximumTop_))
 {
@@ -54,6 +58,30 @@ PlaatsVerdeler LocatieZoekerBasisViewModel::Verdeler(ITaakUitvoerder& uitvoerder
 {
     return {[&uitvoerder](std::function<void()> werk) { uitvoerder.Voer(std::move(werk)); },
             static_cast<int>(std::max(1U, std::thread::hardware_concurrency()))};
+}
+
+void LocatieZoekerBasisViewModel::LeesTijdOnbekend(const SchermOpening& o, std::function<void(bool)> bouw,
+                                                   SchermMislukt mislukt)
+{
+    const auto bouwVeilig = [bouw = std::move(bouw), mislukt](bool onbekend) {
+        try {
+            bouw(onbekend);
+        } catch (...) {
+            mislukt(std::current_exception());
+        }
+    };
+    const std::shared_ptr<Radix> kaart = o.Kaart ? o.Kaart->Kaart() : nullptr;
+    auto personen = o.Diensten.GeefAlsEr<IPersonRepository>();
+    if (!kaart || !personen || kaart->PersoonId <= 0) {
+        bouwVeilig(false);
+        return;
+    }
+    o.Stappen.Voer<bool>(
+        [personen = std::move(personen), id = kaart->PersoonId](std::stop_token ct) {
+            const auto persoon = personen->GetById(id, ct);
+            return persoon && persoon->IsTijdOnbekend;
+        },
+        bouwVeilig, std::move(mislukt));
 }
 
 void LocatieZoekerBasisViewModel::Dispose(bool disposing)

@@ -19,7 +19,9 @@
 #include "desktop/kit/AchtergrondTaak.h"
 #include "desktop/kit/IHeeftSchermTitel.h"
 #include "desktop/kit/LocalizedViewModel.h"
+#include "desktop/kit/Scherm.h"
 #include "desktop/locatiezoeker/VoortgangsRem.h"
+#include "desktop/scherm/SchermOpening.h"
 #include "services/locatiezoeker/PlaatsVerdeler.h"
 
 #include <QString>
@@ -30,6 +32,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vdv {
@@ -46,6 +49,8 @@ class LocatieZoekerBasisViewModel : public vdv::LocalizedViewModel, public IHeef
     Q_MOC_INCLUDE("desktop/weergave/EducatieRij.h")
     Q_PROPERTY(QString schermTitel READ SchermTitel NOTIFY tekstenChanged)
     Q_PROPERTY(QString naam READ Naam CONSTANT)
+    // The person's birth time is not known: the chart stands on 12:00 assumed.
+    Q_PROPERTY(bool isTijdOnbekend READ IsTijdOnbekend CONSTANT)
     Q_PROPERTY(int minJaar READ MinJaar CONSTANT)
     Q_PROPERTY(int maxJaar READ MaxJaar CONSTANT)
     // The theme's value, 0 (none) to 5 (love): the index in themaOpties.
@@ -93,6 +98,7 @@ public:
 
     struct Opties {
         QString Naam;
+        bool TijdOnbekend = false;
         int Jaar = 0; // 0: this year
         int StandaardTop = 1;
         int MaximumTop = 1;
@@ -107,11 +113,31 @@ public:
     // The places of a search spread over the threads of `uitvoerder` (the program's pool),
     // as many as the machine has, the search's own thread included.
     static PlaatsVerdeler Verdeler(ITaakUitvoerder& uitvoerder);
+    // Reads in the background whether the birth time of the person of the opening's chart is
+    // unknown and hands that to `bouw` on the user-interface thread (false for a chart
+    // without a person); a read that fails, or a `bouw` that throws, goes to `mislukt`.
+    static void LeesTijdOnbekend(const SchermOpening& opening, std::function<void(bool)> bouw, SchermMislukt mislukt);
+    // The finder `Zoeker` made of `a` once that is read, handed with its title to `gebouwd`.
+    template <class Zoeker>
+    static void BouwNaGeboortetijd(const SchermOpening& opening, typename Zoeker::Argumenten a, SchermGebouwd gebouwd,
+                                   SchermMislukt mislukt)
+    {
+        LeesTijdOnbekend(
+            opening,
+            [a = std::move(a), &uitvoerder = opening.Uitvoerder, gebouwd = std::move(gebouwd)](bool onbekend) mutable {
+                a.TijdOnbekend = onbekend;
+                auto vm = MaakScherm<Zoeker>(std::move(a), uitvoerder);
+                const QString titel = vm->SchermTitel();
+                gebouwd(SchermMetTitel{std::move(vm), titel});
+            },
+            std::move(mislukt));
+    }
     ~LocatieZoekerBasisViewModel() override;
 
     using LocalizedViewModel::Dispose;
 
     QString Naam() const { return naam_; }
+    bool IsTijdOnbekend() const noexcept { return tijdOnbekend_; }
     int Jaar() const noexcept { return jaar_; }
     void SetJaar(int jaar);
     int MinJaar() const noexcept { return MinimumJaar; }
@@ -177,6 +203,7 @@ protected:
 
 private:
     QString naam_;
+    bool tijdOnbekend_;
     int maximumTop_;
     std::function<void()> sluiten_;
     std::shared_ptr<ISternwaldLogger> logger_;

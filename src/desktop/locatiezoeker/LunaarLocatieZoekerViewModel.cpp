@@ -37,6 +37,7 @@ LocatieZoekerBasisViewModel::Opties BasisOpties(const LunaarLocatieZoekerViewMod
     if (!a.Kaart) throw ArgumentNullFout("kaart");
     LocatieZoekerBasisViewModel::Opties o;
     o.Naam = QTekst(a.Naam && !a.Naam->empty() ? *a.Naam : a.Kaart->Label);
+    o.TijdOnbekend = a.TijdOnbekend;
     o.Jaar = a.Jaar;
     o.StandaardTop = 25;
     o.MaximumTop = 1000;
@@ -113,9 +114,7 @@ void LunaarLocatieZoekerViewModel::Open(const SchermOpening& o, SchermGebouwd ge
             venster->Open("toonSolaarLocatieZoekerCommand", kaart, terug);
         };
         a.Logger = logger;
-        auto vm = MaakScherm<LunaarLocatieZoekerViewModel>(std::move(a), o.Uitvoerder);
-        const QString titel = vm->SchermTitel();
-        gebouwd(SchermMetTitel{std::move(vm), titel});
+        BouwNaGeboortetijd<LunaarLocatieZoekerViewModel>(o, std::move(a), gebouwd, mislukt);
     } catch (...) {
         mislukt(std::current_exception());
     }

@@ -34,6 +34,7 @@ LocatieZoekerBasisViewModel::Opties BasisOpties(const SolaarLocatieZoekerViewMod
     if (!a.Kaart) throw ArgumentNullFout("kaart");
     LocatieZoekerBasisViewModel::Opties o;
     o.Naam = QTekst(a.Naam && !a.Naam->empty() ? *a.Naam : a.Kaart->Label);
+    o.TijdOnbekend = a.TijdOnbekend;
     o.Jaar = a.Jaar;
     o.StandaardTop = SolaarLocatieZoekerViewModel::StandaardTopN;
     o.MaximumTop = 10000;
@@ -64,9 +65,7 @@ void SolaarLocatieZoekerViewModel::Open(const SchermOpening& o, SchermGebouwd ge
         a.HuisSysteem = o.Instellingen ? o.Instellingen->HuisSysteem : HouseSystem::Placidus;
         a.Sluiten = o.Terug;
         a.Logger = logger;
-        auto vm = MaakScherm<SolaarLocatieZoekerViewModel>(std::move(a), o.Uitvoerder);
-        const QString titel = vm->SchermTitel();
-        gebouwd(SchermMetTitel{std::move(vm), titel});
+        BouwNaGeboortetijd<SolaarLocatieZoekerViewModel>(o, std::move(a), gebouwd, mislukt);
     } catch (...) {
         mislukt(std::current_exception());
     }

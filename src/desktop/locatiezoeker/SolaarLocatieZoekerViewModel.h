@@ -55,6 +55,7 @@ public:
         std::shared_ptr<const SolaarLocatieEvaluator> Evaluator; // required
         std::shared_ptr<const Radix> Kaart;                      // required
         std::optional<std::string> Naam;                         // none: the chart's label
+        bool TijdOnbekend = false;                               // the person's birth time is unknown
         HouseSystem HuisSysteem = HouseSystem::Placidus;
         std::shared_ptr<const AppSettings> Instellingen; // null: the defaults (tropical)
         std::function<void()> Sluiten;

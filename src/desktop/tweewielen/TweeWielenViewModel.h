@@ -63,6 +63,9 @@ class TweeWielenViewModel : public vdv::WielViewModel, public IHeeftSchermTitel 
     Q_PROPERTY(QString naamRechts READ naamRechts NOTIFY kaartRechtsChanged)
     Q_PROPERTY(QString labelLinks READ labelLinks NOTIFY kaartLinksChanged)
     Q_PROPERTY(QString labelRechts READ labelRechts NOTIFY kaartRechtsChanged)
+    // The side's person has no known birth time: its chart stands on 12:00 assumed.
+    Q_PROPERTY(bool tijdOnbekendLinks READ tijdOnbekendLinks NOTIFY kaartLinksChanged)
+    Q_PROPERTY(bool tijdOnbekendRechts READ tijdOnbekendRechts NOTIFY kaartRechtsChanged)
     Q_PROPERTY(vdv::ChartRenderDataPtr renderDataLinks READ RenderDataLinks NOTIFY renderDataLinksChanged)
     Q_PROPERTY(vdv::ChartRenderDataPtr renderDataRechts READ RenderDataRechts NOTIFY renderDataRechtsChanged)
     Q_PROPERTY(
@@ -134,6 +137,8 @@ public:
     QString naamRechts() const;
     QString labelLinks() const;
     QString labelRechts() const;
+    bool tijdOnbekendLinks() const { return links_.Drager && links_.Drager->IsTijdOnbekend; }
+    bool tijdOnbekendRechts() const { return rechts_.Drager && rechts_.Drager->IsTijdOnbekend; }
     ChartRenderDataPtr RenderDataLinks() const { return links_.RenderData; }
     ChartRenderDataPtr RenderDataRechts() const { return rechts_.RenderData; }
     ChartDisplaySettingsPtr DisplaySettingsLinks() const { return links_.Weergave; }

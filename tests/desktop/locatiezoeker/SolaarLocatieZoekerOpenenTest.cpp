@@ -52,5 +52,31 @@ TEST(SolaarLocatieZoekerOpenenTest, DeLunaireZoekerLeidtNaarDeSolaireZoeker)
     EXPECT_TRUE(o.Logger->Met("ERROR").empty());
 }
 
+// Both finders know, as they open, whether the birth time of the chart's person is unknown
+// (their title band then says 12:00 is assumed); the person is read as the finder opens.
+TEST(SolaarLocatieZoekerOpenenTest, BeideZoekersWetenOfDeGeboortetijdOnbekendIs)
+{
+    for (const bool onbekend : {true, false}) {
+        SCOPED_TRACE(onbekend ? "unknown" : "known");
+        testhulp::HoofdvensterOmgeving o;
+        const auto kaart = o.Kaarten.Kaart("Anna");
+        ASSERT_EQ(o.Open(kaart), true);
+        o.Kaarten.Personen->GetById(kaart->PersoonId)->IsTijdOnbekend = onbekend;
+
+        o.Vm->Commando("toonSolaarLocatieZoekerCommand")->execute();
+        o.Draai();
+        auto solaar = std::dynamic_pointer_cast<SolaarLocatieZoekerViewModel>(o.Navigatie->CurrentView());
+        ASSERT_TRUE(solaar);
+        EXPECT_EQ(solaar->IsTijdOnbekend(), onbekend);
+
+        o.Vm->Commando("toonLunaarLocatieZoekerCommand")->execute();
+        o.Draai();
+        auto lunaar = std::dynamic_pointer_cast<LunaarLocatieZoekerViewModel>(o.Navigatie->CurrentView());
+        ASSERT_TRUE(lunaar);
+        EXPECT_EQ(lunaar->IsTijdOnbekend(), onbekend);
+        EXPECT_TRUE(o.Logger->Met("ERROR").empty());
+    }
+}
+
 } // namespace
 } // namespace vdv

@@ -2,7 +2,7 @@
 
 // A clipboard in memory for screen tests: it keeps the last text it took, or refuses every
 // text while `Bezig` is set (another program holding the clipboard); `Pogingen` counts the
-// texts it was offered.
+// texts it was offered. It takes pictures only when `NeemtAfbeeldingen` is set.
 
 #include "desktop/diensten/ClipboardHelper.h"
 
@@ -15,6 +15,7 @@ namespace vdv::testhulp {
 class NepKlembord final : public IKlembord {
 public:
     bool Bezig = false;
+    bool NeemtAfbeeldingen = false;
     int Pogingen = 0;
     std::optional<QString> Inhoud;
 
@@ -25,7 +26,7 @@ public:
         Inhoud = t;
         return true;
     }
-    bool ZetAfbeelding(const QImage&) override { return false; }
+    bool ZetAfbeelding(const QImage&) override { return NeemtAfbeeldingen && !Bezig; }
     std::optional<QString> LeesTekst(bool& bezig) override
     {
         bezig = Bezig;

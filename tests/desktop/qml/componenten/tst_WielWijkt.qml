@@ -8,8 +8,10 @@ import "../gedeeld"
 // Beside the side bar of the smallest window (900 × 600: 670 × 488 for the screen) a wheel
 // beside tables would shrink below the size at which its glyphs stay apart: there it gives
 // way and the tables take the whole width; in a window of 1280 × 800 it stands beside them at
-// a legible size again. The composite drawing keeps its wheel and lets the source tables go;
-// the two-wheel screen and the transit drawing keep their wheels legible.
+// a legible size again. The transit drawing's wheel, round and ringed by the transits, counts
+// the height too and the legible size of a wheel with a ring. The two-wheel screen's wheels
+// give way to the bands under them; the composite drawing keeps its wheel and puts both
+// source tables on one side of it.
 SchermTest {
     name: "WielWijkt"
 
@@ -32,7 +34,10 @@ SchermTest {
                 // legible width: where the table leaves it that much, it stays.
                 { tag: "transits", maak: () => TransitsFabriek.transities(false), ofLeesbaar: true },
                 { tag: "antiscia", maak: () => GetallenFabriek.antiscia("gewoon") },
-                { tag: "uurhoek", maak: () => UurhoekFabriek.scherm("wiel") }]
+                { tag: "uurhoek", maak: () => UurhoekFabriek.scherm("wiel") },
+                // Where its room beside the tables and its height leave it legible, it stays.
+                { tag: "horoscoop + transits", maak: () => TransitTekeningFabriek.scherm(), lichaam: "splitGebied",
+                  ofLeesbaar: true, leesbaar: Stijl.wielMetRingLeesbaar, marge: 0 }]
     }
 
     function test_hetWielWijktVoorDeTabellen_data() {
@@ -40,7 +45,8 @@ SchermTest {
         for (const taal of ["de", "fr"])
             for (const s of schermen())
                 uit.push({ tag: s.tag + " " + taal, maak: s.maak, taal: taal, ofLeesbaar: s.ofLeesbaar || false,
-                           lichaam: s.lichaam || "lichaam", wiel: s.wiel || "wiel" })
+                           lichaam: s.lichaam || "lichaam", wiel: s.wiel || "wiel",
+                           leesbaar: s.leesbaar || Stijl.wielLeesbaar, marge: s.marge === undefined ? 16 : s.marge })
         return uit
     }
     function test_hetWielWijktVoorDeTabellen(d) {
@@ -49,8 +55,9 @@ SchermTest {
         let lichaam = deel(view, d.lichaam)
         const wielKolom = lichaam.kolommen[0]
         if (d.ofLeesbaar && !wielKolom.geweken) {
-            verify(lichaam.kolomBreedte(0) >= Stijl.wielLeesbaar, "a wheel column of " + lichaam.kolomBreedte(0) + " px")
-            verify(deel(view, d.wiel).width >= Stijl.wielLeesbaar - 16)
+            verify(lichaam.kolomBreedte(0) >= d.leesbaar, "a wheel column of " + lichaam.kolomBreedte(0) + " px")
+            const wiel = deel(view, d.wiel)
+            verify(Math.min(wiel.width, wiel.height) >= d.leesbaar - d.marge, "a wheel of " + wiel.width + " × " + wiel.height)
         } else {
             verify(wielKolom.geweken, "a wheel column of " + lichaam.kolomBreedte(0) + " px gives way")
             compare(lichaam.kolomBreedte(0), 0)
@@ -62,31 +69,30 @@ SchermTest {
         view = open(d.maak(), 1280, 800)
         lichaam = deel(view, d.lichaam)
         verify(!lichaam.kolommen[0].geweken)
-        verify(lichaam.kolomBreedte(0) >= Stijl.wielLeesbaar, lichaam.kolomBreedte(0) + " px")
-        verify(deel(view, d.wiel).width >= Stijl.wielLeesbaar - 16)
+        verify(lichaam.kolomBreedte(0) >= d.leesbaar, lichaam.kolomBreedte(0) + " px")
+        const wiel = deel(view, d.wiel)
+        verify(Math.min(wiel.width, wiel.height) >= d.leesbaar - d.marge, "a wheel of " + wiel.width + " × " + wiel.height)
     }
 
-    // The screens that show a wheel and little beside it keep it at a legible size in the
-    // smallest window too (the page scrolls where it is too low), and give the tables beside
-    // it their room.
-    function test_eenWielZonderTabellenBlijftLeesbaar_data() {
+    // The two wheels side by side take what the heads over them and the band under them leave;
+    // where that is less than a wheel's legible width they give way and the band takes their
+    // room, so that nothing lies below the window: the house differences of one chart in two
+    // house systems, or the synastry aspects of two charts. Never a wheel below its legible
+    // size, and at 1280 × 800 both wheels.
+    function test_tweeWielenWijkenVoorHunBand_data() {
         const uit = []
         for (const taal of ["de", "fr"])
-            for (const maat of [[670, 488], [1280, 800]]) {
-                uit.push({ tag: "twee wielen " + taal + " " + maat[0], taal: taal, maat: maat,
-                           maak: () => TweeWielenFabriek.scherm(true), laad: (vm) => TweeWielenFabriek.laad(vm),
-                           wielen: ["wielLinks", "wielRechts"], tweedeKaart: true })
-                uit.push({ tag: "horoscoop + transits " + taal + " " + maat[0], taal: taal, maat: maat,
-                           maak: () => TransitTekeningFabriek.scherm(), laad: (vm) => TransitTekeningFabriek.laad(vm),
-                           wielen: ["wiel"], tabellen: "tabelKolom" })
-            }
+            for (const maat of [[670, 488], [900, 488], [1050, 648], [1280, 800]])
+                for (const tweede of [false, true])
+                    uit.push({ tag: taal + " " + maat[0] + " " + (tweede ? "synastry" : "houses"), taal: taal,
+                               maat: maat, tweedeKaart: tweede })
         return uit
     }
-    function test_eenWielZonderTabellenBlijftLeesbaar(d) {
+    function test_tweeWielenWijkenVoorHunBand(d) {
         TestFabriek.zetTaal(d.taal)
-        const vm = d.maak()
+        const vm = TweeWielenFabriek.scherm(true)
         const view = open(vm, d.maat[0], d.maat[1])
-        d.laad(vm)
+        TweeWielenFabriek.laad(vm)
         werk()
         if (d.tweedeKaart) {
             // Bram's chart on the right, as the user chooses it: the band of synastry aspects
@@ -101,15 +107,33 @@ SchermTest {
             mouseClick(findChild(kiezer, "Ok"))
             werk()
             tryVerify(() => deel(view, "synastrieBand").visible)
-            tryVerify(() => deel(view, "synastrieRol").height > 60, 5000, "a band of several lines")
         }
-        for (const naam of d.wielen) {
-            const wiel = deel(view, naam)
-            const zijde = Math.min(wiel.width, wiel.height)
-            verify(zijde >= Stijl.wielLeesbaar - 16, naam + " drawn " + wiel.width + " × " + wiel.height)
+        waitForRendering(view)
+        const band = deel(view, d.tweedeKaart ? "synastrieBand" : "huisVerschillenBand")
+        verify(band.visible)
+        const wielen = deel(view, "wielen")
+        if (wielen.geweken) {
+            for (const naam of ["wielLinks", "wielRechts"])
+                verify(deel(view, naam).width <= 0, naam + " gave way")
+        } else {
+            for (const naam of ["wielLinks", "wielRechts"]) {
+                const wiel = deel(view, naam)
+                verify(Math.min(wiel.width, wiel.height) >= Stijl.wielLeesbaar, naam + " drawn " + wiel.width + " × " + wiel.height)
+            }
         }
-        if (d.tabellen)
-            verify(deel(view, d.tabellen).width >= 300, "the tables keep " + deel(view, d.tabellen).width + " px")
+        if (d.maat[0] === 1280) verify(!wielen.geweken, "both wheels at 1280 × 800")
+        // Everything in the window, the band's last line included: the page does not scroll.
+        for (const naam of ["zijdeLinks", "zijdeRechts", "huisSysteemLinks", "huisSysteemRechts", "andereRadixRechts"]) {
+            const deelItem = deel(view, naam)
+            const rand = deelItem.mapToItem(view, deelItem.width, deelItem.height)
+            verify(rand.x <= view.width + 0.5 && rand.y <= view.height + 0.5, naam + " in view")
+        }
+        const onder = band.mapToItem(view, 0, band.height).y
+        verify(onder <= view.height + 0.5, "the band ends at " + onder + " of " + view.height)
+        verify(!deel(view, "schermScroll").interactive, "the page does not scroll")
+        if (d.tweedeKaart)
+            verify(deel(view, "synastrieRol").height >= Math.min(deel(view, "synastrieRol").contentHeight, 2 * 29),
+                   "at least two lines of aspects")
     }
 
     function test_deCompositietekeningHoudtHaarWiel_data() {
@@ -124,8 +148,9 @@ SchermTest {
         let wiel = findChild(deel(view, "tekeningTab"), "wiel")
         verify(wiel !== null)
         verify(wiel.width >= Stijl.wielLeesbaar - 16, "a drawing wheel of " + wiel.width + " px")
-        verify(!deel(view, "bron1").visible)
-        verify(!deel(view, "bron2").visible)
+        verify(!deel(view, "tekeningTab").bronnenNaastWiel)
+        verify(deel(view, "bron1").visible)
+        verify(deel(view, "bron2").visible)
 
         view = open(ComposietFabriek.scherm(d.soort), 1280, 800)
         verify(deel(view, "bron1").visible)

@@ -1,8 +1,9 @@
 // The composite screen for its layout tests, as `ComposietFabriek`, on the calculator with
 // fixed answers of the view-model tests (two source charts of Anna and Bram and a result of
 // three planets with a node): "composiet" and "davison" with every action (the print dialog
-// is one that the user cancels), "heropend" without saving or printing, "fout" with a
-// calculator that fails; "davison-vol" as "davison" with thirty points in each source chart.
+// is one that the user cancels, the CSV export says it wrote the file), "heropend" without
+// saving or printing, "fout" with a calculator that fails; "davison-vol" as "davison" with
+// thirty points in each source chart.
 #include "desktop/composiet/ComposietHoroscoopViewModel.h"
 #include "desktop/qml/TestFabriek.h"
 #include "desktop/support/ComposietTestHulp.h"
@@ -50,7 +51,9 @@ public:
                 klaar(nullptr);
             };
             a.OpenBronkaart = [](std::shared_ptr<Radix>) {};
-            a.ExporteerCsv = [](QString, QString, std::function<void(bool)> klaar) { klaar(true); };
+            a.ExporteerCsv = [](QString naam, QString, std::function<void(CsvUitkomst)> klaar) {
+                klaar(CsvUitkomst::Geschreven("/home/anna/Documenten/Sternwald/" + naam.toStdString()));
+            };
         }
         std::shared_ptr<IPrintDialoog> dialoog;
         if (soort != QStringLiteral("heropend")) dialoog = std::make_shared<testhulp::GescriptePrintDialoog>();

@@ -64,6 +64,106 @@ SchermTest {
         }
     }
 
+    // Whether `item` lies whole within the window of `view`.
+    function inBeeld(view, item) {
+        const p = item.mapToItem(view, 0, 0)
+        return item.visible && p.x >= -0.5 && p.y >= -0.5 && p.x + item.width <= view.width + 0.5
+               && p.y + item.height <= view.height + 0.5
+    }
+
+    // At every size, beside the side bar of the smallest window too, the drawing shows both
+    // source tables beside its wheel (on either side where there is room, else one over the
+    // other) and the house system of each source chart is chosen there, with a click and the
+    // keys.
+    function test_deHuissystemenVanDeBronkaartenZijnTeKiezen_data() {
+        return [ { tag: "de 670 x 488", taal: "de", maat: [670, 488], naast: false },
+                 { tag: "fr 670 x 488", taal: "fr", maat: [670, 488], naast: false },
+                 { tag: "fr 900 x 488", taal: "fr", maat: [900, 488], naast: true },
+                 { tag: "nl 1050 x 648", taal: "nl", maat: [1050, 648], naast: true } ]
+    }
+    function test_deHuissystemenVanDeBronkaartenZijnTeKiezen(d) {
+        TestFabriek.zetTaal(d.taal)
+        const vm = ComposietFabriek.scherm("composiet")
+        const view = open(vm, d.maat[0], d.maat[1])
+        ComposietFabriek.bereken(vm)
+        werk()
+        waitForRendering(view)
+        compare(deel(view, "tekeningTab").bronnenNaastWiel, d.naast)
+        const wiel = findChild(deel(view, "tekeningTab"), "wiel")
+        verify(Math.min(wiel.width, wiel.height) >= Stijl.wielLeesbaar - 16, "the wheel " + wiel.width + " × " + wiel.height)
+        for (const k of [1, 2]) {
+            const paneel = deel(view, "bron" + k)
+            verify(paneel.visible, "bron" + k)
+            const keuze = deel(paneel, "huisSysteem")
+            verify(inBeeld(view, keuze), "the house system of chart " + k + " in the window")
+            verify(inBeeld(view, deel(paneel, "bronPosities")), "the positions of chart " + k)
+            const voor = k === 1 ? vm.huisSysteemKaart1 : vm.huisSysteemKaart2
+            mouseClick(keuze)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Return)
+            werk()
+            compare(k === 1 ? vm.huisSysteemKaart1 : vm.huisSysteemKaart2, voor + 1, "chart " + k)
+        }
+    }
+
+    // The page scrolled to its end as a user does it, with the wheel over its foot.
+    function naarHetEinde(view) {
+        const pagina = deel(view, "schermScroll")
+        for (let i = 0; i < 40 && pagina.contentY < pagina.contentHeight - pagina.height - 0.5; ++i) {
+            mouseWheel(pagina, 4, pagina.height - 4, 0, -120)
+            waitForRendering(view)
+        }
+        // A turn of the wheel flicks the page; it has come to rest before it is looked at.
+        tryVerify(() => !pagina.moving, 2000, "the page at rest")
+        verify(pagina.contentY >= pagina.contentHeight - pagina.height - 0.5, "the page's end")
+    }
+
+    // The action bar as the layout of the screen has it: to either chart, copy and print on
+    // the left; export, the two saves and close docked on the right, close at the bar's right
+    // edge and export innermost. Once the export says where the file went, no button has
+    // moved: a second click lands where the first did.
+    function test_deActiebalkDoktRechtsEnBlijftStaan_data() {
+        return [ { tag: "nl 1280", taal: "nl", maat: [1280, 800] },
+                 { tag: "fr 670", taal: "fr", maat: [670, 488] } ]
+    }
+    function test_deActiebalkDoktRechtsEnBlijftStaan(d) {
+        TestFabriek.zetTaal(d.taal)
+        const vm = ComposietFabriek.scherm("composiet")
+        const view = open(vm, d.maat[0], d.maat[1])
+        ComposietFabriek.bereken(vm)
+        werk()
+        waitForRendering(view)
+        naarHetEinde(view)
+        const balk = deel(view, "actieBalk")
+        const x = (naam) => deel(view, naam).mapToItem(balk, 0, 0).x
+        const rand = (naam) => x(naam) + deel(view, naam).width
+        // The bar has the screen's width less its margins of 8; close ends at its right edge.
+        const pagina = balk.parent
+        compare(balk.width, pagina.width - 16)
+        verify(Math.abs(rand("sluiten") - balk.width) <= 0.5, "close at the right edge: " + rand("sluiten") + " of " + balk.width)
+        verify(rand("opslaanBij1") <= x("sluiten") && rand("opslaanBij2") <= x("sluiten"))
+        verify(rand("exporteerCsv") <= x("opslaanBij1"), "export inside the saves")
+        verify(rand("naarKaart1") <= x("naarKaart2") && rand("naarKaart2") <= x("kopieer"))
+        verify(rand("kopieer") <= x("afdrukken"), "print after copy")
+        compare(deel(view, "afdrukken").parent, deel(view, "kopieer").parent, "print is of the left group")
+        for (const naam of ["naarKaart1", "kopieer", "afdrukken", "exporteerCsv", "opslaanBij2", "sluiten"])
+            verify(inBeeld(view, deel(view, naam)), naam + " in the window")
+
+        const namen = ["naarKaart1", "naarKaart2", "kopieer", "afdrukken", "exporteerCsv", "opslaanBij1", "opslaanBij2", "sluiten"]
+        const plekken = namen.map(n => deel(view, n).mapToItem(view, 0, 0))
+        mouseClick(deel(view, "exporteerCsv"))
+        werk()
+        waitForRendering(view)
+        const status = deel(view, "status")
+        verify(status.visible && status.text.indexOf("/home/anna/Documenten/Sternwald/") >= 0, status.text)
+        verify(!status.truncated, "the path in full")
+        for (let i = 0; i < namen.length; ++i) {
+            const nu = deel(view, namen[i]).mapToItem(view, 0, 0)
+            compare(nu.x, plekken[i].x, namen[i])
+            compare(nu.y, plekken[i].y, namen[i])
+        }
+    }
+
     function test_deTabbladenTonenDeRijenVanDeUitkomst() {
         const vm = ComposietFabriek.scherm("composiet")
         const view = open(vm, 1280, 800)

@@ -1,6 +1,7 @@
 // The chart export screen for its layout tests, as `ExportFabriek`: the chart of Amsterdam,
 // 21 June 1990, 12:00 universal time, computed with the Swiss Ephemeris files, on new
-// settings, its previews on the shared pool.
+// settings, its previews on the shared pool; its save dialog answers with a file in a folder
+// of the test's own.
 #include "core/calculation/AspectConfiguratieBouwer.h"
 #include "core/calculation/HoroscoopStatistieken.h"
 #include "desktop/export/DashboardExportViewModel.h"
@@ -86,6 +87,7 @@ private:
         KaartExportBasis::Diensten d;
         d.Instellingen = o.Instellingen;
         d.Platform = o.Platform;
+        o.Platform->ZetOpslaanPad((o.Map.Pad() / "Antonín Dvořák - Export.pdf").string());
         static const auto tijdzones = std::make_shared<TimezoneService>();
         d.Tijdzones = tijdzones;
         laatste_ = std::make_shared<PrintExportGegevens>(g);

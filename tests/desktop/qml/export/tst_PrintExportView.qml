@@ -92,7 +92,7 @@ SchermTest {
         verify(deel(view, "inclHalfsommen").enabled)
         verify(deel(view, "inclHalfsommen").checked)
         verify(!deel(view, "inclProgressies").enabled)
-        verify(!deel(view, "statusTekst").visible)
+        compare(deel(view, "statusTekst").text, "")
     }
 
     function test_theDashboardShowsItsOwnOptionsAndTheDesigner() {
@@ -150,5 +150,39 @@ SchermTest {
         verify(!vm.isEditModus)
         verify(!deel(view, "dashboardOntwerper").visible)
         werk()
+    }
+
+    // Beside the side bar of the smallest window and of a large one, in the longest language:
+    // the buttons stand on the right, and once the export says where the file went (the line
+    // over them, in full and in view) they are where they were, so a second click where Export
+    // was lands on Export again, not on Reset.
+    function test_theButtonsStayWhereTheyWereClicked_data() {
+        return [ { tag: "chart report fr 670 x 488", dashboard: false, maat: [670, 488], knop: "exporteerPdf" },
+                 { tag: "dashboard fr 670 x 488", dashboard: true, maat: [670, 488], knop: "exporteerDashboard" },
+                 { tag: "dashboard de 1050 x 648", dashboard: true, maat: [1050, 648], knop: "exporteerDashboard" } ]
+    }
+    function test_theButtonsStayWhereTheyWereClicked(d) {
+        TestFabriek.zetTaal(d.tag.indexOf(" de ") >= 0 ? "de" : "fr")
+        const view = open(ExportFabriek.scherm(d.dashboard), d.maat[0], d.maat[1])
+        werk()
+        waitForRendering(view)
+        const knop = deel(view, d.knop)
+        const namen = d.dashboard ? ["resetLayout", d.knop] : [d.knop]
+        const plekken = namen.map(n => deel(view, n).mapToItem(view, 0, 0))
+        const blok = knop.parent.parent
+        verify(Math.abs(knop.mapToItem(blok, knop.width, 0).x - blok.width) <= 0.5, "the buttons on the right")
+        mouseClick(knop)
+        const status = deel(view, "statusTekst")
+        tryVerify(() => { werk(); return status.text.indexOf("Antonín Dvořák - Export.pdf") >= 0 }, 10000, status.text)
+        waitForRendering(view)
+        const p = status.mapToItem(view, 0, 0)
+        verify(p.y >= 0 && p.y + status.height <= view.height && p.x + status.width <= view.width, "the outcome in view")
+        verify(!status.truncated)
+        for (let i = 0; i < namen.length; ++i) {
+            const nu = deel(view, namen[i]).mapToItem(view, 0, 0)
+            compare(nu.x, plekken[i].x, namen[i])
+            compare(nu.y, plekken[i].y, namen[i])
+        }
+        TestFabriek.zetTaal("nl")
     }
 }

@@ -53,6 +53,10 @@ TestCase {
         return w.lader.item
     }
 
+    // A test that changes the language leaves the next one in Dutch, also when it fails
+    // halfway. A test case that needs a cleanup of its own sets the language there.
+    function cleanup() { TestFabriek.zetTaal("nl") }
+
     function deel(item, naam) {
         const gevonden = findChild(item, naam)
         verify(gevonden !== null, naam)

@@ -1,9 +1,10 @@
 // The local-space screen for its layout tests, as `LocalSpaceFabriek`: the chart of 21 June
 // 1990, 12:00 UT, Amsterdam, on the ephemeris files of the system, with a places search that
-// answers with Lima and Oslo.
+// answers with Lima and Oslo and a clipboard in memory that takes the compass's picture.
 #include "desktop/localspace/LocalSpaceViewModel.h"
 #include "desktop/qml/TestFabriek.h"
 #include "desktop/support/Kaart1990.h"
+#include "desktop/support/NepKlembord.h"
 #include "services/localspace/LocalSpaceLijnBerekening.h"
 #include "support/VastePlaatsen.h"
 
@@ -46,6 +47,8 @@ public:
         a.Kaart = kaart;
         a.Posities = r.ActievePosities;
         a.OpenBestand = [](const std::string&) { return true; };
+        klembord_.NeemtAfbeeldingen = true;
+        a.Klembord = &klembord_;
         auto* vm = new LocalSpaceViewModel(std::move(a), uitvoerder_);
         vm->Herbereken();
         return vm;
@@ -53,6 +56,7 @@ public:
 
 private:
     ITaakUitvoerder& uitvoerder_;
+    testhulp::NepKlembord klembord_;
 };
 
 namespace {

@@ -9,7 +9,8 @@ SchermTest {
     name: "LocalSpaceView"
 
     // The compass page follows the tab's height without a loop between the two, in a large
-    // and in the smallest window; in the low one the page keeps its 460 pixels and scrolls.
+    // and in the smallest window; in the low one the page keeps its 460 pixels, or what the
+    // compass's least height and the whole tool bar need, and scrolls.
     function test_hetKompasOpentZonderBindingslus_data() {
         return [ { tag: "1280x800", breedte: 1280, hoogte: 800 }, { tag: "670x488", breedte: 670, hoogte: 488 } ]
     }
@@ -19,8 +20,58 @@ SchermTest {
         werk()
         waitForRendering(view)
         const scroll = deel(view, "kompasScroll")
-        compare(deel(view, "kompasPagina").height, Math.max(scroll.height, 460))
+        compare(deel(view, "kompasPagina").height,
+                Math.max(scroll.height, 460, 160 + deel(view, "kompasWerkbalk").implicitHeight))
         verify(scroll.height > 0)
+    }
+
+    // Whether `item` lies whole within the window of `view`.
+    function inBeeld(view, item) {
+        const p = item.mapToItem(view, 0, 0)
+        return item.visible && p.x >= -0.5 && p.y >= -0.5 && p.x + item.width <= view.width + 0.5
+               && p.y + item.height <= view.height + 0.5
+    }
+
+    // At every size, in the longest languages, the compass page scrolls as far as the line under
+    // its buttons that tells how a copy or an export went; when that line fills, no button
+    // moves: a second click lands where the first did.
+    function test_deUitkomstVanDeExportIsTeZienEnDeKnoppenBlijven_data() {
+        const uit = []
+        for (const taal of ["de", "fr"])
+            for (const maat of [[670, 488], [900, 488], [1050, 648]])
+                uit.push({ tag: taal + " " + maat[0] + " x " + maat[1], taal: taal, maat: maat })
+        return uit
+    }
+    function test_deUitkomstVanDeExportIsTeZienEnDeKnoppenBlijven(d) {
+        TestFabriek.zetTaal(d.taal)
+        const view = open(LocalSpaceFabriek.scherm(), d.maat[0], d.maat[1])
+        werk()
+        waitForRendering(view)
+        // The user turns the wheel over the compass (without a background picture it does not
+        // zoom) down to the page's end.
+        const scroll = deel(view, "kompasScroll")
+        const flick = scroll.contentItem
+        for (let i = 0; i < 20 && flick.contentY < flick.contentHeight - flick.height - 0.5; ++i) {
+            mouseWheel(scroll, scroll.width / 2, 30, 0, -240)
+            tryVerify(() => !flick.moving)
+        }
+        verify(flick.contentY >= flick.contentHeight - flick.height - 0.5, "the page's end")
+        const status = deel(view, "statusTekst")
+        verify(inBeeld(view, status), "the outcome's line in the window")
+        const namen = ["kompasKopieren", "kompasOpslaan", "kompasPdf", "achtergrondKiezen", "achtergrondHerstellen"]
+        for (const naam of namen) verify(inBeeld(view, deel(view, naam)), naam + " in the window")
+        const plekken = namen.map(n => deel(view, n).mapToItem(view, 0, 0))
+        mouseClick(deel(view, "kompasKopieren"))
+        werk()
+        waitForRendering(view)
+        compare(status.text, d.taal === "de" ? "Kopiert" : "Copié")
+        verify(inBeeld(view, status))
+        for (let i = 0; i < namen.length; ++i) {
+            const nu = deel(view, namen[i]).mapToItem(view, 0, 0)
+            compare(nu.x, plekken[i].x, namen[i])
+            compare(nu.y, plekken[i].y, namen[i])
+        }
+        TestFabriek.zetTaal("nl")
     }
 
     function test_smalVensterSmallereZijkolom() {

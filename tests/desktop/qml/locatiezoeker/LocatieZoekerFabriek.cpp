@@ -1,7 +1,7 @@
 // The solar-return location finder for its layout tests, as `LocatieZoekerFabriek`: a chart
 // of 14 June 1987, 07:30 UT, Amsterdam, searched for 2026 on the real ephemeris over five
 // cities (Tokyo, Lagos, Lima, Oslo, Perth), or without a places database, or over a long
-// list of places spread over the globe.
+// list of places spread over the globe; the person's birth time known or not.
 #include "desktop/locatiezoeker/LunaarLocatieZoekerViewModel.h"
 #include "desktop/locatiezoeker/SolaarLocatieZoekerViewModel.h"
 #include "desktop/qml/TestFabriek.h"
@@ -17,14 +17,14 @@ class LocatieZoekerFabriek : public QObject {
 public:
     LocatieZoekerFabriek(TestFabriek& gedeeld, QObject* ouder) : QObject(ouder), uitvoerder_(gedeeld.Uitvoerder()) {}
 
-    Q_INVOKABLE QObject* scherm(bool metDatabase = true)
+    Q_INVOKABLE QObject* scherm(bool metDatabase = true, bool tijdOnbekend = false)
     {
         auto geo = std::make_shared<test::StedenLijst>();
         geo->Beschikbaar = metDatabase;
         geo->Steden = {test::Stad("Tokio", 35.69, 139.69, 8000000), test::Stad("Lagos", 6.45, 3.39, 7000000),
                        test::Stad("Lima", -12.05, -77.04, 6000000), test::Stad("Oslo", 59.91, 10.75, 600000),
                        test::Stad("Perth", -31.95, 115.86, 500000)};
-        return Solaar(geo);
+        return Solaar(geo, tijdOnbekend);
     }
 
     // The same finder over `aantal` places ("Plaats 1" …) on a grid of latitudes and
@@ -40,7 +40,7 @@ public:
     }
 
     // The lunar-return finder on the same chart and two of the cities.
-    Q_INVOKABLE QObject* lunaar()
+    Q_INVOKABLE QObject* lunaar(bool tijdOnbekend = false)
     {
         auto geo = std::make_shared<test::StedenLijst>();
         geo->Steden = {test::Stad("Tokio", 35.69, 139.69, 8000000), test::Stad("Lima", -12.05, -77.04, 6000000)};
@@ -48,6 +48,7 @@ public:
         a.Evaluator = std::make_shared<const LunaarLocatieEvaluator>(
             std::make_shared<test::ZoekerEfemeride>(std::make_shared<test::VastleggendeLogger>()), geo, nullptr);
         a.Kaart = Proefkaart();
+        a.TijdOnbekend = tijdOnbekend;
         a.Jaar = 2026;
         return new LunaarLocatieZoekerViewModel(std::move(a), uitvoerder_);
     }
@@ -63,12 +64,13 @@ private:
         return kaart;
     }
 
-    QObject* Solaar(std::shared_ptr<test::StedenLijst> geo)
+    QObject* Solaar(std::shared_ptr<test::StedenLijst> geo, bool tijdOnbekend = false)
     {
         SolaarLocatieZoekerViewModel::Argumenten a;
         a.Evaluator = std::make_shared<const SolaarLocatieEvaluator>(
             std::make_shared<test::ZoekerEfemeride>(std::make_shared<test::VastleggendeLogger>()), geo, nullptr);
         a.Kaart = Proefkaart();
+        a.TijdOnbekend = tijdOnbekend;
         a.Jaar = 2026;
         return new SolaarLocatieZoekerViewModel(std::move(a), uitvoerder_);
     }

@@ -34,6 +34,15 @@ SchermTest {
         verify(deel(eerste, "plaatsenPaneel").visible)
     }
 
+    // A person whose birth time is unknown: the title band says so as the chart's header does.
+    function test_eenOnbekendeGeboortetijdStaatInDeKop() {
+        TestFabriek.zetTaal("en")
+        const regel = deel(open(LocatieZoekerFabriek.lunaar(true), 670, 488), "tijdAangenomen")
+        verify(regel.visible)
+        compare(regel.text, "Birth time unknown — 12:00 assumed")
+        verify(!deel(open(LocatieZoekerFabriek.lunaar(false), 670, 488), "tijdAangenomen").visible)
+    }
+
     // Beside the side bar of the smallest window, in the longest languages, a folded-out
     // return's places need no sideways scrolling: their last column lies in view.
     function test_deLaatsteKolomStaatNaastDeZijbalkInBeeld_data() {

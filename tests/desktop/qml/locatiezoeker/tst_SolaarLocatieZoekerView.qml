@@ -117,6 +117,27 @@ SchermTest {
         TestFabriek.zetTaal("nl")
     }
 
+    // A person whose birth time is unknown: the title band says the chart stands on 12:00
+    // assumed, as the chart screen's header does, in full beside the side bar of the smallest
+    // window; a known time says nothing.
+    function test_eenOnbekendeGeboortetijdStaatInDeKop_data() {
+        return [ { tag: "nl", taal: "nl", tekst: "Geboortetijd onbekend — 12:00 aangenomen" },
+                 { tag: "de", taal: "de", tekst: "Geburtszeit unbekannt — 12:00 angenommen" },
+                 { tag: "fr", taal: "fr", tekst: "Heure de naissance inconnue — 12:00 par défaut" } ]
+    }
+    function test_eenOnbekendeGeboortetijdStaatInDeKop(rij) {
+        TestFabriek.zetTaal(rij.taal)
+        const view = open(LocatieZoekerFabriek.scherm(true, true), 670, 488)
+        const regel = deel(view, "tijdAangenomen")
+        verify(regel.visible)
+        compare(regel.text, rij.tekst)
+        verify(!regel.truncated)
+        const rand = regel.mapToItem(view, regel.width, regel.height)
+        verify(rand.x <= view.width && rand.y <= view.height, "in view: " + rand)
+        verify(!deel(open(LocatieZoekerFabriek.scherm(true, false), 670, 488), "tijdAangenomen").visible)
+        TestFabriek.zetTaal("nl")
+    }
+
     // Beside the side bar of the smallest window, in the longest languages, the table needs
     // no sideways scrolling: its last column lies in view.
     function test_deLaatsteKolomStaatNaastDeZijbalkInBeeld_data() {

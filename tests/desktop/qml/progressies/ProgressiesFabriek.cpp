@@ -15,8 +15,9 @@ class ProgressiesFabriek : public QObject {
 public:
     ProgressiesFabriek(TestFabriek& gedeeld, QObject* ouder) : QObject(ouder), uitvoerder_(gedeeld.Uitvoerder()) {}
 
-    // The screen, not yet loaded; with a CSV export that records its file name when asked,
-    // and for a person whose birth time is unknown when asked.
+    // The screen, not yet loaded; with a CSV export that records its file name and says it
+    // wrote the file in a deep folder when asked, and for a person whose birth time is unknown
+    // when asked.
     Q_INVOKABLE QObject* scherm(bool metExport, bool tijdOnbekend)
     {
         auto& o = *omgevingen_.emplace_back(std::make_unique<Omgeving>());
@@ -24,9 +25,10 @@ public:
         a.GeboortetijdOnbekend = tijdOnbekend;
         a.Nu = [] { return DateTimeOffset(2026, 1, 1, 12, 0, 0, TimeSpan::Zero()); };
         if (metExport)
-            a.ExporteerCsv = [this](QString naam, QString, std::function<void(bool)> klaar) {
+            a.ExporteerCsv = [this](QString naam, QString, std::function<void(CsvUitkomst)> klaar) {
                 exportNaam_ = naam;
-                klaar(true);
+                klaar(CsvUitkomst::Geschreven("/home/vera/Documenten/Sternwald/Uitvoer/Directietabellen/" +
+                                              naam.toStdString()));
             };
         return new ProgressiesViewModel(std::move(a), uitvoerder_);
     }

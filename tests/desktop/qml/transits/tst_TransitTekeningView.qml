@@ -114,10 +114,16 @@ SchermTest {
         TestFabriek.zetTaal("nl")
     }
 
-    function test_deTabelKolomHoudt300OokInEenSmalVenster() {
+    // The tables keep at least 300 in a narrow window too; they take what the wheel, no wider
+    // than its height, leaves, and the whole width where it gave way.
+    function test_deTabelKolomHoudtMinstens300OokInEenSmalVenster() {
         for (const breedte of [1100, 900, 420]) {
             const view = geladen(breedte, 600)
-            compare(deel(view, "tabelKolom").width, 300, "width " + breedte)
+            const tabellen = deel(view, "tabelKolom")
+            const wiel = deel(view, "wiel")
+            verify(tabellen.width >= 300, "width " + breedte + ": " + tabellen.width)
+            compare(tabellen.width + (wiel.width > 0 ? wiel.width + 8 : 0), deel(view, "splitGebied").width, "width " + breedte)
+            verify(wiel.width <= wiel.height + 0.5, "width " + breedte + ": a wheel no wider than high")
         }
     }
 

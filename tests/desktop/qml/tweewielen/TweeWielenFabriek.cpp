@@ -39,8 +39,9 @@ public:
 
     // The screen, not yet loaded (call laad on it, then run the work). With `alleTien` the
     // charts hold the ten planets (Sun to Pluto 30° apart from 10° Aries), so that two of
-    // them make a band of many synastry aspects.
-    Q_INVOKABLE QObject* scherm(bool alleTien = false)
+    // them make a band of many synastry aspects; with `tijdOnbekend` Anna's birth time is not
+    // known (Bram's is).
+    Q_INVOKABLE QObject* scherm(bool alleTien = false, bool tijdOnbekend = false)
     {
         auto& o = *omgevingen_.emplace_back(std::make_unique<Omgeving>());
         o.Ephemeris->posities = {PuntPositie{P::Zon, 10.0, 0, 1, 1}, PuntPositie{P::Maan, 100.0, 0, 1, 13},
@@ -53,6 +54,7 @@ public:
                 o.Ephemeris->posities.push_back(PuntPositie{tien[i], 10.0 + 30.0 * i, 0, 1, 1});
         }
         o.Anna = o.Kaarten.Kaart("Anna");
+        o.Kaarten.Personen->GetById(o.Anna->PersoonId)->IsTijdOnbekend = tijdOnbekend;
         o.Kaarten.Kaart("Bram");
         TweeWielenViewModel::Diensten d;
         d.Personen = o.Kaarten.Personen;
@@ -80,7 +82,8 @@ public:
         t->Laad(o.Kaarten.Bewijs(o.Anna), o.Kaarten.Personen->GetById(o.Anna->PersoonId));
     }
     // The export screen on new settings for Anna's chart in Placidus and in Porphyry; with
-    // `verschillen` one point that changes house.
+    // `verschillen` one point that changes house. Its save dialog answers with a file in a
+    // folder of the test's own.
     Q_INVOKABLE QObject* exportScherm(bool verschillen)
     {
         auto& o = *omgevingen_.emplace_back(std::make_unique<Omgeving>());
@@ -102,6 +105,7 @@ public:
         a.RenderDataLinks = wiel(15.0);
         a.RenderDataRechts = wiel(0.0);
         a.Platform = o.Kaarten.Platform;
+        o.Kaarten.Platform->ZetOpslaanPad((o.Kaarten.Map.Pad() / "Anna - Twee horoscoopwielen.pdf").string());
         if (verschillen) a.HuisVerschillen = {{QStringLiteral("☉"), 12, 1}};
         a.OnTerug = [this] { ++terug_; };
         return new TweeWielenExportViewModel(std::move(a), o.Kaarten.Instellingen, nullptr, uitvoerder_);

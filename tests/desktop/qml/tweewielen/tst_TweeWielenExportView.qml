@@ -78,6 +78,32 @@ SchermTest {
         verify(deel(view, "exporteerPdf").enabled)
     }
 
+    // Beside the side bar of the smallest window and in a large one: once the export says
+    // where the file went, the line is seen in full and the export button is where it was
+    // clicked.
+    function test_theOutcomeIsSeenAndTheButtonStays_data() {
+        return [ { tag: "fr 670 x 488", taal: "fr", maat: [670, 488] }, { tag: "nl 1280 x 800", taal: "nl", maat: [1280, 800] } ]
+    }
+    function test_theOutcomeIsSeenAndTheButtonStays(d) {
+        TestFabriek.zetTaal(d.taal)
+        const view = open(TweeWielenFabriek.exportScherm(false), d.maat[0], d.maat[1])
+        werk()
+        const knop = deel(view, "exporteerPdf")
+        const waar = knop.mapToItem(view, 0, 0)
+        mouseClick(knop)
+        werk()
+        waitForRendering(view)
+        const status = deel(view, "statusTekst")
+        tryVerify(() => { werk(); return status.text.indexOf("Anna - Twee horoscoopwielen.pdf") >= 0 }, 5000, status.text)
+        const p = status.mapToItem(view, 0, 0)
+        verify(p.y >= 0 && p.y + status.height <= view.height && p.x + status.width <= view.width, "the outcome in view")
+        verify(!status.truncated)
+        const nu = knop.mapToItem(view, 0, 0)
+        compare(nu.x, waar.x)
+        compare(nu.y, waar.y)
+        TestFabriek.zetTaal("nl")
+    }
+
     function test_backWritesTheChoicesAndLeaves() {
         const view = open(TweeWielenFabriek.exportScherm(false))
         const voor = TweeWielenFabriek.terug()

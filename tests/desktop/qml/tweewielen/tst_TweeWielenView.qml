@@ -111,6 +111,35 @@ SchermTest {
         verify(deel(view, "zijdeLinks").visible)
     }
 
+    // A person whose birth time is unknown: the side that shows that person's chart says it
+    // stands on 12:00 assumed, as the chart screen's header does; Bram's known time on the
+    // right says nothing.
+    function test_anUnknownBirthTimeIsMarkedOnItsSide() {
+        TestFabriek.zetTaal("en")
+        const vm = TweeWielenFabriek.scherm(false, true)
+        const view = open(vm, 670, 488)
+        TweeWielenFabriek.laad(vm)
+        werk()
+        for (const kant of ["Links", "Rechts"]) {
+            const regel = deel(view, "tijdAangenomen" + kant)
+            verify(regel.visible, kant)
+            compare(regel.text, "Birth time unknown — 12:00 assumed")
+            verify(regel.mapToItem(view, regel.width, regel.height).y <= view.height, kant + " in view")
+        }
+        mouseClick(deel(view, "andereRadixRechts"))
+        werk()
+        const kiezer = deel(view, "PersoonKiezerView")
+        tryVerify(() => findChild(kiezer, "persoon_2") !== null)
+        mouseClick(findChild(kiezer, "persoon_2"))
+        werk()
+        tryVerify(() => findChild(kiezer, "Ok").enabled)
+        mouseClick(findChild(kiezer, "Ok"))
+        werk()
+        tryCompare(deel(view, "naamRechts"), "text", "Bram")
+        verify(!deel(view, "tijdAangenomenRechts").visible)
+        verify(deel(view, "tijdAangenomenLinks").visible)
+    }
+
     function test_theTextsFollowTheLanguage() {
         const view = geladen()
         TestFabriek.zetTaal("en")
