@@ -112,8 +112,10 @@ public:
     explicit NieuweKaartViewModel(Diensten diensten, QObject* ouder = nullptr);
     ~NieuweKaartViewModel() override;
 
-    // Reads the folders and preselects the first one that may be used; `klaar` runs on the
-    // user-interface thread with the error when the folders could not be read.
+    // Reads the folders and preselects the first one that may be used, and asks where the
+    // ephemeris files end (saving waits for the answer); `klaar` runs on the user-interface
+    // thread once the folders are shown, with the error when they could not be read. Only the
+    // newest read publishes: a folder made here while the folders are read has them read again.
     void Laad(std::function<void(std::exception_ptr)> klaar = {});
 
     QString SchermTitel() const override;
@@ -173,7 +175,10 @@ protected:
 private:
     using Mappen = std::vector<std::shared_ptr<PersoonMap>>;
 
+    void LaadMappen();
     void ToonMappen();
+    // The folder offered with the same Id; null when it is not offered.
+    std::shared_ptr<PersoonMap> Getoonde(const std::shared_ptr<PersoonMap>& map) const;
     void ZetMapStil(std::shared_ptr<PersoonMap> map);
     void MaakNieuweMap();
     void SlaOp();
@@ -184,6 +189,7 @@ private:
     MapToegankelijkheid toegang_;
     MapPincodeKeuze mapKeuze_;
     AchtergrondTaak laden_;
+    AchtergrondTaak einde_;
     AchtergrondTaak mapMaken_;
     AchtergrondTaak opslaan_;
 
