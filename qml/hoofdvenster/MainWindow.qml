@@ -127,32 +127,12 @@ ApplicationWindow {
             }
         }
 
-        Rectangle {
+        // The active chart's warning, over the screens of that chart only.
+        WaarschuwingsBand {
             objectName: "rekenwijzeBanner"
+            tekstNaam: "rekenwijzeTekst"
             width: parent.width
-            visible: hoofdvenster.vm.heeftRekenwijzeWaarschuwing
-            height: visible ? bannerTekst.implicitHeight + 13 : 0
-            color: Stijl.waarschuwingBand
-            Rectangle {
-                anchors.bottom: parent.bottom
-                width: parent.width
-                height: 1
-                color: Stijl.waarschuwingBandRand
-            }
-            Text {
-                id: bannerTekst
-                objectName: "rekenwijzeTekst"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.top: parent.top
-                anchors.leftMargin: 12
-                anchors.rightMargin: 12
-                anchors.topMargin: 6
-                text: hoofdvenster.vm.rekenwijzeWaarschuwing
-                color: Stijl.waarschuwingBandTekst
-                font.pixelSize: Stijl.tekstGrootte
-                wrapMode: Text.Wrap
-            }
+            tekst: hoofdvenster.vm.heeftRekenwijzeWaarschuwing ? hoofdvenster.vm.rekenwijzeWaarschuwing : ""
         }
     }
 

@@ -7,8 +7,9 @@ import Vededuvezi
 // the mark that it is not known, where the screen allows it), the word on a zone's rule that
 // is one city's mean time (with the choice of the place's own), the zone's id where the
 // screen shows it, the basis the time is read on (the zone's rule, the local mean time of
-// the longitude, a typed offset), the abbreviation and the offset from universal time, and
-// the message for a skipped or repeated wall time.
+// the longitude, a typed offset), the abbreviation and the offset from universal time, the
+// message for a skipped or repeated wall time, and the one for a moment past the ephemeris
+// files.
 //
 //   MomentGroep { objectName: "datumGroep"; moment: root.vm.moment }
 GroupBox {
@@ -45,6 +46,16 @@ GroupBox {
             enabled: !groep.moment.isTijdOnbekend
             onBewerkt: (t) => groep.moment.tijd = t
             onGeldigChanged: groep.moment.tijdGeldig = geldig
+        }
+        // A moment past the ephemeris files: no chart of it can be computed, so none is saved.
+        Label {
+            objectName: "bereikMelding"
+            Layout.fillWidth: true
+            visible: text.length > 0
+            text: groep.moment.bereikMelding
+            color: Stijl.foutTekst
+            font.pixelSize: Stijl.tekstGrootte
+            wrapMode: Text.Wrap
         }
         CheckBox {
             objectName: "tijdOnbekend"

@@ -261,6 +261,14 @@ Item {
         anchors.fill: parent
         spacing: 0
 
+        // The points the ephemeris files did not give, and the files looked for.
+        WaarschuwingsBand {
+            objectName: "rekenwijzeBanner"
+            tekstNaam: "rekenwijzeTekst"
+            Layout.fillWidth: true
+            tekst: scherm.vm.rekenwijzeWaarschuwing
+        }
+
         // ---- The time band ---------------------------------------------------------------
         Rectangle {
             objectName: "tijdBand"

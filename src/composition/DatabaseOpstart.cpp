@@ -2,6 +2,7 @@
 
 #include "composition/MigratieZonderKopieFout.h"
 #include "composition/PriveGegevens.h"
+#include "composition/SqliteDatabaseBestanden.h"
 #include "composition/SternwaldKernRegistratie.h"
 #include "core/base/FoutBericht.h"
 #include "core/base/Fouten.h"
@@ -302,6 +303,13 @@ DatabaseToestand DatabaseOpstart::Initialiseer(ServiceContainer& d)
                 if (ec && ec != std::errc::no_such_file_or_directory) {
                     logger->Waarschuwing("[DB] " + begeleider + " kon niet worden verwijderd: " + ec.message());
                 }
+            }
+            // The private folder where a candidate was read with its journal.
+            const std::string werkmap = pad + ".restore.tmp" + SqliteDatabaseBestanden::WerkmapAchtervoegsel;
+            if (fs::is_directory(fs::symlink_status(werkmap, ec)) && fs::remove_all(werkmap, ec) > 0)
+                logger->Info("[DB] Oud artefact van een herstel verwijderd: " + werkmap);
+            if (ec && ec != std::errc::no_such_file_or_directory) {
+                logger->Waarschuwing("[DB] " + werkmap + " kon niet worden verwijderd: " + ec.message());
             }
         }
         auto backup = d.Geef<IBackupService>();

@@ -1,26 +1,143 @@
 #include "composition/SqliteDatabaseBestanden.h"
 
 #include "composition/EigenSchema.h"
+#include "core/base/BestandOpslaanFout.h"
+#include "core/bestanden/PriveOpslag.h"
 #include "infrastructure/database/SqliteFout.h"
 #include "infrastructure/database/SqliteKopie.h"
 #include "infrastructure/database/SqliteOpdracht.h"
 #include "infrastructure/database/SqliteVerbinding.h"
 #include "infrastructure/database/SqliteVerbindingsPool.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace vdv {
+
+namespace fs = std::filesystem;
 
 void SqliteDatabaseBestanden::OnlineKopie(const std::string& bron, const std::string& doel, std::stop_token ct)
 {
     SqliteKopie::OnlineKopie(bron, doel, std::move(ct));
 }
 
+namespace {
+
+// The journal SQLite may have left beside a database: the write-ahead log of a file in that
+// mode, or the rollback journal of a transaction that never ended.
+bool HeeftJournaal(const std::string& pad)
+{
+    std::error_code ec;
+    for (const char* deel : {"-wal", "-journal"}) {
+        if (fs::exists(pad + deel, ec)) return true;
+    }
+    return false;
+}
+
+// `van` byte for byte into `naar`, a new file of mode 0600. A failure to read `van` is an
+// IoFout of the candidate; one to write `naar` a BestandOpslaanFout of `naar`.
+void KopieerBytes(const std::string& van, const std::string& naar, const std::stop_token& ct)
+{
+    const int in = ::open(van.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) throw IoFout("Kan " + van + " niet lezen: " + std::strerror(errno));
+    const int uit = ::open(naar.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, PriveOpslag::BestandModus);
+    if (uit < 0) {
+        const int fout = errno;
+        ::close(in);
+        throw BestandOpslaanFout(naar, fout);
+    }
+    std::vector<char> blok(1 << 20);
+    for (;;) {
+        if (ct.stop_requested()) {
+            ::close(in);
+            ::close(uit);
+            throw GeannuleerdFout();
+        }
+        const ssize_t n = ::read(in, blok.data(), blok.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int fout = errno;
+            ::close(in);
+            ::close(uit);
+            throw IoFout("Kan " + van + " niet lezen: " + std::strerror(fout));
+        }
+        if (n == 0) break;
+        for (ssize_t geschreven = 0; geschreven < n;) {
+            const ssize_t w = ::write(uit, blok.data() + geschreven, static_cast<std::size_t>(n - geschreven));
+            if (w < 0 && errno == EINTR) continue;
+            if (w < 0) {
+                const int fout = errno;
+                ::close(in);
+                ::close(uit);
+                throw BestandOpslaanFout(naar, fout);
+            }
+            geschreven += w;
+        }
+    }
+    ::close(in);
+    if (::close(uit) != 0) throw BestandOpslaanFout(naar, errno);
+}
+
+// The private folder of a candidate and its journal, beside the copy being made; it goes
+// with everything in it when the object goes.
+class Werkmap {
+public:
+    explicit Werkmap(std::string pad) : pad_(std::move(pad))
+    {
+        std::error_code ec;
+        fs::remove_all(pad_, ec);
+        if (::mkdir(pad_.c_str(), PriveOpslag::MapModus) != 0) throw BestandOpslaanFout(pad_, errno);
+    }
+    ~Werkmap()
+    {
+        std::error_code ec;
+        fs::remove_all(pad_, ec);
+    }
+    Werkmap(const Werkmap&) = delete;
+    Werkmap& operator=(const Werkmap&) = delete;
+
+    const std::string& Pad() const noexcept { return pad_; }
+
+private:
+    std::string pad_;
+};
+
+} // namespace
+
 void SqliteDatabaseBestanden::KopieerKandidaat(const std::string& bron, const std::string& doel, std::stop_token ct)
 {
     try {
-        SqliteKopie::OnlineKopie(bron, doel, std::move(ct), true);
+        if (!HeeftJournaal(bron)) {
+            SqliteKopie::OnlineKopie(bron, doel, std::move(ct), true);
+            return;
+        }
+        // A journal beside the file holds part of what the file is: committed transactions
+        // not yet merged into it (a log), or the pages an unfinished transaction overwrote
+        // (a rollback journal). Read as unchanging, the file would lose the first and keep
+        // the second. The file and its journal are therefore copied into a private folder,
+        // where SQLite opens them as it opens any database (the log read, the transaction
+        // rolled back), and the copy is taken from there; the candidate's own folder, which
+        // may not be writable, is only read.
+        if (ct.stop_requested()) throw GeannuleerdFout();
+        const Werkmap map(doel + WerkmapAchtervoegsel);
+        const std::string kopie = map.Pad() + "/kandidaat.db";
+        KopieerBytes(bron, kopie, ct);
+        std::error_code ec;
+        for (const char* deel : {"-wal", "-journal"}) {
+            if (fs::exists(bron + deel, ec)) KopieerBytes(bron + deel, kopie + deel, ct);
+        }
+        {
+            // The first read recovers the file: the log is taken in, a hot journal rolled back.
+            const auto c = SqliteVerbinding::OpenDirect(kopie, SqliteVerbinding::Modus::LezenSchrijven);
+            SqliteOpdracht(*c, "PRAGMA schema_version;").Scalar();
+        }
+        SqliteKopie::OnlineKopie(kopie, doel, std::move(ct));
     } catch (const SqliteFout& f) {
         if (f.Code() == 11) throw BeschadigdeDatabaseFout(f.what());
         throw;

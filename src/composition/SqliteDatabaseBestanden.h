@@ -11,7 +11,12 @@ namespace vdv {
 class SqliteDatabaseBestanden final : public IDatabaseBestanden {
 public:
     void OnlineKopie(const std::string& bron, const std::string& doel, std::stop_token ct) override;
+    // A candidate with a "-wal" or "-journal" beside it is copied with that journal into the
+    // folder `doel` + WerkmapAchtervoegsel (mode 0700), opened there as SQLite opens any
+    // database, and copied from there; the folder goes again when the copy ends. One that a
+    // stopped process left is removed at the next start.
     void KopieerKandidaat(const std::string& bron, const std::string& doel, std::stop_token ct) override;
+    static constexpr const char* WerkmapAchtervoegsel = "-bron";
     IntegriteitsMeting ControleerIntegriteit(const std::string& pad) override;
     std::int64_t LeesUserVersion(const std::string& pad) override;
     std::optional<std::string> SchemaAfwijking(const std::string& pad) override;

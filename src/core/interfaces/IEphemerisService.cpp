@@ -96,6 +96,11 @@ std::optional<FaseResultaat> IEphemerisService::BerekenFase(AstroPoint, const Da
     return std::nullopt;
 }
 
+std::optional<DateTimeOffset> IEphemerisService::LaatsteBestandsmoment()
+{
+    return std::nullopt;
+}
+
 double IEphemerisService::BerekenWareObliquiteit(const DateTimeOffset&, std::stop_token)
 {
     return GemiddeldeObliquiteitGraden;

@@ -262,6 +262,11 @@ public:
     virtual std::optional<FaseResultaat> BerekenFase(AstroPoint punt, const DateTimeOffset& momentUtc,
                                                      std::stop_token ct = {});
 
+    // 30a. The last moment (universal time) at which the ephemeris files give the Sun, the
+    // Moon and the planets up to Pluto: a computation past it fails. None without such files
+    // (the library's analytic theory has no end). Default: none.
+    virtual std::optional<DateTimeOffset> LaatsteBestandsmoment();
+
     // 31. Default: the mean obliquity 23.4393 whatever the moment.
     virtual double BerekenWareObliquiteit(const DateTimeOffset& momentUtc, std::stop_token ct = {});
 

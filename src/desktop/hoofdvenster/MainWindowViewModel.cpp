@@ -10,6 +10,7 @@
 #include "desktop/hoofdvenster/CommandoTabel.h"
 #include "desktop/hoofdvenster/KaartToegangsPoort.h"
 #include "desktop/hoofdvenster/MenuTabel.h"
+#include "desktop/hoofdvenster/SchermRegister.h"
 #include "desktop/invoer/NieuweHoroscoopViewModel.h"
 #include "desktop/invoer/NieuweKaartViewModel.h"
 #include "desktop/invoer/RadixBewerkenViewModel.h"
@@ -20,6 +21,7 @@
 #include "desktop/kit/WerkPool.h"
 #include "desktop/live/LiveHoroscoopViewModel.h"
 #include "desktop/transits/TransitTekeningViewModel.h"
+#include "desktop/weergave/RekenwijzeWaarschuwing.h"
 #include "localization/LocalizationService.h"
 #include "localization/astro/KaartLabelLokalisatie.h"
 #include "services/settings/FoutTypeNaam.h"
@@ -263,6 +265,8 @@ void MainWindowViewModel::OnNavigationChanged(const char* eigenschap)
         }
         emit currentViewChanged();
         emit kanTerugChanged();
+        // The warning about the chart shows only over a screen of that chart.
+        emit rekenwijzeWaarschuwingChanged();
         VerversCommandos();
     } else if (e == "Title") {
         emit titelChanged();
@@ -431,27 +435,20 @@ void MainWindowViewModel::ToonStartscherm()
     WisHerkomstEnHarmonisch();
 }
 
+bool MainWindowViewModel::heeftRekenwijzeWaarschuwing() const
+{
+    if (rekenwijzeWaarschuwing_.isEmpty() || !d_.Cache->HasActiveChart()) return false;
+    // A screen of the active chart: one the register opens only with that chart (the chart
+    // screen, its techniques), not the new-chart form, the settings or the live chart.
+    const QObject* view = currentView();
+    if (view == nullptr) return false;
+    const SchermRij* rij = SchermRegister::VoorType(*view->metaObject());
+    return rij != nullptr && Heeft(rij->Vereisten, Vereist::Kaart);
+}
+
 QString MainWindowViewModel::BouwRekenwijzeWaarschuwing() const
 {
-    const PositieHerkomst& h = herkomst_;
-    const int totaal = h.AantalUitBestanden + h.AantalUitBenadering + h.AantalMislukt;
-    if (totaal == 0 || (h.AantalUitBenadering == 0 && h.AantalMislukt == 0)) return {};
-    const IAppStrings& t = Teksten();
-    std::vector<std::string> zinnen;
-    if (h.BestandenOnleesbaar)
-        zinnen.emplace_back(t.RekenwijzeEphemerideOnleesbaarMelding());
-    else if (h.AantalUitBenadering > 0)
-        zinnen.push_back(FormatteerTekst(t.RekenwijzeAnalytischModelMelding(), h.AantalUitBenadering, totaal));
-    if (h.AantalMislukt > 0)
-        zinnen.push_back(FormatteerTekst(t.RekenwijzeZonderPositieMelding(), h.AantalMislukt, totaal));
-    if (h.GezochteBestanden && !h.GezochteBestanden->empty())
-        zinnen.push_back(FormatteerTekst(t.RekenwijzeBestandenNietGevondenMelding(), *h.GezochteBestanden));
-    std::string uit;
-    for (const std::string& z : zinnen) {
-        if (!uit.empty()) uit += ' ';
-        uit += z;
-    }
-    return QTekst(uit);
+    return QTekst(RekenwijzeWaarschuwing::Tekst(herkomst_, Teksten()));
 }
 
 bool MainWindowViewModel::BlokkeerAfgeleidSchermVoorHarmonischeComposiet()

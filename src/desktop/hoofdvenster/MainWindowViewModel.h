@@ -296,7 +296,8 @@ public:
     bool isBezig() const { return isBezig_; }
     void setIsBusy(bool w);
     QString rekenwijzeWaarschuwing() const { return rekenwijzeWaarschuwing_; }
-    bool heeftRekenwijzeWaarschuwing() const { return !rekenwijzeWaarschuwing_.isEmpty(); }
+    // Whether the warning shows: the active chart's, over a screen of that chart.
+    bool heeftRekenwijzeWaarschuwing() const;
     bool sidebarVisible() const { return sidebarVisible_; }
     void setSidebarVisible(bool w);
     QObject* sidebarVm() const { return sidebarVm_.get(); }

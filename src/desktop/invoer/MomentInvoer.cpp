@@ -1,6 +1,8 @@
 #include "desktop/invoer/MomentInvoer.h"
 
 #include "core/base/Fouten.h"
+#include "core/format/Cultuur.h"
+#include "core/format/DatumOpmaak.h"
 #include "core/format/Formatteer.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/kaarttijd/Stadstijd.h"
@@ -194,6 +196,47 @@ void MomentInvoer::Herbereken()
     }
     HerzieTijdMelding();
     HerzieStadstijd();
+    HerzieBereikMelding();
+}
+
+void MomentInvoer::ZetLaatsteMoment(std::optional<DateTimeOffset> laatste)
+{
+    laatsteMoment_ = laatste;
+    HerzieBereikMelding();
+}
+
+std::optional<DateTimeOffset> MomentInvoer::Utc() const
+{
+    const auto klok = Wandklok();
+    if (!klok) return std::nullopt;
+    try {
+        if (tijdBasis() == TijdBasis::Offset) {
+            const auto offset = GetypteOffset();
+            if (!offset) return std::nullopt;
+            return DateTimeOffset((*klok - *offset).SpecifyKind(DateTimeKind::Unspecified), TimeSpan::Zero());
+        }
+        return Zone().NaarUtc(*klok);
+    } catch (const std::exception& e) {
+        r_.Logger->Waarschuwing("[Tijdzone] Moment in UT niet te bepalen voor '" + StdTekst(tijdzoneId_) +
+                                "': " + e.what());
+        return std::nullopt;
+    }
+}
+
+void MomentInvoer::HerzieBereikMelding()
+{
+    QString melding;
+    if (laatsteMoment_) {
+        if (const auto utc = Utc(); utc && *utc > *laatsteMoment_) {
+            const IAppStrings& t = LocalizedViewModel::Teksten();
+            melding = QTekst(
+                FormatteerTekst(t.MeldingVoorbijEfemeride(),
+                                DatumOpmaak::DatumTijd(laatsteMoment_->UtcDateTime(), false, Cultuur::Huidig())));
+        }
+    }
+    if (melding == bereikMelding_) return;
+    bereikMelding_ = melding;
+    emit bereikMeldingChanged();
 }
 
 QString MomentInvoer::tijdzoneAfkorting() const

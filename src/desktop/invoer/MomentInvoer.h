@@ -73,6 +73,9 @@ class MomentInvoer : public QObject {
     Q_PROPERTY(QString stadstijdMelding READ stadstijdMelding NOTIFY stadstijdMeldingChanged)
     // Reads the wall time as the place's own mean time.
     Q_PROPERTY(vdv::Command* gebruikLmtCommand READ gebruikLmtCommand CONSTANT)
+    // That the moment lies past the ephemeris files' last moment, which it names: no chart
+    // of it can be computed. Empty for a moment within them, and while that end is unknown.
+    Q_PROPERTY(QString bereikMelding READ bereikMelding NOTIFY bereikMeldingChanged)
 
 public:
     enum class TijdBasis { Zone = 0, Lmt = 1, Offset = 2 };
@@ -119,6 +122,13 @@ public:
     QString tijdMelding() const { return tijdMelding_; }
     QString stadstijdMelding() const { return stadstijdMelding_; }
     Command* gebruikLmtCommand() const { return gebruikLmt_; }
+    QString bereikMelding() const { return bereikMelding_; }
+
+    // The ephemeris files' last moment (universal time); none: no end is checked.
+    void ZetLaatsteMoment(std::optional<DateTimeOffset> laatste);
+    // The moment in universal time, read on the basis the time is read on; none
+    // while the time does not read or the zone cannot read it.
+    std::optional<DateTimeOffset> Utc() const;
 
     // The zone the chosen place brings.
     void ZetTijdzone(const QString& tijdzoneId);
@@ -155,6 +165,7 @@ public:
     // decides them changed outside the moment: the longitude, the language).
     void Herbereken();
     void HerzieTijdMelding();
+    void HerzieBereikMelding();
 
     // "+01:00", "-03:30"; "+01:19:32" for an offset with seconds.
     static QString FormatOffset(TimeSpan offset);
@@ -172,6 +183,7 @@ signals:
     void utcOffsetTekstChanged();
     void tijdMeldingChanged();
     void stadstijdMeldingChanged();
+    void bereikMeldingChanged();
 
 private:
     void ZetOffsetTekst(const QString& t);
@@ -189,6 +201,8 @@ private:
     QString tijdMelding_;
     QString stadstijdMelding_;
     Command* gebruikLmt_ = nullptr;
+    std::optional<DateTimeOffset> laatsteMoment_;
+    QString bereikMelding_;
 };
 
 } // namespace vdv

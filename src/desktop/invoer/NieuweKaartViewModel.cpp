@@ -1,6 +1,7 @@
 #include "desktop/invoer/NieuweKaartViewModel.h"
 
 #include "core/base/Fouten.h"
+#include "core/base/IsGeannuleerd.h"
 #include "core/format/Formatteer.h"
 #include "core/interfaces/NullSternwaldLogger.h"
 #include "core/models/entiteiten/Persoon.h"
@@ -11,6 +12,8 @@
 #include "infrastructure/places/NullGeoService.h"
 #include "localization/plaatsen/Landnamen.h"
 #include "services/timezone/TimezoneService.h"
+
+#include <algorithm>
 
 namespace vdv {
 
@@ -35,6 +38,7 @@ NieuweKaartViewModel::Diensten NieuweKaartViewModel::Diensten::Uit(const Service
     d.Pincode = beveiliging.Pincode;
     d.Sessie = beveiliging.Sessie;
     d.Logger = diensten.GeefAlsEr<ISternwaldLogger>();
+    d.Efemeride = diensten.GeefAlsEr<IEphemerisService>();
     d.Uitvoerder = &uitvoerder;
     return d;
 }
@@ -65,7 +69,7 @@ NieuweKaartViewModel::NieuweKaartViewModel(Diensten diensten, QObject* ouder)
                                         },
                                     .Vastgesteld = {},
                                     .VraagGewijzigd = [this] { HerzieKanOpslaan(); }}),
-      laden_(uitvoerder_), mapMaken_(uitvoerder_), opslaan_(uitvoerder_)
+      laden_(uitvoerder_), einde_(uitvoerder_), mapMaken_(uitvoerder_), opslaan_(uitvoerder_)
 {
     if (!d_.Pincode) throw ArgumentNullFout("pincode");
     if (!d_.Sessie) throw ArgumentNullFout("sessie");
@@ -94,7 +98,8 @@ NieuweKaartViewModel::NieuweKaartViewModel(Diensten diensten, QObject* ouder)
                                    .Detail = [](const GeoResultaat& p) { return InvoerHulp::PlaatsDetail(p); },
                                },
                                uitvoerder_, this);
-    for (auto signaal : {&MomentInvoer::tijdGeldigChanged, &MomentInvoer::isTijdOnbekendChanged})
+    for (auto signaal :
+         {&MomentInvoer::tijdGeldigChanged, &MomentInvoer::isTijdOnbekendChanged, &MomentInvoer::bereikMeldingChanged})
         connect(moment_, signaal, this, [this] { HerzieKanOpslaan(); });
     connect(plaats_, &PlaatsInvoer::gekozenChanged, this, [this] {
         // The birth place brings the zone that reads the birth time, and the longitude of
@@ -103,6 +108,7 @@ NieuweKaartViewModel::NieuweKaartViewModel(Diensten diensten, QObject* ouder)
         moment_->Herbereken();
         HerzieKanOpslaan();
     });
+    einde_.ZetBezigGewijzigd([this](bool) { HerzieKanOpslaan(); });
     opslaan_.ZetBezigGewijzigd([this](bool) {
         emit isBezigChanged();
         HerzieKanOpslaan();
@@ -147,23 +153,42 @@ QString NieuweKaartViewModel::SchermTitel() const
 
 void NieuweKaartViewModel::Laad(std::function<void(std::exception_ptr)> klaar)
 {
+    LaadMappen();
+    // The files' end is asked beside the folders, so a slow answer never holds up the list.
+    if (d_.Efemeride) {
+        einde_.Start<std::optional<DateTimeOffset>>(
+            [efemeride = d_.Efemeride](std::stop_token) { return efemeride->LaatsteBestandsmoment(); },
+            [this](std::optional<DateTimeOffset> einde) { moment_->ZetLaatsteMoment(einde); },
+            [this](std::exception_ptr fout) {
+                // Without a known end the form saves as before; the chart says what it cannot compute.
+                d_.Logger->Fout("[NieuweKaart] Einde van de efemeridebestanden onbekend", fout);
+            });
+    }
+    // A load superseded by a newer one (a folder made meanwhile) ends this wait with the newer
+    // one; a screen closed before its folders came tells nobody.
+    if (klaar) {
+        laden_.NaAfloop([klaar = std::move(klaar)](std::exception_ptr fout) {
+            if (!IsGeannuleerd(fout)) klaar(fout);
+        });
+    }
+}
+
+void NieuweKaartViewModel::LaadMappen()
+{
     laden_.Start<Mappen>([mappen = d_.Mappen](std::stop_token ct) { return mappen->GetAll(ct); },
-                         [this, klaar](Mappen alle) {
+                         [this](Mappen alle) {
                              alleMappen_ = std::move(alle);
                              ToonMappen();
-                             std::shared_ptr<PersoonMap> standaard;
-                             for (const auto& m : getoondeMappen_) {
-                                 if (!InvoerHulp::IsVergrendeld(m, d_.Sessie)) {
-                                     standaard = m;
-                                     break;
-                                 }
-                             }
-                             ZetMapStil(standaard);
-                             mapKeuze_.ZetVorige(standaard);
-                             if (klaar) klaar(nullptr);
+                             // A folder already chosen (one made here while the folders were
+                             // read) stays chosen; otherwise the first one that may be used.
+                             std::shared_ptr<PersoonMap> keuze = Getoonde(geselecteerdeMap_);
+                             for (auto it = getoondeMappen_.begin(); !keuze && it != getoondeMappen_.end(); ++it)
+                                 if (!InvoerHulp::IsVergrendeld(*it, d_.Sessie)) keuze = *it;
+                             ZetMapStil(keuze);
+                             if (!mapKeuze_.IsBezig()) mapKeuze_.ZetVorige(keuze);
                          },
-                         [klaar](std::exception_ptr fout) {
-                             if (klaar) klaar(fout);
+                         [](std::exception_ptr) {
+                             // Whoever opened the screen hears of it through NaAfloop.
                          });
 }
 
@@ -217,8 +242,18 @@ void NieuweKaartViewModel::setGeselecteerdeMapIndex(int index)
     KiesMap(getoondeMappen_[static_cast<std::size_t>(index)]);
 }
 
+std::shared_ptr<PersoonMap> NieuweKaartViewModel::Getoonde(const std::shared_ptr<PersoonMap>& map) const
+{
+    if (!map) return nullptr;
+    for (const auto& m : getoondeMappen_)
+        if (m->Id == map->Id) return m;
+    return nullptr;
+}
+
 void NieuweKaartViewModel::ZetMapStil(std::shared_ptr<PersoonMap> map)
 {
+    // A list read again holds new copies of the same folders: the one offered is selected.
+    if (auto getoond = Getoonde(map)) map = std::move(getoond);
     geselecteerdeMap_ = std::move(map);
     emit geselecteerdeMapChanged();
     HerzieKanOpslaan();
@@ -257,9 +292,14 @@ void NieuweKaartViewModel::MaakNieuweMap()
         [mappen = d_.Mappen, map](std::stop_token ct) { return mappen->Add(map, ct); },
         [this](std::shared_ptr<PersoonMap> opgeslagen) {
             maakNieuweMap_->VerversKanUitvoeren();
-            alleMappen_.push_back(opgeslagen);
+            const bool bekend = std::ranges::any_of(
+                alleMappen_, [&](const std::shared_ptr<PersoonMap>& m) { return m->Id == opgeslagen->Id; });
+            if (!bekend) alleMappen_.push_back(opgeslagen);
             ToonMappen();
             ZetMapStil(opgeslagen);
+            // A load on its way may have read the folders before this one was stored: its
+            // list is dropped and read again, and the new folder stays chosen.
+            if (laden_.IsBezig()) LaadMappen();
             setNieuweMapNaam(QString());
             setToonNieuweMap(false);
         },
@@ -277,7 +317,10 @@ bool NieuweKaartViewModel::kanOpslaan() const
 {
     const bool naam = !voornaam_.trimmed().isEmpty() || !achternaam_.trimmed().isEmpty();
     const bool tijd = moment_->isTijdOnbekend() || moment_->tijdGeldig();
-    return naam && tijd && geselecteerdeMap_ && !mapKeuze_.IsBezig() && plaats_->gekozen() && !opslaan_.IsBezig();
+    // A birth past the ephemeris files would be a chart that never opens.
+    const bool binnenEfemeride = moment_->bereikMelding().isEmpty() && !einde_.IsBezig();
+    return naam && tijd && binnenEfemeride && geselecteerdeMap_ && !mapKeuze_.IsBezig() && plaats_->gekozen() &&
+           !opslaan_.IsBezig();
 }
 
 void NieuweKaartViewModel::HerzieKanOpslaan()
@@ -350,6 +393,7 @@ void NieuweKaartViewModel::Dispose(bool disposing)
         disposed_ = true;
         plaats_->Annuleer();
         laden_.Annuleer();
+        einde_.Annuleer();
         mapKeuze_.Annuleer();
     }
     LocalizedViewModel::Dispose(disposing);

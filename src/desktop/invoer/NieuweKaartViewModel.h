@@ -17,6 +17,7 @@
 
 #include "composition/ServiceContainer.h"
 #include "core/interfaces/IBeveiligingSessie.h"
+#include "core/interfaces/IEphemerisService.h"
 #include "core/interfaces/IGeoService.h"
 #include "core/interfaces/IMapRepository.h"
 #include "core/interfaces/IPersonRepository.h"
@@ -88,7 +89,9 @@ public:
         std::shared_ptr<IPincodeDialogService> Pincode; // required
         std::shared_ptr<IBeveiligingSessie> Sessie;     // required
         std::shared_ptr<ISternwaldLogger> Logger;       // null: the null logger
-        ITaakUitvoerder* Uitvoerder = nullptr;          // null: the program's pool
+        // Where the ephemeris files end: a birth past it is not saved. Null: no end checked.
+        std::shared_ptr<IEphemerisService> Efemeride;
+        ITaakUitvoerder* Uitvoerder = nullptr; // null: the program's pool
         // The new natal chart after it was stored.
         std::function<void(std::shared_ptr<Radix>)> Opgeslagen;
         // Leaves the screen; may be absent.
@@ -110,8 +113,10 @@ public:
     explicit NieuweKaartViewModel(Diensten diensten, QObject* ouder = nullptr);
     ~NieuweKaartViewModel() override;
 
-    // Reads the folders and preselects the first one that may be used; `klaar` runs on the
-    // user-interface thread with the error when the folders could not be read.
+    // Reads the folders and preselects the first one that may be used, and asks where the
+    // ephemeris files end (saving waits for the answer); `klaar` runs on the user-interface
+    // thread once the folders are shown, with the error when they could not be read. Only the
+    // newest read publishes: a folder made here while the folders are read has them read again.
     void Laad(std::function<void(std::exception_ptr)> klaar = {});
 
     QString SchermTitel() const override;
@@ -172,7 +177,10 @@ private:
     using Mappen = std::vector<std::shared_ptr<PersoonMap>>;
 
     double GekozenLengtegraad() const;
+    void LaadMappen();
     void ToonMappen();
+    // The folder offered with the same Id; null when it is not offered.
+    std::shared_ptr<PersoonMap> Getoonde(const std::shared_ptr<PersoonMap>& map) const;
     void ZetMapStil(std::shared_ptr<PersoonMap> map);
     void MaakNieuweMap();
     void SlaOp();
@@ -183,6 +191,7 @@ private:
     MapToegankelijkheid toegang_;
     MapPincodeKeuze mapKeuze_;
     AchtergrondTaak laden_;
+    AchtergrondTaak einde_;
     AchtergrondTaak mapMaken_;
     AchtergrondTaak opslaan_;
 

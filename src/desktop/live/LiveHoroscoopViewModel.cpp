@@ -10,6 +10,7 @@
 #include "desktop/diensten/PlaatsZoeker.h"
 #include "desktop/kit/QtTekst.h"
 #include "desktop/kit/VensterTitel.h"
+#include "desktop/weergave/RekenwijzeWaarschuwing.h"
 #include "localization/plaatsen/PlaatsLabelLokalisatie.h"
 
 #include <algorithm>
@@ -417,7 +418,16 @@ void LiveHoroscoopViewModel::Toon(Run run)
     emit renderDataChanged();
 
     ZetRijen(run.Rijen);
+    ZetRekenwijzeWaarschuwing();
     ZetFoutmelding(std::nullopt);
+}
+
+void LiveHoroscoopViewModel::ZetRekenwijzeWaarschuwing()
+{
+    QString tekst = laatste_ ? QTekst(RekenwijzeWaarschuwing::Tekst(laatste_->Herkomst, Teksten())) : QString();
+    if (tekst == rekenwijzeWaarschuwing_) return;
+    rekenwijzeWaarschuwing_ = std::move(tekst);
+    emit rekenwijzeWaarschuwingChanged();
 }
 
 void LiveHoroscoopViewModel::ZetKaartRegel()
@@ -458,8 +468,9 @@ void LiveHoroscoopViewModel::OnLanguageChanged()
     emit schermTitelChanged();
     emit tabNamenChanged();
     if (plaatsMelding_ && !zoeker_->IsBeschikbaar()) ZetPlaatsMelding(GeenPlaatsen());
-    // The chart's line and the tables of the last result, in the new language.
+    // The chart's line, its warning and the tables of the last result, in the new language.
     ZetKaartRegel();
+    ZetRekenwijzeWaarschuwing();
     if (renderData_ && laatste_) {
         auto data = std::make_shared<ChartRenderData>(*renderData_);
         data->Label = StdTekst(kaartRegel_);

@@ -77,6 +77,9 @@ class LiveHoroscoopViewModel : public vdv::TijdAnimatieViewModel, public IHeeftS
     Q_PROPERTY(bool toonLocatieLijst READ toonLocatieLijst NOTIFY toonLocatieLijstChanged)
     // The place search's notice (no places database, a failed search); empty otherwise.
     Q_PROPERTY(QString plaatsMelding READ plaatsMelding NOTIFY plaatsMeldingChanged)
+    // The chart's warning when not every point came from the ephemeris files: the points left
+    // out and the files looked for. Empty for a chart that came whole from the files.
+    Q_PROPERTY(QString rekenwijzeWaarschuwing READ rekenwijzeWaarschuwing NOTIFY rekenwijzeWaarschuwingChanged)
     Q_PROPERTY(bool paneelZichtbaar READ paneelZichtbaar WRITE setPaneelZichtbaar NOTIFY paneelZichtbaarChanged)
     // The side panel's tabs: positions, planets, aspects, houses, wheel settings.
     Q_PROPERTY(QStringList tabNamen READ tabNamen NOTIFY tabNamenChanged)
@@ -149,6 +152,7 @@ public:
     PlaatsSuggesties* locatieVoorstellingen() const noexcept { return suggesties_; }
     bool toonLocatieLijst() const;
     QString plaatsMelding() const { return plaatsMelding_.value_or(QString()); }
+    QString rekenwijzeWaarschuwing() const { return rekenwijzeWaarschuwing_; }
     bool paneelZichtbaar() const noexcept { return paneelZichtbaar_; }
     void setPaneelZichtbaar(bool zichtbaar);
     QStringList tabNamen() const;
@@ -188,6 +192,7 @@ signals:
     void isZoekendChanged();
     void toonLocatieLijstChanged();
     void plaatsMeldingChanged();
+    void rekenwijzeWaarschuwingChanged();
     void paneelZichtbaarChanged();
     void tabNamenChanged();
     void actieveTabChanged();
@@ -217,6 +222,8 @@ private:
     // The tables anew from the last result, in the current language and display settings.
     void BouwRijenOpnieuw();
     void ZetKaartRegel();
+    // The warning of the last result, in the current language.
+    void ZetRekenwijzeWaarschuwing();
     void ZetPlaatsMelding(std::optional<QString> tekst);
     // The place line of a places database that cannot be searched (missing or damaged).
     QString GeenPlaatsen() const;
@@ -241,6 +248,7 @@ private:
     QString plaatsZoek_;
     bool isZoekend_ = false;
     std::optional<QString> plaatsMelding_;
+    QString rekenwijzeWaarschuwing_;
     bool paneelZichtbaar_ = true;
     int actieveTab_ = TabPosities;
     double canvasBreedte_ = 800.0;

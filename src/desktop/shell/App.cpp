@@ -2,12 +2,14 @@
 
 #include "core/base/FoutBericht.h"
 #include "core/base/Fouten.h"
+#include "core/format/Formatteer.h"
 #include "desktop/dialogen/BerichtDialogViewModel.h"
 #include "desktop/dialogen/IDialogHostEinde.h"
 #include "desktop/dialogen/SchijfRuimteWaarschuwingDialogViewModel.h"
 #include "desktop/diensten/DialogOwner.h"
 #include "desktop/hoofdvenster/MainWindowViewModel.h"
 #include "desktop/kit/LocalizedViewModel.h"
+#include "desktop/kit/OpslaanFoutTekst.h"
 #include "desktop/kit/WerkPool.h"
 #include "desktop/onderhoud/DatabaseHerstelViewModel.h"
 #include "desktop/onderhoud/MisluktAutomatischeBackupMelding.h"
@@ -28,6 +30,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <condition_variable>
+#include <cstdio>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -407,6 +410,7 @@ void App::ToonHoofdvenster(QPointer<QWindow> splash)
             });
         }
         ToonMisluktAutomatischeBackup();
+        ToonOnschrijfbaarLogboek();
         const auto eindeWachten = Klok::now();
         ZetHoofdvenster(hoofdvensterVenster_.get());
         // The start's temporary memory (the layouts' compilation, the splash, the first
@@ -461,6 +465,30 @@ void App::ToonMisluktAutomatischeBackup()
         } catch (...) {
             SternwaldLog::Warn("[Backup] Melding van de mislukte backup niet getoond: " +
                                FoutBericht(std::current_exception()));
+        }
+    });
+}
+
+void App::ToonOnschrijfbaarLogboek()
+{
+    std::optional<int> reden;
+    std::string pad;
+    try {
+        reden = SternwaldLog::Instance().SchrijfFout();
+        pad = SternwaldLog::Instance().LogPad();
+    } catch (...) {
+        return; // no log at all: nothing was promised
+    }
+    if (!reden) return;
+    QTimer::singleShot(0, this, [this, code = *reden, pad] {
+        try {
+            const IAppStrings& t = LocalizedViewModel::Teksten();
+            const std::string tekst =
+                FormatteerTekst(t.LogboekNietSchrijfbaarMelding(), pad, OpslaanFoutTekst::Reden(code, t));
+            dialogHost_->Toon(std::make_shared<BerichtDialogViewModel>(QString::fromStdString(tekst)), {});
+        } catch (...) {
+            // The log is what is missing: stderr is the one place left to say it.
+            std::fprintf(stderr, "Het logbestand is niet schrijfbaar; de melding daarover kon niet worden getoond.\n");
         }
     });
 }

@@ -146,6 +146,8 @@ private:
     void HoofdvensterStap(QPointer<QWindow> splash);
     // The message of an automatic backup of an earlier run that failed, over the new window.
     void ToonMisluktAutomatischeBackup();
+    // Tells once that the log file could not be opened: every failure message points there.
+    void ToonOnschrijfbaarLogboek();
     void ToonHoofdvenster(QPointer<QWindow> splash);
     void SplashMislukt(std::exception_ptr fout);
     void MarkeerVenstertitels(QWindow* venster);

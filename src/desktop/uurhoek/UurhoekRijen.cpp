@@ -103,6 +103,7 @@ QString PerfectieRij::StatusTekst(const SignificatorAspect& a, const IAppStrings
     if (a.IsRefranatie) return QTekst(t.PerfectieNaderendRefranatie());
     if (a.IsGeprohibeerd) return QTekst(t.PerfectieNaderendProhibitie());
     if (a.IsNaderingGestopt) return QTekst(t.PerfectieNaderendGestopt());
+    if (a.IsVoorbijEfemeride) return QTekst(t.PerfectieNaderendVoorbijEfemeride());
     if (a.IsReturnPerfectie) return QTekst(t.PerfectieTerugkeer());
     if (a.IsApplicerand) return QTekst(t.PerfectieNaderend());
     return QTekst(t.PerfectieScheidend());

@@ -177,6 +177,7 @@ void SternwaldFileLogger::Init()
 {
     std::lock_guard slot(slot_);
     if (geinitialiseerd_) return;
+    schrijfFout_.reset();
     try {
         sessieStart_ = klok_();
         const fs::path pad(logPad_);
@@ -187,8 +188,12 @@ void SternwaldFileLogger::Init()
         const bool hadInhoud = fs::exists(pad, ec) && fs::file_size(pad, ec) > 0 && !ec;
 
         PriveOpslag::MaakBestand(logPad_);
+        errno = 0;
         bestand_ = std::fopen(logPad_.c_str(), "ab");
-        if (bestand_ == nullptr) return;
+        if (bestand_ == nullptr) {
+            schrijfFout_ = errno != 0 ? errno : EIO;
+            return;
+        }
         std::setvbuf(bestand_, nullptr, _IOFBF, 4096);
 
         std::string kop;
@@ -215,15 +220,29 @@ void SternwaldFileLogger::Init()
                    " MB vrij op " + SchijfRuimteHelper::GetSchijfRoot(logPad_) +
                    " \u2014 risico op databasecorruptie !!!\n";
         }
+        errno = 0;
         if (!SchrijfRegel(kop)) {
+            schrijfFout_ = errno != 0 ? errno : EIO;
             SluitBestand();
             return;
         }
         geinitialiseerd_ = true;
+    } catch (const fs::filesystem_error& e) {
+        // The folder or the file could not be made.
+        schrijfFout_ = e.code().value() != 0 ? e.code().value() : EIO;
+        SluitBestand();
+        geinitialiseerd_ = false;
     } catch (...) {
+        schrijfFout_ = EIO;
         SluitBestand();
         geinitialiseerd_ = false;
     }
+}
+
+std::optional<int> SternwaldFileLogger::SchrijfFout() const
+{
+    std::lock_guard slot(slot_);
+    return schrijfFout_;
 }
 
 void SternwaldFileLogger::Close(std::optional<std::string_view> reden)

@@ -12,7 +12,8 @@
 // debug.4.log (oldest); the file is rotated only when logging starts, once it has reached
 // 1 MiB, so one session never loses its beginning.
 //
-// No operation raises an error: a log that cannot be opened or written drops messages.
+// No operation raises an error: a log that cannot be opened or written drops messages, and
+// the reason it could not be opened is kept (SchrijfFout).
 
 #include "core/interfaces/ISternwaldLogger.h"
 #include "platform/log/SternwaldLogNiveau.h"
@@ -63,6 +64,10 @@ public:
 
     // Opens the session; a second call while open does nothing.
     void Init();
+    // The system's error number when the last Init could not open the session (the folder
+    // or the file could not be made, opened or written); none once it opened. Every message
+    // of that session is dropped: the start tells the user so, once.
+    std::optional<int> SchrijfFout() const;
     // The closing line with the reason ("Normaal" when none), then closes the file. A
     // later Init starts a new session in the same file.
     void Close(std::optional<std::string_view> reden = std::nullopt);
@@ -104,6 +109,7 @@ private:
     std::FILE* bestand_ = nullptr;
     std::chrono::system_clock::time_point sessieStart_{};
     bool geinitialiseerd_ = false;
+    std::optional<int> schrijfFout_;
 };
 
 } // namespace vdv

@@ -24,7 +24,10 @@
 // or a write-protected stick too.
 //
 // A restore reads the backup once, read-only and as a file nothing changes (nothing is
-// read or made beside it), into "<live>.restore.tmp", and checks that copy (integrity; the
+// read or made beside it), into "<live>.restore.tmp"; a backup with a "-wal" or "-journal"
+// beside it (a file taken from a disk after a crash) is read with that journal, in a private
+// folder beside the copy, as SQLite opens it (committed transactions of the log in, an
+// unfinished one rolled back). It checks that copy (integrity; the
 // program's own schema or an older one its migration takes, table by table to the column
 // definitions, with no trigger or view; a readable schema version), brings it to the
 // program's own schema with the start-up's steps (so nothing of the program ever opens an

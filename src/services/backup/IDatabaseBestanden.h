@@ -39,9 +39,13 @@ public:
     // a kind derived from it), a cancelled token a GeannuleerdFout.
     virtual void OnlineKopie(const std::string& bron, const std::string& doel, std::stop_token ct) = 0;
     // The same copy of a candidate for a restore: a file nothing writes, which may lie on a
-    // medium that cannot be written. It is opened read-only and taken as unchanging, so
-    // nothing is read or made beside it. A file SQLite finds damaged while it copies gives
-    // a BeschadigdeDatabaseFout, any other failure to read it an IoFout.
+    // medium that cannot be written. Alone, it is opened read-only and taken as unchanging,
+    // so nothing is read or made beside it. With a journal beside it (a "-wal" of committed
+    // transactions not yet merged into it, a "-journal" of one that never ended) the copy
+    // holds what SQLite reads when it opens the file as usual: the log applied, the
+    // unfinished transaction rolled back; the candidate's folder is still only read. A file
+    // SQLite finds damaged while it copies gives a BeschadigdeDatabaseFout, any other
+    // failure to read it an IoFout, a failure to write beside `doel` a BestandOpslaanFout.
     virtual void KopieerKandidaat(const std::string& bron, const std::string& doel, std::stop_token ct) = 0;
     // Damage that keeps the check from finishing gives SQLite's message as the result;
     // other failures than a lock (a file that is no database) are raised.

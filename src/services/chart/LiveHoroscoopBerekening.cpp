@@ -95,6 +95,7 @@ void StopBijAnnulering(const std::stop_token& ct)
 struct PuntenEnHuizen {
     std::vector<PuntPositie> Kaart;
     HuizenResultaat Huizen;
+    PositieHerkomst Herkomst;
 };
 
 // The points the settings use, in the order of Punten(): the bodies from the ephemeris, then
@@ -111,8 +112,20 @@ PuntenEnHuizen Posities(IEphemerisService& ephemeris, const AppSettings& s, cons
         if (!Afgeleid(p)) lichamen.push_back(p);
     }
     StopBijAnnulering(ct);
-    const std::vector<PuntPositie> berekend =
-        ephemeris.CalculatePositions(moment, lichamen, s.ZodiacSysteem, s.Ayanamsa, s.ZodiacOffset, ct);
+    // The points the settings use tell where they came from (a missing file of a point no
+    // setting uses troubles nobody, as on the chart screen); the others are only asked.
+    std::vector<AstroPoint> gebruikt;
+    std::vector<AstroPoint> overig;
+    for (AstroPoint p : lichamen) (s.BerekentPunt(p) ? gebruikt : overig).push_back(p);
+    PositieBerekeningResultaat uitEfemeride =
+        ephemeris.BerekenPositiesMetHerkomst(moment, gebruikt, s.ZodiacSysteem, s.Ayanamsa, s.ZodiacOffset, ct);
+    std::vector<PuntPositie> berekend = uitEfemeride.Posities.Vector();
+    if (!overig.empty()) {
+        for (PuntPositie& p :
+             ephemeris.CalculatePositions(moment, overig, s.ZodiacSysteem, s.Ayanamsa, s.ZodiacOffset, ct)) {
+            if (std::find(overig.begin(), overig.end(), p.Punt) != overig.end()) berekend.push_back(std::move(p));
+        }
+    }
     HuizenResultaat h =
         ephemeris.CalculateHouses(moment, plaats, s.HuisSysteem, s.ZodiacSysteem, s.Ayanamsa, s.ZodiacOffset, ct);
     StopBijAnnulering(ct);
@@ -133,7 +146,7 @@ PuntenEnHuizen Posities(IEphemerisService& ephemeris, const AppSettings& s, cons
             ontbrekend.push_back(p);
     }
     if (!ontbrekend.empty()) throw OntbrekendePuntenFout(std::move(ontbrekend));
-    return {std::move(kaart), std::move(h)};
+    return {std::move(kaart), std::move(h), std::move(uitEfemeride.Herkomst)};
 }
 
 // The aspects between the points, heaviest first, then the smaller orb.
@@ -196,7 +209,7 @@ LiveHoroscoopBerekening::Uitslag LiveHoroscoopBerekening::Bereken(IEphemerisServ
     const ChartDisplaySettings weergave = invoer.Weergave ? *invoer.Weergave : ChartDisplaySettings{};
     const DateTimeOffset moment = invoer.Moment.ToUniversalTime();
 
-    auto [kaart, h] = Posities(ephemeris, s, moment, invoer.Plaats, ct);
+    auto [kaart, h, herkomst] = Posities(ephemeris, s, moment, invoer.Plaats, ct);
     std::vector<Aspect> aspecten = GewogenAspecten(aspectEngine, s, kaart, h);
     Lijst<VasteSterPositie> sterPosities = VasteSterren(ephemeris, s, weergave, moment, ct);
 
@@ -217,6 +230,7 @@ LiveHoroscoopBerekening::Uitslag LiveHoroscoopBerekening::Bereken(IEphemerisServ
     uit.Mc = h.Mc;
     uit.Aspecten = Lijst<Aspect>(std::move(aspecten));
     uit.Sterren = std::move(sterPosities);
+    uit.Herkomst = std::move(herkomst);
     return uit;
 }
 

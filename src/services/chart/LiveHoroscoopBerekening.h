@@ -11,7 +11,7 @@
 // computation (OntbrekendePuntenFout): the Sun, the Moon and every point the wheel shows
 // for which an ephemeris file is at hand. A point without a file (see
 // OntbrekendeAsteroiden) is left out, as the chart screen leaves it out; it is never put at
-// 0 degrees.
+// 0 degrees, and the result's origin names it with the files looked for.
 //
 // Stopped through its token at every ephemeris call; a stop fails with GeannuleerdFout.
 
@@ -21,6 +21,7 @@
 #include "core/interfaces/IEphemerisService.h"
 #include "core/models/chart/Aspect.h"
 #include "core/models/chart/HuisCusp.h"
+#include "core/models/chart/PositieHerkomst.h"
 #include "core/models/chart/PuntPositie.h"
 #include "core/models/chart/VasteSterPositie.h"
 #include "core/settings/AppSettings.h"
@@ -62,6 +63,8 @@ public:
         // The declination of each position, in their order, from its tropical longitude and
         // its latitude with the true obliquity.
         std::vector<double> Declinaties;
+        // Where the bodies the settings use came from: those left out and the files looked for.
+        PositieHerkomst Herkomst;
     };
 
     // The 40 points asked of the ephemeris, in their order.

@@ -95,10 +95,11 @@ bool AllesEindig(std::span<const double, 6> xx)
 // library looked for.
 class HerkomstTeller {
 public:
-    void Registreer(int resultaat, std::string_view fout)
+    void Registreer(AstroPoint punt, int resultaat, std::string_view fout)
     {
         if (resultaat < 0) {
             ++mislukt_;
+            zonderPositie_.push_back(punt);
             Noteer(fout);
         } else if ((resultaat & SEFLG_MOSEPH) != 0) {
             ++benadering_;
@@ -117,6 +118,7 @@ public:
         h.AantalUitBenadering = benadering_;
         h.AantalMislukt = mislukt_;
         h.BestandenOnleesbaar = onleesbaar;
+        h.ZonderPositie = zonderPositie_;
         if (!bestanden_.empty()) {
             std::string tekst;
             for (const std::string& b : bestanden_) {
@@ -149,6 +151,7 @@ private:
     }
 
     std::vector<std::string> bestanden_;
+    std::vector<AstroPoint> zonderPositie_;
     int uitBestanden_ = 0;
     int benadering_ = 0;
     int mislukt_ = 0;
@@ -190,10 +193,10 @@ void BerekenEnBewaarPunt(EphemerisSessionPool::Entry& entry, AstroPoint punt, do
     if (r >= 0 && !AllesEindig(xx)) {
         logger.Waarschuwing("[SE] swe_calc_ut gaf een niet-eindige waarde: " + Naam(punt) +
                             " (seId=" + std::to_string(*lichaam) + "); het punt wordt overgeslagen.");
-        teller.Registreer(-1, {});
+        teller.Registreer(punt, -1, {});
         return;
     }
-    teller.Registreer(r, swe.FoutTekst());
+    teller.Registreer(punt, r, swe.FoutTekst());
     if (r < 0) {
         if (!swe.Onthouden)
             logger.Waarschuwing("[SE] swe_calc_ut mislukt: " + Naam(punt) + " (seId=" + std::to_string(*lichaam) +

@@ -73,6 +73,8 @@ public:
                                        std::stop_token ct = {}) override;
     double BerekenAyanamsaGraden(const DateTimeOffset& momentUtc, Ayanamsa ayanamsa = Ayanamsa::Lahiri) override;
     double BerekenWareObliquiteit(const DateTimeOffset& momentUtc, std::stop_token ct = {}) override;
+    // The files' last moment to the millisecond inside it (SwissEphInstantie::Bestandsranden).
+    std::optional<DateTimeOffset> LaatsteBestandsmoment() override;
 
     // ---- Searches over time and sky questions (services/ephemeris/zoeken) --------------
 

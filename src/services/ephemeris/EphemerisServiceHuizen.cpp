@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <swephexp.h>
@@ -329,6 +330,20 @@ double EphemerisService::BerekenWareObliquiteit(const DateTimeOffset& momentUtc,
     const double jd = HoekWiskunde::NaarJulianDag(momentUtc);
     EphemerisSessionPool::Lening entry(*pool_);
     return WareObliquiteit(*entry, *logger_, jd);
+}
+
+std::optional<DateTimeOffset> EphemerisService::LaatsteBestandsmoment()
+{
+    EphemerisSessionPool::Lening entry(*pool_);
+    const auto randen = entry->Instantie().Bestandsranden();
+    if (!randen) return std::nullopt;
+    // Down to the millisecond, so the moment itself is one the files give.
+    const double ms = std::floor((randen->LaatsteJd - 2440587.5) * 86400000.0);
+    try {
+        return DateTimeOffset::FromUnixTimeMilliseconds(static_cast<std::int64_t>(ms));
+    } catch (const std::exception&) {
+        return std::nullopt; // beyond the moments a date holds
+    }
 }
 
 // ---- Fixed stars ---------------------------------------------------------------------

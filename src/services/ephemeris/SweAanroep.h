@@ -68,10 +68,12 @@ struct SweAanroep {
     std::string_view FoutTekst() const noexcept { return Fout; }
 
     // swe_calc_ut into `xx`. A numbered asteroid whose file the library did not find on
-    // this path before fails at once with the text of that first failure. A moment the
-    // library refuses outside the years of the files throws EfemerideBereikFout.
+    // this path before fails at once with the text of that first failure. A moment outside
+    // the files' edges throws EfemerideBereikFout before the library is asked, whatever it
+    // read before.
     int CalcUt(EphemerisSessionPool::Entry& entry, double jd, int lichaam, int vlaggen, std::span<double, 6> xx)
     {
+        entry.Instantie().WeigerBuitenBereik(jd);
         Fout[0] = '\0';
         Onthouden = false;
         OntbrekendeAsteroiden* ontbrekend = entry.Instantie().Ontbrekend();
@@ -86,8 +88,6 @@ struct SweAanroep {
         SweAanroepRegistratie::Tel(jd, lichaam, vlaggen);
         const int r = swe_calc_ut(jd, lichaam, vlaggen, xx.data(), Fout);
         if (Fout[0] != '\0') entry.Instantie().MeldOntbrekendeBestanden(Fout);
-        // A moment beyond the files fails the computation; it is not a point to leave out.
-        if (r < 0) entry.Instantie().WeigerBuitenBereik(jd);
         if (r < 0 && ontbrekend != nullptr) ontbrekend->Onthoud(lichaam, Fout);
         return r;
     }
@@ -100,10 +100,10 @@ struct SweAanroep {
         char ster[AS_MAXCH] = {};
         const std::size_t n = naam.size() < AS_MAXCH - 1 ? naam.size() : AS_MAXCH - 1;
         std::memcpy(ster, naam.data(), n);
+        entry.Instantie().WeigerBuitenBereik(jd);
         Fout[0] = '\0';
         const int r = swe_fixstar2_ut(ster, jd, vlaggen, xx.data(), Fout);
         if (Fout[0] != '\0') entry.Instantie().MeldOntbrekendeBestanden(Fout);
-        if (r < 0) entry.Instantie().WeigerBuitenBereik(jd);
         return r;
     }
 };

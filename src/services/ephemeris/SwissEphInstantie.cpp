@@ -199,14 +199,22 @@ std::optional<SwissEphInstantie::Randen> SwissEphInstantie::Bestandsranden() con
     return *randen_;
 }
 
-void SwissEphInstantie::WeigerBuitenBereik(double jd) const
+bool SwissEphInstantie::IsBinnenBereik(double jd) const
 {
-    if (!bereik_ || (jd >= bereik_->BeginJd + 5.0 && jd < bereik_->EindJd - 2.0)) return;
+    if (!bereik_ || (jd >= bereik_->BeginJd + 5.0 && jd < bereik_->EindJd - 2.0)) return true;
     const auto randen = Bestandsranden();
     // Without edges the library answers (other files than the usual ones), the years stand.
     const double eerste = randen ? randen->EersteJd : bereik_->BeginJd;
     const double laatste = randen ? randen->LaatsteJd : bereik_->EindJd - 1e-6;
-    if (jd >= eerste && jd <= laatste) return;
+    return jd >= eerste && jd <= laatste;
+}
+
+void SwissEphInstantie::WeigerBuitenBereik(double jd) const
+{
+    if (IsBinnenBereik(jd)) return;
+    const auto randen = Bestandsranden();
+    const double eerste = randen ? randen->EersteJd : bereik_->BeginJd;
+    const double laatste = randen ? randen->LaatsteJd : bereik_->EindJd - 1e-6;
     // Each moment to the minute on its own side of the edge.
     const std::string van = Moment(eerste, true), tot = Moment(laatste, false), gevraagd = Moment(jd, jd > laatste);
     throw EfemerideBereikFout(EfemerideWeigering::BuitenBereik,

@@ -87,11 +87,16 @@ public:
         double LaatsteJd;
     };
     std::optional<Randen> Bestandsranden() const;
-    // After the library refused `jd` (universal time): throws EfemerideBereikFout when the
-    // moment lies outside the files' edges, naming the moment and the edges to the minute
-    // inside them; otherwise returns, and the caller goes on with the refusal as before (a
-    // search that reached past the edge from a moment within it finds nothing there).
+    // Throws EfemerideBereikFout when `jd` (universal time) lies outside the files' edges,
+    // naming the moment and the edges to the minute inside them; otherwise returns. Asked
+    // before the library is: once a file is open, the library answers from its last segment
+    // for some days past the files' end, where a library that opens it afresh refuses; and
+    // of a moment the library found (a crossing, an eclipse) that may lie past the end.
+    // Within the edges a refusal of the library is the caller's, as before (a search that
+    // reached past the edge from a moment within it finds nothing there).
     void WeigerBuitenBereik(double jd) const;
+    // Whether `jd` (universal time) lies within the files' edges; true without such files.
+    bool IsBinnenBereik(double jd) const;
 
     // The memory of missing asteroid files, or null.
     OntbrekendeAsteroiden* Ontbrekend() const noexcept { return ontbrekend_.get(); }

@@ -64,8 +64,14 @@ EchteBeweging EchteBeweging::Bereken(IEphemerisService& efemeride, const DateTim
     uit.moment_ = momentUtc.SpecifyKind(DateTimeKind::Utc);
     if (vragen.empty()) return uit;
     const DateTimeOffset van(uit.moment_, TimeSpan::Zero());
-    const std::vector<AspectVerloop> verlopen =
-        efemeride.BerekenAspectVerlopen(vragen, van, van + TimeSpan::FromDays(HorizonDagen));
+    // Past the files' last moment nothing can be computed: the horizon ends there.
+    DateTimeOffset tot = van + TimeSpan::FromDays(HorizonDagen);
+    if (const auto einde = efemeride.LaatsteBestandsmoment(); einde && *einde < tot) {
+        if (*einde <= van) return uit;
+        tot = *einde;
+        uit.efemerideEinde_ = einde->UtcDateTime();
+    }
+    const std::vector<AspectVerloop> verlopen = efemeride.BerekenAspectVerlopen(vragen, van, tot);
     for (std::size_t i = 0; i < verlopen.size() && i < vragen.size(); ++i)
         if (verlopen[i].Bekend)
             uit.verlopen_.emplace(SleutelVan(vragen[i].PuntA, vragen[i].PuntB, soorten[i]), verlopen[i]);
@@ -132,6 +138,18 @@ std::optional<EchteBeweging::Uitkomst> EchteBeweging::Van(const Aspect& aspect) 
     const auto it = verlopen_.find(SleutelVan(aspect.PuntA, aspect.PuntB, aspect.Type));
     if (it == verlopen_.end()) return std::nullopt;
     return Beoordeel(it->second, aspect.Orb);
+}
+
+std::optional<DateTime> EchteBeweging::VoorbijEfemeride(const Aspect& aspect) const
+{
+    if (!efemerideEinde_) return std::nullopt;
+    const auto it = verlopen_.find(SleutelVan(aspect.PuntA, aspect.PuntB, aspect.Type));
+    if (it == verlopen_.end()) return std::nullopt;
+    const AspectVerloop& v = it->second;
+    // Still closing in where the window ends, and the files' end ends it.
+    if (!v.Bekend || !v.Nadert || v.Exact || v.Dichtst || v.Tekenwissel) return std::nullopt;
+    if (v.Einde.UtcDateTime() < efemerideEinde_->AddMinutes(-1)) return std::nullopt;
+    return efemerideEinde_;
 }
 
 std::optional<double> EchteBeweging::DagenTotPerfectie(const Aspect& aspect) const

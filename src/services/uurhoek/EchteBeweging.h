@@ -10,10 +10,13 @@
 //
 // An aspect perfects when it becomes exact before either planet leaves the sign it stands
 // in. It does not when one of them stations first and the approach ends short of exactness,
-// or the approach ends just before the approaching planet's station (refranation), when one leaves its sign first
-// (abscission), or when the two come no closer than some distance and separate again with neither stationing first. An
-// aspect the ephemeris cannot tell (no ephemeris, no moment, a planet it cannot follow, an approach still going on at
-// the horizon of four years) is not known, and the finders judge it on the present speeds.
+// or the approach ends just before the approaching planet's station (refranation), when one
+// leaves its sign first (abscission), or when the two come no closer than some distance and
+// separate again with neither stationing first. An aspect the ephemeris cannot tell (no
+// ephemeris, no moment, a planet it cannot follow, an approach still going on at the horizon
+// of four years) is not known, and the finders judge it on the present speeds. The horizon
+// ends where the ephemeris files end, when that comes first: an approach still going on there
+// would perfect, if at all, past what can be computed (VoorbijEfemeride).
 
 #include "core/enums/AspectType.h"
 #include "core/enums/AstroPoint.h"
@@ -77,11 +80,18 @@ public:
     // none when that is not known.
     std::optional<double> DagenTotPerfectie(const Aspect& aspect) const;
 
+    // The ephemeris files' last moment (universal time), when the aspect still applies there
+    // with neither planet stationing or leaving its sign before: it would perfect only past
+    // the files' end, which nothing here can tell. None for any other aspect, and when the
+    // files reach past the horizon of four years.
+    std::optional<DateTime> VoorbijEfemeride(const Aspect& aspect) const;
+
 private:
     using Sleutel = std::tuple<AstroPoint, AstroPoint, AspectType>;
     static Sleutel SleutelVan(AstroPoint a, AstroPoint b, AspectType type) noexcept;
 
     DateTime moment_;
+    std::optional<DateTime> efemerideEinde_; // where the files cut the horizon
     std::map<Sleutel, AspectVerloop> verlopen_;
 };
 

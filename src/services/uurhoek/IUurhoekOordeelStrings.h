@@ -62,7 +62,8 @@ public:
     virtual std::string VerdictReden(VerdictSoort soort) const = 0;
     virtual std::string SectieLabel(OordeelSectieSoort soort) const = 0;
     // `moment`, where given, is one of the clauses below that tells when the aspect is
-    // exact or what stops it (ExactOp, StatieVoorExact, TekenwisselVoorExact).
+    // exact or what stops it (ExactOp, StatieVoorExact, TekenwisselVoorExact), or that the
+    // ephemeris ends first (VoorbijEfemeride).
     virtual std::string DirectAspect(Tekst aspect, Tekst naamA, Tekst naamB, double orb,
                                      std::optional<Tekst> moment) const = 0;
     virtual std::string DirectAntiscion(Tekst naamA, Tekst naamB, double orb) const = 0;
@@ -86,6 +87,9 @@ public:
     virtual std::string ExactOp(Tekst datum) const = 0;
     virtual std::string StatieVoorExact(Tekst naam, bool wordtDirect, Tekst datum, double afstand) const = 0;
     virtual std::string TekenwisselVoorExact(Tekst naam, Tekst datum, double afstand) const = 0;
+    // Still applying where the ephemeris files end on `datum`: "not within the ephemeris,
+    // which ends on 31 December 5399, before the aspect is exact".
+    virtual std::string VoorbijEfemeride(Tekst datum) const = 0;
     virtual std::string ProhibitieMoment(Tekst datum, Tekst datumSignificatoren) const = 0;
     virtual std::string LichtTranslatie(Tekst tussenpersoonNaam) const = 0;
     virtual std::string LichtCollectie(Tekst tussenpersoonNaam) const = 0;

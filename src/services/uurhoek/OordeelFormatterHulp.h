@@ -45,9 +45,9 @@ inline std::string DatumVan(const DateTime& utc, const IUurhoekOordeelStrings& s
 }
 
 // The clause of a significator aspect's real moment: when it is exact, the station that
-// refranates it, the change of sign that cuts it off; none without a moment. A refranation by
-// the strict rule alone says so, with the moment the aspect is exact when the real motion
-// knows it.
+// refranates it, the change of sign that cuts it off, the end of the ephemeris files before
+// it is exact; none without a moment. A refranation by the strict rule alone says so, with
+// the moment the aspect is exact when the real motion knows it.
 inline std::optional<std::string> MomentZin(const SignificatorAspect& x, const IUurhoekOordeelStrings& s,
                                             const KaartTijdzone* zone)
 {
@@ -56,6 +56,7 @@ inline std::optional<std::string> MomentZin(const SignificatorAspect& x, const I
                                                : std::nullopt);
     if (!x.Moment) return std::nullopt;
     const std::string datum = DatumVan(*x.Moment, s, zone);
+    if (x.IsVoorbijEfemeride) return s.VoorbijEfemeride(datum);
     if (x.HeeftPerfectie) return s.ExactOp(datum);
     if (x.IsRefranatie && x.MomentPunt)
         return s.StatieVoorExact(s.PlaneetNaam(*x.MomentPunt), x.WordtDirect, datum, x.AfstandOpMoment);

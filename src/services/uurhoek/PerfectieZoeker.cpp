@@ -128,9 +128,19 @@ PerfectieZoeker::SignificatorAspecten(const SignificatorInfo& a, const Significa
                     s.HeeftPerfectie = false;
                     break;
                 }
-            } else if (IsAfgesneden(posA, posB, aspect.Orb)) {
-                s.IsAbscisie = true;
-                s.HeeftPerfectie = false;
+            } else {
+                if (IsAfgesneden(posA, posB, aspect.Orb)) {
+                    s.IsAbscisie = true;
+                    s.HeeftPerfectie = false;
+                }
+                // Still closing in where the ephemeris files end: the present speeds judge it,
+                // and the judgement says that its moment lies past them.
+                if (beweging != nullptr && !spiegel) {
+                    if (const auto einde = beweging->VoorbijEfemeride(aspect)) {
+                        s.IsVoorbijEfemeride = true;
+                        s.Moment = *einde;
+                    }
+                }
             }
         }
         // A separating aspect in one sign between a direct and a retrograde planet comes

@@ -14,7 +14,8 @@
 // the two come no closer and separate again (IsNaderingGestopt). A separating one perfects
 // by return only when it comes back to exactness within its signs. The strict rule of
 // refranation still holds on top of it. Where the real motion knows nothing, the present
-// speeds decide as above.
+// speeds decide as above; an aspect still closing in where the ephemeris files end is marked
+// so (IsVoorbijEfemeride), with the files' last moment as its Moment.
 
 #include "core/enums/AspectOrbStrategie.h"
 #include "core/enums/AspectType.h"

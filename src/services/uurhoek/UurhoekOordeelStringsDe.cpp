@@ -285,6 +285,11 @@ std::string UurhoekOordeelStringsDe::TekenwisselVoorExact(Tekst naam, Tekst datu
     return Plak({naam, " verlässt das Zeichen am ", datum, ", ", F1(afstand), "° vor dem exakten Aspekt"});
 }
 
+std::string UurhoekOordeelStringsDe::VoorbijEfemeride(Tekst datum) const
+{
+    return Plak({"nicht innerhalb der Ephemeride, die am ", datum, " endet, bevor der Aspekt exakt ist"});
+}
+
 std::string UurhoekOordeelStringsDe::ProhibitieMoment(Tekst datum, Tekst datumSignificatoren) const
 {
     return Plak({"exakt am ", datum, ", vor dem der Signifikatoren am ", datumSignificatoren});

@@ -31,6 +31,7 @@ public:
     std::string ExactOp(Tekst datum) const override;
     std::string StatieVoorExact(Tekst naam, bool wordtDirect, Tekst datum, double afstand) const override;
     std::string TekenwisselVoorExact(Tekst naam, Tekst datum, double afstand) const override;
+    std::string VoorbijEfemeride(Tekst datum) const override;
     std::string ProhibitieMoment(Tekst datum, Tekst datumSignificatoren) const override;
     std::string LichtTranslatie(Tekst tussenpersoonNaam) const override;
     std::string LichtCollectie(Tekst tussenpersoonNaam) const override;

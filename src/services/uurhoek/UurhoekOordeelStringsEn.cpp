@@ -260,6 +260,11 @@ std::string UurhoekOordeelStringsEn::TekenwisselVoorExact(Tekst naam, Tekst datu
     return Plak({naam, " leaves its sign on ", datum, ", ", F1(afstand), "° short"});
 }
 
+std::string UurhoekOordeelStringsEn::VoorbijEfemeride(Tekst datum) const
+{
+    return Plak({"not within the ephemeris, which ends on ", datum, ", before the aspect is exact"});
+}
+
 std::string UurhoekOordeelStringsEn::ProhibitieMoment(Tekst datum, Tekst datumSignificatoren) const
 {
     return Plak({"exact on ", datum, ", before the significators' own on ", datumSignificatoren});

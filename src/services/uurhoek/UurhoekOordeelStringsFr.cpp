@@ -309,6 +309,11 @@ std::string UurhoekOordeelStringsFr::TekenwisselVoorExact(Tekst naam, Tekst datu
     return Plak({naam, " quitte son signe le ", datum, ", à ", F1(afstand), "° de l'exactitude"});
 }
 
+std::string UurhoekOordeelStringsFr::VoorbijEfemeride(Tekst datum) const
+{
+    return Plak({"hors de l'éphéméride, qui s'arrête le ", datum, ", avant que l'aspect ne soit exact"});
+}
+
 std::string UurhoekOordeelStringsFr::ProhibitieMoment(Tekst datum, Tekst datumSignificatoren) const
 {
     return Plak({"exact le ", datum, ", avant celui des significateurs le ", datumSignificatoren});

@@ -187,6 +187,11 @@ std::string UurhoekOordeelStringsNl::TekenwisselVoorExact(Tekst naam, Tekst datu
     return Plak({naam, " verlaat het teken op ", datum, ", ", F1(afstand), "° te kort"});
 }
 
+std::string UurhoekOordeelStringsNl::VoorbijEfemeride(Tekst datum) const
+{
+    return Plak({"niet binnen de efemeride, die eindigt op ", datum, ", voordat het aspect exact is"});
+}
+
 std::string UurhoekOordeelStringsNl::ProhibitieMoment(Tekst datum, Tekst datumSignificatoren) const
 {
     return Plak({"exact op ", datum, ", vóór dat van de significatoren op ", datumSignificatoren});

@@ -15,6 +15,7 @@
 #include "infrastructure/hulp/OudsteGeneratie.h"
 #include "services/backup/HerstelWeigering.h"
 #include "support/DatabaseInhoud.h"
+#include "support/GewoneRechten.h"
 #include "support/TestPlatform.h"
 #include "support/TijdelijkeMap.h"
 #include "support/VastleggendeLogger.h"
@@ -26,6 +27,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sys/inotify.h>
 #include <sys/resource.h>
@@ -764,8 +766,8 @@ TEST_F(BackupTest, CopiesAreSelfContainedFilesInRollbackMode)
     EXPECT_EQ(JournaalVersies(Live()), std::make_pair(2, 2)) << "the live database keeps its log";
 }
 
-// Runs `werk` in a child process and gives its exit code; with `gewoon` as the user nobody
-// when the tests run as root (who may write anywhere).
+// Runs `werk` in a child process and gives its exit code; with `gewoon` held to the
+// permission bits as an ordinary user is, also when the tests run as root.
 int InKind(const std::function<int()>& werk, bool gewoon)
 {
     const pid_t kind = ::fork();
@@ -773,7 +775,7 @@ int InKind(const std::function<int()>& werk, bool gewoon)
     if (kind == 0) {
         const rlimit geenKern{0, 0};
         ::setrlimit(RLIMIT_CORE, &geenKern);
-        if (gewoon && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(90);
+        if (gewoon && !ZonderRootRechtenOpBestanden()) ::_exit(90);
         SqliteVerbindingsPool::Gedeeld().LeegAlles();
         int uit = 91;
         try {
@@ -804,21 +806,7 @@ TEST_F(BackupTest, ABackupInAFolderThatCannotBeWrittenRestores)
     const auto bytes = Bytes(oud);
     OpenTest(Live())->Exec("INSERT INTO Mappen (Naam) VALUES ('na de backup');");
     SqliteVerbindingsPool::Gedeeld().LeegAlles();
-    if (::geteuid() == 0) {
-        // The child runs as nobody: everything is theirs but the medium.
-        for (const auto& e : fs::recursive_directory_iterator(map.Pad())) {
-            if (e.path() != medium && e.path().parent_path() != medium) {
-                ASSERT_EQ(::lchown(e.path().c_str(), 65534, 65534), 0);
-            }
-        }
-        ASSERT_EQ(::chown(map.Pad().c_str(), 65534, 65534), 0);
-        fs::permissions(oud, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                                 fs::perms::others_read);
-        fs::permissions(medium, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                    fs::perms::others_read | fs::perms::others_exec);
-    } else {
-        fs::permissions(medium, fs::perms::owner_read | fs::perms::owner_exec);
-    }
+    fs::permissions(medium, fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_EQ(InKind(
                   [&] {
                       service.HerstelUit(BackupService::KandidaatVoorHerstel(oud));
@@ -832,6 +820,117 @@ TEST_F(BackupTest, ABackupInAFolderThatCannotBeWrittenRestores)
     EXPECT_EQ(Getal(*OpenTest(Live()), "SELECT COUNT(*) FROM Mappen"), 1);
     EXPECT_TRUE(Bytes(oud) == bytes) << "the backup changed";
     EXPECT_EQ(Namen(medium), std::set<std::string>{fs::path(oud).filename().string()});
+}
+
+// The first names of the persons of a database, as SQLite reads them when it opens the file
+// as usual.
+std::vector<std::string> Voornamen(const std::string& pad)
+{
+    return Rijen(*OpenTest(pad), "SELECT Voornaam FROM Personen ORDER BY Id");
+}
+
+// A database file taken from a disk after a crash comes with the journal SQLite left beside
+// it: a log of committed transactions not yet merged into the file, or the journal of a
+// transaction that never ended, whose pages the file already holds. A restore takes what
+// SQLite reads when it opens the file as usual, from a folder that can be written or not,
+// and leaves the chosen file and its folder as they were.
+TEST_F(BackupTest, ARestoreReadsTheFileWithTheJournalBesideIt)
+{
+    OpenTest(Live())->Exec("INSERT INTO Personen (Voornaam) VALUES ('Anna'), ('Bram'), ('Cor');");
+    const auto backup = *service.MaakBackup(BackupReden::Handmatig);
+    OpenTest(Live())->Exec("INSERT INTO Personen (Voornaam) VALUES ('na de backup');");
+    const std::vector<std::string> vast{"Anna", "Bram", "Cor"};
+
+    enum class Journaal { Geen, Log, Onvoltooid };
+    // The candidate `kandidaat` made from the backup with SQLite itself: the file and its
+    // journal copied while the connection that wrote them is still open, as a crash leaves
+    // them. The "-shm" is not taken: a crash leaves it, but it is made anew at every open.
+    const auto maak = [&](Journaal journaal, const fs::path& kandidaat) {
+        const fs::path werk = kandidaat.parent_path() / "werk";
+        fs::create_directories(werk);
+        const std::string db = (werk / kandidaat.filename()).string();
+        fs::copy_file(backup.Pad, db);
+        {
+            const auto c = OpenTest(db);
+            if (journaal == Journaal::Log) {
+                // Five persons committed in the log, never merged into the file.
+                c->Exec("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+                        "INSERT INTO Personen (Voornaam) VALUES ('Dirk'), ('Eva'), ('Fenna'), ('Gijs'), ('Hanna');");
+                ASSERT_GT(fs::file_size(db + "-wal"), 0u);
+            } else if (journaal == Journaal::Onvoltooid) {
+                // Two persons in a transaction that never ends; a page cache of one page
+                // writes their page into the file, its old content into the journal, once
+                // a folder with a long name has taken the cache.
+                c->Exec("PRAGMA cache_size=1; BEGIN;"
+                        "INSERT INTO Personen (Voornaam) VALUES ('Half'), ('Onaf');"
+                        "INSERT INTO Mappen (Naam) SELECT hex(randomblob(60000));");
+                ASSERT_GT(fs::file_size(db + "-journal"), 0u);
+            }
+            fs::copy_file(db, kandidaat);
+            for (const char* deel : {"-wal", "-journal"}) {
+                if (fs::exists(db + deel)) fs::copy_file(db + deel, kandidaat.string() + deel);
+            }
+        }
+        fs::remove_all(werk);
+    };
+    struct Geval {
+        const char* Wat;
+        Journaal Journaal_;
+        std::vector<std::string> Personen;
+    };
+    const Geval gevallen[] = {
+        {"the file alone", Journaal::Geen, vast},
+        {"with a log of five committed persons",
+         Journaal::Log,
+         {"Anna", "Bram", "Cor", "Dirk", "Eva", "Fenna", "Gijs", "Hanna"}},
+        {"with the journal of a transaction that never ended", Journaal::Onvoltooid, vast},
+    };
+    int n = 0;
+    for (const Geval& g : gevallen) {
+        for (const bool alleenLezen : {false, true}) {
+            SCOPED_TRACE(std::string(g.Wat) + (alleenLezen ? ", in a folder that cannot be written" : ""));
+            const fs::path bron = map.Pad() / ("bron" + std::to_string(++n));
+            fs::create_directories(bron);
+            const fs::path kandidaat = bron / "vededuvezi.db";
+            maak(g.Journaal_, kandidaat);
+            if (g.Journaal_ == Journaal::Onvoltooid) {
+                // The file itself holds the unfinished persons.
+                const auto gelezen =
+                    Rijen(*SqliteVerbinding::OpenDirect(kandidaat.string(), SqliteVerbinding::Modus::Onveranderlijk),
+                          "SELECT Voornaam FROM Personen ORDER BY Id");
+                ASSERT_EQ(gelezen.size(), vast.size() + 2);
+            }
+            // What a usual open reads, on a copy of the candidate and its journal.
+            const fs::path proef = map.Pad() / ("proef" + std::to_string(n));
+            fs::copy(bron, proef);
+            ASSERT_EQ(Voornamen((proef / "vededuvezi.db").string()), g.Personen);
+            fs::remove_all(proef);
+
+            const std::set<std::string> namenVoor = Namen(bron);
+            std::map<std::string, std::string> bytesVoor;
+            for (const auto& naam : namenVoor) bytesVoor[naam] = Bytes((bron / naam).string());
+            if (alleenLezen) {
+                for (const auto& naam : namenVoor) fs::permissions(bron / naam, fs::perms::owner_read);
+                fs::permissions(bron, fs::perms::owner_read | fs::perms::owner_exec);
+            }
+            SqliteVerbindingsPool::Gedeeld().LeegAlles();
+            EXPECT_EQ(InKind(
+                          [&] {
+                              service.HerstelUit(BackupService::KandidaatVoorHerstel(kandidaat.string()));
+                              return 0;
+                          },
+                          true),
+                      0)
+                << "the restore failed";
+            fs::permissions(bron, fs::perms::owner_all);
+            SqliteVerbindingsPool::Gedeeld().LeegAlles();
+            EXPECT_EQ(Voornamen(Live()), g.Personen);
+            EXPECT_EQ(Namen(bron), namenVoor);
+            for (const auto& naam : namenVoor) EXPECT_TRUE(Bytes((bron / naam).string()) == bytesVoor[naam]) << naam;
+            EXPECT_FALSE(fs::exists(Live() + ".restore.tmp-bron")) << "the private folder stays";
+            EXPECT_FALSE(fs::exists(Live() + ".restore.tmp"));
+        }
+    }
 }
 
 // A backup that cannot be written names its folder and the system's reason, so the window
@@ -896,19 +995,7 @@ TEST_F(BackupTest, ABackupThatCannotBeWrittenNamesTheFolderAndTheCause)
         SCOPED_TRACE("no permission");
         const std::string locatie = (map.Pad() / "vreemd").string();
         fs::create_directories(locatie);
-        if (::geteuid() == 0) {
-            // Everything of the test is the ordinary user's but the backup folder.
-            for (const auto& e : fs::recursive_directory_iterator(map.Pad())) {
-                if (e.path() != fs::path(locatie)) {
-                    ASSERT_EQ(::lchown(e.path().c_str(), 65534, 65534), 0);
-                }
-            }
-            ASSERT_EQ(::chown(map.Pad().c_str(), 65534, 65534), 0);
-            fs::permissions(locatie, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                         fs::perms::others_read | fs::perms::others_exec);
-        } else {
-            fs::permissions(locatie, fs::perms::owner_read | fs::perms::owner_exec);
-        }
+        fs::permissions(locatie, fs::perms::owner_read | fs::perms::owner_exec);
         zetLocatie(locatie);
         EXPECT_EQ(InKind([&] { return probeer(locatie); }, true), static_cast<int>(OpslaanReden::GeenToegang) * 10 + 1);
         fs::permissions(locatie, fs::perms::owner_all);

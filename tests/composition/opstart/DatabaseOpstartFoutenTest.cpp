@@ -9,6 +9,7 @@
 #include "infrastructure/database/SqliteVerbindingsPool.h"
 #include "infrastructure/hulp/Beschadiging.h"
 #include "infrastructure/hulp/DbInspectie.h"
+#include "support/GewoneRechten.h"
 #include "support/TestPlatform.h"
 #include "support/TijdelijkeMap.h"
 #include "support/VastleggendeLogger.h"
@@ -105,8 +106,9 @@ TEST_F(OpstartFoutTest, AnOldDatabaseIsNotMigratedWithoutAVerifiedCopy)
     }
 }
 
-// Runs the start-up in a child process as the user "nobody" (when the tests run as root,
-// who may read and write any file) and gives the status it recorded.
+// Runs the start-up in a child process held to the permission bits as an ordinary user is
+// (also when the tests run as root, who may read and write any file) and gives the status
+// it recorded.
 DatabaseStatus StatusAlsGewoneGebruiker(const std::shared_ptr<TestPlatform>& platform,
                                         const std::shared_ptr<VastleggendeLogger>& logger, std::string& regel)
 {
@@ -115,7 +117,7 @@ DatabaseStatus StatusAlsGewoneGebruiker(const std::shared_ptr<TestPlatform>& pla
     const pid_t kind = ::fork();
     if (kind == 0) {
         ::close(pijp[0]);
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        if (!ZonderRootRechtenOpBestanden()) ::_exit(3);
         SqliteVerbindingsPool::Gedeeld().LeegAlles();
         const auto r = DatabaseOpstart::Start(platform, logger);
         std::string uit = std::to_string(static_cast<int>(r.Toestand.Status)) + "\n";
@@ -155,11 +157,13 @@ TEST_F(OpstartFoutTest, EachUnusableFileIsReportedAsWhatItIs)
         const char* Regel;
     };
     const Geval gevallen[] = {
-        // The start-up itself needs to write nothing to a database it made before.
+        // The start-up itself needs to write nothing to a database it made before. Readable by
+        // its owner alone: the start-up takes away what others may do with the user's files
+        // (a file open to them becomes 0600, writable again).
         {"read-only: every save would fail",
          [](const std::string& pad) {
              EchteDatabase(pad);
-             fs::permissions(pad, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+             fs::permissions(pad, fs::perms::owner_read);
          },
          DatabaseStatus::GeenToegang, "[DB] Geen toegang tot database"},
         {"not readable",
@@ -179,13 +183,6 @@ TEST_F(OpstartFoutTest, EachUnusableFileIsReportedAsWhatItIs)
         fs::create_directories(map.Pad());
         platform = std::make_shared<TestPlatform>(map.Pad());
         g.Maak(Pad());
-        // The child may run as another user: every folder of the test is open to it.
-        platform->GetUserDataPath();
-        platform->GetBackupsPath();
-        for (const auto& e : fs::recursive_directory_iterator(map.Pad())) {
-            if (e.is_directory()) fs::permissions(e.path(), fs::perms::all);
-        }
-        fs::permissions(map.Pad(), fs::perms::all);
         std::string regels;
         EXPECT_EQ(StatusAlsGewoneGebruiker(platform, logger, regels), g.Status);
         EXPECT_NE(regels.find(g.Regel), std::string::npos) << regels;
@@ -204,19 +201,7 @@ TEST_F(OpstartFoutTest, AFolderThatCannotBeWrittenIsNoDamagedDatabase)
     std::ifstream in(Pad(), std::ios::binary);
     const std::string voor(std::istreambuf_iterator<char>(in), {});
     in.close();
-    if (::geteuid() == 0) {
-        // The child runs as nobody: everything is theirs but the database's folder.
-        for (const auto& e : fs::recursive_directory_iterator(map.Pad())) {
-            if (e.path() != folder) {
-                ASSERT_EQ(::lchown(e.path().c_str(), 65534, 65534), 0);
-            }
-        }
-        ASSERT_EQ(::chown(map.Pad().c_str(), 65534, 65534), 0);
-        fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                    fs::perms::others_read | fs::perms::others_exec);
-    } else {
-        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    }
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
     std::string regels;
     EXPECT_EQ(StatusAlsGewoneGebruiker(platform, logger, regels), DatabaseStatus::MapAlleenLezen);
     EXPECT_NE(regels.find("[DB] Map van de database niet beschrijfbaar: " + folder.string()), std::string::npos)

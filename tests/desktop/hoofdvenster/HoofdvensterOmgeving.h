@@ -26,12 +26,20 @@ namespace vdv::testhulp {
 class FaalbareEfemeride final : public test::NepEfemeride {
 public:
     std::atomic<bool> Faal{false};
+    // Points the files do not give: counted as failed in the positions' origin.
+    std::vector<AstroPoint> ZonderPositie;
     PositieBerekeningResultaat BerekenPositiesMetHerkomst(const DateTimeOffset& t, std::span<const AstroPoint> p,
                                                           ZodiacSystem z, Ayanamsa a, double o,
                                                           std::stop_token ct) override
     {
         if (Faal) throw std::runtime_error("ephemeride onleesbaar");
-        return NepEfemeride::BerekenPositiesMetHerkomst(t, p, z, a, o, ct);
+        auto uit = NepEfemeride::BerekenPositiesMetHerkomst(t, p, z, a, o, ct);
+        if (!ZonderPositie.empty()) {
+            uit.Herkomst.AantalMislukt = static_cast<int>(ZonderPositie.size());
+            uit.Herkomst.ZonderPositie = ZonderPositie;
+            uit.Herkomst.GezochteBestanden = "seas_18.se1";
+        }
+        return uit;
     }
 };
 

@@ -6,6 +6,7 @@
 #include "desktop/hoofdvenster/CommandoTabel.h"
 #include "desktop/hoofdvenster/HoofdvensterOmgeving.h"
 #include "desktop/hoofdvenster/MenuTabel.h"
+#include "desktop/invoer/NieuweKaartViewModel.h"
 #include "desktop/support/QtAfdruk.h"
 
 #include <QSignalSpy>
@@ -42,6 +43,34 @@ TEST(HoofdvensterTest, TheCalculationWarningNamesWhatDidNotComeFromTheFiles)
     EXPECT_TRUE(o.Vm->rekenwijzeWaarschuwing().endsWith(
         QStringLiteral("Gezocht in resources/ephe, niet gevonden: seas_18.se1. Deze bestanden zijn los verkrijgbaar en "
                        "kunnen in die map bijgeplaatst worden.")));
+}
+
+// The points a chart lacks are named in its warning, with the files looked for; the warning
+// is the chart's: it shows over the chart screen, not over the new-chart form opened from
+// it, and is there again when the form goes back to the chart.
+TEST(HoofdvensterTest, TheIncompleteChartWarningNamesItsPointsAndLeavesWithItsChart)
+{
+    HoofdvensterOmgeving o;
+    o.Ephemeris->ZonderPositie = {AstroPoint::Chiron, AstroPoint::Ceres};
+    ASSERT_EQ(o.Open(o.Kaarten.Kaart("Anna")), std::optional<bool>(true));
+    ASSERT_TRUE(o.Vm->isChartView());
+    EXPECT_TRUE(o.Vm->heeftRekenwijzeWaarschuwing());
+    const QString tekst = o.Vm->rekenwijzeWaarschuwing();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Zonder positie: Chiron, Ceres."))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("niet gevonden: seas_18.se1."))) << tekst.toStdString();
+
+    QSignalSpy gewijzigd(o.Vm.get(), &MainWindowViewModel::rekenwijzeWaarschuwingChanged);
+    o.Vm->Commando("newChartCommand")->execute(QString());
+    o.Draai();
+    auto* formulier = qobject_cast<NieuweKaartViewModel*>(o.Vm->currentView());
+    ASSERT_NE(formulier, nullptr);
+    EXPECT_FALSE(o.Vm->heeftRekenwijzeWaarschuwing());
+    EXPECT_GE(gewijzigd.count(), 1) << "the banner was not told";
+
+    formulier->terugCommand()->execute(QVariant());
+    o.Draai();
+    ASSERT_TRUE(o.Vm->isChartView());
+    EXPECT_TRUE(o.Vm->heeftRekenwijzeWaarschuwing());
 }
 
 TEST(HoofdvensterTest, TheLanguageSwitchesAtOnceAndIsStored)

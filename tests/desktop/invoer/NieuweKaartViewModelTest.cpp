@@ -5,11 +5,17 @@
 
 #include "core/models/entiteiten/Persoon.h"
 #include "desktop/invoer/InvoerOpzet.h"
+#include "services/chart/NepEfemeride.h"
 #include "services/timezone/TimezoneService.h"
 
+#include <atomic>
 #include <functional>
+#include <future>
 #include <gtest/gtest.h>
 #include <memory>
+#include <semaphore>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace vdv {
@@ -20,25 +26,44 @@ GeoResultaat Utrecht()
     return test::InvoerPlaats("Utrecht", "NL", "Europe/Amsterdam", 52.09083, 5.12222);
 }
 
+// The ephemeris files' last moment: 31 December 5399 13:33:09 UT (swetest, bisected on
+// -bj<jd> -ut -p0123456789: JD 3693369.064688 is the last moment all of them answer).
+class EfemerideMetEinde final : public test::NepEfemeride {
+public:
+    std::optional<DateTimeOffset> LaatsteBestandsmoment() override
+    {
+        return DateTimeOffset(5399, 12, 31, 13, 33, 9, TimeSpan::Zero());
+    }
+};
+
 struct Opzet : test::InvoerOpzet {
     std::unique_ptr<NieuweKaartViewModel> vm;
+    std::shared_ptr<IEphemerisService> efemeride;
 
     Opzet() { personen->Kaarten = kaarten.get(); }
 
     NieuweKaartViewModel& Maak()
     {
+        Bouw(mappen);
+        vm->Laad();
+        pool.VoerUitEnLever();
+        return *vm;
+    }
+
+    // The screen before it loads, reading its folders from `bron`.
+    NieuweKaartViewModel& Bouw(std::shared_ptr<IMapRepository> bron)
+    {
         NieuweKaartViewModel::Diensten d;
         d.Personen = personen;
-        d.Mappen = mappen;
+        d.Mappen = std::move(bron);
         d.Tijdzones = std::make_shared<TimezoneService>();
         d.Pincode = pincodes;
         d.Sessie = sessie;
         d.Uitvoerder = &pool;
         d.Opgeslagen = [this](std::shared_ptr<Radix> r) { opgeslagen.push_back(std::move(r)); };
         d.Vandaag = [] { return QDate(2026, 12, 27); };
+        d.Efemeride = efemeride;
         vm = std::make_unique<NieuweKaartViewModel>(std::move(d));
-        vm->Laad();
-        pool.VoerUitEnLever();
         return *vm;
     }
 
@@ -245,6 +270,45 @@ TEST(NieuweKaartOpslaan, SavingNeedsANameAFolderAPlaceAndATimeThatReads)
     }
 }
 
+// A birth past the ephemeris files is a chart that would never open: the form says so under
+// the time, with the files' last moment, and does not save it. Utrecht's zone is CET (UTC+1)
+// in winter, in 5399 as now: 14:33 is 13:33 UT, within the files, 14:34 past them.
+TEST(NieuweKaartOpslaan, ABirthPastTheEphemerisFilesIsRefusedUnderTheTime)
+{
+    const QString melding = QStringLiteral("Dit moment valt na het einde van de efemeridebestanden (31-12-5399 13:33 "
+                                           "UT): deze horoscoop kan niet berekend worden.");
+    const struct {
+        const char* Wat;
+        QDate Datum;
+        const char* Tijd;
+        bool Voorbij;
+    } gevallen[] = {
+        {"the files' last minute", QDate(5399, 12, 31), "14:33", false},
+        {"a minute later", QDate(5399, 12, 31), "14:34", true},
+        {"the next year", QDate(5400, 1, 1), "10:00", true},
+        {"today", QDate(2026, 12, 27), "10:00", false},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.Wat);
+        Opzet o;
+        o.efemeride = std::make_shared<EfemerideMetEinde>();
+        auto& vm = o.Ingevuld();
+        vm.moment()->setDatum(g.Datum);
+        vm.moment()->setTijd(QString::fromLatin1(g.Tijd));
+        EXPECT_EQ(vm.moment()->bereikMelding(), g.Voorbij ? melding : QString());
+        EXPECT_EQ(vm.opslaanCommand()->canExecute(), !g.Voorbij);
+        vm.opslaanCommand()->execute();
+        o.pool.VoerUitEnLever();
+        EXPECT_EQ(o.opgeslagen.size(), g.Voorbij ? 0u : 1u);
+    }
+    // Without an ephemeris that knows its end, nothing is refused.
+    Opzet o;
+    auto& vm = o.Ingevuld();
+    vm.moment()->setDatum(QDate(5400, 1, 1));
+    EXPECT_TRUE(vm.moment()->bereikMelding().isEmpty());
+    EXPECT_TRUE(vm.opslaanCommand()->canExecute());
+}
+
 TEST(NieuweKaartMappen, LockedFoldersAreNotPreselectedAndHideWhatLiesBelowThem)
 {
     Opzet o;
@@ -311,6 +375,162 @@ TEST(NieuweKaartMappen, AFolderMadeHereIsChosenAtOnce)
     EXPECT_FALSE(vm.geenMappen());
     EXPECT_FALSE(vm.toonNieuweMap());
     EXPECT_TRUE(vm.nieuweMapNaam().isEmpty());
+}
+
+// Folders whose first read the test holds: the list is read at once and handed back only
+// when the test lets go, so a folder can be made in between.
+class AangehoudenMappen final : public IMapRepository {
+public:
+    explicit AangehoudenMappen(std::shared_ptr<IMapRepository> binnen) : binnen_(std::move(binnen)) {}
+
+    std::vector<std::shared_ptr<PersoonMap>> GetAll(std::stop_token ct = {}) override
+    {
+        auto alle = binnen_->GetAll(ct);
+        if (!aangehouden_.exchange(true)) {
+            gelezen_.set_value();
+            los_.get_future().wait();
+        }
+        return alle;
+    }
+    std::shared_ptr<PersoonMap> GetById(int id, std::stop_token ct = {}) override { return binnen_->GetById(id, ct); }
+    std::shared_ptr<PersoonMap> Add(std::shared_ptr<PersoonMap> m, std::stop_token ct = {}) override
+    {
+        return binnen_->Add(std::move(m), ct);
+    }
+    void Update(const PersoonMap& m, std::stop_token ct = {}) override { binnen_->Update(m, ct); }
+    std::shared_ptr<PersoonMap> WerkPincodeStandBij(int id, const std::function<void(PersoonMap&)>& wijzig,
+                                                    std::stop_token ct = {}) override
+    {
+        return binnen_->WerkPincodeStandBij(id, wijzig, ct);
+    }
+    void Delete(int id, std::stop_token ct = {}) override { binnen_->Delete(id, ct); }
+
+    // Runs the held read on a thread of its own and returns once it has read the folders.
+    std::thread HoudAan(std::function<void()> werk)
+    {
+        std::thread t(std::move(werk));
+        gelezen_.get_future().wait();
+        return t;
+    }
+    void LaatLos() { los_.set_value(); }
+
+private:
+    std::shared_ptr<IMapRepository> binnen_;
+    std::atomic<bool> aangehouden_{false};
+    std::promise<void> gelezen_;
+    std::promise<void> los_;
+};
+
+std::vector<std::string> Namen(const NieuweKaartViewModel& vm)
+{
+    std::vector<std::string> namen;
+    for (const auto& m : vm.GetoondeMappen()) namen.push_back(m->Naam);
+    return namen;
+}
+
+// The folders are read while a folder is made or a second load is asked for; the older read
+// comes back last. It publishes nothing: the list shows every stored folder, the one made here
+// stays chosen, and the opener hears once that the folders are shown. A stale list would lack
+// "Familie" and choose "Klanten".
+TEST(NieuweKaartMappen, AReadOvertakenByAFolderMadeOrASecondLoadPublishesNothing)
+{
+    const struct {
+        const char* Wat;
+        bool Maakt; // made on this screen; otherwise stored elsewhere and loaded again
+    } gevallen[] = {
+        {"a folder made here", true},
+        {"a second load", false},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.Wat);
+        Opzet o;
+        o.mappen->Maak("Klanten");
+        auto bron = std::make_shared<AangehoudenMappen>(o.mappen);
+        auto& vm = o.Bouw(bron);
+        std::vector<std::exception_ptr> gehoord;
+        vm.Laad([&](std::exception_ptr f) { gehoord.push_back(f); });
+        ASSERT_EQ(o.pool.Wachtend(), 1u);
+        std::thread oud = bron->HoudAan(o.pool.Neem()); // has read "Klanten" alone
+
+        if (g.Maakt) {
+            vm.setNieuweMapNaam(QStringLiteral("Familie"));
+            vm.maakNieuweMapCommand()->execute();
+            o.pool.VoerUitEnLever();
+            ASSERT_TRUE(vm.GeselecteerdeMap());
+            EXPECT_EQ(vm.GeselecteerdeMap()->Naam, "Familie") << "chosen at once";
+        } else {
+            o.mappen->Maak("Familie");
+            vm.Laad();
+        }
+        bron->LaatLos();
+        oud.join();
+        o.pool.Lever(); // the older read's list arrives
+        o.pool.VoerUitTotRust();
+
+        EXPECT_EQ(Namen(vm), (std::vector<std::string>{"Familie", "Klanten"}));
+        // The folder made here, or the first of the folders in name order.
+        ASSERT_TRUE(vm.GeselecteerdeMap());
+        EXPECT_EQ(vm.GeselecteerdeMap()->Naam, "Familie");
+        EXPECT_EQ(vm.geselecteerdeMapIndex(), 0);
+        ASSERT_EQ(gehoord.size(), 1u);
+        EXPECT_EQ(gehoord[0], nullptr);
+    }
+}
+
+// An ephemeris whose end the test gives when it wants.
+class TrageEfemeride final : public test::NepEfemeride {
+public:
+    std::optional<DateTimeOffset> LaatsteBestandsmoment() override
+    {
+        gevraagd_.set_value();
+        los_.get_future().wait();
+        return DateTimeOffset(5399, 12, 31, 13, 33, 9, TimeSpan::Zero());
+    }
+    void WachtOpVraag() { gevraagd_.get_future().wait(); }
+    void LaatLos() { los_.set_value(); }
+
+private:
+    std::promise<void> gevraagd_;
+    std::promise<void> los_;
+};
+
+// The files' end is asked beside the folders: a slow answer does not hold up the list, and
+// until it comes a birth cannot be saved, since it might lie past the files.
+TEST(NieuweKaartMappen, TheFoldersShowWhileTheEphemerisEndIsStillAsked)
+{
+    Opzet o;
+    auto efemeride = std::make_shared<TrageEfemeride>();
+    o.efemeride = efemeride;
+    o.mappen->Maak("Klanten");
+    auto& vm = o.Bouw(o.mappen);
+    vm.Laad();
+    ASSERT_EQ(o.pool.Wachtend(), 2u);
+    // Both pieces of work run; each says when it is done, and only the end's can be held.
+    std::counting_semaphore<2> gedaan(0);
+    std::vector<std::thread> werk;
+    for (int i = 0; i < 2; ++i)
+        werk.emplace_back([stuk = o.pool.Neem(), &gedaan] {
+            stuk();
+            gedaan.release();
+        });
+    efemeride->WachtOpVraag();
+
+    vm.setPersoonVoornaam(QStringLiteral("Anna"));
+    vm.KiesPlaats(Utrecht());
+    vm.moment()->setDatum(QDate(5400, 1, 1));
+    gedaan.acquire(); // the folder read, which nothing holds
+    o.pool.Lever();
+    EXPECT_EQ(Namen(vm), std::vector<std::string>{"Klanten"});
+    EXPECT_FALSE(vm.kanOpslaan()) << "the end is not known yet";
+
+    efemeride->LaatLos();
+    gedaan.acquire();
+    for (auto& t : werk) t.join();
+    o.pool.Lever();
+    EXPECT_FALSE(vm.moment()->bereikMelding().isEmpty());
+    EXPECT_FALSE(vm.kanOpslaan());
+    vm.moment()->setDatum(QDate(1990, 6, 21));
+    EXPECT_TRUE(vm.kanOpslaan());
 }
 
 // Clock changes of Europe/Amsterdam and Pacific/Apia as zdump shows them:

@@ -23,6 +23,7 @@
 #include <QSignalSpy>
 #include <QStringList>
 #include <atomic>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -42,12 +43,17 @@ public:
     using DoorgeefEfemeride::DoorgeefEfemeride;
     std::atomic<bool> Falen{false};
     std::atomic<bool> ZonderMaan{false};
-    std::vector<PuntPositie> CalculatePositions(const DateTimeOffset& t, std::span<const AstroPoint> punten,
-                                                ZodiacSystem z, Ayanamsa a, double o, std::stop_token ct) override
+    PositieBerekeningResultaat BerekenPositiesMetHerkomst(const DateTimeOffset& t, std::span<const AstroPoint> punten,
+                                                          ZodiacSystem z, Ayanamsa a, double o,
+                                                          std::stop_token ct) override
     {
         if (Falen) throw std::runtime_error("efemeridebestand onleesbaar");
-        auto uit = DoorgeefEfemeride::CalculatePositions(t, punten, z, a, o, ct);
-        if (ZonderMaan) std::erase_if(uit, [](const PuntPositie& p) { return p.Punt == AstroPoint::Maan; });
+        auto uit = DoorgeefEfemeride::BerekenPositiesMetHerkomst(t, punten, z, a, o, ct);
+        if (ZonderMaan) {
+            std::vector<PuntPositie> zonder = uit.Posities.Vector();
+            std::erase_if(zonder, [](const PuntPositie& p) { return p.Punt == AstroPoint::Maan; });
+            uit.Posities = Lijst<PuntPositie>(std::move(zonder));
+        }
         return uit;
     }
 };
@@ -302,6 +308,39 @@ TEST_F(LiveHoroscoopViewModelTest, AFailureIsASentenceInTheLanguageAndTheLastCha
     pool_.VoerUitEnLever();
     EXPECT_FALSE(vm->heeftFoutmelding());
     EXPECT_NE(vm->RenderData(), goed);
+}
+
+// Without the asteroid file of the century (seas_18.se1: Chiron and the four main asteroids
+// from 1800 to 2400) the chart of the moment leaves those points out and says so over the
+// chart, with the file, in the language of the moment; the log is not the only place. A
+// point the settings do not use is no part of the warning.
+TEST_F(LiveHoroscoopViewModelTest, PointsWithoutAFileAreNamedOverTheChart)
+{
+    const std::filesystem::path ephe = map_.Pad() / "ephe";
+    std::filesystem::create_directories(ephe);
+    for (const auto& e : std::filesystem::directory_iterator("/usr/share/libswe/ephe")) {
+        if (e.path().filename() != "seas_18.se1") std::filesystem::create_symlink(e.path(), ephe / e.path().filename());
+    }
+    efemeride_ = std::make_shared<Efemeride>(logger_, ephe.string() + "/");
+    auto vm = Maak();
+    vm->Laad();
+    pool_.VoerUitEnLever();
+    ASSERT_TRUE(vm->Laatste().has_value());
+    EXPECT_FALSE(vm->heeftFoutmelding());
+    const QString nl = vm->rekenwijzeWaarschuwing();
+    for (const char* naam : {"Chiron", "Ceres", "Pallas", "Juno", "Vesta"})
+        EXPECT_TRUE(nl.contains(QLatin1String(naam))) << naam << ": " << nl.toStdString();
+    EXPECT_TRUE(nl.contains(QStringLiteral("Zonder positie: "))) << nl.toStdString();
+    // Nessus, Eros and Lilith have no file here either, but the settings do not use them.
+    for (const char* naam : {"Nessus", "Eros", "Lilith"})
+        EXPECT_FALSE(nl.contains(QLatin1String(naam))) << naam << ": " << nl.toStdString();
+    EXPECT_TRUE(nl.contains(QStringLiteral("niet gevonden: seas_18.se1"))) << nl.toStdString();
+
+    QSignalSpy gewijzigd(vm.get(), &LiveHoroscoopViewModel::rekenwijzeWaarschuwingChanged);
+    test::Taal en("en");
+    EXPECT_EQ(gewijzigd.count(), 1);
+    EXPECT_TRUE(vm->rekenwijzeWaarschuwing().contains(QStringLiteral("Without a position: ")))
+        << vm->rekenwijzeWaarschuwing().toStdString();
 }
 
 TEST_F(LiveHoroscoopViewModelTest, TheCanvasSizeIsAnnouncedOnlyWhenItChanges)

@@ -198,6 +198,19 @@ struct Opstelling {
         return v == nullptr ? QString() : v->objectName();
     }
 
+    // Starts the application through the splash to the main window and gives the last
+    // message shown over it; null when there is none or the main window did not open.
+    BerichtDialogViewModel* StartTotHoofdvenster()
+    {
+        Maak().Start();
+        QCoreApplication::processEvents();
+        MinimumVoorbij();
+        hoofdvensterVm->Klaar(nullptr);
+        if (Venster() != QStringLiteral("hoofdvenster")) return nullptr;
+        QCoreApplication::processEvents();
+        return host.Laatste<BerichtDialogViewModel>();
+    }
+
     std::string Log() const
     {
         std::ifstream in(map / "log/debug.log");
@@ -528,14 +541,8 @@ TEST(AppTest, AnAutomaticBackupThatFailedIsToldAtTheNextStartOnce)
         m.Map = "/media/stick/backups";
         m.SysteemCode = g.Code;
         o.instellingen->MarkeerAutomatischeBackupMislukt(m);
-        App& app = o.Maak();
-        app.Start();
-        QCoreApplication::processEvents();
-        o.MinimumVoorbij();
-        o.hoofdvensterVm->Klaar(nullptr);
+        auto* melding = o.StartTotHoofdvenster();
         ASSERT_EQ(o.Venster(), "hoofdvenster");
-        QCoreApplication::processEvents();
-        auto* melding = o.host.Laatste<BerichtDialogViewModel>();
         ASSERT_NE(melding, nullptr) << "nothing was told";
         EXPECT_EQ(melding->bericht().toStdString(), g.Tekst);
         o.pool.VoerUitEnLever();
@@ -543,6 +550,34 @@ TEST(AppTest, AnAutomaticBackupThatFailedIsToldAtTheNextStartOnce)
         // The settings file says so too: the next start tells nothing.
         AppSettingsService opnieuw(o.platform);
         EXPECT_FALSE(opnieuw.Huidig()->Backup->MisluktAutomatisch);
+    }
+}
+
+// A log file that cannot be written is told over the main window once, with its path and
+// the system's reason: every failure message of the session points to it. A log that opened
+// tells nothing.
+TEST(AppTest, ALogFileThatCannotBeWrittenIsToldAtStartOnce)
+{
+    test::Taal nl("nl");
+    for (const bool schrijfbaar : {false, true}) {
+        SCOPED_TRACE(schrijfbaar ? "a log that opened" : "a file where the log's folder should be");
+        Opstelling o;
+        const std::string pad = o.map / (schrijfbaar ? "log/debug.log" : "blok/Sternwald/debug.log");
+        std::ofstream(o.map / "blok") << "geen map";
+        SternwaldLog::ZetTerugVoorToets();
+        SternwaldLog::Init(pad);
+        auto* melding = o.StartTotHoofdvenster();
+        ASSERT_EQ(o.Venster(), "hoofdvenster");
+        if (schrijfbaar) {
+            EXPECT_EQ(melding, nullptr) << melding->bericht().toStdString();
+            continue;
+        }
+        ASSERT_NE(melding, nullptr) << "nothing was told";
+        EXPECT_EQ(melding->bericht().toStdString(),
+                  "Het logbestand " + pad +
+                      " kan niet worden geschreven: de map bestaat niet. Meldingen die naar het logbestand verwijzen, "
+                      "vinden daar in deze sessie geen details.");
+        EXPECT_EQ(o.host.Getoond.size(), 1u) << "told once";
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/log/SternwaldLog.h"
 #include "support/TijdelijkeMap.h"
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -193,16 +194,32 @@ TEST(SternwaldFileLoggerTest, RotatesAtOneMebibyteKeepingFourOlderFiles)
     EXPECT_EQ(Lees(t.pad).rfind("=== Nieuwe sessie gestart: ", 0), 0u);
 }
 
-TEST(SternwaldFileLoggerTest, ALogFolderThatCannotBeCreatedDropsMessagesWithoutFailing)
+// A log that cannot be written drops its messages without failing, and keeps the system's
+// reason for the start to tell: its folder cannot be made (a file stands in the way), the
+// file cannot be opened (a folder has its name).
+TEST(SternwaldFileLoggerTest, ALogThatCannotBeWrittenDropsMessagesAndKeepsTheReason)
 {
     TijdelijkeMap map;
     const fs::path blokkade = map.Pad() / "bestand";
     SchrijfBestand(blokkade, 1);
-    SternwaldFileLogger log((blokkade / "Sternwald" / "debug.log").string());
-    EXPECT_NO_THROW(log.Init());
-    EXPECT_FALSE(log.IsGeinitialiseerd());
-    EXPECT_NO_THROW(log.Info("[DB] weg"));
-    EXPECT_NO_THROW(log.Close());
+    fs::create_directories(map.Pad() / "map" / "debug.log");
+    const struct {
+        fs::path Pad;
+        int Reden;
+    } gevallen[] = {{blokkade / "Sternwald" / "debug.log", ENOTDIR}, {map.Pad() / "map" / "debug.log", EISDIR}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.Pad);
+        SternwaldFileLogger log(g.Pad.string());
+        EXPECT_NO_THROW(log.Init());
+        EXPECT_FALSE(log.IsGeinitialiseerd());
+        EXPECT_EQ(log.SchrijfFout(), std::optional<int>(g.Reden));
+        EXPECT_NO_THROW(log.Info("[DB] weg"));
+        EXPECT_NO_THROW(log.Close());
+    }
+    SternwaldFileLogger goed((map.Pad() / "goed" / "debug.log").string());
+    goed.Init();
+    EXPECT_TRUE(goed.IsGeinitialiseerd());
+    EXPECT_EQ(goed.SchrijfFout(), std::nullopt);
 }
 
 TEST(SternwaldFileLoggerTest, LinesOfConcurrentThreadsNeverInterleave)

@@ -9,8 +9,10 @@
 #include "services/aspects/AspectEngine.h"
 #include "services/chart/NepEfemeride.h"
 #include "services/ephemeris/EphemerisService.h"
+#include "support/TijdelijkeMap.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -74,9 +76,34 @@ TEST(LiveHoroscoopBerekeningTest, OnlyTheNodeVariantTheSettingsUseIsInTheChart)
     }
 }
 
+// A folder without the asteroid file of the century (seas_18.se1, which holds Chiron and the
+// four main asteroids from 1800 to 2400): the chart is computed without them, and its origin
+// names them and the file, as the chart screen's warning does.
+TEST(LiveHoroscoopBerekeningTest, PointsWithoutAFileAreLeftOutAndNamed)
+{
+    test::TijdelijkeMap map;
+    for (const auto& e : std::filesystem::directory_iterator("/usr/share/libswe/ephe")) {
+        if (e.path().filename() != "seas_18.se1")
+            std::filesystem::create_symlink(e.path(), map.Pad() / e.path().filename());
+    }
+    EphemerisService ephemeris(map.Pad().string());
+    AspectEngine aspecten;
+    const L::Uitslag u = L::Bereken(ephemeris, aspecten, Amsterdam());
+    const auto& zonder = u.Herkomst.ZonderPositie.Vector();
+    for (const AstroPoint p : {A::Chiron, A::Ceres, A::Pallas, A::Juno, A::Vesta}) {
+        SCOPED_TRACE(NaamOfGetal(p));
+        EXPECT_NE(std::find(zonder.begin(), zonder.end(), p), zonder.end());
+        EXPECT_FALSE(PuntPositieExtensions::FindByPunt(u.Posities.Vector(), p).has_value());
+    }
+    EXPECT_TRUE(PuntPositieExtensions::FindByPunt(u.Posities.Vector(), A::Zon).has_value());
+    ASSERT_TRUE(u.Herkomst.GezochteBestanden);
+    EXPECT_NE(u.Herkomst.GezochteBestanden->find("seas_18.se1"), std::string::npos) << *u.Herkomst.GezochteBestanden;
+}
+
 TEST(LiveHoroscoopBerekeningTest, APlanetTheEphemerisDoesNotGiveFailsTheComputation)
 {
-    test::NepEfemeride ephemeris; // gives the Sun alone
+    test::NepEfemeride ephemeris;
+    ephemeris.posities = {PuntPositie{A::Zon, 100.0}}; // the Sun alone
     test::NepAspectEngine aspecten;
     try {
         L::Bereken(ephemeris, aspecten, Amsterdam());

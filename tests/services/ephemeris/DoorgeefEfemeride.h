@@ -24,6 +24,12 @@ public:
     {
         return echt_->CalculatePositions(t, p, z, a, o, ct);
     }
+    PositieBerekeningResultaat BerekenPositiesMetHerkomst(const DateTimeOffset& t, std::span<const AstroPoint> p,
+                                                          ZodiacSystem z, Ayanamsa a, double o,
+                                                          std::stop_token ct) override
+    {
+        return echt_->BerekenPositiesMetHerkomst(t, p, z, a, o, ct);
+    }
     HuizenResultaat CalculateHouses(const DateTimeOffset& t, const GeoLocation& g, HouseSystem h, ZodiacSystem z,
                                     Ayanamsa a, double o, std::stop_token ct) override
     {

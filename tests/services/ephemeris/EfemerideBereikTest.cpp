@@ -93,6 +93,24 @@ TEST_F(Bereik, TheLastDayOfTheFilesIsComputedUpToTheirLastMoment)
     EXPECT_NEAR((*dag->Opkomst - DateTimeOffset(5399, 12, 31, 7, 41, 53, TimeSpan::Zero())).TotalSeconds(), 0.0, 60.0);
 }
 
+// The library keeps the segment of a file it last read and answers from it for some days past
+// the files' end: a service that computed earlier on the last day must refuse a moment past
+// the end as a fresh one does.
+TEST_F(Bereik, AMomentPastTheEndIsRefusedWhateverWasComputedBefore)
+{
+    const std::vector<AstroPoint> planeten{AstroPoint::Zon,     AstroPoint::Maan,     AstroPoint::Mercurius,
+                                           AstroPoint::Jupiter, AstroPoint::Saturnus, AstroPoint::Pluto};
+    const DateTimeOffset ervoor(5399, 12, 31, 13, 0, 0, TimeSpan::Zero());
+    // 14:00 UT is 27 minutes past the last moment (13:33:09 UT); 5400-01-05 past it by days.
+    for (const DateTimeOffset& erna : {DateTimeOffset(5399, 12, 31, 14, 0, 0, TimeSpan::Zero()),
+                                       DateTimeOffset(5400, 1, 5, 0, 0, 0, TimeSpan::Zero())}) {
+        EphemerisService service(test::ProgrammaEphe, logger_);
+        ASSERT_EQ(service.CalculatePositions(ervoor, planeten).size(), planeten.size());
+        EXPECT_THROW(service.CalculatePositions(erna, planeten), EfemerideBereikFout);
+        EXPECT_THROW(service.BerekenPositiesMetHerkomst(erna, planeten), EfemerideBereikFout);
+    }
+}
+
 // The edges as the library answers them, against the swetest bisection above.
 TEST_F(Bereik, TheFilesEdgesAreWhereTheLibraryStopsAnswering)
 {

@@ -53,6 +53,12 @@ bool Getuigt(const UurhoekOordeel& o, std::string_view deel)
            std::any_of(o.TegenIndicatoren.begin(), o.TegenIndicatoren.end(), past);
 }
 
+// The judgement's wording in each language.
+const UurhoekOordeelStringsNl Nl;
+const UurhoekOordeelStringsEn En;
+const UurhoekOordeelStringsDe De;
+const UurhoekOordeelStringsFr Fr;
+
 enum class Uitkomst { Perfectie, Refranatie, Abscisie, NaderingGestopt };
 
 struct Geval {
@@ -173,29 +179,25 @@ TEST(UurhoekEchteBeweging, HetOordeelNoemtHetEchteMoment)
     const auto november = BerekenEchteKaart(DateTimeOffset(2024, 11, 27, 0, 0, 0, TimeSpan::Zero()), Breedte, Lengte);
     const UurhoekAnalyse perfectie = Analyseer(november, 7, Opties(AspectOrbStrategie::Vast));
 
-    const UurhoekOordeelStringsNl nl;
-    const UurhoekOordeelStringsEn en;
-    const UurhoekOordeelStringsDe de;
-    const UurhoekOordeelStringsFr fr;
     const struct {
         const IUurhoekOordeelStrings* Strings;
         const char* Cultuur;
         const char* Station;
         const char* Exact;
     } talen[] = {
-        {&en, "en-GB",
+        {&En, "en-GB",
          "Refranation: Mercury–Jupiter approaches but withdraws (3.5°) — Mercury turns direct on 28 "
          "August 2024, 2.8° short",
          "Direct aspect (opposition): Mercury ↔ Jupiter (4.9°) — exact on 4 December 2024"},
-        {&nl, "nl-NL",
+        {&Nl, "nl-NL",
          "Refranatie: Mercurius–Jupiter nadert maar trekt terug (3,5°) — Mercurius wordt direct op 28 "
          "augustus 2024, 2,8° te kort",
          "Direct aspect (oppositie): Mercurius ↔ Jupiter (4,9°) — exact op 4 december 2024"},
-        {&de, "de-DE",
+        {&De, "de-DE",
          "Refrenation: Merkur–Jupiter nähert sich, zieht sich aber zurück (3,5°) — Merkur wird am 28. "
          "August 2024 direktläufig, 2,8° vor dem exakten Aspekt",
          "Direkter Aspekt (Opposition): Merkur ↔ Jupiter (4,9°) — exakt am 4. Dezember 2024"},
-        {&fr, "fr-FR",
+        {&Fr, "fr-FR",
          "Réfrénation\u00A0: Mercure–Jupiter s'approche mais se retire (3,5°) — Mercure redevient direct "
          "le 28 août 2024, à 2,8° de l'exactitude",
          "Aspect direct (opposition)\u00A0: Mercure ↔ Jupiter (4,9°) — exact le 4 décembre 2024"},
@@ -211,7 +213,7 @@ TEST(UurhoekEchteBeweging, HetOordeelNoemtHetEchteMoment)
     // Dated on the chart zone's wall clock: ten hours ahead (local mean time at 150° east) the
     // station of 21:07 universal time falls on the morning of the 29th.
     const auto oost = KaartTijdzone::VoorZone("", nullptr, 150.0);
-    EXPECT_TRUE(Getuigt(UurhoekOordeelFormatter::MaakOordeel(refranatie, en, std::nullopt, &oost),
+    EXPECT_TRUE(Getuigt(UurhoekOordeelFormatter::MaakOordeel(refranatie, En, std::nullopt, &oost),
                         "Mercury turns direct on 29 August 2024"));
 }
 
@@ -254,7 +256,6 @@ TEST(UurhoekEchteBeweging, WaarBeideMethodenOvereenkomen)
         {"Londen", DateTimeOffset(2024, 4, 1, 21, 0, 0, TimeSpan::Zero()), Breedte, Lengte, 4, P::Mars, P::Saturnus,
          A::Conjunctie, Uitkomst::Perfectie, DateTime(2024, 4, 10, 20, 36, 0), 10.0, std::nullopt, 0.0},
     };
-    const UurhoekOordeelStringsEn en;
     for (const Kaart& k : kaarten) {
         SCOPED_TRACE(k.Naam);
         const auto kaart = BerekenEchteKaart(k.Utc, k.Breedte, k.Lengte, AspectOrbStrategie::MoietyVazud);
@@ -279,14 +280,13 @@ TEST(UurhoekEchteBeweging, WaarBeideMethodenOvereenkomen)
         EXPECT_EQ(echt.Prohibitie.has_value(), snelheden.Prohibitie.has_value());
         EXPECT_EQ(echt.GradenTotPerfectie, snelheden.GradenTotPerfectie);
         EXPECT_EQ(echt.TimingIndicatie, snelheden.TimingIndicatie);
-        const auto o1 = UurhoekOordeelFormatter::MaakOordeel(echt, en, opties);
-        const auto o2 = UurhoekOordeelFormatter::MaakOordeel(snelheden, en, opties);
+        const auto o1 = UurhoekOordeelFormatter::MaakOordeel(echt, En, opties);
+        const auto o2 = UurhoekOordeelFormatter::MaakOordeel(snelheden, En, opties);
         EXPECT_EQ(o1.VerdictSoort, o2.VerdictSoort);
         EXPECT_EQ(o1.TotaalGewicht, o2.TotaalGewicht);
     }
 }
 
-// How one aspect's course reads: what it turns into for the judgement.
 // The strict reading counts an applying aspect with a retrograde planet as refranation, also
 // where the real motion brings it to exactness; the judgement says so and gives that day.
 // London, 7 December 2024 14:00 UT: Ascendant 7°12' Taurus (Venus), 7th cusp 7°12' Scorpio
@@ -352,6 +352,47 @@ TEST(UurhoekEchteBeweging, DeStrengeLezingZegtWatZeTelt)
     Cultuur::ZetHuidig(Cultuur::Invariant());
 }
 
+// The ephemeris files end on 31 December 5399 at 13:33:09 UT (swetest, bisected: the last
+// moment at which the Sun, the Moon and the planets up to Pluto all come from the files), and
+// the look-ahead of four years stops there. Before, it asked for moments past the files, and
+// from 25 December 5399 on every horary judgement failed.
+//
+// 31 December 5399 10:00 UT, house 9: the Moon at 271.5282° (13.11° a day) applies to a
+// conjunction of Mars at 274.4473° (0.67° a day), both in Capricorn, 2.92° apart; at 13:33 UT
+// the Moon stands at 273.4646°, Mars at 274.5469°, still 1.08° apart and closing
+// (swetest -b31.12.5399 -ut10:00 and -ut13:33 -p14 -fPls): the conjunction would be exact
+// some two hours after the files end. The judgement says so, in each language.
+TEST(UurhoekEchteBeweging, EenAspectDatPasNaDeEfemerideExactWordtHeetZo)
+{
+    EXPECT_NO_THROW(
+        Analyseer(BerekenEchteKaart(DateTimeOffset(5399, 12, 25, 12, 0, 0, TimeSpan::Zero()), Breedte, Lengte), 7));
+    const auto a =
+        Analyseer(BerekenEchteKaart(DateTimeOffset(5399, 12, 31, 10, 0, 0, TimeSpan::Zero()), Breedte, Lengte), 9);
+    const SignificatorAspect* s = Zoek(a, P::Maan, P::Mars, A::Conjunctie);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->IsApplicerand);
+    EXPECT_NEAR(s->Orb, 2.92, 0.01);
+    EXPECT_TRUE(s->IsVoorbijEfemeride);
+    EXPECT_FALSE(s->IsRefranatie || s->IsAbscisie || s->IsNaderingGestopt);
+    ASSERT_TRUE(s->Moment);
+    EXPECT_LT(MinutenVerschil(*s->Moment, DateTime(5399, 12, 31, 13, 33, 9)), 1.0) << *s->Moment;
+
+    const struct {
+        const IUurhoekOordeelStrings* Strings;
+        const char* Zin;
+    } talen[] = {
+        {&Nl, "niet binnen de efemeride, die eindigt op 31 december 5399, voordat het aspect exact is"},
+        {&En, "not within the ephemeris, which ends on 31 December 5399, before the aspect is exact"},
+        {&De, "nicht innerhalb der Ephemeride, die am 31. Dezember 5399 endet, bevor der Aspekt exakt ist"},
+        {&Fr, "hors de l'éphéméride, qui s'arrête le 31 décembre 5399, avant que l'aspect ne soit exact"},
+    };
+    for (const auto& taal : talen) {
+        const auto o = UurhoekOordeelFormatter::MaakOordeel(a, *taal.Strings);
+        EXPECT_TRUE(Getuigt(o, taal.Zin)) << taal.Zin;
+    }
+}
+
+// How one aspect's course reads: what it turns into for the judgement.
 TEST(UurhoekEchteBeweging, HetVerloopVanEenAspect)
 {
     const DateTimeOffset van(2024, 1, 1, 0, 0, 0, TimeSpan::Zero());

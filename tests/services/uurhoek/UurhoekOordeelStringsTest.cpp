@@ -61,6 +61,7 @@ std::map<std::string, std::string> AlleLeden(const IUurhoekOordeelStrings& s)
     LID(ExactOp, datum);
     LID(StatieVoorExact, a, false, datum, 2.75);
     LID(TekenwisselVoorExact, a, datum, 1.25);
+    LID(VoorbijEfemeride, datum);
     LID(ProhibitieMoment, datum, datum);
     LID(LichtTranslatie, a);
     LID(LichtCollectie, a);
@@ -211,7 +212,7 @@ TEST(UurhoekOordeelStrings, ElkLidInElkeTaalGeeftTekstZonderPlaatshouders)
     const MetCultuur nl("nl-NL");
     for (const auto* s : Talen) {
         const auto leden = AlleLeden(*s);
-        EXPECT_EQ(leden.size(), 153u);
+        EXPECT_EQ(leden.size(), 154u);
         for (const auto& [naam, tekst] : leden) {
             SCOPED_TRACE(naam);
             EXPECT_FALSE(tekst.empty());

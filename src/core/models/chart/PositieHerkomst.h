@@ -4,7 +4,9 @@
 // analytic fallback, or nowhere (failed). The counts let a caller warn when the data
 // files were not used.
 
+#include "core/base/Lijst.h"
 #include "core/base/RecordMetAfgeleiden.h"
+#include "core/enums/AstroPoint.h"
 
 #include <optional>
 #include <string>
@@ -19,6 +21,8 @@ struct PositieHerkomst {
     int AantalMislukt = 0;
     bool BestandenOnleesbaar = false;
     std::optional<std::string> GezochteBestanden; // the data files looked for, for messages
+    // The points that got no position, in the order they were asked: a chart without them.
+    Lijst<AstroPoint> ZonderPositie;
 
     int AantalGemeten() const noexcept { return AantalUitBestanden + AantalUitBenadering + AantalMislukt; }
     bool HeeftBenadering() const noexcept { return AantalUitBenadering > 0; }
@@ -35,7 +39,7 @@ struct PositieHerkomst {
         return std::make_tuple(AantalGemeten(), HeeftBenadering(), HeeftMislukking(), IsVolledigUitBestanden());
     }
     VDV_RECORD_MET_AFGELEIDEN(PositieHerkomst, AantalUitBestanden, AantalUitBenadering, AantalMislukt,
-                              BestandenOnleesbaar, GezochteBestanden)
+                              BestandenOnleesbaar, GezochteBestanden, ZonderPositie)
 };
 
 } // namespace vdv

@@ -50,6 +50,10 @@ struct SignificatorAspect {
     // when known, shows no station before exactness: Moment is then the exact moment when the
     // aspect does become exact.
     bool IsStrikteRefranatie = false;
+    // Applying, and still closing in where the ephemeris files end (Moment, the files' last
+    // moment) with neither planet stationing or leaving its sign before: it would perfect,
+    // if at all, past what can be computed. The other flags are those of the present speeds.
+    bool IsVoorbijEfemeride = false;
 
     // HeeftPerfectie as the flags define it: applying with neither refranation nor
     // abscission, or a return perfection.
@@ -61,7 +65,7 @@ struct SignificatorAspect {
 
     VDV_RECORD(SignificatorAspect, PuntA, NaamA, PuntB, NaamB, AspectType, Orb, IsApplicerand, HeeftPerfectie,
                IsRefranatie, IsAbscisie, IsReturnPerfectie, IsGeprohibeerd, Moment, MomentPunt, AfstandOpMoment,
-               WordtDirect, IsNaderingGestopt, BoogTotPerfectie, IsStrikteRefranatie)
+               WordtDirect, IsNaderingGestopt, BoogTotPerfectie, IsStrikteRefranatie, IsVoorbijEfemeride)
 };
 
 } // namespace vdv

@@ -61,6 +61,8 @@ EclipsZoeker::VolgendeZonsverduistering(const DateTimeOffset& vanafUtc, bool ter
         logger_.Waarschuwing("[SE] swe_sol_eclipse_when_glob mislukt vanaf JD " + Jd5(jd) + ": " + fout);
         return std::nullopt;
     }
+    // An eclipse past the files' end comes from what the library still holds of them.
+    entry->Instantie().WeigerBuitenBereik(tret[0]);
     std::array<double, 10> geopos{};
     std::array<double, 20> attr{};
     fout[0] = '\0';
@@ -95,6 +97,7 @@ EclipsZoeker::VolgendeMaansverduistering(const DateTimeOffset& vanafUtc, bool te
         logger_.Waarschuwing("[SE] swe_lun_eclipse_when mislukt vanaf JD " + Jd5(jd) + ": " + fout);
         return std::nullopt;
     }
+    entry->Instantie().WeigerBuitenBereik(tret[0]);
     std::array<double, 20> attr{};
     fout[0] = '\0';
     if (swe_lun_eclipse_how(tret[0], SEFLG_SWIEPH, nullptr, attr.data(), fout) < 0) {

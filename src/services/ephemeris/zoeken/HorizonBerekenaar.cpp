@@ -66,6 +66,9 @@ std::optional<DateTimeOffset> HorizonBerekenaar::RiseOfSet(EphemerisSessionPool:
                                  0.0, 0.0, &tret, fout);
     if (fout[0] != '\0') entry.Instantie().MeldOntbrekendeBestanden(fout);
     if (r == -2) return std::nullopt; // circumpolar that day: no rise or no set
+    // A rise or set past the files' end is none the files tell (the library answers there
+    // from the segment it still holds): the day's chart stands without it.
+    if (r >= 0 && !entry.Instantie().IsBinnenBereik(tret)) return std::nullopt;
     if (r >= 0) return ZoekPrimitieven::MomentUitJulianDag(tret);
     // A day beyond the files fails the computation; it is not a day without a rise or a set.
     entry.Instantie().WeigerBuitenBereik(jd);

@@ -137,6 +137,8 @@ std::optional<DateTimeOffset> ReturnZoeker::Zoek(AstroPoint punt, double doelLon
         const double jd = maan ? swe_mooncross_ut(x, jd0, vlaggen, fout) : swe_solcross_ut(x, jd0, vlaggen, fout);
         ZoekPrimitieven::TelEvaluaties(1);
         if (fout[0] != '\0') entry->Instantie().MeldOntbrekendeBestanden(fout);
+        // A crossing past the files' end comes from what the library still holds of them.
+        if (jd >= jd0) entry->Instantie().WeigerBuitenBereik(jd);
         if (jd >= jd0) return ZoekPrimitieven::MomentUitJulianDag(jd);
         const Cultuur& inv = Cultuur::Invariant();
         logger_.Waarschuwing(std::string("[SE] ") + (maan ? "swe_mooncross_ut" : "swe_solcross_ut") +

@@ -203,6 +203,12 @@ std::int64_t Steunpunten::Aanroepen() const noexcept
 void Steunpunten::BerekenKnoop(const Reeks& r, Knopen& knopen, std::size_t k, EphemerisSessionPool::Entry& entry)
 {
     const double jd = knopen.Begin + static_cast<double>(k) * knopen.StapDagen;
+    // A node past the files' edges gives no estimate; the moments near the edge a search asks
+    // for come from the library itself, and one past it fails there.
+    if (!entry.Instantie().IsBinnenBereik(jd)) {
+        knopen.Knoop[k] = Ongeschikt;
+        return;
+    }
     SweAanroep swe;
     const auto xx = entry.Buffer();
     const int resultaat = swe.CalcUt(entry, jd, r.Lichaam, vlaggen_, xx);

@@ -583,7 +583,8 @@ TestCase {
     }
 
     function test_warningBannerAndStatusStrip() {
-        const w = venster("", true)
+        // The warning is the chart's: it shows over the chart screen.
+        const w = venster("Geboortekaart", true)
         const banner = deel(w, "rekenwijzeBanner")
         verify(!banner.visible)
         const zonderBanner = deel(w, "inhoud").mapToItem(null, 0, 0).y
