@@ -502,7 +502,7 @@ std::string UurhoekOordeelStringsDe::NatuurlijkeSignificatorTekst(Tekst thema, T
 std::string UurhoekOordeelStringsDe::AfgeleidHuis(int vanafHuis, int relatiefHuis, int radixHuis) const
 {
     return Plak({"Abgeleitet von Haus ", Heel(vanafHuis), ": Haus ", Heel(relatiefHuis),
-                 " von diesem Ausgangspunkt → Haus ", Heel(radixHuis), " im Radix."});
+                 " von diesem Ausgangspunkt → Haus ", Heel(radixHuis), " in der Radix."});
 }
 
 std::string UurhoekOordeelStringsDe::MaanVorigAspectTekst(Tekst aspect, Tekst planeetNaam, bool wasPositief) const

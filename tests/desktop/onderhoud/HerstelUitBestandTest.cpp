@@ -57,6 +57,19 @@ std::vector<std::string> Voornamen(IPersonRepository& personen)
     return namen;
 }
 
+// Yes to the restore question; the window then says the data was restored, and the persons
+// are those of the file.
+void JaEnHersteld(BevestigDialogViewModel& vraag, testhulp::GescripteDialogHost& dialogen, IPersonRepository& personen,
+                  const std::vector<std::string>& voornamen)
+{
+    vraag.ja();
+    BerichtDialogViewModel* melding = nullptr;
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return (melding = dialogen.Laatste<BerichtDialogViewModel>()) != nullptr; }, Wacht));
+    EXPECT_EQ(melding->bericht(), QStringLiteral("Database restored. Your data has been updated."));
+    EXPECT_EQ(Voornamen(personen), voornamen);
+}
+
 TEST(HerstelUitBestandTest, AnExportedCopyElsewhereIsRestoredAndAHostileOneRefused)
 {
     test::Taal en("en");
@@ -94,12 +107,7 @@ TEST(HerstelUitBestandTest, AnExportedCopyElsewhereIsRestoredAndAHostileOneRefus
               kopie + "\n\nAre you sure you want to restore the database from this file? The current database is "
                       "saved as a backup first. It appears in the list of backups and is not cleaned up "
                       "automatically.");
-    vraag->ja();
-    BerichtDialogViewModel* melding = nullptr;
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return (melding = dialogen.Laatste<BerichtDialogViewModel>()) != nullptr; }, Wacht));
-    EXPECT_EQ(melding->bericht(), QStringLiteral("Database restored. Your data has been updated."));
-    EXPECT_EQ(Voornamen(*personen), std::vector<std::string>{"Anna"});
+    JaEnHersteld(*vraag, dialogen, *personen, {"Anna"});
     // The data from before the restore is a backup of its own kind, in the list.
     std::optional<BackupBestand> vangnet;
     for (const auto& b : backup->LijstBackups())
@@ -160,12 +168,7 @@ TEST(HerstelUitBestandTest, ACopyUnderAnyNameIsOfferedAndRestored)
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return (vraag = dialogen.Laatste<BevestigDialogViewModel>()) != nullptr; }, Wacht));
     EXPECT_EQ(platform->Extensies, (std::vector<std::string>{"db", "*"}));
-    vraag->ja();
-    BerichtDialogViewModel* melding = nullptr;
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return (melding = dialogen.Laatste<BerichtDialogViewModel>()) != nullptr; }, Wacht));
-    EXPECT_EQ(melding->bericht(), QStringLiteral("Database restored. Your data has been updated."));
-    EXPECT_EQ(Voornamen(*personen), std::vector<std::string>{"Anna"});
+    JaEnHersteld(*vraag, dialogen, *personen, {"Anna"});
 }
 
 } // namespace

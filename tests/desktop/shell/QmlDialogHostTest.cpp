@@ -171,8 +171,9 @@ TEST(QmlDialogHostTest, ADialogShowsAtTheSizeItsTextNeeds)
         const QRectF vak = tekst->mapRectToScene(QRectF(0, (tekst->height() - hoogte) / 2, tekst->width(), hoogte));
         EXPECT_GE(vak.top(), 0);
         EXPECT_LE(vak.bottom(), knop->mapToScene(QPointF(0, 0)).y());
-        if (auto* scroll = venster->findChild<QQuickItem*>(QStringLiteral("VraagScroll")))
+        if (auto* scroll = venster->findChild<QQuickItem*>(QStringLiteral("VraagScroll"))) {
             EXPECT_GE(scroll->height(), hoogte) << "the question scrolls";
+        }
         host.Sluit();
         QCoreApplication::processEvents();
     }

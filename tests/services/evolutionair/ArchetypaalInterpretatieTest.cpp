@@ -580,7 +580,7 @@ TEST(ArchetypaalInterpretatie, SignatuurAspectEnLunatie)
     EXPECT_EQ(s.InterpreteerPlutoKnoopSignatuur(1, static_cast<AspectTerminologie>(5), "en"),
               "Pluto–Node aspect: evolutionary significance.");
     EXPECT_EQ(s.InterpreteerPlutoKnoopSignatuur(1, AspectTerminologie::GreenCanonisch, "en")
-                  .rfind("Pluto conjunct North Node (Green, Vol. I, ch. 1, Vol. II, ch. 2 and 5): “the individual", 0),
+                  .rfind("Pluto conjunct North Node (after Green, Vol. I, ch. 1, Vol. II, ch. 2 and 5): the individual", 0),
               0u);
 
     const auto zon = Regels(s.InterpreteerPlutoAspect(A::Zon, true, false, "en"));
