@@ -579,9 +579,10 @@ TEST(ArchetypaalInterpretatie, SignatuurAspectEnLunatie)
               "Pluto-Knoten-Aspekt: evolutionäre Bedeutung.");
     EXPECT_EQ(s.InterpreteerPlutoKnoopSignatuur(1, static_cast<AspectTerminologie>(5), "en"),
               "Pluto–Node aspect: evolutionary significance.");
-    EXPECT_EQ(s.InterpreteerPlutoKnoopSignatuur(1, AspectTerminologie::GreenCanonisch, "en")
-                  .rfind("Pluto conjunct North Node (after Green, Vol. I, ch. 1, Vol. II, ch. 2 and 5): the individual", 0),
-              0u);
+    EXPECT_EQ(
+        s.InterpreteerPlutoKnoopSignatuur(1, AspectTerminologie::GreenCanonisch, "en")
+            .rfind("Pluto conjunct North Node (after Green, Vol. I, ch. 1, Vol. II, ch. 2 and 5): the individual", 0),
+        0u);
 
     const auto zon = Regels(s.InterpreteerPlutoAspect(A::Zon, true, false, "en"));
     ASSERT_EQ(zon.size(), 2u);
