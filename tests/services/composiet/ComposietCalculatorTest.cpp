@@ -85,13 +85,13 @@ struct Opzet {
     void Zet(const DateTimeOffset& t, std::vector<PuntPositie> p, double asc = 0.0, double mc = 270.0)
     {
         Ephemeris->Posities[t.UtcTicks()] = std::move(p);
-        HuizenResultaat h;
+        // Set in place: this fixture only ever sets these fields of a moment's houses.
+        HuizenResultaat& h = Ephemeris->Huizen[t.UtcTicks()];
         h.Huizen = test::TwaalfCusps(asc);
         h.Asc = asc;
         h.Mc = mc;
         h.Vertex = std::fmod(asc + 200.0, 360.0);
         h.Armc = mc;
-        Ephemeris->Huizen[t.UtcTicks()] = h;
     }
 };
 
